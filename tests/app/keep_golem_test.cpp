@@ -13,6 +13,8 @@
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/behaviour_components.h"
 #include "battle/core/ai/unit_aggro_state.h"
+#include "battle/core/interaction/interaction_components.h"
+#include "battle/core/interaction/interaction_utils.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/nav_agent.h"
@@ -466,6 +468,63 @@ TEST_F(KeepGolem, ACarelessMysticFalls) {
 
 TEST_F(KeepGolem, AWatchfulMysticWins) {
     WinsIfWatchful(*this, Mystic);
+}
+
+// A place chosen in the window of the way out in the middle of the player's own blow, beside a foe: the way out waits
+// for the blow and counts down, and a blow that breaks it off is said, long enough to be read. No tap is lost without
+// a word.
+TEST_F(KeepGolem, AWayOutChosenInAFightSaysWhyItWasBrokenOff) {
+    EnterTheKeepAs(Warden.Preview);
+    WalkUpToTheKeepsFirstFoe();
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        keep->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    Input::Feed::PressKey(Input::Key::Space);
+    StepFrames(2);
+    Input::Feed::ReleaseKey(Input::Key::Space);
+    for (int frame = 0; frame < 60 && !World().IsEnabled<Battle::ActionData>(PlayerUnit()); ++frame) {
+        StepFrame();
+    }
+    ASSERT_TRUE(World().IsEnabled<Battle::ActionData>(PlayerUnit())) << "no blow was struck";
+    Testing::Player::Tap(*hud->Owner().FindChild("Root/Minimap"));
+    StepFrames(10);
+    ASSERT_TRUE(bool(Testing::Player::FindText("Leave now?"))) << "leaving the keep's rewards behind is not asked";
+    Testing::Player::TapText("Leave");
+    StepFrames(10);
+    ASSERT_TRUE(bool(Testing::Player::FindText("Where to?")));
+    Testing::Player::TapText("Lantern Camp");
+    StepFrames(3);
+    EXPECT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the way out is not counted down";
+    // The foe's blow, as soon as the way out has begun, unless one of its own came first.
+    const auto leaving = [] {
+        return World().IsEnabled<Battle::InteractActionParameters>(PlayerUnit()) &&
+               World().Get<Battle::InteractActionParameters>(PlayerUnit()).Id ==
+                   Battle::InteractionUtils::ExitLocationId;
+    };
+    const auto told = [] { return bool(Testing::Player::FindText("You were stopped on your way out")); };
+    bool struck = false;
+    double toldAt = -1;
+    for (int frame = 0; frame < 600 && keep; ++frame) {
+        if (!struck && leaving()) {
+            World()
+                .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+                .Add({.Delta = 20,
+                      .HealthChangeType = Battle::HealthChangeType::Damage,
+                      .InterruptAction = true,
+                      .Source = Units("skeleton").front()});
+            struck = true;
+        }
+        StepFrame();
+        if (told()) {
+            toldAt = toldAt < 0 ? Now() : toldAt;
+        } else if (toldAt >= 0) {
+            break;
+        }
+    }
+    ASSERT_TRUE(keep) << "the way out was not broken off";
+    ASSERT_GE(toldAt, 0) << "the way out was broken off, and nothing said why";
+    EXPECT_GE(Now() - toldAt, 1.5) << "the player was told why for too short a while to read it";
 }
 
 } // namespace

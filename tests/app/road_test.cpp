@@ -77,6 +77,7 @@
 #include "client/npc/npc_visuals.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_target_validation_provider.h"
+#include "client/scenarios/quest_item_notification.h"
 #include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/first_scene_activator.h"
@@ -3558,8 +3559,34 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     EXPECT_FALSE(beacon("Cold"));
     EXPECT_TRUE(Testing::Player::FindText("Watchman's flint")) << "the flint is not named";
     EXPECT_EQ(said(), "The beacon burns. The watch will see it from the pines.");
-    Testing::Picture::Take("road_camp_beacon_lit");
-    StepSeconds(4);
+    // The player stands by the top of the camp, and the flint's notice at the top of the screen keeps off the
+    // player's own bar and line at either shape.
+    const auto notice = [] {
+        const auto found =
+            Scenes::FindComponents(TypeId<Client::Scenarios::QuestItemCollectedNotificationRootUIComponent>());
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? Rect{} : Testing::Player::ScreenRectOf(*found.front()->Owner().FindChild("View"));
+    };
+    for (const auto& [width, picture] :
+         {std::pair{2400, "road_camp_beacon_lit_wide"}, std::pair{1920, "road_camp_beacon_lit"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(20);
+        const Rect own = Battle::ShownOwnUnitWidgetBox();
+        ASSERT_FALSE(own.IsEmpty()) << "the player's own bar is not shown at " << width;
+        ASSERT_TRUE(bubble()) << "the line is no longer over the player at " << width;
+        EXPECT_FALSE(notice().IsEmpty());
+        EXPECT_FALSE(notice().Overlaps(own))
+            << "the flint's notice lies over the player's own bar or line at " << width;
+        // The line, longer than most, stays within its bubble.
+        const Handle<Canvas::Text> words = bubble()->FindChild("Text")->GetComponent<Canvas::Text>();
+        const Rect area = words->TextArea();
+        const Rect first = words->CharacterBox(0);
+        const Rect last = words->CharacterBox(words->CharacterCount() - 1);
+        EXPECT_LE(first.Max().y, area.Max().y + 1) << "the line runs out of the top of its bubble at " << width;
+        EXPECT_GE(last.Y, area.Y - 1) << "the line runs out of the bottom of its bubble at " << width;
+        Testing::Picture::Take(picture);
+    }
+    StepSeconds(3);
     EXPECT_FALSE(Testing::Player::FindText("Watchman's flint")) << "the flint's notice did not close by itself";
 
     ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));

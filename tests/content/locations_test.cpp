@@ -48,6 +48,7 @@
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
 #include "platform/base/file.h"
+#include "platform/base/math/rect.h"
 #include "platform/canvas/module.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -470,6 +471,18 @@ TEST_F(LanternCamp, IsWalkedFromTheFireToTheWayOut) {
         })) << symbol;
     }
 
+    // The player comes home clear of the fire's stones and walks straight on, north past the fire to the folk's row.
+    const Vector3 arrived = PositionOf(PlayerUnit());
+    EXPECT_GT(glm::distance(Vector2(arrived.x, arrived.z), Vector2(Where('f').x, Where('f').z)), 0.8f + 0.33f);
+    Stick->Value = {0, 1};
+    for (double walked = 0; walked < 3 && PositionOf(PlayerUnit()).z < Tile(0, 4).z; walked += 0.05) {
+        StepFor(0.05);
+    }
+    Stick->Value = {};
+    EXPECT_GE(PositionOf(PlayerUnit()).z, Tile(0, 4).z)
+        << "the player was stopped on the way north from " << arrived.x << ", " << arrived.z;
+    EXPECT_NEAR(PositionOf(PlayerUnit()).x, arrived.x, 0.1f) << "the player was turned aside on the way north";
+
     // Round the fire and up the path between the lanterns to the way out at the far end.
     ASSERT_TRUE(WalkTo(Tile(12, 6.5f)));
     ASSERT_TRUE(WalkTo(Tile(11, 3.5f)));
@@ -824,6 +837,71 @@ TEST(LocationBuild, NoPlayerAppearsWithinATileOfAWayOut) {
                         << name << ": players appear at " << spawn.Column << ", " << spawn.Row
                         << ", within a tile of the way out at " << exit.Column << ", " << exit.Row;
                 }
+            }
+        }
+    }
+}
+
+// A player appears clear of everything in the way and can walk on the way it faces: nothing in the way stands in the
+// square where players appear, and the tile ahead of it, from the square on, stands a player's breadth clear of every
+// wall, water, block, station and scenario object.
+TEST(LocationBuild, PlayersAppearClearOfWhatStandsInTheWay) {
+    constexpr float PlayerRadius = 0.33f;
+    const auto flat = [](const Vector3& center, float width, float depth) {
+        return Rect{center.x - width / 2, center.z - depth / 2, width, depth};
+    };
+    for (const Path& file : File::ListFiles("content/locations")) {
+        const std::string name = file.stem().string();
+        const LocationSource source = LocationBuild::ParseLocation(File::Read(file), name);
+        const LocationLayout layout = LocationBuild::LayOut(source);
+        std::vector<std::pair<Rect, std::string>> inTheWay;
+        for (int row = 0; row < source.Height(); ++row) {
+            for (int column = 0; column < source.Width(); ++column) {
+                const TileKind kind = source.At(column, row).Kind;
+                if (kind == TileKind::Wall || kind == TileKind::Water) {
+                    inTheWay.emplace_back(
+                        flat(source.PositionOf(static_cast<float>(column), static_cast<float>(row)),
+                             LocationBuild::TileSize, LocationBuild::TileSize),
+                        fmt::format("the {0} at {1}, {2}", kind == TileKind::Wall ? "wall" : "water", column, row));
+                }
+            }
+        }
+        for (const LocationBuild::Placement& thing : layout.Things) {
+            const TileKind kind = thing.Meaning->Kind;
+            if (kind == TileKind::Block || kind == TileKind::Station || kind == TileKind::Scenario) {
+                const std::string what = thing.Meaning->Model.empty() ? thing.Meaning->Name : thing.Meaning->Model;
+                inTheWay.emplace_back(flat(thing.Position, thing.Meaning->Size, thing.Meaning->Size),
+                                      fmt::format("the {0} at {1}, {2}", what, thing.Column, thing.Row));
+            }
+        }
+        for (const LocationBuild::Placement& spawn : layout.Things) {
+            if (spawn.Meaning->Kind != TileKind::Player) {
+                continue;
+            }
+            // In the square's own frame, x to its right and y ahead; the turns are whole quarters.
+            const float half = spawn.Meaning->Size / 2;
+            const float turn = glm::radians(spawn.Turn);
+            const Vector2 ahead(std::sin(turn), std::cos(turn));
+            const Vector2 right(ahead.y, -ahead.x);
+            const Vector2 middle(spawn.Position.x, spawn.Position.z);
+            const auto placed = [&](const Vector2& low, const Vector2& high) {
+                Vector2 min(1e9f);
+                Vector2 max(-1e9f);
+                for (const Vector2& corner : {low, high, Vector2(low.x, high.y), Vector2(high.x, low.y)}) {
+                    const Vector2 point = middle + right * corner.x + ahead * corner.y;
+                    min = glm::min(min, point);
+                    max = glm::max(max, point);
+                }
+                return Rect::FromCorners(min, max);
+            };
+            const Rect square = placed({-half * 0.999f, -half * 0.999f}, {half * 0.999f, half * 0.999f});
+            const Rect walked =
+                placed({-half - PlayerRadius, 0}, {half + PlayerRadius, half + LocationBuild::TileSize});
+            for (const auto& [box, what] : inTheWay) {
+                EXPECT_FALSE(square.Overlaps(box))
+                    << name << ": players appear at " << spawn.Column << ", " << spawn.Row << " on " << what;
+                EXPECT_FALSE(walked.Overlaps(box)) << name << ": players who appear at " << spawn.Column << ", "
+                                                   << spawn.Row << " walk into " << what << " ahead";
             }
         }
     }

@@ -149,10 +149,11 @@ std::string LocationJson(const LocationLayout& layout) {
     std::vector<std::string> players;
     for (const Placement& thing : layout.Things) {
         if (thing.Meaning->Kind == TileKind::Player) {
-            // A spawn zone's y is its depth along z; its z is not read.
+            // A spawn zone's y is its depth along z; its z is not read. It is as wide as it is deep.
+            const float size = thing.Meaning->Size;
             players.push_back(fmt::format(R"({{"Position": {0}, "EulerY": {1}, "Size": {2}}})",
                                           VectorJson(thing.Position), NumberText(thing.Turn),
-                                          VectorJson({TileSize, TileSize, 0})));
+                                          VectorJson({size, size, 0})));
         }
     }
     if (players.empty()) {

@@ -52,7 +52,7 @@ struct TileMeaning {
     char On = 0;         // the floor below it; 0 for the location's floor
     float Turn = 0;      // degrees about the vertical axis
     float Scale = 1;
-    float Size = TileSize; // of the box that a block puts in the way
+    float Size = TileSize; // of the box that a block puts in the way; of the square where players appear
     float Cooldown = 0;    // until a used-up mine comes back
     int Room = 0;          // of a terminal: the room that it opens
     int Part = 0;          // of a door

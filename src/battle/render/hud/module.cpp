@@ -67,7 +67,7 @@ void RegisterHudTypes(Module& module) {
     registries.Add<ClassTalentVisualRegistry>("classtalents", "ClassTalentVisual");
     registries.Add<HiddenRewardVisualRegistry>("hiddenReward", "HiddenRewardVisual");
     module.Add<UnitUIBlueprintAuthoring, PlayerUnitUIBlueprintAuthoring, PhantomUnitUIBlueprintAuthoring,
-               BattleTimeProvider, UnitWidgetFootprint>();
+               BattleTimeProvider, UnitWidgetFootprint, OwnUnitBarClearance>();
     module.Add<HealthChangeIndicatorView, SmallNumberView, HealthChangeIndicatorViewPool,
                UnitHealthChangeIndicatorsController>();
     registries.Add<HealthChangeIndicatorRegistry>("healthchangeindicators", "HealthChangeIndicator");

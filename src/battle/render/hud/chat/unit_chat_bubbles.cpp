@@ -1,7 +1,5 @@
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 
-#include <cmath>
-
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "core/store/store.h"
 #include "platform/base/time/time_span.h"
@@ -71,20 +69,10 @@ void ClearUnitMessageStateController::OnDisabled() {
     }
 }
 
-namespace {
-
-// Below this a change of place, in units of the canvas, is not worth a new layout.
-constexpr float StillShift = 0.5f;
-
-} // namespace
-
 void UnitMessageClearance::OnLateFrame() {
-    auto* holder = Canvas::RectTransform::Of(Owner());
+    Canvas::RectTransform* holder = place.Holder(Owner());
     if (!holder) {
         return;
-    }
-    if (!rest) {
-        rest = holder->AnchoredPosition();
     }
     float wanted = 0;
     const Rect box = Canvas::ShownBoxOnScreen(parts);
@@ -92,7 +80,7 @@ void UnitMessageClearance::OnLateFrame() {
     if (!box.IsEmpty() && view && view->LocalRect().Height > 0) {
         // The canvas faces the camera, so its units stand in one ratio to the screen's pixels.
         const float pixelsPerUnit = box.Height / view->LocalRect().Height;
-        const Rect resting{box.X, box.Y + shift * pixelsPerUnit, box.Width, box.Height};
+        const Rect resting{box.X, box.Y - place.Shift() * pixelsPerUnit, box.Width, box.Height};
         UI::LabelKeepOut::ShownRects(panels);
         // The bar and name of the widget that the bubble floats with are in its way too, so that sliding down from
         // under a panel it never covers them: it goes on below them instead.
@@ -103,13 +91,9 @@ void UnitMessageClearance::OnLateFrame() {
         if (!own.IsEmpty()) {
             panels.push_back(own);
         }
-        wanted = UI::DownOutFrom(resting, panels, gap) / pixelsPerUnit;
+        wanted = -UI::DownOutFrom(resting, panels, gap) / pixelsPerUnit;
     }
-    if (std::abs(wanted - shift) < StillShift) {
-        return;
-    }
-    shift = wanted;
-    holder->SetAnchoredPosition(*rest - Vector2{0, shift});
+    place.SlideTo(*holder, wanted);
 }
 
 } // namespace Orvane::Battle

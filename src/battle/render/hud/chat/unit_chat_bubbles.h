@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/render/hud/unit_ui/sliding_place.h"
 #include "configuration/registry/config_registry.h"
 #include "core/store/event_source.h"
 #include "core/time/time_provider_interface.h"
@@ -116,9 +116,7 @@ class UnitMessageClearance final : public Component {
     std::vector<Handle<SceneObject>> parts;
     float gap = 8;
 
-    std::optional<Vector2> rest;
-    // In units of the canvas, how far below its place the holder stands.
-    float shift = 0;
+    SlidingPlace place;
     std::vector<Rect> panels;
     Handle<UnitWidgetFootprint> footprint;
 

@@ -12,9 +12,11 @@
 #include "platform/base/collections/sort.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/process_state.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/world.h"
+#include "platform/render/screen.h"
 #include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Battle {
@@ -28,10 +30,15 @@ bool Crowds(const Rect& rising, const Rect& placed, float gap) {
 
 struct OwnUnitWidget {
     Rect Box;
+    Rect Bar;
 };
 
 Rect& OwnBox() {
     return ProcessState::Get<OwnUnitWidget>().Box;
+}
+
+Rect& OwnBar() {
+    return ProcessState::Get<OwnUnitWidget>().Bar;
 }
 
 Rect Raised(const WidgetPlace& place) {
@@ -87,7 +94,10 @@ Rect WithLabels(const Rect& box, const UnitWidgetFootprint& footprint) {
 // Lifts the widgets over a crowd apart on the screen, after they have been moved to their units.
 class SpreadUnitWidgetsSystem final : public System {
 public:
-    ~SpreadUnitWidgetsSystem() override { OwnBox() = {}; }
+    ~SpreadUnitWidgetsSystem() override {
+        OwnBox() = {};
+        OwnBar() = {};
+    }
 
     std::span<const Rect> Shown() const { return shown; }
 
@@ -105,6 +115,7 @@ private:
         }
         const Vector3 eye = camera->Transform->Position();
         OwnBox() = {};
+        OwnBar() = {};
         places.clear();
         owners.clear();
         shown.clear();
@@ -125,6 +136,7 @@ private:
             if (isOwn) {
                 // Placed first, the player's own widget is never lifted.
                 OwnBox() = WithLabels(box, *footprint);
+                OwnBar() = box;
             }
             // The box was measured where the widget stands now, lifted or not.
             const float pixelsPerMetre = PixelsPerMetre(*canvas, place.Position);
@@ -184,6 +196,34 @@ Rect ShownOwnUnitWidgetBox() {
     return OwnBox();
 }
 
+Rect ShownOwnUnitBarBox() {
+    return OwnBar();
+}
+
+void OwnUnitBarClearance::OnLateFrame() {
+    Canvas::RectTransform* holder = place.Holder(Owner());
+    if (!holder) {
+        return;
+    }
+    float wanted = 0;
+    const Rect box = Canvas::ShownBoxOnScreen(parts);
+    const Rect bar = ShownOwnUnitBarBox();
+    const float height = holder->LocalRect().Height;
+    if (!box.IsEmpty() && !bar.IsEmpty() && height > 0) {
+        // A panel of a screen canvas stands in one ratio to the screen's pixels.
+        const float pixelsPerUnit = box.Height / height;
+        const Rect resting{box.X, box.Y - place.Shift() * pixelsPerUnit, box.Width, box.Height};
+        const Rect kept{bar.X - gap, bar.Y - gap, bar.Width + 2 * gap, bar.Height + 2 * gap};
+        if (resting.Overlaps(kept)) {
+            const float up = kept.Y + kept.Height - resting.Y;
+            const float down = resting.Y + resting.Height - kept.Y;
+            const bool roomAbove = resting.Y + resting.Height + up <= static_cast<float>(Render::Screen::Size().y);
+            wanted = (roomAbove ? up : -down) / pixelsPerUnit;
+        }
+    }
+    place.SlideTo(*holder, wanted);
+}
+
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems) {
     systems.Add<SpreadUnitWidgetsSystem>().Last().After<Systems::CopyTranslationToUnitUISystem>();
 }
@@ -191,3 +231,4 @@ void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems) {
 } // namespace Orvane::Battle
 
 ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitWidgetFootprint)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::OwnUnitBarClearance)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/core/world/ecs_world.h"
+#include "battle/render/hud/unit_ui/sliding_place.h"
 #include "platform/base/math/rect.h"
 #include "platform/base/types/described_once.h"
 #include "platform/scene/component.h"
@@ -56,9 +57,27 @@ std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world);
 // where the last spread of a crowd left it, in pixels, y up; empty while none is shown. Labels of the world that are
 // not units' widgets keep off it.
 Rect ShownOwnUnitWidgetBox();
+// The same without its labels: the bar and name alone, which stay over the unit.
+Rect ShownOwnUnitBarBox();
+
+// Keeps a notice of a screen off the bar and name over the player's own unit, which the notices' keep-outs cannot move:
+// while the notice at its place would lie over them, it slides up clear of them, or down past them when there is no
+// room above, and comes back to its place once they are out of its way. The speech bubble over the unit keeps out
+// from under the notice by itself (UI::LabelKeepOut).
+class OwnUnitBarClearance final : public Component {
+    void OnLateFrame() override;
+
+    std::vector<Handle<SceneObject>> parts;
+    float gap = 8;
+
+    SlidingPlace place;
+
+    ORVANE_FIELDS(parts, gap)
+};
 
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle
 
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitWidgetFootprint)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::OwnUnitBarClearance)

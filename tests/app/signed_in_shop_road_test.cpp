@@ -4,6 +4,7 @@
 #include "app/ads_by_backend.h"
 #include "app/shop_road.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/dialogs/message_popup.h"
 #include "client/items_received/items_received_popup.h"
 #include "client/lootboxes/lootbox_screen.h"
 #include "client/shop_offers/offer_card.h"
@@ -15,6 +16,7 @@
 #include "model/rewards/reward_screen_states.h"
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
+#include "platform/render/screen.h"
 #include "rules/items/player_items_transfers.h"
 #include "services/contracts/meta.lootbox.public.pb.h"
 #include "services/contracts/meta.shop.pb.h"
@@ -195,6 +197,24 @@ TEST_F(SignedInShopRoad, AKitThatTheBackendMakesOfAPurchaseComesWithItsDot) {
     ASSERT_EQ(Shop().Purchases, 1);
     ASSERT_EQ(made.size(), 1u) << "the starter kit did not go to the storage";
     EXPECT_EQ(dots(), made) << "the kit that the backend made has no dot";
+
+    // The message that the rest went to the storage comes over the window that shows the kit, and keeps off the kit.
+    StepSeconds(1);
+    const Handle<Client::Dialogs::MessagePopupRootUIComponent> popup =
+        Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->Owner().FindChild("View/Popup")->IsActiveInHierarchy()) << "no message of the storage";
+    EXPECT_TRUE(Testing::Player::FindText("Not enough space: the rest went to your storage."));
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect message = Testing::Player::ScreenRectOf(*popup->Owner().FindChild("View/Popup"));
+        const Rect kit = Testing::Player::ScreenRectOf(
+            In<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/SingleStage/Single/Element/Cell"));
+        EXPECT_FALSE(message.Overlaps(kit)) << width << ": the message covers the kit";
+    }
+    Render::Screen::SetSize(1920, 1080);
+    LookAtBothSizes("road_signed_in_kit_with_message");
 
     for (int page = 0; page < 10 && Notification() == Rules::NotificationType::ItemReceived; ++page) {
         StepSeconds(1);

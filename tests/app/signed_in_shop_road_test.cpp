@@ -237,6 +237,7 @@ TEST_F(SignedInShopRoad, AKitThatTheBackendMakesOfAPurchaseComesWithItsDot) {
     StepFrames(10);
     ASSERT_EQ(Notification(), Rules::NotificationType::PlayerStorage);
     LookAtBothSizes("road_signed_in_kit_dot");
+    EXPECT_TRUE(Testing::Player::FindText("Kits")) << "the storage's count of kits has no word";
     const auto kits =
         In<Client::Storage::PlayerStorageNotificationRootUIComponent>("View/Panel/Scroll/Kits").Children();
     ASSERT_EQ(kits.size(), before.Count() + 1);

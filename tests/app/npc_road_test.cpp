@@ -33,6 +33,7 @@
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
@@ -567,12 +568,17 @@ TEST_F(CampRoad, SkipShowsTheLastLineWithTheAnswers) {
     const Handle<Canvas::Text> line =
         pages->Owner().FindChild("Swap/Return/Panel/Text/Message")->GetComponent<Canvas::Text>();
     ASSERT_TRUE(line);
+    // The next button is drawn only while it turns pages: once the answers are up, nothing of it stays.
+    const SceneObject& next = *pages->Owner().FindChild("Swap/Return/Panel/Next");
+    const auto nextIsDrawn = [&] { return !next.GetComponentsInChildren<Canvas::Graphic>().empty(); };
     // After the greeting stands whole, as a player who has read it.
     StepSeconds(2);
+    EXPECT_TRUE(nextIsDrawn()) << "the greeting has no next button";
     Tap(*pages->Owner().FindChild("Swap/Return/Panel/Skip"));
     StepSeconds(4);
     ASSERT_EQ(pages->PageIndex(), 1) << "skip does not go to the last line";
     ASSERT_TRUE(FindText("Trade")) << "the answers are not shown after skip";
+    EXPECT_FALSE(nextIsDrawn()) << "an empty next button stands beside the answers";
     EXPECT_NE(line->GetText(), "");
     EXPECT_GE(line->VisibleCharacters(), static_cast<int>(line->GetText().size()) / 2);
     EXPECT_TRUE(FindText(line->GetText())) << "the last line is not shown after skip: " << line->GetText();

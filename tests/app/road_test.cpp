@@ -1004,6 +1004,10 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     ASSERT_TRUE(stack) << "the tomes are not offered";
     EXPECT_EQ(stack->TargetItem().Item.Count, 3u) << "the tomes are not one stack";
     Testing::Picture::Take("road_class_rank");
+    // A choice of a type that has no tab of its own shows the first tab, whose list holds the tomes.
+    store->Dispatch(Model::ClassUpgradeItemTypeSelectionChangedEvent{.ItemType = Configuration::ItemType::Backpack});
+    StepFrames(3);
+    EXPECT_TRUE(Offered(*screen, tome)) << "a type without a tab left the first tab";
 
     Tap(stack->Owner());
     StepFrames(10);

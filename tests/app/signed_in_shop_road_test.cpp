@@ -3,21 +3,32 @@
 
 #include "app/ads_by_backend.h"
 #include "app/shop_road.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/dialogs/message_popup.h"
 #include "client/items_received/items_received_popup.h"
 #include "client/lootboxes/lootbox_screen.h"
 #include "client/shop_offers/offer_card.h"
+#include "client/shop_screens/shop_root.h"
+#include "client/side_menu/side_menu.h"
+#include "client/storage/storage_kits.h"
 #include "client/wheel_of_fortune/wheel_of_fortune_screen.h"
 #include "core/ids/id_of_name.h"
 #include "model/rewards/reward_screen_states.h"
+#include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
+#include "platform/render/screen.h"
+#include "rules/items/player_items_transfers.h"
 #include "services/contracts/meta.lootbox.public.pb.h"
 #include "services/contracts/meta.shop.pb.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/player_storage_state.h"
+#include "state/notifiers/active_notifiers_state.h"
 #include "state/rewards/loot_box_state.h"
 #include "state/shop/shop_state.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
 #include "support/backend/backend_shop.h"
 #include "support/backend/test_backend.h"
 #include "support/backend/wire_bytes.h"
@@ -134,6 +145,105 @@ TEST_F(SignedInShopRoad, APurchaseAndAnOpeningAreMadeByTheBackend) {
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].Path, "/meta.lootbox.public.LootboxPublicService/OpenLootBox");
     EXPECT_NE(Testing::Hex(openings[0].Request).find(" 10 01"), std::string::npos) << "the count is not in field 2";
+}
+
+// Signed in with a full bag, the starter kit bought in the shop does not fit, and the backend keeps it as a new kit of
+// the storage. The backend hands the storage back whole, with no event of the kit's addition, and the new kit comes
+// with its dot all the same, in the storage and on the way there, as a kit made in local play does.
+TEST_F(SignedInShopRoad, AKitThatTheBackendMakesOfAPurchaseComesWithItsDot) {
+    EnterSignedInPastTheTutorial();
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    State::ItemList gear;
+    for (const std::string_view name : {"iron_helm", "iron_boots", "iron_greaves", "iron_cuirass", "leather_hood",
+                                        "leather_boots", "leather_pants", "leather_jerkin", "ember_sword"}) {
+        gear.insert(gear.end(), 4, State::Item{.Id = Core::IdOf<Core::ItemId>(name), .Count = 1});
+    }
+    Testing::BackendOperation filling(backend.Get<Testing::BackendRules>(), user);
+    Rules::RouteToInventoryOrStorage(filling.Items(), gear, 0, "", "");
+    ASSERT_FALSE(filling.Get<State::PlayerStorageState>().Elements.empty()) << "the gear did not fill the bag";
+    filling.Commit();
+    StepWithBackendUntil([&] {
+        return PocketsAgree() &&
+               Stored<State::PlayerStorageState>()->Elements == Store()->Get<State::PlayerStorageState>()->Elements;
+    });
+    GiveAndStore("gold", 300);
+    const Core::NotifierSectionId storage = Core::IdOf<Core::NotifierSectionId>("storage");
+    const auto dots = [&] {
+        const OrderedSet<std::int64_t>* kits = Store()->Get<State::ActiveNotifiersState>()->Notifiers.Find(storage);
+        return kits ? kits->ToList() : std::vector<std::int64_t>{};
+    };
+    Store()->Dispatch(State::NotifierRemovedEvent::Of(storage));
+    const OrderedSet<std::int64_t> before = [] {
+        OrderedSet<std::int64_t> ids;
+        for (const auto& [id, kit] : Store()->Get<State::PlayerStorageState>()->Elements) {
+            ids.Add(id);
+        }
+        return ids;
+    }();
+    ReopenTheShop();
+
+    OpenOfferAndBuy("starter_offer");
+    StepWithBackendUntil([] { return Notification() == Rules::NotificationType::ItemReceived; });
+    StepWithBackendUntil([&] {
+        return Stored<State::PlayerStorageState>()->Elements == Store()->Get<State::PlayerStorageState>()->Elements &&
+               !UI::LoadingNotificationScope::IsActive(Store());
+    });
+    std::vector<std::int64_t> made;
+    for (const auto& [id, kit] : Store()->Get<State::PlayerStorageState>()->Elements) {
+        if (!before.Contains(id)) {
+            made.push_back(id);
+        }
+    }
+    ASSERT_EQ(Shop().Purchases, 1);
+    ASSERT_EQ(made.size(), 1u) << "the starter kit did not go to the storage";
+    EXPECT_EQ(dots(), made) << "the kit that the backend made has no dot";
+
+    // The message that the rest went to the storage comes over the window that shows the kit, and keeps off the kit.
+    StepSeconds(1);
+    const Handle<Client::Dialogs::MessagePopupRootUIComponent> popup =
+        Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->Owner().FindChild("View/Popup")->IsActiveInHierarchy()) << "no message of the storage";
+    EXPECT_TRUE(Testing::Player::FindText("Not enough space: the rest went to your storage."));
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect message = Testing::Player::ScreenRectOf(*popup->Owner().FindChild("View/Popup"));
+        const Rect kit = Testing::Player::ScreenRectOf(
+            In<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/SingleStage/Single/Element/Cell"));
+        EXPECT_FALSE(message.Overlaps(kit)) << width << ": the message covers the kit";
+    }
+    Render::Screen::SetSize(1920, 1080);
+    LookAtBothSizes("road_signed_in_kit_with_message");
+
+    for (int page = 0; page < 10 && Notification() == Rules::NotificationType::ItemReceived; ++page) {
+        StepSeconds(1);
+        Tap(Vector2(480, 270)); // clear of the single kit's cell in the middle
+        StepFrames(3);
+    }
+    ASSERT_NE(Notification(), Rules::NotificationType::ItemReceived);
+    Tap(*ShopRoad::Shop()->Owner().FindChild("View/Panel/Header/Close"));
+    StepFrames(10);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the shop does not close";
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/SideMenu"));
+    StepFrames(10);
+    ASSERT_EQ(Notification(), Rules::NotificationType::SideMenu);
+    EXPECT_TRUE(
+        In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Panel/Storage/Dot/Dot").IsActiveInHierarchy())
+        << "the menu's storage has no dot";
+    LookAtBothSizes("road_signed_in_kit_dot_menu");
+    Tap(In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Panel/Storage"));
+    StepFrames(10);
+    ASSERT_EQ(Notification(), Rules::NotificationType::PlayerStorage);
+    LookAtBothSizes("road_signed_in_kit_dot");
+    EXPECT_TRUE(Testing::Player::FindText("Kits")) << "the storage's count of kits has no word";
+    const auto kits =
+        In<Client::Storage::PlayerStorageNotificationRootUIComponent>("View/Panel/Scroll/Kits").Children();
+    ASSERT_EQ(kits.size(), before.Count() + 1);
+    EXPECT_TRUE(kits.back()->FindChild("Head/Main/Tile/Notifier/Dot")->IsActiveInHierarchy())
+        << "the storage shows the new kit without its dot";
+    EXPECT_EQ(dots(), made) << "opening the storage put the dot out";
 }
 
 // Signed in, with the ads turned on by the backend's configuration, the wheel's card in the shop opens the wheel, and

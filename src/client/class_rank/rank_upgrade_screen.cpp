@@ -136,8 +136,19 @@ void ClassRankUpgradeTooltipUIComponent::OnRender() {
 }
 
 void ClassRankUpgradeRootUIComponent::OnCreate() {
-    for (const ClassRankUpgradeTabParameters& tab : tabsParameters) {
-        tabsOrder.push_back(tab.TargeType);
+    {
+        const auto edit = UpdateInternalState();
+        if (!tabsParameters.empty()) {
+            edit->DefaultTab = tabsParameters.front().TargeType;
+        }
+        for (const ClassRankUpgradeTabParameters& tab : tabsParameters) {
+            edit->AvailableTabs.Value.Add(tab.TargeType);
+            // A type listed twice keeps its first tab.
+            if (!edit->TypeToParameters.Value.Contains(tab.TargeType)) {
+                edit->TabsOrder.Value.push_back(tab.TargeType);
+                edit->TypeToParameters.Value.Add(tab.TargeType, tab);
+            }
+        }
     }
     {
         ItemLeveling::TypedPickerCurrentState& picker = sourceItems->InitState().Picker;
@@ -156,22 +167,16 @@ void ClassRankUpgradeRootUIComponent::OnCreate() {
     }
 }
 
-const ClassRankUpgradeTabParameters& ClassRankUpgradeRootUIComponent::TabParameters(ItemType type) const {
-    const auto* found =
-        FindFirst(tabsParameters, [&](const ClassRankUpgradeTabParameters& tab) { return tab.TargeType == type; });
-    return found ? *found : At(tabsParameters, 0);
-}
-
 void ClassRankUpgradeRootUIComponent::OnStateChanges() {
     const bool active = currentState.ScreenState->ActiveScreen == ScreenType::ClassRankUpgrade;
     if (active != internalState.IsActive) {
         UpdateInternalState()->IsActive = active;
-        if (!tabsParameters.empty()) {
-            OnTabClick(tabsParameters.front().TargeType);
+        if (!internalState.AvailableTabs.Value.empty()) {
+            OnTabClick(internalState.DefaultTab);
         }
         service->ResetState();
     }
-    if (!active || tabsParameters.empty()) {
+    if (!active || internalState.AvailableTabs.Value.empty()) {
         return;
     }
     const ClassRankScreenRegistries& registries = *this->registries;
@@ -187,12 +192,12 @@ void ClassRankUpgradeRootUIComponent::OnStateChanges() {
     const ClassRankUpgradeDelta delta = ClassUpgradeUtils::CalculateClassRankUpgradeDelta(
         selection, classId, classes, progress, *registries.Experience, *registries.Classes);
     const ItemType chosen = selection->SelectedItemType;
-    const bool isTab = Contains(tabsOrder, chosen);
-    const ItemType tab = isTab ? chosen : tabsOrder.front();
+    const ItemType tab = internalState.AvailableTabs.Value.Contains(chosen) ? chosen : internalState.DefaultTab;
     const int rank = Rules::ClassUtils::GetClassRank(classes, classId);
     {
         const auto edit = UpdateInternalState();
         edit->SelectedTabType = tab;
+        edit->TabParameter = &internalState.TypeToParameters.Value.At(tab);
         edit->ClassRank = rank;
         edit->ClassLevel = Rules::ClassUtils::GetClassLevel(classes, classId);
         edit->ClassExperience = progress.ClassRankExperiences.GetOrDefault(classId);
@@ -202,7 +207,7 @@ void ClassRankUpgradeRootUIComponent::OnStateChanges() {
         edit->ExperienceToNextRank =
             Rules::ClassUtils::GetExperienceToNextRank(classes, progress, classId, *registries.Classes);
     }
-    const std::vector<ItemType>& suitable = TabParameters(tab).SuitableTypes;
+    const std::vector<ItemType>& suitable = internalState.TabParameter->SuitableTypes;
     if (internalState.SuitableItems.Revision() < static_cast<std::int64_t>(playerItems->Revision())) {
         const auto edit = UpdateInternalState();
         edit->SuitableItems = ClassUpgradeUtils::GetClassRankUpgradeItems(*playerItems, *registries.ItemComparer,
@@ -214,7 +219,7 @@ void ClassRankUpgradeRootUIComponent::OnStateChanges() {
         edit->GroupSelectedTabType = tab;
         edit->GroupedItems = ClassUpgradeUtils::SortAndGroup(edit->SuitableItems, *registries.Items, suitable);
     }
-    UpdateComponent(tabsContainer, {.ItemTypes = UI::SharedList<ItemType>::Within(*this, tabsOrder),
+    UpdateComponent(tabsContainer, {.ItemTypes = UI::SharedList<ItemType>::Within(*this, internalState.TabsOrder.Value),
                                     .SelectedItemType = tab,
                                     .ScreenState = currentState.ScreenState,
                                     .FractionVisualRegistry = registries.FractionVisuals});

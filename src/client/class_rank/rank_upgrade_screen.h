@@ -148,9 +148,13 @@ struct ClassRankUpgradeInternalState {
     UI::EquatableList<Rules::TargetItem> SuitableItems;
     Configuration::ItemType GroupSelectedTabType = Configuration::ItemType::None;
     UI::EquatableList<ItemTypedFuseTierGroup> GroupedItems;
+    // Made from the tabs' settings at creation: the first tab, which opening the screen shows, and all of them.
+    Configuration::ItemType DefaultTab = Configuration::ItemType::None;
+    UI::Uncompared<OrderedSet<Configuration::ItemType>> AvailableTabs;
     bool IsActive = false;
     bool IsMaxRank = false;
     Configuration::ItemType SelectedTabType = Configuration::ItemType::None;
+    const ClassRankUpgradeTabParameters* TabParameter = nullptr;
     Core::ClassId ClassId;
     const Rules::ClassEntry* ClassEntry = nullptr;
     int ClassRank = 0;
@@ -158,6 +162,8 @@ struct ClassRankUpgradeInternalState {
     int ClassExperience = 0;
     int CurrentDonationExperience = 0;
     int ExperienceToNextRank = 0;
+    UI::Uncompared<std::vector<Configuration::ItemType>> TabsOrder;
+    UI::Uncompared<OrderedMap<Configuration::ItemType, ClassRankUpgradeTabParameters>> TypeToParameters;
 };
 
 // The rank screen of the class that the class screens show. Opening or leaving it empties the picks and goes back to
@@ -169,7 +175,6 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
 
-    const ClassRankUpgradeTabParameters& TabParameters(Configuration::ItemType type) const;
     bool IsBlocked(const Rules::TargetItem& item) const;
     Rules::FuseBonusType GetFuseItemBonusType(const State::Item& item) const;
     void OnSourceClick(const Rules::TargetItem& target);
@@ -190,8 +195,6 @@ private:
     Handle<ClassRankUpgradeDetailsUIComponent> upgradeDetails;
     Handle<ClassRankUpgradeTooltipUIComponent> tooltip;
     Core::UILocalizationId maxExperienceWasReachedId;
-
-    std::vector<Configuration::ItemType> tabsOrder;
 
     ORVANE_FIELDS(service, playerItems, registries, viewToggler, tabsContainer, sourceItems, emptyMessageRoot,
                   tabsParameters, upgradeDetails, tooltip, maxExperienceWasReachedId)

@@ -1,3 +1,4 @@
+#include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "configuration/localization/localization_provider.h"
@@ -48,8 +49,12 @@ std::string GetName(const Rules::GoodsPackElement& element, const GoodsPackConte
         return texts.GetLocalizedString(ClassExperienceLocalizationId);
     case GlobalMapNodeTier:
         return texts.GetLocalizedString(Core::UILocalizationId{});
+    case Customization: {
+        const Battle::UnitCustomizationVisualEntry* visual =
+            context.UnitCustomizationVisualRegistry->TryGet(element.CustomizationId);
+        return visual ? texts.GetLocalizedString(visual->NameStringId) : std::string();
+    }
     case BattlePassExperience:
-    case Customization:
     case DiaryOpen:
         // The lists of received things show these by their pictures alone.
         return {};

@@ -146,8 +146,34 @@ void SectionsUnlockNotifiersController::OnStepCompleted(const State::TutorialSte
     }
 }
 
+void StorageNotifiersController::Init() {
+    known.Clear();
+    for (const auto& [id, element] : storageState->Elements) {
+        known.Add(id);
+    }
+    RemoveStaleElements();
+}
+
 void StorageNotifiersController::OnElementAdded(const State::PlayerStorageElementAddedEvent& added) {
+    known.Add(added.Element.Id);
     store->Dispatch(NotifierAddedEvent::Of(storageSection, added.Element.Id));
+}
+
+void StorageNotifiersController::OnStorageChanged(const StateChanged<State::PlayerStorageState>&) {
+    arrived.clear();
+    for (const auto& [id, element] : storageState->Elements) {
+        if (!known.Contains(id)) {
+            arrived.push_back(NotifierAddedEvent::Of(storageSection, id));
+        }
+    }
+    known.Clear();
+    for (const auto& [id, element] : storageState->Elements) {
+        known.Add(id);
+    }
+    if (!arrived.empty()) {
+        store->Dispatch(arrived);
+    }
+    RemoveStaleElements();
 }
 
 void StorageNotifiersController::RemoveStaleElements() {

@@ -168,15 +168,19 @@ class SectionsUnlockNotifiersController final : public NotifiersControllerBase {
 };
 
 // A new storage element keeps its dot until its kit is unfolded. Ids of elements that are gone leave the section.
+// The backend replaces the whole storage state instead of adding an element, so the elements that a change brings
+// without an added event get their dot from what the storage held before.
 class StorageNotifiersController final : public NotifiersControllerBase {
-    void Init() override { RemoveStaleElements(); }
+    void Init() override;
     void OnElementAdded(const State::PlayerStorageElementAddedEvent& added);
-    void OnStorageChanged(const StateChanged<State::PlayerStorageState>&) { RemoveStaleElements(); }
+    void OnStorageChanged(const StateChanged<State::PlayerStorageState>&);
     void RemoveStaleElements();
 
     Need<State::PlayerStorageState> storageState;
     Core::NotifierSectionId storageSection;
     std::vector<State::NotifierRemovedEvent> pending;
+    std::vector<State::NotifierAddedEvent> arrived;
+    OrderedSet<std::int64_t> known;
 
     ORVANE_FIELDS(storageState, storageSection)
     ORVANE_HANDLERS(OnElementAdded, OnStorageChanged)

@@ -161,6 +161,12 @@ void PlayerStorageKitUIComponent::OnRender() {
     if (foldOutIndicator) {
         foldOutIndicator->SetActive(currentState.Element.Items.size() > 1);
     }
+    if (foldedIcon) {
+        foldedIcon->SetActive(!currentState.IsOpened);
+    }
+    if (unfoldedIcon) {
+        unfoldedIcon->SetActive(currentState.IsOpened);
+    }
 }
 
 // Kits change in place, so the storage's revision is what makes each kit read its own again.

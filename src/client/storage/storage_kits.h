@@ -132,8 +132,11 @@ class PlayerStorageKitUIComponent final : public UI::UIComponent<PlayerStorageKi
     Handle<PlayerStorageKitElementsContainerUIComponent> container;
     Handle<SceneObject> foldOutIndicator;
     Handle<Canvas::Button> showHideButton;
+    // The indicator's two looks, which tell whether a tap folds the kit or unfolds it.
+    Handle<SceneObject> foldedIcon;
+    Handle<SceneObject> unfoldedIcon;
 
-    ORVANE_FIELDS(mainPreview, foldOutRoot, container, foldOutIndicator, showHideButton)
+    ORVANE_FIELDS(mainPreview, foldOutRoot, container, foldOutIndicator, showHideButton, foldedIcon, unfoldedIcon)
 };
 
 struct PlayerStorageKitsContainerCurrentState {

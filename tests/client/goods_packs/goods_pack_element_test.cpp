@@ -195,7 +195,8 @@ TEST_F(GoodsPackElementWidget, NamesEveryKindThatHasANameAndLeavesTheRestEmpty) 
         {{.Type = ClassOpen, .OpenedClass = Core::IdOf<Core::ClassId>("warden")}, "Warden"},
         {{.Type = ClassExperiencePremium}, "Double class experience"},
         {{.Type = BattlePassExperience, .BattlePassExperience = 5}, ""},
-        {{.Type = Customization, .CustomizationId = Core::IdOf<Core::UnitCustomizationId>("hood")}, ""},
+        {{.Type = Customization, .CustomizationId = Core::IdOf<Core::UnitCustomizationId>("hood")}, "Warden's hood"},
+        {{.Type = Customization, .CustomizationId = Core::IdOf<Core::UnitCustomizationId>("unknown")}, ""},
         {{.Type = DiaryOpen, .OpenedDiary = Core::IdOf<Core::DiaryId>("wardens_diary")}, ""},
     };
     for (const auto& tested : cases) {

@@ -58,6 +58,25 @@ TEST_F(NotifierControllers, ANewStorageElementKeepsItsDotAndOnlyIdsOfElementsTha
     EXPECT_EQ(Attributes(Storage), (std::vector<std::int64_t>{2, 3}));
 }
 
+// The backend hands the storage back whole: what it brings that the storage did not hold before is new, and gets its
+// dot as an added element would; what was there at the start, or before the change, does not.
+TEST_F(NotifierControllers, AStorageReplacedWholeDotsOnlyTheElementsItBrings) {
+    ReplaceStorage({1});
+    StorageController();
+    ReplaceStorage({1, 2});
+    EXPECT_EQ(Attributes(Storage), std::vector<std::int64_t>{2}) << "the kit that the backend made has no dot";
+
+    store->Dispatch(State::NotifierRemovedEvent::Of(Storage, 2));
+    ReplaceStorage({1, 2, 3});
+    EXPECT_EQ(Attributes(Storage), std::vector<std::int64_t>{3}) << "a kit already seen came back with its dot";
+
+    AddElement(4);
+    ReplaceStorage({1, 2, 3, 4});
+    EXPECT_EQ(Attributes(Storage), (std::vector<std::int64_t>{3, 4}));
+    ReplaceStorage({4});
+    EXPECT_EQ(Attributes(Storage), std::vector<std::int64_t>{4});
+}
+
 TEST_F(NotifierControllers, StorageWithoutItsSectionLitDispatchesNothing) {
     const auto revision = store->GetSnapshot<State::ActiveNotifiersState>().Revision;
     StorageController();

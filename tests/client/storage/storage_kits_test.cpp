@@ -92,11 +92,15 @@ TEST_F(StorageKits, AnUnfoldedKitLosesItsDotAndGivesItsItemsOneByOneOrAllTogethe
     EXPECT_TRUE(Shown(Kit(0), "Head/Main/Tile/Preview")) << "a kit of one item shows the item";
     EXPECT_TRUE(Shown(Kit(1), "Head/Main/Tile/Icon")) << "a kit of several shows its own icon";
     EXPECT_TRUE(Shown(Kit(1), "Head/Main/Tile/Notifier/Dot"));
-    EXPECT_EQ(root->FindChild("View/Panel/Footer/Row/Count")->GetComponent<Canvas::Text>()->GetText(), "2");
+    EXPECT_EQ(root->FindChild("View/Panel/Footer/Row/Kits/Count")->GetComponent<Canvas::Text>()->GetText(), "2");
+    EXPECT_TRUE(Shown(Kit(1), "Head/Fold/Down"));
+    EXPECT_FALSE(Shown(Kit(1), "Head/Fold/Up"));
 
     Testing::Player::Tap(*Kit(1).FindChild("Head/Fold"));
     StepFrames(2);
     EXPECT_TRUE(Shown(Kit(1), "Items"));
+    EXPECT_TRUE(Shown(Kit(1), "Head/Fold/Up")) << "the fold's arrow does not turn when the kit opens";
+    EXPECT_FALSE(Shown(Kit(1), "Head/Fold/Down"));
     EXPECT_FALSE(HasDot(mixed.Id)) << "unfolding looks at the kit";
     EXPECT_TRUE(HasDot(wood.Id));
     EXPECT_FALSE(Shown(Kit(1), "Head/Main/Tile/Notifier/Dot"));

@@ -108,6 +108,7 @@ GoodsPackWidgetTest::GoodsPackWidgetTest() {
         {Core::UILocalizationId(5), "The wardens' forge"},
         {Core::UILocalizationId(6), "Warden"},
         {Core::UILocalizationId(7), "Iron helmet"},
+        {Core::UILocalizationId(8), "Warden's hood"},
         {Core::IdOf<Core::UILocalizationId>("goods_packs.slots"), "{0} slots"},
         {Core::UILocalizationId(-434717667), "Experience"},
         {Core::UILocalizationId(-249377160), "Recipe: {0}"},
@@ -170,7 +171,8 @@ GoodsPackWidgetTest::GoodsPackWidgetTest() {
     Configure<Rules::RecipeCustomVisualRegistry>();
     Configure<Battle::ClassVisualRegistry>(R"({"warden": {"NameKeyId": 6,
         "Portraits": {"Sprite": "icons/classes/warden"}, "BackgroundIllustration": "icons/markers/quest"}})");
-    Configure<Battle::UnitCustomizationVisualRegistry>(R"({"hood": {"Icon": "icons/glyphs/person"}})");
+    Configure<Battle::UnitCustomizationVisualRegistry>(
+        R"({"hood": {"Icon": "icons/glyphs/person", "NameStringId": 8}})");
 
     std::vector<Ref<Rules::IGoodsPackElementsCollector>> collectors;
     for (const Rules::GoodsPackElementType type : Rules::GoodsPackElementTypeUtils::DefaultOrder) {

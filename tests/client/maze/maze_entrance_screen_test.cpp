@@ -256,6 +256,21 @@ TEST_F(MazeEntrance, ABoardThatComesLateForAnEarlierFloorIsDropped) {
     EXPECT_TRUE(Testing::Player::FindText("3"));
 }
 
+// A floor that nobody has finished says so instead of leaving the board blank, and only once its answer is in.
+TEST_F(MazeEntrance, ABoardWithNoTimesSaysThatNobodyHasOne) {
+    constexpr std::string_view nobody = "No one has a time on this floor yet. Climb it first!";
+    Open();
+    EXPECT_FALSE(Testing::Player::FindText(nobody)) << "said while the board is still loading";
+    Answer(0, {});
+    EXPECT_TRUE(Testing::Player::FindText(nobody));
+
+    Testing::Player::Tap(FloorRow("1"));
+    StepSeconds(0.2);
+    Answer(1, {RunOf("Brannoc", 40)});
+    EXPECT_TRUE(Testing::Player::FindText("Brannoc"));
+    EXPECT_FALSE(Testing::Player::FindText(nobody));
+}
+
 // Each row takes the look of its place, and a row shown again for another place changes its look with it.
 TEST_F(MazeEntrance, TheFirstThreePlacesAreGoldSilverAndBronzeAndTheRestPlain) {
     Open();

@@ -458,6 +458,15 @@ TEST_F(MazeEntrance, ABiomesModifierIconStandsInTheIndentOfItsOwnCard) {
             EXPECT_GE(shown.Min().x, firstLeft.x - 48) << width << ": the icon stands outside the indent";
             EXPECT_LE(shown.Min().y, firstLeft.y) << width;
             EXPECT_GE(shown.Max().y, firstLeft.y) << width << ": the icon is not on the first line";
+            // The picture's own icon of the modifier keeps clear of the mark of a floor reached or locked.
+            const Rect onPicture =
+                Testing::Player::ScreenRectOf(*card->Owner().FindChild("Picture/Biom/Root/Modifier"));
+            for (const std::string_view mark : {"Opened", "Closed"}) {
+                const SceneObject& shownMark = *card->Owner().FindChild(mark);
+                EXPECT_FALSE(shownMark.IsActiveInHierarchy() &&
+                             onPicture.Overlaps(Testing::Player::ScreenRectOf(shownMark)))
+                    << width << ": the modifier's icon lies under the mark " << mark;
+            }
         }
         EXPECT_EQ(icons, 2) << width << ": the sunken stair's card in each row";
     }

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "client/maze/maze_abilities_roll_service.h"
+#include "client/unit_parameters/unit_parameter_display.h"
 #include "model/maze/maze_utils.h"
 #include "rules/battle/maze_ability_registry.h"
+#include "rules/battle/unit_parameter_registry.h"
+#include "rules/client_core/unit_parameter_visual_registry.h"
 #include "rules/maze/maze_floor_rewards_registry.h"
 #include "rules/maze/maze_registry.h"
 #include "rules/maze/maze_visual_registries.h"
@@ -64,6 +67,29 @@ TEST_F(MazePackage, EveryRollCanOfferThreeAbilitiesAndAFloorRollsAtMostFiveTimes
          {Rules::MazeAbilityType::Attack, Rules::MazeAbilityType::Defence, Rules::MazeAbilityType::Utility}) {
         EXPECT_NO_THROW(table.GetAbilityTypeIcon(type));
     }
+}
+
+// A card says what an ability adds in the units that the player's parameters are shown in: a flat armour of 15 is
+// shown as 150 among the parameters, so the card says +150 and not +15 before the armour rises by 150.
+TEST_F(MazePackage, EveryFlatBonusIsToldInTheUnitsItsParameterIsShownIn) {
+    const UnitParameters::UnitParametersProvider parameters(Registry<Rules::UnitParameterRegistry>(),
+                                                            Registry<Rules::UnitParameterVisualRegistry>());
+    const auto& looks = Registry<Rules::MazeAbilityModifierVisualRegistry>();
+    int told = 0;
+    for (const auto& [id, entry] : Registry<Rules::MazeAbilityParameterRegistry>()) {
+        ASSERT_FALSE(entry.Parameters.empty()) << id.Value;
+        // The card's line tells the first row only.
+        const Rules::MazeParameterModifier& row = entry.Parameters.front();
+        const Rules::UnitParameterVisualEntry* shown = parameters.TryGetVisualByType(row.UnitParameterType);
+        if (row.ParameterChangeType != Rules::UnitParameterChangeType::FLAT || !shown) {
+            continue;
+        }
+        ++told;
+        EXPECT_EQ(UnitParameters::UnitParametersInfoUtils::GetMaskedValue(row.Value, looks.Get(id).ValueFormat),
+                  UnitParameters::UnitParametersInfoUtils::GetMaskedValue(row.Value, shown->NextValueFormat))
+            << id.Value;
+    }
+    EXPECT_GE(told, 2);
 }
 
 // A card and the HUD tell one ability from another by its icon: no two abilities that can be rolled show the same.

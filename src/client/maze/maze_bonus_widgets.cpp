@@ -179,11 +179,17 @@ void MazeBonusPreviewUIComponent::AlignEffectIconToDescription() {
         return;
     }
     Canvas::Layout::Flush();
-    if (descriptionText->CharacterCount() > 0) {
-        const Rect first = descriptionText->CharacterBox(0);
-        const Canvas::RectTransform& description = *descriptionText->Owner().GetComponent<Canvas::RectTransform>();
-        effectIconRect->SetAnchoredPosition(description.AnchoredPosition() +
-                                            Vector2{first.X - effectIconOffset, first.Y + first.Height / 2});
+    const Canvas::RectTransform* parent = effectIconRect->ParentRect();
+    if (descriptionText->CharacterCount() == 0 || !parent) {
+        return;
+    }
+    // The character's box is in the description's own space, and the icon is placed in its parent's: the point goes
+    // through the screen from one to the other.
+    const Rect first = descriptionText->CharacterBox(0);
+    const Vector2 point =
+        descriptionText->GetRect().LocalToScreen({first.X - effectIconOffset, first.Y + first.Height / 2});
+    if (const std::optional<Vector2> local = parent->ScreenToLocal(point)) {
+        effectIconRect->SetAnchoredPosition(*local - parent->LocalRect().PointAt(effectIconRect->GetAnchors().Min));
     }
 }
 

@@ -190,6 +190,7 @@ void MazeLeaderboardUIComponent::OnRender() {
     loadingElement->SetVisible(currentState.IsLoading);
     leaderboardRoot->SetVisible(!currentState.IsLoading && currentState.IsSeasonStarted && internalState.IsActive);
     seasonCompletedRoot->SetVisible(!currentState.IsLoading && !currentState.IsSeasonStarted);
+    emptyRoot->SetVisible(!currentState.IsLoading && currentState.IsSeasonStarted && !internalState.IsActive);
 }
 
 // A multiclass is rewarded from its own table.

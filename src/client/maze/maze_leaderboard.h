@@ -209,6 +209,8 @@ class MazeLeaderboardUIComponent final
     Handle<UI::ViewToggler> leaderboardRoot;
     Handle<UI::ViewToggler> loadingElement;
     Handle<UI::ViewToggler> seasonCompletedRoot;
+    // Says that nobody has a time yet, where an empty board would otherwise leave a blank panel.
+    Handle<UI::ViewToggler> emptyRoot;
     Handle<UI::ViewToggler> selfPlayerExtraItemToggler;
     Handle<MazeLeaderboardVariantUIComponent> selfPlayerExtraItem;
     float revealDuration = 0.25f;
@@ -217,8 +219,8 @@ class MazeLeaderboardUIComponent final
     bool revealOnEnable = false;
     std::vector<Routine> reveals;
 
-    ORVANE_FIELDS(activeRoot, leaderboardRoot, loadingElement, seasonCompletedRoot, selfPlayerExtraItemToggler,
-                  selfPlayerExtraItem, revealDuration, revealDelay, revealCurve)
+    ORVANE_FIELDS(activeRoot, leaderboardRoot, loadingElement, seasonCompletedRoot, emptyRoot,
+                  selfPlayerExtraItemToggler, selfPlayerExtraItem, revealDuration, revealDelay, revealCurve)
 };
 
 } // namespace Orvane::Client::Maze

@@ -171,6 +171,17 @@ TEST_F(LeaderboardScreen, OpensOnTheCurrentClassWithTheSeasonsCountdownAndKeepsI
     EXPECT_TRUE(Testing::Player::FindText("The season has ended"));
 }
 
+// A season in which nobody has climbed yet says so in place of a blank board.
+TEST_F(LeaderboardScreen, ASeasonWithNoClimbSaysThatNobodyHasClimbed) {
+    constexpr std::string_view nobody = "No one has climbed a floor this season yet.";
+    Open();
+    AnswerSeason(0, Services::MazeSeasonStatus::Started);
+    EXPECT_FALSE(Testing::Player::FindText(nobody)) << "said while the board is still loading";
+    AnswerBoard(0, {});
+    EXPECT_TRUE(Testing::Player::FindText(nobody));
+    EXPECT_TRUE(Testing::Player::FindTextFaults(Named("View")).empty());
+}
+
 // A failed board is asked for again at the next opening, and a slow answer for a class chosen before is dropped.
 TEST_F(LeaderboardScreen, AFailedBoardIsAskedAgainAndOnlyTheLatestIsShown) {
     Open();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/maze/maze_background_group.h"
+#include "client/maze/maze_bonus_widgets.h"
 #include "client/maze/maze_entrance_screen.h"
 #include "client/maze/maze_season_result.h"
 #include "client/notifiers/notifiers.h"
@@ -18,6 +19,8 @@
 #include "model/user/user_storage.h"
 #include "platform/base/async/completion_source.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/client_core/rarity_visual_registry.h"
@@ -121,9 +124,19 @@ struct MazeEntrance : Testing::UITest {
             InitializeState(progress), InitializeState(classes));
         DefineServices();
         requests = Add<Testing::Heard<Model::MazeEntranceRequested>>();
-        Show(R"(<UICanvas name="Windows" order="50"><Use from="ui/maze/background"/><Use from="ui/maze/entrance"/>)"
-             R"(<Use from="ui/maze/bonuses"/>)"
-             R"(<Use from="ui/maze/season_result"/></UICanvas>)");
+        ShowTheScreens();
+    }
+
+    // Again when a test changes what the screens read once, at their start.
+    void ShowTheScreens() {
+        if (windows) {
+            windows->Destroy();
+            StepFrame();
+        }
+        windows =
+            Show(R"(<UICanvas name="Windows" order="50"><Use from="ui/maze/background"/><Use from="ui/maze/entrance"/>)"
+                 R"(<Use from="ui/maze/bonuses"/>)"
+                 R"(<Use from="ui/maze/season_result"/></UICanvas>)");
         StepFrame();
         screen = Named("MazeEntrance").GetComponent<MazeEntranceScreenRootUIComponent>();
     }
@@ -143,7 +156,7 @@ struct MazeEntrance : Testing::UITest {
         group->Define(me);
         group->Define(MakeRef<Services::RatingProvider>(boards, me));
         group->Define(MakeRef<NoPlayers>());
-        group->Define(MakeRef<Testing::NoMazeLocations>());
+        group->Define(locations);
         Build<Rules::RarityProvider>();
         notifiers = Add<Notifiers::ActiveNotifiersProvider>();
         group->Define(
@@ -185,6 +198,8 @@ struct MazeEntrance : Testing::UITest {
     ScreenType Screen() { return store->Get<Model::ScreenState>()->ActiveScreen; }
 
     Ref<HeldBoards> boards = MakeRef<HeldBoards>();
+    Ref<Testing::NoMazeLocations> locations = MakeRef<Testing::NoMazeLocations>();
+    Handle<SceneObject> windows;
     Handle<Testing::Heard<Model::MazeEntranceRequested>> requests;
     Handle<MazeEntranceScreenRootUIComponent> screen;
     Handle<Notifiers::ActiveNotifiersProvider> notifiers;
@@ -254,6 +269,21 @@ TEST_F(MazeEntrance, ABoardThatComesLateForAnEarlierFloorIsDropped) {
     EXPECT_TRUE(Testing::Player::FindText("01:30"));
     EXPECT_TRUE(Testing::Player::FindText("01:32"));
     EXPECT_TRUE(Testing::Player::FindText("3"));
+}
+
+// A floor that nobody has finished says so instead of leaving the board blank, and only once its answer is in.
+TEST_F(MazeEntrance, ABoardWithNoTimesSaysThatNobodyHasOne) {
+    constexpr std::string_view nobody = "No one has a time on this floor yet. Climb it first!";
+    Open();
+    EXPECT_FALSE(Testing::Player::FindText(nobody)) << "said while the board is still loading";
+    Answer(0, {});
+    EXPECT_TRUE(Testing::Player::FindText(nobody));
+
+    Testing::Player::Tap(FloorRow("1"));
+    StepSeconds(0.2);
+    Answer(1, {RunOf("Brannoc", 40)});
+    EXPECT_TRUE(Testing::Player::FindText("Brannoc"));
+    EXPECT_FALSE(Testing::Player::FindText(nobody));
 }
 
 // Each row takes the look of its place, and a row shown again for another place changes its look with it.
@@ -398,6 +428,48 @@ TEST_F(MazeEntrance, PickingABonusAtThePlayersFloorTellsItAndClearsItsDot) {
     StepSeconds(0.3);
     EXPECT_FALSE(isLit()) << "picking the epic bonus did not clear its dot";
     EXPECT_FALSE(Testing::Player::FindText("Pick a bonus to read about it."));
+}
+
+// A biome that brings a modifier shows the modifier's icon in the indent before its text, inside its own card, in both
+// rows and at both widths.
+TEST_F(MazeEntrance, ABiomesModifierIconStandsInTheIndentOfItsOwnCard) {
+    locations->floors = {{.MinFloorIndex = 0, .BiomIds = {Core::IdOf<Core::MazeBiomId>("sunken_stair")}}};
+    ShowTheScreens();
+    Open();
+    Testing::Player::TapText("Bonuses");
+    for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        Render::Screen::SetSize(width, height);
+        StepSeconds(0.3);
+        int icons = 0;
+        for (const auto& card : Named("MazeBonuses").GetComponentsInChildren<MazeBonusPreviewUIComponent>()) {
+            const SceneObject& icon = *card->Owner().FindChild("Effect/Icon");
+            if (!card->Owner().IsActiveInHierarchy() || !icon.IsActiveInHierarchy()) {
+                continue;
+            }
+            ++icons;
+            const Rect shown = Testing::Player::ScreenRectOf(icon);
+            const Rect cardRect = Testing::Player::ScreenRectOf(card->Owner());
+            auto& description = *card->Owner().FindChild("Description")->GetComponent<Canvas::Text>();
+            const auto& descriptionRect = *description.Owner().GetComponent<Canvas::RectTransform>();
+            const Rect first = description.CharacterBox(0);
+            const Vector2 firstLeft = descriptionRect.LocalToScreen({first.X, first.Y + first.Height / 2});
+            EXPECT_GE(shown.Min().x, cardRect.Min().x) << width;
+            EXPECT_LE(shown.Max().x, firstLeft.x) << width << ": the icon runs into the text";
+            EXPECT_GE(shown.Min().x, firstLeft.x - 48) << width << ": the icon stands outside the indent";
+            EXPECT_LE(shown.Min().y, firstLeft.y) << width;
+            EXPECT_GE(shown.Max().y, firstLeft.y) << width << ": the icon is not on the first line";
+            // The picture's own icon of the modifier keeps clear of the mark of a floor reached or locked.
+            const Rect onPicture =
+                Testing::Player::ScreenRectOf(*card->Owner().FindChild("Picture/Biom/Root/Modifier"));
+            for (const std::string_view mark : {"Opened", "Closed"}) {
+                const SceneObject& shownMark = *card->Owner().FindChild(mark);
+                EXPECT_FALSE(shownMark.IsActiveInHierarchy() &&
+                             onPicture.Overlaps(Testing::Player::ScreenRectOf(shownMark)))
+                    << width << ": the modifier's icon lies under the mark " << mark;
+            }
+        }
+        EXPECT_EQ(icons, 2) << width << ": the sunken stair's card in each row";
+    }
 }
 
 TEST_F(MazeEntrance, TheTabsSwitchBetweenTheTowerAndItsBonusesAndBackClosesBoth) {

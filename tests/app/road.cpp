@@ -185,7 +185,20 @@ void Road::ExpectTheChosenLit() {
 }
 
 void Road::LookAtThePlaceCardsAtBothSizes(const std::string& name) {
-    const auto expectPictures = [](std::string_view size) {
+    // What a card's picture puts on the screen: the card with it against the card without it, both drawn, so that a
+    // picture whose image is set but whose pixels never reach the screen is caught too.
+    const auto drawnPixels = [](const Handle<UI::ContentImage>& image) {
+        SceneObject& shown = image->Owner();
+        const Rect area = Testing::Player::ScreenRectOf(shown);
+        const Testing::Picture with = Testing::Picture::Take();
+        shown.SetActive(false);
+        StepFrames(1);
+        const int drawn = with.CountDifferences(Testing::Picture::Take(), area);
+        shown.SetActive(true);
+        StepFrames(1);
+        return static_cast<float>(drawn) / Max(area.Width * area.Height, 1.0f);
+    };
+    const auto expectPictures = [&](std::string_view size) {
         std::size_t cards = 0;
         for (const Handle<Component>& found :
              Scenes::FindComponents(TypeId<Client::MatchFlow::LocationChangeElementUIComponent>())) {
@@ -200,11 +213,10 @@ void Road::LookAtThePlaceCardsAtBothSizes(const std::string& name) {
                        image.GetSprite() && image.GetSprite()->Texture;
             };
             // Every place of the sample game has a picture; the world map shows its icon alone.
-            if (place == "World map") {
-                EXPECT_TRUE(shows(*icon)) << "the world map shows no icon at " << size;
-            } else {
-                EXPECT_TRUE(shows(*picture)) << place << " shows no picture at " << size;
-            }
+            const Handle<UI::ContentImage>& shown = place == "World map" ? icon : picture;
+            ASSERT_TRUE(shows(*shown)) << place << " shows no picture at " << size;
+            // About three fifths of a card's picture differ from the card behind it; a dimmed card's less.
+            EXPECT_GT(drawnPixels(shown), 0.05f) << place << "'s picture is not drawn at " << size;
             ++cards;
         }
         EXPECT_GT(cards, 1u) << "the window of where to go shows no places at " << size;

@@ -72,6 +72,8 @@
 #include "client/loadout/preset_showcase.h"
 #include "client/location_state/location_container_group.h"
 #include "client/loot_effects/legendary_mine.h"
+#include "client/match_flow/location_change_elements.h"
+#include "client/match_flow/location_exit_notification.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/npc/npc_spawning.h"
 #include "client/npc/npc_visuals.h"
@@ -180,6 +182,11 @@
 
 namespace Orvane::App {
 namespace {
+
+bool IsTheWindowOfWhereToGoShown() {
+    const auto roots = Scenes::FindComponents(TypeId<Client::MatchFlow::LocationExitNotificationRootUIComponent>());
+    return !roots.empty() && roots.front()->Owner().FindChild("View")->IsActiveInHierarchy();
+}
 
 using Testing::Player::Tap;
 using Testing::Player::TapText;
@@ -611,7 +618,18 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         EXPECT_TRUE(Testing::Player::FindText("Leave now?")) << "leaving the keep's rewards behind is not confirmed";
         Testing::Picture::Take("road_exit_confirm");
         TapText("Leave");
-        StepFrames(10);
+        // In the first frame that shows the window its cards have their pictures already, not a frame or so later.
+        StepUntil([] { return IsTheWindowOfWhereToGoShown(); }, 10);
+        ASSERT_TRUE(IsTheWindowOfWhereToGoShown());
+        for (const Handle<Component>& card :
+             Scenes::FindComponents(TypeId<Client::MatchFlow::LocationChangeElementUIComponent>())) {
+            for (const char* image : {"Card/Illustration", "Card/Icon"}) {
+                const Handle<UI::ContentImage> picture =
+                    card->Owner().FindChild(image)->GetComponent<UI::ContentImage>();
+                EXPECT_FALSE(picture->IsLoading()) << card->Owner().Name() << "'s " << image << " is still loading";
+            }
+        }
+        StepFrames(5);
         ASSERT_TRUE(Testing::Player::FindText("Where to?")) << "the window of where to go is not shown";
         EXPECT_TRUE(Testing::Player::FindText("World map"));
         EXPECT_TRUE(Testing::Player::FindText("You are here"));

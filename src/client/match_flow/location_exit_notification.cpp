@@ -1,5 +1,6 @@
 #include "client/match_flow/location_exit_notification.h"
 
+#include "core/content/content_extensions.h"
 #include "rules/global_map/global_map_extensions.h"
 #include "rules/quests/quest_validation_utils.h"
 #include "rules/quests/tutorial_quest_chain_restrictions.h"
@@ -35,6 +36,35 @@ void LocationExitNotificationRootUIComponent::OnDefined() {
     const auto edit = UpdateComponent(locationChangeContainer);
     edit->LocationChangeParameters = UI::SharedList<LocationChangeParameters>(locations);
     edit->OnClick = {this, &LocationExitNotificationRootUIComponent::OnChangeClick};
+    KeepThePicturesLoaded();
+}
+
+// A card whose picture is first asked for when the window opens would show empty until it has loaded.
+void LocationExitNotificationRootUIComponent::KeepThePicturesLoaded() {
+    if (!pictures.empty()) {
+        return;
+    }
+    for (const LocationChangeParameters& place : locations) {
+        const std::optional<Core::GlobalMapNodeId> node =
+            place.IsGlobalMap ? std::nullopt : globalMapProvider->TryGetGlobalMapNodeByLocationId(place.LocationId);
+        const Rules::GlobalMapNodeVisualEntry* visual = node ? globalMapNodeVisualRegistry->TryGet(*node) : nullptr;
+        if (!visual) {
+            continue;
+        }
+        for (const AssetReference& picture : {visual->SmallIllustration, visual->Icon}) {
+            if (picture.IsSet()) {
+                Core::ContentExtensions::LoadAssetSafeAsync<Render::Sprite>(picture);
+                pictures.push_back(picture);
+            }
+        }
+    }
+}
+
+void LocationExitNotificationRootUIComponent::OnDestroyed() {
+    for (const AssetReference& picture : pictures) {
+        Core::ContentExtensions::ReleaseSafe(picture);
+    }
+    RootUIComponent::OnDestroyed();
 }
 
 void LocationExitNotificationRootUIComponent::OnStateChanges() {

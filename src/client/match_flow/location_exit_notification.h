@@ -47,6 +47,8 @@ private:
     void OnDefined() override;
     void OnStateChanges() override;
     void OnRender() override;
+    void OnDestroyed() override;
+    void KeepThePicturesLoaded();
 
     Need<Rules::IPlayerItems> playerItems;
     Need<Rules::GlobalMapProvider> globalMapProvider;
@@ -67,6 +69,8 @@ private:
     Handle<Canvas::Button> closeButton;
 
     Ref<LocationChangeServices> services;
+    // The icons and pictures of the places' cards, loaded while the window is hidden so that it opens with them.
+    std::vector<AssetReference> pictures;
 
     ORVANE_FIELDS(playerItems, globalMapProvider, reputationRestrictionsProvider, globalMapNodeRegistry, questRegistry,
                   localizationProvider, timeProvider, globalMapNodeVisualRegistry, locationRegistry,

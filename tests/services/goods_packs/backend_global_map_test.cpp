@@ -3,6 +3,7 @@
 #include "core/ids/id_of_name.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "state/containers/module.h"
+#include "state/diaries/module.h"
 #include "state/global_map/global_map_state.h"
 #include "state/global_map/module.h"
 #include "state/inventory/currency_state.h"
@@ -30,6 +31,7 @@ struct BackendNodeRanks : Testing::OnlineStoreTest {
         TypeRegistry::AddModule("orvane.state.containers", &State::RegisterContainerStateTypes);
         TypeRegistry::AddModule("orvane.state.inventory", &State::RegisterInventoryStateTypes);
         TypeRegistry::AddModule("orvane.state.global_map", &State::RegisterGlobalMapStateTypes);
+        TypeRegistry::AddModule("orvane.state.diaries", &State::RegisterDiaryStateTypes);
         StartOnline();
         Testing::MountBuiltContent();
         Server().Change(user, State::PlayerInventoryLoadHandler().GetCreateEvents());
@@ -83,6 +85,23 @@ TEST_F(BackendNodeRanks, ARankIsRaisedForItsPriceAndLoweredToItsStart) {
     EXPECT_EQ(Lower(), "08 04") << "below the start";
     EXPECT_EQ(backend.Get<Testing::BackendGlobalMap>().Raised, 1);
     EXPECT_EQ(backend.Get<Testing::BackendGlobalMap>().Lowered, 1);
+    Settle();
+}
+
+// The tier sets the price: the keep's second tier asks 60 gold for its first step, the first 20. A new player has
+// earned no renown for the second, so a client that names it is refused, whatever it holds.
+TEST_F(BackendNodeRanks, AStepAtATierThePlayerHasNotEarnedIsRefused) {
+    const std::uint32_t gold = Gold();
+    Server().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"),
+                                                             .Delta = 60 - static_cast<int>(gold)}});
+    for (const int tier : {1, 2, 255}) {
+        EXPECT_EQ(Raise(tier), "08 04") << "tier " << tier;
+    }
+    EXPECT_EQ(Rank(), 0);
+    EXPECT_EQ(Gold(), 60u);
+    EXPECT_EQ(Raise(0), "08 01") << "the tier that the backend works out";
+    EXPECT_EQ(Gold(), 40u);
+    EXPECT_EQ(backend.Get<Testing::BackendGlobalMap>().Raised, 1);
     Settle();
 }
 

@@ -1,10 +1,17 @@
 #include "support/backend/backend_global_map.h"
 
+#include "rules/client_core/reputation_restriction_registry.h"
+#include "rules/diaries/diary_registry.h"
 #include "rules/global_map/node_registry.h"
+#include "rules/global_map/node_restriction_registries.h"
+#include "rules/goods_packs/config/goods_pack_registries.h"
 #include "rules/goods_packs/config/node_rank_registry.h"
 #include "rules/goods_packs/operations/paid_operations.h"
+#include "rules/reputation/reputation_restriction_service.h"
+#include "rules/reputation/restriction_providers.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
+#include "state/diaries/diaries_state.h"
 #include "state/global_map/global_map_state.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
@@ -15,11 +22,27 @@ namespace GoodsPacks = meta::goodspack::public_;
 using Rules::GoodsPackUnpackStatus;
 using Services::Converter::Convert;
 
-// The tier is the one the client asks for, as in local play.
+// The tier sets the price, so the backend works it out from the caller's renown as it holds it, with the rules that
+// the client shows it by; a step asked for at another tier is refused.
 BackendGlobalMap::BackendGlobalMap(TestBackend& backend) {
     BackendRules& rules = backend.Get<BackendRules>();
     const Ref<Rules::GlobalMapNodeRankRegistry> ranks = rules.Get<Rules::GlobalMapNodeRankRegistry>();
     const Ref<Rules::GlobalMapNodeRegistry> nodes = rules.Get<Rules::GlobalMapNodeRegistry>();
+    const auto tierOf = [&backend, nodes](BackendOperation& player, Core::GlobalMapNodeId nodeId) {
+        BackendRules& rules = backend.Get<BackendRules>();
+        const Ref<Rules::DiaryRegistry> diaries = rules.Get<Rules::DiaryRegistry>();
+        const Ref<Rules::ReputationRestrictionRegistry> restrictions =
+            rules.Get<Rules::ReputationRestrictionRegistry>();
+        const auto renown = MakeRef<Rules::ReputationRestrictionService>(diaries, restrictions,
+                                                                         player.Store().Get<State::DiariesState>());
+        const Rules::GlobalMapReputationRestrictionProvider provider(
+            *diaries, *rules.Get<Rules::DiaryStageRegistry>(), *restrictions,
+            rules.Get<Rules::UnpackingLocationsConfigRegistry>(),
+            rules.Get<Rules::UnpackingGlobalMapNodeTierRegistry>(), nodes,
+            *rules.Get<Rules::GlobalMapNodeOverrideUnlockRestrictionRegistry>(),
+            rules.Get<Rules::LocationRestrictionRegistry>(), renown);
+        return provider.GetNodeTier(nodeId);
+    };
     const auto run = [&backend](const BackendCall& call, const auto& rule) {
         BackendOperation player(backend.Get<BackendRules>(), backend.Get<BackendUsers>().UserOf(call));
         const GoodsPackUnpackStatus status = rule(player);
@@ -28,19 +51,23 @@ BackendGlobalMap::BackendGlobalMap(TestBackend& backend) {
         }
         return status;
     };
-    backend.Serve(GoodsPacks::GoodsPackGlobalMapService::UpgradeNodeRank,
-                  [this, run, ranks](const GoodsPacks::UpgradeNodeRankRequest& request, const BackendCall& call) {
-                      const GoodsPackUnpackStatus status = run(call, [&](BackendOperation& player) {
-                          return Rules::GoodsPackGlobalMapOperations::UpgradeNodeRank(
-                              player.Items(), player.Items(), player.Get<State::GlobalMapState>(), player.Store(),
-                              Core::GlobalMapNodeId(request.nodeid()), static_cast<std::uint8_t>(request.tier()),
-                              *ranks);
-                      });
-                      Raised += status == GoodsPackUnpackStatus::Success;
-                      GoodsPacks::UpgradeNodeRankResponse response;
-                      response.set_status(Convert(status));
-                      return response;
-                  });
+    backend.Serve(
+        GoodsPacks::GoodsPackGlobalMapService::UpgradeNodeRank,
+        [this, run, ranks, tierOf](const GoodsPacks::UpgradeNodeRankRequest& request, const BackendCall& call) {
+            const GoodsPackUnpackStatus status = run(call, [&](BackendOperation& player) {
+                const Core::GlobalMapNodeId nodeId(request.nodeid());
+                if (request.tier() != tierOf(player, nodeId)) {
+                    return GoodsPackUnpackStatus::InvalidArguments;
+                }
+                return Rules::GoodsPackGlobalMapOperations::UpgradeNodeRank(
+                    player.Items(), player.Items(), player.Get<State::GlobalMapState>(), player.Store(), nodeId,
+                    static_cast<std::uint8_t>(request.tier()), *ranks);
+            });
+            Raised += status == GoodsPackUnpackStatus::Success;
+            GoodsPacks::UpgradeNodeRankResponse response;
+            response.set_status(Convert(status));
+            return response;
+        });
     backend.Serve(GoodsPacks::GoodsPackGlobalMapService::DowngradeNodeRank,
                   [this, run, nodes](const GoodsPacks::DowngradeNodeRankRequest& request, const BackendCall& call) {
                       const GoodsPackUnpackStatus status = run(call, [&](BackendOperation& player) {

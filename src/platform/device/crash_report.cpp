@@ -96,7 +96,7 @@ void SetUserMetadata(const std::string& key, std::string value) {
 std::string DescribeUserMetadata() {
     std::string text;
     for (const auto& [key, value] : ProcessState::Get<Report>().Metadata) {
-        text += key + ": " + value + "\n";
+        text.append(key).append(": ").append(value).append("\n");
     }
     return text;
 }

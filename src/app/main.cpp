@@ -15,6 +15,7 @@
 #include "platform/content/catalog.h"
 #include "platform/content/scene_loading.h"
 #include "platform/device/application.h"
+#include "platform/device/crash_report.h"
 #include "platform/device/data_folders.h"
 #include "platform/render/display.h"
 #include "platform/scene/frame_loop.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         std::fwrite(App::Usage.data(), 1, App::Usage.size(), stdout);
         return 0;
     }
+    CrashReport::SayWhyOnFatalSignals();
     try {
         return App::Run(options);
     } catch (const FormatException& error) {

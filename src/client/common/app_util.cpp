@@ -27,8 +27,8 @@ void Restart() {
     LoadSceneAsync(SceneNamed("Start"), LoadSceneMode::Single);
 }
 
-void Quit() {
-    Application::Quit();
+void Quit(std::string_view reason) {
+    Application::Quit(reason);
 }
 
 void PrepareShutdown() {

@@ -18,7 +18,7 @@ void ExceptionDiToStoreProxy::OnException(const Core::ExceptionData& exception) 
     }
     isFirstExceptionShown = true;
     // A launcher or a script tells a start that failed by the exit code.
-    const Action quit = [] { Application::QuitWithCode(1); };
+    const Action quit = [] { Application::QuitWithCode(1, "the player left after an error"); };
     std::string exitText = localizationProvider ? localizationProvider->GetLocalizedString(exitId)
                                                 : std::string(Core::ExceptionUtil::Exit);
     store->Dispatch(Model::YesNoNotificationParametersChangedEvent{

@@ -91,7 +91,7 @@ void BackActionHandler::RequestQuit() {
     const bool local = Core::BuildSettingsUtils::Get().LocalPlay && localCloseMessage.HeaderId.Value != 0;
     Model::YesNoNotificationParameters parameters =
         (local ? localCloseMessage : closeMessage).GetParameters(*localizationProvider, {});
-    parameters.OnApplyClick = Action([] { Application::Quit(); });
+    parameters.OnApplyClick = Action([] { Application::Quit("the player chose to quit"); });
     store->Dispatch(Model::YesNoNotificationParametersChangedEvent{.Parameters = parameters});
 }
 

@@ -67,7 +67,7 @@ UpdateMessage GetMessage(Locale locale) {
 void OpenStorePage(const std::string& url) {
     Log::Info("Open Store Page " + url);
     Application::OpenLink(url);
-    Application::Quit();
+    Application::Quit("the player went to update the game");
 }
 
 } // namespace Orvane::Client::CompatibilityActivatorUtils

@@ -17,11 +17,12 @@ ShowDuplicateSessionNotificationActivator::ShowDuplicateSessionNotificationActiv
     : userOnlineService(std::move(userOnlineService)),
       store(std::move(store)),
       clusterConnector(std::move(clusterConnector)),
-      parameters(
-          localizationParameters.GetParameters(*localizationProvider, {
-                                                                          .OnApplyClick = [] { AppUtil::Restart(); },
-                                                                          .OnCancelClick = [] { AppUtil::Quit(); },
-                                                                      })) {
+      parameters(localizationParameters.GetParameters(
+          *localizationProvider,
+          {
+              .OnApplyClick = [] { AppUtil::Restart(); },
+              .OnCancelClick = [] { AppUtil::Quit("the player chose to quit, the game being open elsewhere"); },
+          })) {
     // The player may only restart or quit: the back key closes the dialog through its back-trace registration, so
     // its back action shows the same question again at once.
     parameters.OnBackClick = [store = Handle<IStore>(this->store)] {

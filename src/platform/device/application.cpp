@@ -1,5 +1,7 @@
 #include "platform/device/application.h"
 
+#include <utility>
+
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
@@ -30,13 +32,16 @@ bool IsWebOrMailLink(std::string_view link) {
 
 } // namespace
 
-void Quit() {
-    ProcessState::Get<State>().IsQuitRequested = true;
+void Quit(std::string_view reason) {
+    State& state = ProcessState::Get<State>();
+    if (!std::exchange(state.IsQuitRequested, true)) {
+        Log::Info("The client ends: {0}", reason);
+    }
 }
 
-void QuitWithCode(int exitCode) {
+void QuitWithCode(int exitCode, std::string_view reason) {
     ProcessState::Get<State>().ExitCode = exitCode;
-    Quit();
+    Quit(reason);
 }
 
 int ExitCode() {

@@ -10,9 +10,10 @@ namespace Orvane::Application {
 // The last part is the build's number, which names the version of its configuration too.
 inline constexpr std::string_view Version = "0.2.1";
 
-// Asks the main loop to end once the frame is over.
-void Quit();
-void QuitWithCode(int exitCode);
+// Asks the main loop to end once the frame is over. The first request logs its reason, so that no client ends
+// without a word.
+void Quit(std::string_view reason);
+void QuitWithCode(int exitCode, std::string_view reason);
 bool IsQuitRequested();
 // What the process is to end with.
 int ExitCode();

@@ -1,8 +1,15 @@
+#include <csignal>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/device/application.h"
 #include "platform/device/clipboard.h"
+#include "platform/device/crash_report.h"
 #include "platform/device/device.h"
 #include "support/device/temporary_device.h"
 
@@ -62,6 +69,51 @@ TEST(Application, OnlyWebAndMailLinksOpen) {
         Application::OpenLink(link);
     }
     EXPECT_EQ(opened, std::vector<std::string>{"HTTPS://example.com"});
+}
+
+struct HeardLog final : LogSink {
+    HeardLog() : outer(Log::SetSink(this)) {}
+    HeardLog(const HeardLog&) = delete;
+    HeardLog& operator=(const HeardLog&) = delete;
+    ~HeardLog() { Log::SetSink(outer); }
+    void Write(LogLevel, std::string_view text) override { Heard += std::string(text) + "\n"; }
+
+    std::string Heard;
+    LogSink* outer;
+};
+
+TEST(Application, AQuitSaysWhyOnce) {
+    const HeardLog log;
+    Application::QuitWithCode(3, "the player chose to quit");
+    Application::Quit("the window was closed");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_EQ(Application::ExitCode(), 3);
+    EXPECT_EQ(log.Heard, "The client ends: the player chose to quit\n");
+    ProcessState::Reset();
+}
+
+// The signal still ends the process, as it would have; it says which first.
+TEST(CrashReportDeathTest, AFatalSignalSaysWhyTheClientEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        int Number;
+        const char* Said;
+    } cases[] = {{SIGPIPE, "closed pipe or socket \\(SIGPIPE\\)"},
+                 {SIGABRT, "aborted \\(SIGABRT\\)"},
+                 {SIGSEGV, "a fault in memory \\(SIGSEGV\\)"}};
+    for (const auto& [number, said] : cases) {
+        EXPECT_EXIT(
+            {
+                CrashReport::SayWhyOnFatalSignals();
+                std::raise(number);
+            },
+            [number](int status) {
+                // A fault goes on to the handler that stood before: under a sanitizer, that one ends the process.
+                return testing::KilledBySignal(number)(status) ||
+                       (number == SIGSEGV && WIFEXITED(status) && WEXITSTATUS(status) != 0);
+            },
+            std::string("The client ends: .*") + said);
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace Orvane::Battle {
 void ServerExceptionService::OnFatalException(std::exception_ptr exception) {
     MainThreadDispatcher::Schedule([exception] {
         Log::Error("Exiting due to exception\n{0}", Describe(exception));
-        Application::QuitWithCode(-1);
+        Application::QuitWithCode(-1, "a fatal error, above");
     });
 }
 

@@ -122,7 +122,7 @@ void Window::PollEvents() {
     }
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
-            Application::Quit();
+            Application::Quit("the window was closed, or the system asked the game to end");
         } else if (event.type == SDL_WINDOWEVENT) {
             OnWindowEvent(event.window.event);
         } else {

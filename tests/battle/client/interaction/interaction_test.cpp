@@ -345,6 +345,23 @@ TEST_F(Interaction, LeavingAndChangingClassReportOnlyTheirOwnInterrupts) {
     EXPECT_EQ(screens->Heard, "stayed kept left changed ");
 }
 
+// The parameters keep the exit's id once it was broken off, switched off. Only the exit that runs is told as stopped:
+// neither the rest of the push that broke it nor a later interrupt says so again.
+TEST_F(Interaction, OnlyARunningExitIsToldAsStopped) {
+    Enter();
+    const auto screens = Spawn<GameScreens>(Logic());
+    Give(PlayerExitLocationInput{true});
+    AwaitAction();
+    Push();
+    ASSERT_FALSE(World().IsEnabled<InteractActionParameters>(PlayerUnit()));
+    ASSERT_EQ(World().Get<InteractActionParameters>(PlayerUnit()).Id, InteractionUtils::ExitLocationId);
+    TapAttack();
+    AwaitAction();
+    World().SetEnabled<InterruptActionRequest>(PlayerUnit(), true);
+    StepFor(0.5);
+    EXPECT_EQ(screens->Heard, "stayed ");
+}
+
 TEST_F(Interaction, ThePvPButtonSwitchesTheModeBothWays) {
     Enter();
     for (const bool isOn : {true, false}) {

@@ -1,6 +1,9 @@
 #include "support/backend/backend_final_container.h"
 
 #include "client/energy_keys/final_container_energy_services.h"
+#include "core/ids/id_of_name.h"
+#include "platform/content/asset_reference.h"
+#include "rules/inventory/item_comparer.h"
 #include "rules/locations/final_container/final_container_generator.h"
 #include "services/contracts/meta.keys.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
@@ -18,6 +21,16 @@ namespace {
 
 using Open = Task<OpenResult> (Model::IFinalContainerEnergyService::*)(Core::LocationId, std::uint8_t, std::uint16_t);
 
+// The storage element of a chest's rewards, labelled and pictured as the sample game's chest labels its own.
+constexpr std::string_view StorageLabel = "final_chest.storage_label";
+constexpr std::string_view StorageIcon = "icons/items/chest";
+
+// The openings whose rewards go to the storage: the backend stores them there with the price.
+bool GoesToStorage(Open open) {
+    return open == &Model::IFinalContainerEnergyService::OpenPremiumAsync ||
+           open == &Model::IFinalContainerEnergyService::OpenPremiumWithKeysAsync;
+}
+
 void ServeOpening(
     TestBackend& backend, BackendFinalContainer& chests,
     const Services::UnaryMethod<Wire::FinalContainerOpenRequest, Wire::FinalContainerOpenResponse>& method, Open open) {
@@ -31,17 +44,29 @@ void ServeOpening(
                 return response;
             }
             BackendRules& rules = backend.Get<BackendRules>();
-            const OpenResult result = rules.Call<Model::IFinalContainerEnergyService, OpenResult>(
+            // The price and the rewards in one operation: a kill of the client after the answer loses neither.
+            const OpenResult result = rules.Run<OpenResult>(
                 user,
                 [&](DependencyTree& tree) {
                     backend.Get<BackendAstralTide>().InstallLocationModifiers(tree);
                     tree.Register<Rules::FinalContainerGenerator>();
+                    tree.Register<Rules::ItemComparer>();
                     tree.Register<Client::EnergyKeys::StubFinalContainerEnergyService>();
                 },
-                [&](Model::IFinalContainerEnergyService& service) {
-                    return (service.*open)(Core::LocationId(request.locationid()),
-                                           static_cast<std::uint8_t>(request.tier()),
-                                           static_cast<std::uint16_t>(request.rank()));
+                [&](GroupComponent& group) {
+                    const Ref<Model::IFinalContainerEnergyService> service =
+                        group.Cast<Model::IFinalContainerEnergyService>();
+                    const Task<OpenResult> task = ((*service).*open)(Core::LocationId(request.locationid()),
+                                                                     static_cast<std::uint8_t>(request.tier()),
+                                                                     static_cast<std::uint16_t>(request.rank()));
+                    OpenResult opened = task.Result();
+                    if (opened.Error == FinalContainerOpenError::None && GoesToStorage(open)) {
+                        group.Cast<Rules::IItemComparer>()->SortItems(opened.Rewards, false);
+                        group.Cast<Rules::IPlayerItems>()->CreateStorageElement(
+                            opened.Rewards, Core::IdOf<Core::UILocalizationId>(StorageLabel).Value, "",
+                            AssetReference::GuidOfPath(StorageIcon));
+                    }
+                    return opened;
                 });
             response.set_errorcode(static_cast<std::int32_t>(result.Error));
             response.set_keyscost(result.EnergyKeysCost);

@@ -805,6 +805,7 @@ void ChestRoad::OpenTheChestForGems(const ClassCase& of) {
     EXPECT_FALSE(received()) << "what the gems bought stays on the screen";
     EXPECT_TRUE(WaitFor([] { return PopupText() == "The rewards were sent to your storage"; }, 120))
         << "the storage's word is not shown";
+    LookAtBothSizes(Picture(of, "storage_word"));
     ASSERT_NO_FATAL_FAILURE(ExpectTheChestSpent());
 }
 

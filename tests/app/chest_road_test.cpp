@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "model/locations/location_state_provider.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
+#include "model/user/user_storage.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
@@ -794,14 +796,16 @@ void ChestRoad::OpenTheChestForGems(const ClassCase& of) {
     for (int page = 0; page < 10 && received(); ++page) {
         StepSeconds(1);
         const auto shown = Scenes::FindComponent<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>();
+        // Below the list of what came, which a long draw stretches over the middle.
         if (shown && shown->Owner().FindChild("View/Tap")->IsActiveInHierarchy()) {
-            Tap(*shown->Owner().FindChild("View/Tap"));
+            Tap(Testing::Player::Spot(960, 1000));
         }
         StepFrames(3);
     }
     EXPECT_FALSE(received()) << "what the gems bought stays on the screen";
     EXPECT_TRUE(WaitFor([] { return PopupText() == "The rewards were sent to your storage"; }, 120))
         << "the storage's word is not shown";
+    LookAtBothSizes(Picture(of, "storage_word"));
     ASSERT_NO_FATAL_FAILURE(ExpectTheChestSpent());
 }
 
@@ -1012,6 +1016,37 @@ TEST_F(SignedInChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForAnAd) {
     ASSERT_NO_FATAL_FAILURE(TakeAll());
     EXPECT_GT(OwnedItems(), owned) << "the chest gave nothing";
     ASSERT_NO_FATAL_FAILURE(ExpectTheChestSpent());
+}
+
+// Signed in, gems buy the better draw from the backend, which takes the price and stores the rewards in a new storage
+// element in the one change: the client takes that element from the backend and adds none of its own, so the rewards
+// lie in the storage once, on both sides.
+TEST_F(SignedInChestRoad, AWardenClearsTheCryptAndBuysItsFinalChestForGems) {
+    signedInTo = &backend;
+    ASSERT_NO_FATAL_FAILURE(ClearTheCryptUpToItsFinalChest(Warden));
+    ASSERT_NO_FATAL_FAILURE(OpenTheChestForGems(Warden));
+    const std::vector<Rules::OpenResult>& opens = backend.Get<Testing::BackendFinalContainer>().Opens;
+    ASSERT_EQ(opens.size(), 1u);
+    const Ref<State::PlayerStorageState> kept = backend.Get<Testing::BackendMetaStore>().Get<State::PlayerStorageState>(
+        Find<Model::UserStorage>()->CurrentUserAuthResult.UserId);
+    ASSERT_TRUE(kept);
+    const Ref<State::PlayerStorageState> shown = Store()->Get<State::PlayerStorageState>();
+    EXPECT_EQ(kept->Elements.Count(), shown->Elements.Count()) << "the client added an element of its own";
+    for (const auto& [id, element] : kept->Elements) {
+        const State::PlayerStorageElement* same = shown->Elements.Find(id);
+        EXPECT_TRUE(same && same->Items == element.Items) << "the client's storage is not the backend's";
+    }
+    std::map<Core::ItemId, std::int64_t> stored;
+    for (const auto& [id, element] : kept->Elements) {
+        for (const State::Slot& slot : element.Items) {
+            if (slot) {
+                stored[slot->Id] += slot->Count;
+            }
+        }
+    }
+    for (const State::Item& item : opens.front().Rewards) {
+        EXPECT_GE(stored[item.Id], item.Count) << "a reward is not in the storage";
+    }
 }
 
 TEST_F(SignedInChestRoad, AWardenOpensTheCryptsOreVaultForItsOre) {

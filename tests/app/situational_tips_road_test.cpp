@@ -99,7 +99,7 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
         0, "", "");
     ASSERT_TRUE(Shows("storage_menu")) << "a kit in the storage brings no tip" << Where();
     EXPECT_TRUE(
-        Testing::Player::FindText("What did not fit in your bag waits in your storage. Open the menu to reach it."));
+        Testing::Player::FindText("Your storage keeps what does not go to your bag. Open the menu to reach it."));
     LookAtBothSizes("situational_tips_storage_menu");
     Testing::Player::Tap(OnTheHud("Root/Buttons/SideMenu"));
     StepFrames(10);

@@ -42,10 +42,11 @@
 #include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
 
-// Signed in, the backend takes the keys or gems of a final chest's opening and answers with its rewards, which the
-// client puts into the chest or into a new storage element; the player then takes them from the chest. A kill anywhere
-// in that must neither lose a key, a gem or an item nor double one, but for the one window between the backend's
-// answer and the client's change, which loses the rewards of a paid opening and is counted. The chest opens once a
+// Signed in, the backend takes the keys or gems of a final chest's opening and answers with its rewards. For gems it
+// stores them in a new storage element with the price; for keys the client puts them into the chest, and the player
+// then takes them from there. A kill anywhere in that must neither lose a key, a gem or an item nor double one, but
+// for the one window between the backend's answer to an opening for keys and the client's change, which loses the
+// rewards and is counted. The chest opens once a
 // match, so between the starts the test stands the Hollow Crypt cleared again, its chest ready, as a player finds it
 // who was cut off after felling the last foe; a client of a process of its own opens it for keys or gems and takes what
 // it gave, and is killed at a random moment.
@@ -130,10 +131,10 @@ struct KilledAtTheFinalChest : Testing::ClientStartTest {
     }
 
     // After a kill: every opening that the backend answered took its price there, and must have left its rewards with
-    // the player or in the chest, once; one refused took nothing. The backend takes the price when it answers and
-    // the client stores the rewards once it has the answer, so an opening killed in between keeps its price and loses
-    // its rewards: this start's opening, when the kill fell after it was asked for and before its rewards were said
-    // stored, may have lost them, and is counted.
+    // the player or in the chest, once; one refused took nothing. For gems the backend stores the rewards in the
+    // storage with the price it takes, so nothing is lost. For keys it takes the price when it answers and the client
+    // puts the rewards into the chest once it has the answer: an opening for keys killed in between keeps its price
+    // and loses its rewards, and is counted.
     void HoldAgainstTheOpenings(const Testing::KillRound& round) {
         const std::vector<Rules::OpenResult>& opens = backend.Get<Testing::BackendFinalContainer>().Opens;
         Holdings expected = accounted;
@@ -155,7 +156,7 @@ struct KilledAtTheFinalChest : Testing::ClientStartTest {
                 expected[item.Id] += item.Count;
             }
         }
-        const bool killedWhileAnswered = round.Said("step").value_or("").starts_with("asked");
+        const bool killedWhileAnswered = round.Said("step").value_or("") == "asked for keys";
         const Holdings stored = HeldWithTheChest(round.User);
         EXPECT_EQ(KeysOf(round.User), expectedKeys)
             << "the keys are not those held less those of the openings answered";

@@ -8,6 +8,7 @@
 #include "services/contracts/meta.keys.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
 #include "state/inventory/currency_state.h"
+#include "state/inventory/player_storage_state.h"
 
 namespace Orvane::Client::EnergyKeys {
 
@@ -144,12 +145,13 @@ Task<OpenResult> ClientFinalContainerEnergyService::OpenDefaultAsync(Core::Locat
 Task<OpenResult> ClientFinalContainerEnergyService::OpenPremiumWithKeysAsync(Core::LocationId locationId,
                                                                              std::uint8_t tier, std::uint16_t rank) {
     return InTransaction(Method::OpenPremiumWithKeys, locationId, tier, rank,
-                         Services::StateTypes<State::EnergyState>());
+                         Services::StateTypes<State::EnergyState, State::PlayerStorageState>());
 }
 
 Task<OpenResult> ClientFinalContainerEnergyService::OpenPremiumAsync(Core::LocationId locationId, std::uint8_t tier,
                                                                      std::uint16_t rank) {
-    return InTransaction(Method::OpenPremium, locationId, tier, rank, Services::StateTypes<State::CurrencyState>());
+    return InTransaction(Method::OpenPremium, locationId, tier, rank,
+                         Services::StateTypes<State::CurrencyState, State::PlayerStorageState>());
 }
 
 // An ad's reward takes nothing from the stored states, so it needs no transaction.
@@ -198,6 +200,9 @@ Task<OpenResult> ClientFinalContainerEnergyService::RequestAsync(Method method, 
         }
         result.EnergyKeysCost = response.keyscost();
         result.SpendPrice = Services::Converter::Convert(response.spendprice());
+        // The backend puts what it gives for a premium opening into the storage with the price it takes.
+        result.RewardsStored = result.Error == FinalContainerOpenError::None &&
+                               (method == Method::OpenPremium || method == Method::OpenPremiumWithKeys);
         co_return result;
     } catch (const std::exception& error) {
         Log::Warning("{0}", error.what());

@@ -202,7 +202,9 @@ void FinalContainerOpenController::SendRewardsToStorage(OpenResult& result) {
     itemComparer->SortItems(result.Rewards, false);
     Send(Model::ItemsCollectedEvent{.Items = result.Rewards});
     InitFinalContainer({});
-    playerItems->CreateStorageElement(result.Rewards, storageLabel.Value, "", storageIcon.AssetGuid());
+    if (!result.RewardsStored) {
+        playerItems->CreateStorageElement(result.Rewards, storageLabel.Value, "", storageIcon.AssetGuid());
+    }
     store->Dispatch(
         Model::ItemReceivedChangedEvent{.Items = result.Rewards, .Message = Localize(itemsSentToStorageMessageId)});
     store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ItemReceived});

@@ -1,15 +1,21 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "core/ids/id_of_name.h"
+#include "platform/content/asset_reference.h"
 #include "services/contracts/meta.keys.public.pb.h"
+#include "services/goods_packs/wire/converter.h"
 #include "state/containers/module.h"
 #include "state/energy/energy_state.h"
 #include "state/energy/module.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/load_handler.h"
 #include "state/inventory/module.h"
+#include "state/inventory/player_storage_state.h"
 #include "state/player/module.h"
 #include "support/backend/backend_final_container.h"
+#include "support/backend/backend_rules.h"
 #include "support/backend/online_store_test_fixture.h"
 #include "support/built_content/built_content.h"
 
@@ -51,6 +57,16 @@ struct BackendFinalChests : Testing::OnlineStoreTest {
 
     int Keys() { return Server().Get<State::EnergyState>(user)->Keys; }
     std::int64_t HeldGems() { return Server().Get<State::CurrencyState>(user)->Currency.GetOrDefault(Gems); }
+    std::vector<State::PlayerStorageElement> Stored() {
+        const Ref<State::PlayerStorageState> storage = Server().Get<State::PlayerStorageState>(user);
+        std::vector<State::PlayerStorageElement> elements;
+        if (storage) {
+            for (const auto& [id, element] : storage->Elements) {
+                elements.push_back(element);
+            }
+        }
+        return elements;
+    }
 };
 
 // A key opens the chest once: the backend takes it and draws the rewards; without another key the next try is refused
@@ -71,20 +87,38 @@ TEST_F(BackendFinalChests, AKeyOpensTheChestAndWithoutOneNothingIsTaken) {
     ASSERT_EQ(backend.Get<Testing::BackendFinalContainer>().Opens.size(), 2u);
 }
 
-// Gems buy the better draw once: the backend takes the price and names it; short of it, the answer names the price and
-// nothing is taken. An ad's draw costs nothing.
+// Gems buy the better draw once: the backend takes the price and names it, and in the same change puts the rewards
+// into a new storage element, labelled as the chest labels it; short of it, the answer names the price and nothing is
+// taken or stored. An ad's draw costs nothing.
 TEST_F(BackendFinalChests, GemsBuyTheBetterDrawAndAnAdCostsNothing) {
+    const std::size_t operations = backend.Get<Testing::BackendRules>().Operations;
     const Wire::FinalContainerOpenResponse bought = Open(Service::OpenPremium);
     EXPECT_EQ(bought.errorcode(), 0);
     EXPECT_EQ(bought.spendprice().id(), Gems.Value);
     EXPECT_EQ(bought.spendprice().count(), 10u);
     EXPECT_FALSE(bought.newitems().empty());
     EXPECT_EQ(HeldGems(), 5);
+    EXPECT_EQ(backend.Get<Testing::BackendRules>().Operations, operations + 1) << "the price and rewards apart";
+    ASSERT_EQ(Stored().size(), 1u) << "the rewards are not in the storage";
+    const State::PlayerStorageElement element = Stored().front();
+    EXPECT_EQ(element.LabelId, Core::IdOf<Core::UILocalizationId>("final_chest.storage_label").Value);
+    EXPECT_EQ(element.IconGuid, AssetReference::Parse("icons/items/chest").AssetGuid());
+    std::map<Core::ItemId, std::int64_t> stored;
+    std::map<Core::ItemId, std::int64_t> given;
+    for (const State::Slot& slot : element.Items) {
+        stored[slot->Id] += slot->Count;
+    }
+    for (const auto& wire : bought.newitems()) {
+        const State::Item item = Services::Converter::Convert(wire);
+        given[item.Id] += item.Count;
+    }
+    EXPECT_EQ(stored, given) << "the storage holds other than the answer names";
 
     const Wire::FinalContainerOpenResponse short_ = Open(Service::OpenPremium);
     EXPECT_EQ(short_.errorcode(), static_cast<int>(FinalContainerOpenError::NotEnoughResources));
     EXPECT_EQ(short_.spendprice().count(), 10u);
     EXPECT_EQ(HeldGems(), 5);
+    EXPECT_EQ(Stored().size(), 1u) << "a refused opening stored something";
 
     const Wire::FinalContainerOpenResponse watched = Open(Service::OpenWithAds);
     EXPECT_EQ(watched.errorcode(), 0);

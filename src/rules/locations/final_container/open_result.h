@@ -28,6 +28,8 @@ struct OpenResult {
     State::ItemList Rewards;
     int EnergyKeysCost = 0;
     Configuration::CurrencyItem SpendPrice;
+    // The service stored the rewards where they go with the price, in one change: the opener only shows them.
+    bool RewardsStored = false;
 };
 
 } // namespace Orvane::Rules

@@ -97,6 +97,23 @@ struct BattlePassRoad : App::Road {
         }
     }
 
+    // Behind the premium offer, at both widths, the offer's bar of currencies leaves the frame's way to premium in
+    // sight.
+    static void ExpectTheWayToPremiumClearOfTheOffersCurrencies() {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Handle<Canvas::Text> label = Testing::Player::FindText("Get premium");
+            ASSERT_TRUE(label && label->Owner().Parent());
+            const Rect button = Testing::Player::ScreenRectOf(*label->Owner().Parent());
+            const Rect bar = Testing::Player::ScreenRectOf(
+                In<ShopScreens::ShopOfferNotificationRootUIComponent>("View/Currencies/Bar"));
+            EXPECT_FALSE(button.Overlaps(bar)) << "the currencies cover the way to premium at a width of " << width;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+
     // The season's preview, once the queue opens it, with the daily rewards that may come first closed.
     static void WaitForTheSeasonsPreview() {
         StepUntil(
@@ -387,6 +404,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     StepSeconds(0.5);
     ASSERT_EQ(Active(), NotificationType::ShopOffer);
     LookAtBothSizes("app/battle_pass/premium_offer");
+    ExpectTheWayToPremiumClearOfTheOffersCurrencies();
     Testing::Player::TapText("100");
     StepSeconds(0.5);
     ASSERT_TRUE(Pass().HasPremium);

@@ -5,6 +5,7 @@
 
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
+#include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_pass/battle_pass_frame.h"
 #include "client/battle_pass/battle_pass_hud.h"
 #include "client/battle_pass/battle_pass_premium_screens.h"
@@ -14,6 +15,8 @@
 #include "client/battle_pass/battle_pass_rewards_screen.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/notifiers/notifiers.h"
+#include "client/quests/quest_tracking_preview.h"
+#include "client/quests/quest_tracking_screens.h"
 #include "client/shop_screens/offer_popup.h"
 #include "client/shop_screens/shop_button.h"
 #include "core/container/static_group.h"
@@ -41,6 +44,7 @@
 #include "state/notifiers/active_notifiers_state.h"
 #include "state/quests/quests_state.h"
 #include "state/time/player_time_state.h"
+#include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/seeded_players.h"
 #include "support/canvas/player.h"
@@ -95,6 +99,50 @@ struct BattlePassRoad : App::Road {
             Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
             StepFrames(3);
         }
+    }
+
+    // Behind the premium offer, at both widths, the offer's bar of currencies leaves the frame's way to premium in
+    // sight.
+    static void ExpectTheWayToPremiumClearOfTheOffersCurrencies() {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Handle<Canvas::Text> label = Testing::Player::FindText("Get premium");
+            ASSERT_TRUE(label && label->Owner().Parent());
+            const Rect button = Testing::Player::ScreenRectOf(*label->Owner().Parent());
+            const Rect bar = Testing::Player::ScreenRectOf(
+                In<ShopScreens::ShopOfferNotificationRootUIComponent>("View/Currencies/Bar"));
+            EXPECT_FALSE(button.Overlaps(bar)) << "the currencies cover the way to premium at a width of " << width;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+
+    // A quest of the pass tracked by hand shows under the followed diary's on the HUD, and at both widths the cards
+    // lie clear of the stick and its arrows. Tracking by hand ends again after.
+    static void ExpectTheTrackedQuestsClearOfTheStick() {
+        Store()->Dispatch(State::TargetQuestChangedEvent{.QuestId = Core::IdOf<Core::QuestId>("pass_weekly_golem")});
+        StepSeconds(0.3);
+        LookAtBothSizes("app/battle_pass/hud_tracked_by_hand");
+        const Handle<Battle::VirtualJoystick> stick =
+            CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+        ASSERT_TRUE(stick && stick->Owner().FindChild("Base"));
+        const SceneObject& cards = *Find<Client::Quests::ManualQuestTrackingRootUIComponent>()->Owner().Parent();
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Rect base = Testing::Player::ScreenRectOf(*stick->Owner().FindChild("Base"));
+            int shown = 0;
+            for (const auto& card : cards.GetComponentsInChildren<Client::Quests::QuestTrackingPreviewUIComponent>()) {
+                ++shown;
+                EXPECT_FALSE(Testing::Player::ScreenRectOf(card->Owner()).Overlaps(base))
+                    << "a tracked quest lies under the stick at a width of " << width;
+            }
+            EXPECT_EQ(shown, 2) << "the diary's quest and the one tracked by hand";
+        }
+        Render::Screen::SetSize(1920, 1080);
+        Store()->Dispatch(State::TargetQuestChangedEvent{});
+        StepSeconds(0.3);
     }
 
     // The season's preview, once the queue opens it, with the daily rewards that may come first closed.
@@ -253,6 +301,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     // The location's name, which comes back over the HUD for a while, and the shop's button beside the pass's lie
     // clear of the countdown at both sizes.
     LookAtBothSizes("app/battle_pass/hud");
+    ExpectTheTrackedQuestsClearOfTheStick();
     for (const int width : {2400, 1920}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
@@ -387,6 +436,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     StepSeconds(0.5);
     ASSERT_EQ(Active(), NotificationType::ShopOffer);
     LookAtBothSizes("app/battle_pass/premium_offer");
+    ExpectTheWayToPremiumClearOfTheOffersCurrencies();
     Testing::Player::TapText("100");
     StepSeconds(0.5);
     ASSERT_TRUE(Pass().HasPremium);

@@ -390,7 +390,7 @@ void Road::ExpectTheTrackedQuestPointedOut() {
     const Handle<Client::Quests::TutorialQuestTrackingRootUIComponent> panel =
         battle.GetComponentInChildren<Client::Quests::TutorialQuestTrackingRootUIComponent>();
     ASSERT_TRUE(panel) << "the HUD has no panel of the tutorial's quest";
-    const Handle<SceneObject> card = panel->Owner().FindChild("View");
+    const Handle<SceneObject> card = panel->Owner().Parent()->FindChild("TutorialView");
     const auto noWindow = [] {
         const Ref<Model::NotificationState> notification = Store()->Get<Model::NotificationState>();
         return !notification || notification->ActiveNotification == Rules::NotificationType::None;

@@ -82,9 +82,9 @@ struct QuestTrackingScreens : Testing::UITest {
     }
 
     Canvas::Text& TutorialText() {
-        return *Named("TutorialQuest").FindChild("View/Card/Card/Text")->GetComponent<Canvas::Text>();
+        return *Named("TutorialQuest").Parent()->FindChild("TutorialView/Card/Card/Text")->GetComponent<Canvas::Text>();
     }
-    bool IsTutorialShown() { return Named("TutorialQuest").FindChild("View")->IsActiveInHierarchy(); }
+    bool IsTutorialShown() { return Named("TutorialQuest").Parent()->FindChild("TutorialView")->IsActiveInHierarchy(); }
 
     Testing::TestPlayer player;
 };
@@ -94,7 +94,8 @@ TEST_F(QuestTrackingScreens, TheTutorialsQuestShowsItsGoalAndProgressWhileTheHud
     ShowPanels();
     ASSERT_TRUE(IsTutorialShown());
     EXPECT_EQ(TutorialText().GetText(), "Clear the keep: 10 foes<#FFE08AFF> 3/10");
-    EXPECT_FALSE(Named("ManualQuest").FindChild("View")->IsActiveInHierarchy()) << "nothing is tracked by hand";
+    EXPECT_FALSE(Named("ManualQuest").Parent()->FindChild("ManualView")->IsActiveInHierarchy())
+        << "nothing is tracked by hand";
 
     // A full screen, a window or a hidden HUD hides it.
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Diary});
@@ -111,7 +112,8 @@ TEST_F(QuestTrackingScreens, TheTutorialsQuestShowsItsGoalAndProgressWhileTheHud
     store->Dispatch(State::QuestProgressChangedEvent{.QuestId = ClearTheKeep, .Delta = 1});
     StepFrame();
     EXPECT_TRUE(Named("TutorialQuest")
-                    .FindChild("View/Card/Card/Glow")
+                    .Parent()
+                    ->FindChild("TutorialView/Card/Card/Glow")
                     ->GetComponent<Animation::TimelinePlayer>()
                     ->IsPlaying());
     EXPECT_EQ(TutorialText().GetText(), "Clear the keep: 10 foes<#FFE08AFF> 3/10");
@@ -125,8 +127,10 @@ TEST_F(QuestTrackingScreens, ADoneQuestFlashesOverItsOldTextBeforeTheNextQuestCo
                     State::QuestAddedEvent{.QuestId = FirstOre, .Source = State::QuestSource::Tutorial},
                     State::TutorialQuestChangedEvent{.QuestId = FirstOre});
     StepFrame();
-    const Handle<Animation::TimelinePlayer> flash =
-        Named("TutorialQuest").FindChild("View/Card/Card/Flash")->GetComponent<Animation::TimelinePlayer>();
+    const Handle<Animation::TimelinePlayer> flash = Named("TutorialQuest")
+                                                        .Parent()
+                                                        ->FindChild("TutorialView/Card/Card/Flash")
+                                                        ->GetComponent<Animation::TimelinePlayer>();
     EXPECT_TRUE(flash->IsPlaying());
     EXPECT_EQ(TutorialText().GetText(), "Clear the keep: 10 foes<#FFE08AFF> 0/10");
     StepSeconds(1.5);
@@ -143,7 +147,7 @@ TEST_F(QuestTrackingScreens, TheQuestTrackedByHandOpensTheBattlePassQuestsOfTheD
                     State::QuestAddedEvent{.QuestId = FirstOre, .Source = State::QuestSource::BattlePass},
                     State::TargetQuestChangedEvent{.QuestId = FirstOre});
     ShowPanels();
-    const Handle<SceneObject> view = Named("ManualQuest").FindChild("View");
+    const Handle<SceneObject> view = Named("ManualQuest").Parent()->FindChild("ManualView");
     ASSERT_TRUE(view->IsActiveInHierarchy());
     EXPECT_FALSE(IsTutorialShown());
     Testing::Player::Tap(*view->FindChild("Card/Card"));

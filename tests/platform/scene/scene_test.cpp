@@ -1,4 +1,5 @@
 #include <functional>
+#include <random>
 
 #include "platform/base/async/main_thread_dispatcher.h"
 #include "platform/base/clock.h"
@@ -243,6 +244,79 @@ TEST_F(SceneObjects, AChangeAboveReachesEveryTransformBelowWhenItIsRead) {
     Transform& gone = SceneObject::Create("gone", middle)->GetTransform();
     gone.Owner().DestroyNow();
     EXPECT_THROW(gone.ParentTransform(), NullReferenceException);
+}
+
+// Random moves, re-parentings and replaced transforms, against world values worked out afresh from the local ones by a
+// walk up the whole chain at every read.
+TEST_F(SceneObjects, WorldValuesAgreeWithAFullWalkUpTheChainAfterRandomChanges) {
+    std::mt19937 random(7);
+    std::vector<Handle<SceneObject>> objects;
+    for (int index = 0; index < 24; ++index) {
+        const SceneParent parent = index < 3 ? SceneParent{} : SceneParent{objects[random() % index]};
+        objects.push_back(SceneObject::Create(fmt::format("o{}", index), parent));
+    }
+    const auto pick = [&]() -> Transform& { return objects[random() % objects.size()]->GetTransform(); };
+    const auto small = [&] { return static_cast<float>(static_cast<int>(random() % 9) - 4); };
+    const std::function<Matrix4(const Transform&)> walked = [&](const Transform& transform) {
+        const Matrix4 local =
+            ComposeMatrix(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+        const Transform* above = transform.ParentTransform();
+        return above ? walked(*above) * local : local;
+    };
+    const std::function<Quaternion(const Transform&)> walkedRotation = [&](const Transform& transform) {
+        const Transform* above = transform.ParentTransform();
+        return above ? walkedRotation(*above) * transform.LocalRotation() : transform.LocalRotation();
+    };
+    const auto below = [](const Transform& transform, const Transform& top) {
+        for (const Transform* at = &transform; at; at = at->ParentTransform()) {
+            if (at == &top) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto agrees = [&](const Transform& transform) {
+        return transform.LocalToWorld() == walked(transform) && transform.Rotation() == walkedRotation(transform);
+    };
+
+    for (int step = 0; step < 3000; ++step) {
+        switch (random() % 8) {
+        case 0:
+            pick().SetLocalPosition({small(), small(), small()});
+            break;
+        case 1:
+            pick().SetLocalRotation(RotationAround(Axis::Up, small() * 30));
+            break;
+        case 2:
+            pick().SetLocalScale(Vector3(1.0f + static_cast<float>(random() % 3) * 0.5f));
+            break;
+        case 3: {
+            Transform& moved = pick();
+            Transform& target = pick();
+            const bool stays = random() % 2 == 0;
+            if (below(target, moved)) {
+                moved.Owner().SetParent(nullptr, stays);
+            } else {
+                moved.Owner().SetParent(target, stays);
+            }
+            break;
+        }
+        case 4:
+            if (random() % 8 == 0) {
+                pick().Owner().AddComponent<Widget>();
+            } else if (auto* anchored = dynamic_cast<Anchored*>(&pick())) {
+                anchored->SetWidth(small());
+            }
+            break;
+        default: {
+            const Transform& read = pick();
+            ASSERT_TRUE(agrees(read)) << read.ToString() << " at step " << step;
+        }
+        }
+    }
+    for (const auto& object : objects) {
+        EXPECT_TRUE(agrees(object->GetTransform())) << object->Name();
+    }
 }
 
 // Those that keep what they derived from a watched transform hear of a change above it as of one to it, once for each

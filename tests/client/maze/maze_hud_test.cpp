@@ -15,6 +15,7 @@
 #include "state/player/player_state.h"
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
 
 namespace Orvane::Client::Maze {
@@ -152,6 +153,7 @@ TEST_F(MazeHud, ATakenAbilitysShortNameStandsCentredInItsSlot) {
                 << width << " " << text.GetText() << ": not centred";
         }
         EXPECT_EQ(names, 2) << width;
+        Testing::Picture::Take(width == 1920 ? "maze_hud_slots" : "maze_hud_slots_wide");
     }
 }
 

@@ -45,6 +45,7 @@
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/pointers.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/content/content.h"
@@ -298,6 +299,48 @@ void MazeRoad::FindTheWayOnShut() {
     EXPECT_EQ(Scenes::Active().Name(), stage) << "the way on was open before the stage was cleared";
 }
 
+namespace {
+
+// The horizontal extent of the characters a text draws, in screen units.
+std::pair<float, float> DrawnExtent(const SceneObject& object) {
+    auto& text = *object.GetComponent<Canvas::Text>();
+    const auto& rect = *object.GetComponent<Canvas::RectTransform>();
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < static_cast<int>(text.GetText().size()); ++i) {
+        const Rect box = text.CharacterBox(i);
+        if (box.Width <= 0) {
+            continue;
+        }
+        left = std::min(left, rect.LocalToScreen({box.X, box.Y}).x);
+        right = std::max(right, rect.LocalToScreen({box.X + box.Width, box.Y}).x);
+    }
+    return {left, right};
+}
+
+} // namespace
+
+void MazeRoad::ExpectEveryParameterToKeepClearOfItsName(std::string_view width) {
+    int rows = 0;
+    const SceneObject& window =
+        Scenes::FindComponent<Client::UnitParameters::UnitParametersNotificationRootUIComponent>()->Owner();
+    for (const auto& row : window.GetComponentsInChildren<Client::UnitParameters::UnitParameterInfoUIComponent>()) {
+        if (!row->Owner().IsActiveInHierarchy()) {
+            continue;
+        }
+        ++rows;
+        const SceneObject& value = *row->Owner().FindChild("Value");
+        const auto [nameLeft, nameRight] = DrawnExtent(*row->Owner().FindChild("Label"));
+        const auto [valueLeft, valueRight] = DrawnExtent(value);
+        const Rect shown = Testing::Player::ScreenRectOf(row->Owner());
+        const std::string& text = value.GetComponent<Canvas::Text>()->GetText();
+        EXPECT_GT(valueLeft, nameRight) << width << ": " << text << " runs over its parameter's name";
+        EXPECT_LE(valueRight, shown.Max().x) << width << ": " << text << " runs out of its row";
+        EXPECT_GE(nameLeft, shown.Min().x) << width;
+    }
+    EXPECT_GT(rows, 10) << width << ": the window shows no parameters";
+}
+
 void MazeRoad::LookAtTheCardsAndTakeTheFirst() {
     StepUntil([] { return Screen() == ScreenType::MazeSelectAbility; }, 180);
     ASSERT_EQ(Screen(), ScreenType::MazeSelectAbility) << "no cards after the arena";
@@ -319,6 +362,13 @@ void MazeRoad::LookAtTheCardsAndTakeTheFirst() {
     StepFrames(10);
     EXPECT_EQ(Notification(), NotificationType::PlayerInfo) << "the parameters did not open over the cards";
     Testing::Picture::Take("road_maze_cards_parameters");
+    ExpectEveryParameterToKeepClearOfItsName("1920");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("road_maze_cards_parameters_wide");
+    ExpectEveryParameterToKeepClearOfItsName("2400");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Tap(*Scenes::FindComponent<Client::UnitParameters::UnitParametersNotificationRootUIComponent>()->Owner().FindChild(
         "View/Panel/Close"));
     StepFrames(10);

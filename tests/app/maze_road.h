@@ -97,6 +97,7 @@ struct MazeRoad : MapRoad {
     // the cards are open, since a finger on the stick or the interact button moves nothing; the first card taken, the
     // parameters that its ability names change.
     static void LookAtTheCardsAndTakeTheFirst();
+    static void ExpectEveryParameterToKeepClearOfItsName(std::string_view width);
 
     template <class T>
     static Vector3 PositionOf() {

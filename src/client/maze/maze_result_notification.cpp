@@ -65,7 +65,8 @@ void MazeResultTimerUIComponent::ShowResult() {
     timerValueText->SetText(total);
     const MazeTimeResultState state = currentState.State;
     timerValueText->SetColor(state == MazeTimeResultState::Record ? recordTimerColor : defaultTimerColor);
-    timerRoot->SetActive(true);
+    // A fallen floor has no time of its own to tell: the dead label stands alone.
+    timerRoot->SetActive(state != MazeTimeResultState::Dead);
     positionRoot->SetActive(state == MazeTimeResultState::Record);
     newRecordLabelRoot->SetActive(state == MazeTimeResultState::Record);
     noRecordLabelRoot->SetActive(state == MazeTimeResultState::NoRecord);

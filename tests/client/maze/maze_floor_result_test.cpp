@@ -172,30 +172,31 @@ std::pair<float, float> LettersAcross(Canvas::Text& text) {
     return {rect->LocalToScreen(text.CharacterBox(0).Min()).x, rect->LocalToScreen(text.CharacterBox(last).Max()).x};
 }
 
-// A death on the second stage: no count-up, the dead label, and the share of experience that such a death keeps. The
-// label stands clear of the time on a common screen and on a long one, and within its own box, which keeps it so in
-// every language.
-TEST_F(MazeFloorResultWindow, ADeathShowsItsShareOfExperience) {
+// A death on the second stage: no count-up, no time, the dead label, and the share of experience that such a death
+// keeps. The label stands within its own box on a common screen and on a long one, which keeps it so in every language.
+TEST_F(MazeFloorResultWindow, ADeathShowsItsShareOfExperienceAndNoTime) {
     Open({.DeathStage = Rules::MazeStage::Medium}, -1);
     StepSeconds(5);
     EXPECT_TRUE(Testing::Player::FindText("Fallen"));
     EXPECT_TRUE(Testing::Player::FindText("Fallen: 25% of the floor's experience"));
+    EXPECT_FALSE(Testing::Player::FindText("00:00")) << "a fallen floor tells a time it does not have";
     for (const auto& [width, name] :
          {std::pair{1920, "maze_floor_result_fallen"}, std::pair{2400, "maze_floor_result_fallen_wide"}}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         const Handle<Canvas::Text> label =
             root->Owner().FindChild("View/Panel/Timer/Dead/Label")->GetComponent<Canvas::Text>();
-        const Handle<Canvas::Text> time =
-            root->Owner().FindChild("View/Panel/Timer/Final/Text")->GetComponent<Canvas::Text>();
-        ASSERT_TRUE(label->Owner().IsActiveInHierarchy() && time->Owner().IsActiveInHierarchy()) << width;
-        ASSERT_GT(time->CharacterCount(), 0) << "no time is shown beside the dead label";
+        ASSERT_TRUE(label->Owner().IsActiveInHierarchy()) << width;
+        EXPECT_FALSE(root->Owner().FindChild("View/Panel/Timer/Final")->IsActiveInHierarchy()) << width;
+        EXPECT_FALSE(root->Owner().FindChild("View/Panel/Timer/Counting")->IsActiveInHierarchy()) << width;
         const auto [labelLeft, labelRight] = LettersAcross(*label);
-        const float timeLeft = LettersAcross(*time).first;
-        EXPECT_LT(labelRight + 8, timeLeft) << "the dead label runs into the time at " << width << "x1080";
         const Rect box = Testing::Player::ScreenRectOf(label->Owner());
         EXPECT_LE(labelRight, box.X + box.Width + 1) << "the label spills out of its box at " << width << "x1080";
-        EXPECT_LT(box.X + box.Width, timeLeft) << "a longer label could reach the time at " << width << "x1080";
+        const Rect timer = Testing::Player::ScreenRectOf(*root->Owner().FindChild("View/Panel/Timer"));
+        const float skullLeft =
+            Testing::Player::ScreenRectOf(*root->Owner().FindChild("View/Panel/Timer/Dead")->Children()[0]).X;
+        EXPECT_NEAR((skullLeft + labelRight) / 2, timer.X + timer.Width / 2, 24)
+            << "the lone dead label stands off the middle at " << width << "x1080";
         Testing::Picture::Take(name);
     }
 }

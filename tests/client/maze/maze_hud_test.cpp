@@ -8,11 +8,14 @@
 #include "model/maze/maze_floor_data.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "rules/client_core/rarity_visual_registry.h"
 #include "state/player/player_state.h"
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
 
 namespace Orvane::Client::Maze {
@@ -119,6 +122,39 @@ TEST_F(MazeHud, TheGoalFollowsTheStageAndTheRowCountsTheAbilitiesTaken) {
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::MazeSelectAbility});
     StepFrame();
     EXPECT_FALSE(Shown("View"));
+}
+
+TEST_F(MazeHud, ATakenAbilitysShortNameStandsCentredInItsSlot) {
+    ShowOnAFloor();
+    for (const char* ability : {"keen_edge", "swift_strikes"}) {
+        store->Dispatch(Model::MazeAbilityRolledEvent{.Abilities = {}},
+                        Model::MazeAbilitySelected{.Ability = Core::IdOf<Core::MazeAbilityId>(ability)});
+    }
+    for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        Render::Screen::SetSize(width, height);
+        StepFrame();
+        int names = 0;
+        for (const auto& slot : Named("MazeHud").GetComponentsInChildren<MazeSelectedAbilityUIComponent>()) {
+            const SceneObject& name = *slot->Owner().FindChild("Taken/Name");
+            if (!name.IsActiveInHierarchy()) {
+                continue;
+            }
+            ++names;
+            auto& text = *name.GetComponent<Canvas::Text>();
+            const auto& rect = *name.GetComponent<Canvas::RectTransform>();
+            const Rect first = text.CharacterBox(0);
+            const Rect last = text.CharacterBox(static_cast<int>(text.GetText().size()) - 1);
+            const float left = rect.LocalToScreen({first.X, first.Y}).x;
+            const float right = rect.LocalToScreen({last.X + last.Width, last.Y}).x;
+            const Rect shown = Testing::Player::ScreenRectOf(slot->Owner());
+            EXPECT_GT(left, shown.Min().x) << width << " " << text.GetText() << ": over the slot's left edge";
+            EXPECT_LT(right, shown.Max().x) << width << " " << text.GetText() << ": over the slot's right edge";
+            EXPECT_NEAR((left + right) / 2, (shown.Min().x + shown.Max().x) / 2, 2)
+                << width << " " << text.GetText() << ": not centred";
+        }
+        EXPECT_EQ(names, 2) << width;
+        Testing::Picture::Take(width == 1920 ? "maze_hud_slots" : "maze_hud_slots_wide");
+    }
 }
 
 } // namespace

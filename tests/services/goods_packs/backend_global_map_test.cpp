@@ -3,6 +3,7 @@
 #include "core/ids/id_of_name.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "state/containers/module.h"
+#include "state/diaries/diary_events.h"
 #include "state/diaries/module.h"
 #include "state/global_map/global_map_state.h"
 #include "state/global_map/module.h"
@@ -40,9 +41,9 @@ struct BackendNodeRanks : Testing::OnlineStoreTest {
     }
 
     // The answer's bytes: field 1 the status, Success 1, NoCurrency 2, NoResources 3, InvalidArguments 4.
-    std::string Raise(int tier) {
+    std::string Raise(int tier, Core::GlobalMapNodeId node = Keep) {
         Wire::UpgradeNodeRankRequest request; // field 1 the node (sint32), 2 the tier
-        request.set_nodeid(Keep.Value);
+        request.set_nodeid(node.Value);
         request.set_tier(static_cast<std::uint32_t>(tier));
         return Testing::Hex(
             Await(connector->Call(
@@ -60,7 +61,9 @@ struct BackendNodeRanks : Testing::OnlineStoreTest {
                       request))
                 .SerializeAsString());
     }
-    int Rank() { return Server().Get<State::GlobalMapState>(user)->NodeStates.At(Keep).Rank; }
+    int Rank(Core::GlobalMapNodeId node = Keep) {
+        return Server().Get<State::GlobalMapState>(user)->NodeStates.At(node).Rank;
+    }
     std::uint32_t Gold() {
         return Server().Get<State::CurrencyState>(user)->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold"));
     }
@@ -102,6 +105,27 @@ TEST_F(BackendNodeRanks, AStepAtATierThePlayerHasNotEarnedIsRefused) {
     EXPECT_EQ(Raise(0), "08 01") << "the tier that the backend works out";
     EXPECT_EQ(Gold(), 40u);
     EXPECT_EQ(backend.Get<Testing::BackendGlobalMap>().Raised, 1);
+    Settle();
+}
+
+// The crypt's step from rank 3 asks the wardens' favour at level 1 as well as its price. A player without it is refused
+// before the price is looked at, and keeps what he holds; once earned, the step goes on to its price (2 crystals,
+// which he lacks).
+TEST_F(BackendNodeRanks, AStepWhoseRenownThePlayerHasNotEarnedIsRefused) {
+    const Core::GlobalMapNodeId crypt = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt");
+    Server().Change(user, {State::NodeInitEvent{.NodeId = crypt, .StartRank = 3, .IsEnabled = true}});
+    const std::uint32_t gold = Gold();
+    Server().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"),
+                                                             .Delta = 500 - static_cast<int>(gold)}});
+    EXPECT_EQ(Raise(0, crypt), "08 04") << "no renown with the wardens";
+    EXPECT_EQ(Rank(crypt), 3);
+    EXPECT_EQ(Gold(), 500u);
+    Server().Change(user, {State::DiaryStageIndexChangedEvent{.DiaryId = Core::IdOf<Core::DiaryId>("wardens_diary"),
+                                                              .StageIndexDelta = 1}});
+    EXPECT_EQ(Raise(0, crypt), "08 03") << "the wardens' favour earned, the crystals still lacking";
+    EXPECT_EQ(Rank(crypt), 3);
+    EXPECT_EQ(Gold(), 500u);
+    EXPECT_EQ(backend.Get<Testing::BackendGlobalMap>().Raised, 0);
     Settle();
 }
 

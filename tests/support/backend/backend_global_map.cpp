@@ -10,6 +10,7 @@
 #include "rules/reputation/reputation_restriction_service.h"
 #include "rules/reputation/restriction_providers.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
+#include "services/global_map/node_rank_extensions.h"
 #include "services/goods_packs/wire/converter.h"
 #include "state/diaries/diaries_state.h"
 #include "state/global_map/global_map_state.h"
@@ -23,7 +24,8 @@ using Rules::GoodsPackUnpackStatus;
 using Services::Converter::Convert;
 
 // The tier sets the price, so the backend works it out from the caller's renown as it holds it, with the rules that
-// the client shows it by; a step asked for at another tier is refused.
+// the client shows it by; a step asked for at another tier is refused, and so is one whose rank asks for renown that
+// the caller has not earned.
 BackendGlobalMap::BackendGlobalMap(TestBackend& backend) {
     BackendRules& rules = backend.Get<BackendRules>();
     const Ref<Rules::GlobalMapNodeRankRegistry> ranks = rules.Get<Rules::GlobalMapNodeRankRegistry>();
@@ -51,23 +53,32 @@ BackendGlobalMap::BackendGlobalMap(TestBackend& backend) {
         }
         return status;
     };
-    backend.Serve(
-        GoodsPacks::GoodsPackGlobalMapService::UpgradeNodeRank,
-        [this, run, ranks, tierOf](const GoodsPacks::UpgradeNodeRankRequest& request, const BackendCall& call) {
-            const GoodsPackUnpackStatus status = run(call, [&](BackendOperation& player) {
-                const Core::GlobalMapNodeId nodeId(request.nodeid());
-                if (request.tier() != tierOf(player, nodeId)) {
-                    return GoodsPackUnpackStatus::InvalidArguments;
-                }
-                return Rules::GoodsPackGlobalMapOperations::UpgradeNodeRank(
-                    player.Items(), player.Items(), player.Get<State::GlobalMapState>(), player.Store(), nodeId,
-                    static_cast<std::uint8_t>(request.tier()), *ranks);
-            });
-            Raised += status == GoodsPackUnpackStatus::Success;
-            GoodsPacks::UpgradeNodeRankResponse response;
-            response.set_status(Convert(status));
-            return response;
-        });
+    backend.Serve(GoodsPacks::GoodsPackGlobalMapService::UpgradeNodeRank,
+                  [this, &backend, run, ranks, tierOf](const GoodsPacks::UpgradeNodeRankRequest& request,
+                                                       const BackendCall& call) {
+                      const GoodsPackUnpackStatus status = run(call, [&](BackendOperation& player) {
+                          const Core::GlobalMapNodeId nodeId(request.nodeid());
+                          const std::uint8_t tier = tierOf(player, nodeId);
+                          if (request.tier() != tier) {
+                              return GoodsPackUnpackStatus::InvalidArguments;
+                          }
+                          const Rules::GlobalMapNodeRankEntry* entry = ranks->TryGet(nodeId);
+                          const State::NodeState* node = player.Get<State::GlobalMapState>().NodeStates.Find(nodeId);
+                          if (entry && node &&
+                              !Services::CanUpgradeRank(*entry, *node, *player.Store().Get<State::DiariesState>(),
+                                                        *backend.Get<BackendRules>().Get<Rules::DiaryRegistry>(),
+                                                        tier)) {
+                              return GoodsPackUnpackStatus::InvalidArguments;
+                          }
+                          return Rules::GoodsPackGlobalMapOperations::UpgradeNodeRank(
+                              player.Items(), player.Items(), player.Get<State::GlobalMapState>(), player.Store(),
+                              nodeId, static_cast<std::uint8_t>(request.tier()), *ranks);
+                      });
+                      Raised += status == GoodsPackUnpackStatus::Success;
+                      GoodsPacks::UpgradeNodeRankResponse response;
+                      response.set_status(Convert(status));
+                      return response;
+                  });
     backend.Serve(GoodsPacks::GoodsPackGlobalMapService::DowngradeNodeRank,
                   [this, run, nodes](const GoodsPacks::DowngradeNodeRankRequest& request, const BackendCall& call) {
                       const GoodsPackUnpackStatus status = run(call, [&](BackendOperation& player) {

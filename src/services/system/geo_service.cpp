@@ -28,9 +28,11 @@ GeoServiceGrpcImpl::Lookup GeoServiceGrpcImpl::GetGeoInfoAsync() {
     const CancellationTokenSource cts;
     cts.CancelAfter(LookupSeconds);
     requestTask = RequestGeoInfoFRomAllDatacentersAsync(cts);
-    cachedGeoInfo = co_await requestTask;
+    // The lookup keeps only a country that a data centre gave. Its fallback answers the callers of this lookup, but
+    // one slow start must not leave the player in the wrong country for the whole run: the next caller asks again.
+    std::optional<Model::GeoInfo> answer = co_await requestTask;
     requestTask = {};
-    co_return cachedGeoInfo;
+    co_return answer;
 }
 
 GeoServiceGrpcImpl::Lookup GeoServiceGrpcImpl::RequestGeoInfoFRomAllDatacentersAsync(CancellationTokenSource cts) {
@@ -41,6 +43,7 @@ GeoServiceGrpcImpl::Lookup GeoServiceGrpcImpl::RequestGeoInfoFRomAllDatacentersA
     while (!lookups.empty()) {
         const auto finished = lookups.begin() + co_await WhenAny(std::vector<Task<>>(lookups.begin(), lookups.end()));
         if (const auto geoInfo = finished->Result()) {
+            cachedGeoInfo = geoInfo;
             Log::Info("Set cached geo info: {0}", geoInfo->ToString());
             cts.Cancel();
             co_return geoInfo;

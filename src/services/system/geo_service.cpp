@@ -37,6 +37,7 @@ GeoServiceGrpcImpl::Lookup GeoServiceGrpcImpl::GetGeoInfoAsync() {
 
 GeoServiceGrpcImpl::Lookup GeoServiceGrpcImpl::RequestGeoInfoFRomAllDatacentersAsync(CancellationTokenSource cts) {
     std::vector<Lookup> lookups;
+    lookups.reserve(datacenterUrls.size());
     for (const std::string& url : datacenterUrls) {
         lookups.push_back(TryGetGeoInfoFromDatacenterAsync(url, cts.Token()));
     }
@@ -64,6 +65,7 @@ GeoServiceGrpcImpl::Lookup GeoServiceGrpcImpl::TryGetGeoInfoFromDatacenterAsync(
         }
     } catch (const OperationCanceledException&) {
         // Another data centre was faster, or the time is up.
+        co_return std::nullopt;
     } catch (const std::exception& error) {
         Log::Warning("Exception getting geo info from {0}: {1}", datacenterUrl, error.what());
     }

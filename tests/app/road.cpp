@@ -38,6 +38,7 @@
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
+#include "client/tutorial/tutorial_overlay.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
@@ -497,6 +498,14 @@ void Road::TapAwayTheTutorialStep(std::string_view step) {
     if (!shown()) {
         return;
     }
+    // The player taps once the tip is up: the overlay shows a step only once its target is laid out and still, and
+    // lets every tap through until then.
+    const auto up = [] {
+        const auto overlay = Scenes::FindComponent<Client::Tutorial::TutorialInteractiveAreaUIComponent>();
+        return overlay && overlay->Blocking() != Client::Tutorial::BlockScreenType::None;
+    };
+    StepUntil(up, 600);
+    EXPECT_TRUE(up()) << "the tutorial's step " << step << " is not shown";
     StepSeconds(0.5);
     Testing::Player::Tap(Testing::Player::Spot(960, 1040));
     StepFrames(3);

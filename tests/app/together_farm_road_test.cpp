@@ -128,8 +128,9 @@ TEST_F(PinesFarmer, DISABLED_Miner) {
     StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
     const int held = CrystalsIn(*Store()->Get<State::PlayerInventoryState>());
     Tap(*press);
-    StepUntil([&] { return IsSpent(*vein); }, 900);
-    StepUntil([&] { return HasSunk(*vein); }, 120);
+    // The room's member spends the vein on the backend's clock, which a fast client outruns by many frames.
+    StepUntilTheOther([&] { return IsSpent(*vein); });
+    StepUntilTheOther([&] { return HasSunk(*vein); });
     ClientProcessChild::Reached(fmt::format("gathered {0}", id));
     const int holds = CrystalsIn(*Store()->Get<State::PlayerInventoryState>());
     ClientProcessChild::Reached(fmt::format("crystals {0}", holds - held));

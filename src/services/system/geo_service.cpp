@@ -28,19 +28,23 @@ GeoServiceGrpcImpl::Lookup GeoServiceGrpcImpl::GetGeoInfoAsync() {
     const CancellationTokenSource cts;
     cts.CancelAfter(LookupSeconds);
     requestTask = RequestGeoInfoFRomAllDatacentersAsync(cts);
-    cachedGeoInfo = co_await requestTask;
+    // The lookup keeps only a country that a data centre gave. Its fallback answers the callers of this lookup, but
+    // one slow start must not leave the player in the wrong country for the whole run: the next caller asks again.
+    std::optional<Model::GeoInfo> answer = co_await requestTask;
     requestTask = {};
-    co_return cachedGeoInfo;
+    co_return answer;
 }
 
 GeoServiceGrpcImpl::Lookup GeoServiceGrpcImpl::RequestGeoInfoFRomAllDatacentersAsync(CancellationTokenSource cts) {
     std::vector<Lookup> lookups;
+    lookups.reserve(datacenterUrls.size());
     for (const std::string& url : datacenterUrls) {
         lookups.push_back(TryGetGeoInfoFromDatacenterAsync(url, cts.Token()));
     }
     while (!lookups.empty()) {
         const auto finished = lookups.begin() + co_await WhenAny(std::vector<Task<>>(lookups.begin(), lookups.end()));
         if (const auto geoInfo = finished->Result()) {
+            cachedGeoInfo = geoInfo;
             Log::Info("Set cached geo info: {0}", geoInfo->ToString());
             cts.Cancel();
             co_return geoInfo;
@@ -61,6 +65,7 @@ GeoServiceGrpcImpl::Lookup GeoServiceGrpcImpl::TryGetGeoInfoFromDatacenterAsync(
         }
     } catch (const OperationCanceledException&) {
         // Another data centre was faster, or the time is up.
+        co_return std::nullopt;
     } catch (const std::exception& error) {
         Log::Warning("Exception getting geo info from {0}: {1}", datacenterUrl, error.what());
     }

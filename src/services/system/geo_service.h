@@ -6,7 +6,7 @@
 namespace Orvane::Services {
 
 // Asks all data centres at once and keeps the first useful answer for good. It never fails: when none comes in time,
-// the country is "USA".
+// the country is "USA" for that lookup, and the next call asks again.
 class GeoServiceGrpcImpl final : public Model::IGeoService {
 public:
     // The data centre of the USA is never asked.

@@ -65,7 +65,20 @@ TEST_F(SystemServices, WithoutAnyCountryInTenSecondsItIsTheUsa) {
     EXPECT_EQ(Await(geo->GetGeoInfoAsync())->ToString(), "CountryCode: USA; AllowGroupMatchMaking: False");
     EXPECT_NEAR(Clock::RealTime(), 10, 0.2);
     EXPECT_EQ(refused.Count(), 1);
-    EXPECT_EQ(geo->GetGeoInfoAsync().Result()->CountryCode, "USA");
+}
+
+// A start whose lookup was too slow is not kept in the fallback's country: the next call asks again and keeps what
+// comes.
+TEST_F(SystemServices, AFailedLookupIsNotKeptAndTheNextOneAsksAgain) {
+    const Testing::ExpectedLog gaveUp(LogLevel::Error, "Failed to get geo info from 2 datacenters");
+    backend.Hold(GetGeoInfo);
+    farther.Hold(GetGeoInfo);
+    EXPECT_EQ(Await(geo->GetGeoInfoAsync())->CountryCode, "USA");
+
+    backend.Restore(GetGeoInfo);
+    EXPECT_EQ(Await(geo->GetGeoInfoAsync())->ToString(), "CountryCode: DE; AllowGroupMatchMaking: True");
+    EXPECT_TRUE(geo->GetGeoInfoAsync().IsCompleted());
+    EXPECT_EQ(gaveUp.Count(), 1);
 }
 
 } // namespace

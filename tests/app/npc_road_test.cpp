@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include "client/common/tabs.h"
 #include "client/development/development_console.h"
 #include "client/dialogs/message_popup.h"
+#include "client/minimap/minimap_icons_ui.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
 #include "client/npc_dialogue/dialogue_screen.h"
@@ -215,6 +219,27 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
             EXPECT_TRUE(box.IsEmpty() || box.Y >= 1080 || box.Y + box.Height <= 1080)
                 << shown->Path() << " is cut by the top at " << width;
         }
+        // Every one of the folk has its own mark on the minimap, each at its own spot.
+        const std::vector<Handle<Client::Minimap::MinimapIconUIComponent>> views =
+            hud->FindChild("Minimap")->GetComponentsInChildren<Client::Minimap::MinimapIconUIComponent>();
+        std::set<const Transform*> figures;
+        for (const Handle<Client::Npc::NpcGroup>& npc : folk) {
+            figures.insert(&npc->Owner().GetTransform());
+        }
+        std::set<std::pair<long, long>> spots;
+        std::size_t marks = 0;
+        std::size_t view = 0;
+        for (const auto& [target, config] : Store()->Get<Client::Minimap::ActiveMinimapIconsState>()->Icons) {
+            if (figures.contains(target.Get()) && !config.IsHidden && view < views.size()) {
+                ++marks;
+                const Vector3 at = views[view]->Owner().FindChild("Icon")->GetTransform().Position();
+                spots.emplace(std::lround(at.x), std::lround(at.y));
+            }
+            ++view;
+        }
+
+        EXPECT_EQ(marks, folk.size()) << "folk's marks at " << width;
+        EXPECT_EQ(spots.size(), folk.size()) << "spots of the folk's marks at " << width;
         Testing::Picture::Take(fmt::format("npc_road_camp_plates_{}", width));
     }
     Render::Screen::SetSize(1920, 1080);

@@ -158,6 +158,12 @@ void UnitMinimapIconReference::Refresh() {
     }
 }
 
+void MinimapIconsController::Init() {
+    for (const Ref<IMinimapIconReference>& reference : references) {
+        UpdateMinimapIconReference(reference.Get());
+    }
+}
+
 void MinimapIconsController::OnReferenceDefined(const IMinimapIconReference& reference) {
     UpdateMinimapIconReference(const_cast<IMinimapIconReference*>(&reference));
 }

@@ -282,8 +282,10 @@ class UnitMinimapIconReference final : public MinimapIconReferenceBase {
     ORVANE_HANDLERS((OnDeadMarker, OnDefined | OnUndefined), OnLocations, OnRuntimeLocation)
 };
 
-// Turns the coming, changing and going of references into the minimap's state.
+// Turns the coming, changing and going of references into the minimap's state. The references defined before it came
+// up, such as the folk a location places before its HUD, are taken up when it starts.
 class MinimapIconsController final : public ObjectComponent {
+    void Init() override;
     void OnReferenceDefined(const IMinimapIconReference& reference);
     void OnReferenceUndefined(const IMinimapIconReference& reference);
     void OnReferenceUpdated(const MinimapIconReferenceUpdatedEvent& updated);
@@ -292,8 +294,9 @@ class MinimapIconsController final : public ObjectComponent {
     void RemoveMinimapIconReference(const IMinimapIconReference* reference);
 
     Need<IStore> store;
+    Optional<IMinimapIconReference, Pick::All> references;
 
-    ORVANE_FIELDS(store)
+    ORVANE_FIELDS(store, references)
     ORVANE_HANDLERS((OnReferenceDefined, OnDefined), (OnReferenceUndefined, OnUndefined), OnReferenceUpdated,
                     OnBeforeBattleExit)
 };

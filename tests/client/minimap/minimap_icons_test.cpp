@@ -116,6 +116,23 @@ struct MinimapIcons : Testing::ContainerTest {
     std::int64_t revision = 0;
 };
 
+// Folk placed in a game group before its HUD's controller comes up are shown once it does, each under its own object,
+// and one that comes after as well.
+TEST_F(MinimapIcons, EveryReferenceOfOneKindIsShownThoseDefinedBeforeTheControllerToo) {
+    game = Add<GameGroup>();
+    const char* folk = R"(<NpcMinimapIconReference normal.IconId="npc"/>)";
+    const auto first = Place<NpcMinimapIconReference>(folk);
+    const auto second = Place<NpcMinimapIconReference>(folk);
+    EXPECT_FALSE(Shown(*first));
+    Spawn<MinimapIconsController>(game);
+    StepFrame();
+    const auto third = Place<NpcMinimapIconReference>(folk);
+    for (const auto& one : {first, second, third}) {
+        EXPECT_EQ(ShownIcon(*one), Icon("npc"));
+    }
+    EXPECT_EQ(store->Get<ActiveMinimapIconsState>()->Icons.Count(), 3);
+}
+
 TEST_F(MinimapIcons, ABoxIsClosedThenOpenedThenEmptied) {
     Fill(7, 2);
     const auto box = Place<ContainerMinimapIconReference>(

@@ -431,6 +431,8 @@ TEST_F(TogetherRoad, AJoinWaitsForTheOthersAndADeclineBehindItStopsTheRequestFor
     ASSERT_TRUE(await(leading) && await(following));
     EXPECT_EQ(leading.Result().status(), match::Ok);
     EXPECT_EQ(following.Result().status(), match::Ok);
+    ASSERT_EQ(party.MatchSeats[one].size(), 1u);
+    ASSERT_EQ(party.MatchSeats[two].size(), 1u);
     EXPECT_EQ(party.MatchSeats[one].front().RoomId, party.MatchSeats[two].front().RoomId);
 }
 
@@ -539,8 +541,8 @@ TEST_F(TogetherRoad, TwoOfThreeFormAPartyMeetInItsMatchAndTalk) {
     ASSERT_TRUE(group->LastRequest);
     EXPECT_EQ(group->LastRequest->Location, Crypt.Value);
     EXPECT_FALSE(group->LastRequest->IsDeclined);
-    EXPECT_EQ(party.MatchSeats[*one].size(), 1u) << "the leader joined the match once";
-    EXPECT_EQ(party.MatchSeats[*two].size(), 1u) << "the follower joined the match once";
+    ASSERT_EQ(party.MatchSeats[*one].size(), 1u) << "the leader joined the match once";
+    ASSERT_EQ(party.MatchSeats[*two].size(), 1u) << "the follower joined the match once";
     EXPECT_EQ(party.MatchSeats[*one].front().RoomId, party.MatchSeats[*two].front().RoomId);
 }
 

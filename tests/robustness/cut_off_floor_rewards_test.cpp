@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -10,8 +12,11 @@
 #include "client/start/first_scene_activator.h"
 #include "core/errors/exception_data.h"
 #include "core/ids/id_of_name.h"
+#include "model/maze/maze_utils.h"
 #include "model/user/user_storage.h"
 #include "platform/scene/scene.h"
+#include "rules/items/player_items_transfers.h"
+#include "rules/maze/maze_registry.h"
 #include "services/rooms/room_services.h"
 #include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
@@ -73,6 +78,30 @@ struct CutOffDuringFloorRewards : Testing::ClientStartTest {
 
     int Served() { return backend.Get<Testing::BackendMaze>().FloorsOpened(); }
 
+    // The backend seats nobody on a floor whose fee the player does not hold. The client pays a fee only once it
+    // stands on the floor, which it never does here, so holding the largest fee of each item that the floors up to the
+    // last one take lets it into every floor.
+    void HoldTheFees(int lastFloor) {
+        Testing::BackendRules& rules = backend.Get<Testing::BackendRules>();
+        const Rules::MazeEntry& maze = rules.Get<Rules::MazeRegistry>()->GetSingleton();
+        std::map<Core::ItemId, int> largest;
+        for (int floor = 0; floor <= lastFloor; ++floor) {
+            const Configuration::CurrencyItem fee =
+                Model::MazeUtils::GetMazeFloorCost(maze, static_cast<std::uint16_t>(floor));
+            largest[fee.Id] = std::max(largest[fee.Id], static_cast<int>(fee.Count));
+        }
+        Testing::BackendOperation working(rules, user);
+        for (const auto& [item, count] : largest) {
+            if (item == Gold()) {
+                working.Store().Dispatch(State::PlayerCurrencyChangedEvent{.Id = item, .Delta = count});
+            } else {
+                Rules::RouteToInventoryOrStorage(working.Items(),
+                                                 {{.Id = item, .Count = static_cast<std::uint32_t>(count)}}, 0, "", "");
+            }
+        }
+        working.Commit();
+    }
+
     Testing::TestBackend backend;
     Core::UserId user;
     int startGold = 0;
@@ -89,6 +118,7 @@ TEST_F(CutOffDuringFloorRewards, LoseAndDoubleNothing) {
     backend.Get<Testing::BackendMetaStore>().Change(
         user, {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
                State::TutorialCompletedEvent{}, State::GlobalMapIsActiveStateChangedEvent{.IsActive = true}});
+    HoldTheFees(cuts);
     startGold = BackendGold();
     int unanswered = 0;
     for (int cut = 1; cut <= cuts && !HasFailure(); ++cut) {

@@ -104,9 +104,10 @@ struct ChatClient : TogetherClient {
         ASSERT_TRUE(OnTheChat("View/Collapsed/Last").IsActiveInHierarchy()) << "the collapsed chat shows no last line";
         const Handle<SceneObject> screens = OnTheChat("View").Parent()->Parent();
         std::vector<Ref<SceneObject>> hud;
-        for (const Ref<SceneObject>& quest : screens->FindChild("QuestTracking")->Children()) {
-            if (const Handle<SceneObject> card = quest->FindChild("View"); card && card->IsActiveInHierarchy()) {
-                hud.push_back(card.Lock());
+        // The column's rows are the cards themselves, each beside the panel that shows and hides it.
+        for (const Ref<SceneObject>& row : screens->FindChild("QuestTracking")->Children()) {
+            if (row->Name().ends_with("View") && row->IsActiveInHierarchy()) {
+                hud.push_back(row);
             }
         }
         EXPECT_FALSE(hud.empty()) << "no quest is followed";

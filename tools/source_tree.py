@@ -5,7 +5,8 @@
                                  give one test suite fixtures of their own (all tests are one program), if a
                                  registry's entry is not described once, if a module's declarations.h holds more
                                  than declarations, if a folder's registration function is in no module list or out
-                                 of layer order in it, or if a header pulls in more of our headers than HEADER_CEILING
+                                 of layer order in it, if a component or system class is registered or placed by
+                                 nothing, or if a header pulls in more of our headers than HEADER_CEILING
   source_tree.py heaviest [K]    lists the K headers (30 by default) that pull in the most of our headers
   source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
   source_tree.py contract-users  prints, as a CMake list, the sources that include a contract, directly or not
@@ -186,6 +187,93 @@ def module_faults():
                       f"src/app/modules.cpp, among the modules of {folder.parts[0]}/"
 
 
+# A class's definition up to its body: its name, and the classes it derives from.
+CLASS_HEAD = re.compile(r"^[ \t]*(template\s*<[^;{]*?>\s*)?(?:class|struct)\s+(\w+)(?:\s+final)?\s*:(?!:)\s*([^;{]*?)\{",
+                        re.MULTILINE)
+PURE_VIRTUAL = re.compile(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?=\s*0\s*;")
+# What makes a class known to blueprints or places it, with its template arguments two levels deep: a module's Add,
+# a scene object's AddComponent, a world's SystemEntry::Of, an activator's Register, the system lists' AddRule and
+# AddFilter.
+PLACING = re.compile(r"\b(?:Add|AddComponent|Of|Register|AddRule|AddFilter)\s*<([^<>;(){}]*(?:<[^<>;(){}]*>[^<>;(){}]*)*)>")
+PLACED_ROOTS = {"Component": "component", "System": "system"}
+
+
+def body_end(text, start):
+    """The index just past the brace that closes the one at start."""
+    depth = 0
+    for index in range(start, len(text)):
+        depth += {"{": 1, "}": -1}.get(text[index], 0)
+        if depth == 0:
+            return index + 1
+    return len(text)
+
+
+def split_clause(clause, own):
+    """The classes a base clause derives from, and the classes it gives their templates (the class's own name aside)."""
+    derived_from, given, depth = [], [], 0
+    for token in re.findall(r"[\w:]+|[<>]", clause):
+        depth += {"<": 1, ">": -1}.get(token, 0)
+        if token in "<>" or token in ("public", "protected", "private", "virtual"):
+            continue
+        name = token.split("::")[-1]
+        (derived_from if depth == 0 else given).append(name)
+    return derived_from, [name for name in given if name != own]
+
+
+TEMPLATE_DEFAULT = re.compile(r"(?:class|typename) \w+ = ([\w:]+)")
+# A template alias, whose arguments may name a base: "using Scroll = Container<State, Scroll, ScrollBase>;".
+ALIAS = re.compile(r"^\s*using \w+ =\s*[\w:]+<([^;]*)>;", re.MULTILINE)
+
+
+def placement_faults():
+    """Yields a fault for each component or system class that nothing registers or places.
+
+    A folder that defines components and has no registration function, or a class left out of its folder's function,
+    would otherwise be dead code that no check sees: the content build lists only the classes a module registers.
+    Templates, abstract classes and bases (a class that a base clause or a template alias names) are placed through
+    what derives from them.
+    """
+    definitions, derivations, bases, placed = {}, {}, set(), set()
+    for path in sorted(Path("src").rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        text = path.read_text(encoding="utf-8")
+        for match in CLASS_HEAD.finditer(text):
+            derived_from, given = split_clause(match[3], match[2])
+            # A template that derives from a parameter derives, unless told otherwise, from the parameter's default.
+            derived_from += [name.split("::")[-1] for name in TEMPLATE_DEFAULT.findall(match[1] or "")]
+            bases.update(derived_from + given)
+            for base in derived_from:
+                derivations.setdefault(base, set()).add(match[2])
+            definitions.setdefault(match[2], []).append((path, text, match))
+        for match in ALIAS.finditer(text):
+            bases.update(re.findall(r"\w+", match[1]))
+        for match in PLACING.finditer(text):
+            placed.update(re.findall(r"\w+", match[1]))
+    kinds = {}
+    pending = list(PLACED_ROOTS.items())
+    while pending:
+        root, kind = pending.pop()
+        for name in derivations.get(root, ()):
+            if name not in kinds:
+                kinds[name] = kind
+                pending.append((name, kind))
+    faults = []
+    for name, kind in kinds.items():
+        if name in bases or name in placed:
+            continue
+        for path, text, match in definitions[name]:
+            if match[1] or PURE_VIRTUAL.search(text, match.end(), body_end(text, match.end() - 1)):
+                continue
+            where = "its folder's registration function (module.Add)" if kind == "component" else \
+                    "the systems of its world (Ecs::SystemEntry::Of)"
+            faults.append((path, text.count("\n", 0, match.start()) + 1,
+                           f"{name} is a {kind} that nothing registers or places: name it in {where}, or add it "
+                           "from the code that needs it"))
+    for path, line, fault in sorted(faults):
+        yield f"{path}:{line}: {fault}"
+
+
 # How many of our headers one header may pull in, directly or through the headers it includes. The heaviest pull in
 # up to 167 (the location's analytics controllers and the dialogue screen: `heaviest` lists them); a widget header that
 # held its parts in full would pull in over 200, and holds them by declared classes instead, as building.md asks. Mend a
@@ -295,7 +383,7 @@ def main(verb=None, *files):
     os.chdir(Path(__file__).resolve().parent.parent)
     if verb == "check":
         sys.exit("\n".join([*layer_faults(), *suite_faults(), *description_faults(), *declaration_faults(),
-                                *module_faults(), *ceiling_faults()]) or None)
+                                *module_faults(), *placement_faults(), *ceiling_faults()]) or None)
     elif verb == "heaviest":
         for count, path in header_weights()[: int(files[0]) if files else 30]:
             print(f"{count:5}  {path}")

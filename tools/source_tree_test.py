@@ -39,18 +39,23 @@ def list_file(lines):
            "} // namespace Orvane::App\n"
 
 
+def faults_of(check, files):
+    """What one check finds in a tree of the given files."""
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in files.items():
+            (Path(root) / name).parent.mkdir(parents=True, exist_ok=True)
+            (Path(root) / name).write_text(text, encoding="utf-8")
+        here = os.getcwd()
+        os.chdir(root)
+        try:
+            return list(check())
+        finally:
+            os.chdir(here)
+
+
 class ModuleLists(unittest.TestCase):
     def faults(self, files):
-        with tempfile.TemporaryDirectory() as root:
-            for name, text in files.items():
-                (Path(root) / name).parent.mkdir(parents=True, exist_ok=True)
-                (Path(root) / name).write_text(text, encoding="utf-8")
-            here = os.getcwd()
-            os.chdir(root)
-            try:
-                return list(source_tree.module_faults())
-            finally:
-                os.chdir(here)
+        return faults_of(source_tree.module_faults, files)
 
     def test_each_fault_is_named_on_a_line_of_its_own(self):
         new_folder = {"src/client/quests/module.h": "namespace Orvane::Client::Quests {\n\n"
@@ -83,6 +88,51 @@ class ModuleLists(unittest.TestCase):
         for name, extra, lines, expected in cases:
             with self.subTest(name):
                 files = {**HEADERS, **PARTS, **extra, "src/app/modules.cpp": list_file(lines)}
+                self.assertEqual(self.faults(files), expected)
+
+
+# The framework's shapes, in short: a widget template that derives from its base parameter, a root widget, a system.
+FRAMEWORK = {
+    "src/platform/scene/component.h": "class Component : public virtual Object {};\n",
+    "src/platform/ecs/system.h": "class System : public virtual Object {};\n",
+    "src/ui/core/ui_component.h": "class UIComponentBase : public Component {};\n"
+                                  "template <class TCurrentState, class TInternalState = None, class TBase = "
+                                  "UIComponentBase>\nclass UIComponent : public WithStates<TCurrentState, "
+                                  "TInternalState, TBase> {};\n",
+}
+WIDGETS = ("namespace Orvane::Client::Quests {\n\n"
+           "class QuestRowUIComponent final : public UIComponent<QuestRowState> {\n};\n\n"
+           "class QuestCardBase : public UIComponentBase {\npublic:\n    virtual void Show() = 0;\n};\n\n"
+           "class QuestCard final : public QuestCardBase {\n    void Show() override {}\n};\n\n"
+           "class QuestTimerSystem : public Ecs::System {};\n\n"
+           "} // namespace Orvane::Client::Quests\n")
+
+
+class Placement(unittest.TestCase):
+    def faults(self, files):
+        return faults_of(source_tree.placement_faults, files)
+
+    def test_a_component_or_system_that_nothing_registers_or_places_is_named(self):
+        registered = "void RegisterQuestTypes(Module& module) {\n    module.Add<QuestRowUIComponent, QuestCard>();\n}\n"
+        placed = "    world.AddSystem(Ecs::SystemEntry::Of<QuestTimerSystem>().In<Systems::QuestSystemGroup>());\n"
+        unplaced = [f"src/client/quests/widgets.h:{line}: {name} is a {kind} that nothing registers or places: name it "
+                    f"in {where}, or add it from the code that needs it"
+                    for line, name, kind, where in [
+                        (3, "QuestRowUIComponent", "component", "its folder's registration function (module.Add)"),
+                        (11, "QuestCard", "component", "its folder's registration function (module.Add)"),
+                        (15, "QuestTimerSystem", "system", "the systems of its world (Ecs::SystemEntry::Of)")]]
+        cases = [
+            ("a new folder with no registration function at all", {}, unplaced),
+            ("registered and placed", {"src/client/quests/module.cpp": registered + placed}, []),
+            ("one left out of its folder's function",
+             {"src/client/quests/module.cpp": registered.replace(", QuestCard", "") + placed}, [unplaced[1]]),
+            ("added by the code that needs it", {"src/client/quests/quest_screen.cpp":
+                                                 "    Owner().AddComponent<QuestRowUIComponent>();\n"
+                                                 "    Owner().AddComponent<QuestCard>();\n" + placed}, []),
+        ]
+        for name, extra, expected in cases:
+            with self.subTest(name):
+                files = {**FRAMEWORK, "src/client/quests/widgets.h": WIDGETS, **extra}
                 self.assertEqual(self.faults(files), expected)
 
 

@@ -12,6 +12,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/collections/sort.h"
+#include "platform/canvas/image.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "state/inventory/currency_state.h"
@@ -73,6 +74,11 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     EXPECT_TRUE(Testing::Player::FindText("Reliquary"));
     EXPECT_TRUE(Testing::Player::FindText("A legendary item within 10 openings"));
     EXPECT_TRUE(Testing::Player::FindText("An epic item within 5 openings"));
+    // What the box may give stands on a panel of its own, which the world behind the dimmer does not cross.
+    const Handle<Canvas::Image> panel = Below(*screen, "LootBoxView/Preview").GetComponent<Canvas::Image>();
+    ASSERT_TRUE(panel) << "the contents have no panel below them";
+    EXPECT_TRUE(panel->IsSwitchedOn());
+    EXPECT_EQ(panel->GetColor().a, 1.0f);
     LookAtBothSizes("client/lootboxes/screen");
 
     Testing::Player::TapText("+1");

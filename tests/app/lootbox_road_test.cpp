@@ -121,10 +121,19 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     Testing::Player::Tap(Vector2{240, 900});
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::None);
-    EXPECT_TRUE(
-        Testing::Player::FindText("A legendary item within " + std::to_string(10 - LegendaryMisses()) + " openings"))
+    const int left = 10 - LegendaryMisses();
+    EXPECT_TRUE(Testing::Player::FindText(left == 1 ? std::string("A legendary item with the next opening")
+                                                    : "A legendary item within " + std::to_string(left) + " openings"))
         << "the counter follows the misses of the opening";
     EXPECT_GT(Store()->Get<State::LootBoxState>()->GroupToCategoryMissCount.Count(), 0);
+
+    // With one opening to go the guarantee says so, not "within 1 openings".
+    Store()->Dispatch(State::LootBoxCategoryMissCountChangedEvent{
+        .LootBoxGroupId = Core::IdOf<Core::LootBoxGroupId>("reliquaries"), .Category = Core::RarityType::Epic,
+        .NewValue = 4});
+    StepFrames(2);
+    EXPECT_TRUE(Testing::Player::FindText("An epic item with the next opening"));
+    EXPECT_FALSE(Testing::Player::FindText("An epic item within 1 openings"));
 }
 
 } // namespace

@@ -98,6 +98,7 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     const auto rarityShown = [&] { return Store()->Get<Model::LootBoxUiNotificationState>()->Items.size(); };
     EXPECT_EQ(rarityShown(), 10u);
     StepSeconds(0.6);
+    EXPECT_TRUE(Testing::Player::FindText("Tap to continue")) << "a page that has come in does not say how to go on";
     LookAtBothSizes("client/lootboxes/first_page");
     // Each tap after a page has played shows the next; pages rise in rarity. A long press jumps to the first
     // legendary one, and the taps go on to the final list.
@@ -107,6 +108,8 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     StableSortBy(pages, [](const State::Item& item) { return LootBoxUtils::GetLootBoxItemRarity(item.Rarity); });
     EXPECT_EQ(big->GetItem(), pages[0]) << "the first page shows the lowest item";
     Testing::Player::Tap(Vector2{240, 900});
+    StepFrames(2);
+    EXPECT_FALSE(Testing::Player::FindText("Tap to continue")) << "the prompt stays while the next page comes in";
     StepSeconds(0.6);
     EXPECT_EQ(big->GetItem(), pages[1]) << "the change-item signal of the page's timeline gives the next item";
     Testing::Player::Hold(Vector2{240, 900}, 0.8);
@@ -117,6 +120,7 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
         StepSeconds(0.6);
     }
     ASSERT_TRUE(Below(*result, "ResultView/Final/List").IsActiveInHierarchy());
+    EXPECT_TRUE(Testing::Player::FindText("Tap to continue")) << "the final list does not say how to close it";
     LookAtBothSizes("client/lootboxes/final_list");
     Testing::Player::Tap(Vector2{240, 900});
     StepFrames(2);

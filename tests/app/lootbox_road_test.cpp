@@ -132,9 +132,10 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     EXPECT_GT(Store()->Get<State::LootBoxState>()->GroupToCategoryMissCount.Count(), 0);
 
     // With one opening to go the guarantee says so, not "within 1 openings".
-    Store()->Dispatch(State::LootBoxCategoryMissCountChangedEvent{
-        .LootBoxGroupId = Core::IdOf<Core::LootBoxGroupId>("reliquaries"), .Category = Core::RarityType::Epic,
-        .NewValue = 4});
+    Store()->Dispatch(
+        State::LootBoxCategoryMissCountChangedEvent{.LootBoxGroupId = Core::IdOf<Core::LootBoxGroupId>("reliquaries"),
+                                                    .Category = Core::RarityType::Epic,
+                                                    .NewValue = 4});
     StepFrames(2);
     EXPECT_TRUE(Testing::Player::FindText("An epic item with the next opening"));
     EXPECT_FALSE(Testing::Player::FindText("An epic item within 1 openings"));

@@ -96,7 +96,8 @@ TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         const auto tabs = Scenes::FindComponents(TypeId<Client::Altar::AltarDesiresTabUIComponent>());
-        const auto shown = std::ranges::find_if(tabs, [](const auto& tab) { return tab->Owner().IsActiveInHierarchy(); });
+        const auto shown =
+            std::ranges::find_if(tabs, [](const auto& tab) { return tab->Owner().IsActiveInHierarchy(); });
         ASSERT_NE(shown, tabs.end()) << "the altar shows no tab";
         const Rect tab = Testing::Player::ScreenRectOf((*shown)->Owner());
         const Rect marker = Testing::Player::ScreenRectOf(In<Root>("Altar/Tabs/Marker"));

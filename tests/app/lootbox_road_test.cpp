@@ -12,6 +12,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/collections/sort.h"
+#include "platform/canvas/image.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "state/inventory/currency_state.h"
@@ -73,6 +74,11 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     EXPECT_TRUE(Testing::Player::FindText("Reliquary"));
     EXPECT_TRUE(Testing::Player::FindText("A legendary item within 10 openings"));
     EXPECT_TRUE(Testing::Player::FindText("An epic item within 5 openings"));
+    // What the box may give stands on a panel of its own, which the world behind the dimmer does not cross.
+    const Handle<Canvas::Image> panel = Below(*screen, "LootBoxView/Preview").GetComponent<Canvas::Image>();
+    ASSERT_TRUE(panel) << "the contents have no panel below them";
+    EXPECT_TRUE(panel->IsSwitchedOn());
+    EXPECT_EQ(panel->GetColor().a, 1.0f);
     LookAtBothSizes("client/lootboxes/screen");
 
     Testing::Player::TapText("+1");
@@ -92,6 +98,7 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     const auto rarityShown = [&] { return Store()->Get<Model::LootBoxUiNotificationState>()->Items.size(); };
     EXPECT_EQ(rarityShown(), 10u);
     StepSeconds(0.6);
+    EXPECT_TRUE(Testing::Player::FindText("Tap to continue")) << "a page that has come in does not say how to go on";
     LookAtBothSizes("client/lootboxes/first_page");
     // Each tap after a page has played shows the next; pages rise in rarity. A long press jumps to the first
     // legendary one, and the taps go on to the final list.
@@ -101,6 +108,8 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     StableSortBy(pages, [](const State::Item& item) { return LootBoxUtils::GetLootBoxItemRarity(item.Rarity); });
     EXPECT_EQ(big->GetItem(), pages[0]) << "the first page shows the lowest item";
     Testing::Player::Tap(Vector2{240, 900});
+    StepFrames(2);
+    EXPECT_FALSE(Testing::Player::FindText("Tap to continue")) << "the prompt stays while the next page comes in";
     StepSeconds(0.6);
     EXPECT_EQ(big->GetItem(), pages[1]) << "the change-item signal of the page's timeline gives the next item";
     Testing::Player::Hold(Vector2{240, 900}, 0.8);
@@ -111,14 +120,25 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
         StepSeconds(0.6);
     }
     ASSERT_TRUE(Below(*result, "ResultView/Final/List").IsActiveInHierarchy());
+    EXPECT_TRUE(Testing::Player::FindText("Tap to continue")) << "the final list does not say how to close it";
     LookAtBothSizes("client/lootboxes/final_list");
     Testing::Player::Tap(Vector2{240, 900});
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::None);
-    EXPECT_TRUE(
-        Testing::Player::FindText("A legendary item within " + std::to_string(10 - LegendaryMisses()) + " openings"))
+    const int left = 10 - LegendaryMisses();
+    EXPECT_TRUE(Testing::Player::FindText(left == 1 ? std::string("A legendary item with the next opening")
+                                                    : "A legendary item within " + std::to_string(left) + " openings"))
         << "the counter follows the misses of the opening";
     EXPECT_GT(Store()->Get<State::LootBoxState>()->GroupToCategoryMissCount.Count(), 0);
+
+    // With one opening to go the guarantee says so, not "within 1 openings".
+    Store()->Dispatch(
+        State::LootBoxCategoryMissCountChangedEvent{.LootBoxGroupId = Core::IdOf<Core::LootBoxGroupId>("reliquaries"),
+                                                    .Category = Core::RarityType::Epic,
+                                                    .NewValue = 4});
+    StepFrames(2);
+    EXPECT_TRUE(Testing::Player::FindText("An epic item with the next opening"));
+    EXPECT_FALSE(Testing::Player::FindText("An epic item within 1 openings"));
 }
 
 } // namespace

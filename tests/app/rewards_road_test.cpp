@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -89,6 +91,20 @@ TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
     StepFrames(3);
     EXPECT_TRUE(Altar().IsPaidChanceUsed);
     EXPECT_FLOAT_EQ(Altar().AdditionalChance, 0.2f);
+    // The selected altar's marker rings its tab, at either width.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const auto tabs = Scenes::FindComponents(TypeId<Client::Altar::AltarDesiresTabUIComponent>());
+        const auto shown =
+            std::ranges::find_if(tabs, [](const auto& tab) { return tab->Owner().IsActiveInHierarchy(); });
+        ASSERT_NE(shown, tabs.end()) << "the altar shows no tab";
+        const Rect tab = Testing::Player::ScreenRectOf((*shown)->Owner());
+        const Rect marker = Testing::Player::ScreenRectOf(In<Root>("Altar/Tabs/Marker"));
+        EXPECT_LT(Distance(tab.Center(), marker.Center()), 2.0f)
+            << "the marker stands at " << marker.Center().x << ", " << marker.Center().y << " away from its tab at "
+            << tab.Center().x << ", " << tab.Center().y << " at " << width;
+    }
     LookAtBothSizes("app/rewards/altar");
     Testing::Player::Tap(In<Root>("Altar/Close"));
     StepFrames(2);

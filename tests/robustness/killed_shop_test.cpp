@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "client/lootboxes/client_lootbox_service.h"
+#include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "model/goods_packs/gift_received.h"
 #include "model/user/user_storage.h"
+#include "services/meta_store/event_queue.h"
 #include "services/shop/shop_purchase_service_interface.h"
 #include "services/wheel_of_fortune/wheel_of_fortune_services.h"
 #include "state/inventory/currency_state.h"
@@ -38,9 +41,21 @@ constexpr std::int64_t PursePrice = 5;
 constexpr std::int64_t ReliquaryPrice = 10;
 // What the test gives whenever the player runs low, so that every start has a few seconds of spending.
 constexpr std::int64_t GemsGiven = 400;
+// What the wardens' welcome holds of what a player owns: its potions each time, its gems the first time only.
+constexpr std::int64_t GiftPotions = 3;
+constexpr std::int64_t GiftGems = 20;
 
 Core::ItemId Gems() {
     return Core::IdOf<Core::ItemId>("gems");
+}
+
+Core::ItemId Potions() {
+    return Core::IdOf<Core::ItemId>("health_potion");
+}
+
+int SaidCount(const Testing::KillRound& round, std::string_view key) {
+    const std::optional<std::string> said = round.Said(key);
+    return said ? std::stoi(*said) : 0;
 }
 
 std::string DescribeCurrency(const State::CurrencyState& currency) {
@@ -59,10 +74,11 @@ struct KilledWhileShopping : Testing::ClientStartTest {
     Testing::TestBackend backend;
 };
 
-// Killed at random moments while it buys purses of gold, opens reliquaries and turns the wheel, one after the other:
-// after each kill the player holds exactly what the start held, and what was given, plus what the backend's answers
-// granted, less the prices of the purchases and openings it answered (a turn of the wheel is paid by an ad). Every
-// start finds what the backend holds.
+// Killed at random moments while it buys purses of gold, opens reliquaries, turns the wheel and is given the wardens'
+// welcome, one after the other: after each kill the player holds exactly what the start held, and what was given, plus
+// what the backend's answers granted, less the prices of the purchases and openings it answered (a turn of the wheel is
+// paid by an ad), plus whole gifts: each one's potions, and its gems once. The backend holds every gift that the
+// client saw stored, and none that it did not begin. Every start finds what the backend holds.
 TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCharge) {
     std::mt19937_64 random(Testing::SeedOfThisRun("shop kill moments"));
     auto& shop = backend.Get<Testing::BackendShop>();
@@ -70,6 +86,9 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
     auto& rules = backend.Get<Testing::BackendRules>();
     Holdings given;
     std::string afterKill;
+    // Gifts begun and gifts seen stored by the client, over every start so far.
+    int giftsBegun = 0;
+    int giftsStored = 0;
     Testing::KillRounds rounds{.Child = "shop",
                                .Test = "KilledShopChild.DISABLED_BuysAndOpensAgainAndAgain",
                                .Folder = device / "shop",
@@ -92,22 +111,36 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         Holdings expected = given;
         expected[Gems()] -= PursePrice * shop.Purchases + ReliquaryPrice * shop.Openings;
         Testing::Add(expected, rules.Granted);
-        afterKill = fmt::format("{0} with purchases {1} openings {2} spins {3}",
+        giftsBegun += SaidCount(round, "gifting");
+        giftsStored += SaidCount(round, "gifted");
+        // The gifts that the backend holds, told by their potions; each must have come whole.
+        const Holdings held = Testing::HoldingsOf(meta, round.User);
+        const auto potions = [](const Holdings& holdings) {
+            const auto found = holdings.find(Potions());
+            return found == holdings.end() ? std::int64_t{0} : found->second;
+        };
+        const std::int64_t gifts = (potions(held) - potions(expected)) / GiftPotions;
+        Testing::Add(expected, {{Potions(), GiftPotions * gifts}, {Gems(), gifts > 0 ? GiftGems : 0}});
+        afterKill = fmt::format("{0} with purchases {1} openings {2} spins {3} gifts {4}",
                                 DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)), shop.Purchases,
-                                shop.Openings, shop.Spins);
-        EXPECT_EQ(Testing::HoldingsOf(meta, round.User), expected)
-            << "something was lost, doubled, or given unearned, in " << round.Said("scene").value_or("");
+                                shop.Openings, shop.Spins, gifts);
+        EXPECT_EQ(held, expected) << "something was lost, doubled, or given unearned, or a gift came in part, in "
+                                  << round.Said("scene").value_or("");
+        EXPECT_GE(gifts, giftsStored) << "a gift that the client saw stored is not on the backend";
+        EXPECT_LE(gifts, giftsBegun) << "the backend holds more gifts than the client was given";
     };
     Testing::KillAgainAndAgain(backend, rounds, random);
     EXPECT_GT(shop.Purchases + shop.Openings, 0) << "nothing was bought";
     EXPECT_GT(shop.Spins, 0) << "the wheel was never turned";
-    std::cout << shop.Purchases << " purses bought, " << shop.Openings << " reliquaries opened and " << shop.Spins
-              << " turns of the wheel\n";
+    EXPECT_GT(giftsStored, 0) << "no gift was ever stored";
+    std::cout << shop.Purchases << " purses bought, " << shop.Openings << " reliquaries opened, " << shop.Spins
+              << " turns of the wheel and " << giftsStored << " to " << giftsBegun << " gifts\n";
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, takes a class on the first start, says
-// what it found, waits for gems and then buys a purse of gold, opens a reliquary and turns the wheel, again and again,
-// until it is killed.
+// what it found, waits for gems and then buys a purse of gold, opens a reliquary, turns the wheel and is given the
+// wardens' welcome, again and again, until it is killed. It counts the gifts that it begins and those it has seen
+// reach the backend.
 TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
     struct Shopper : Testing::TutorialClient {
         void TestBody() override {}
@@ -128,7 +161,13 @@ TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
     const Core::ShopOfferConfigId purse = Core::IdOf<Core::ShopOfferConfigId>("gold_purse");
     const Core::LootBoxId reliquary = Core::IdOf<Core::LootBoxId>("reliquary");
     const Core::LootBoxId wheel = Core::IdOf<Core::LootBoxId>("fortune_wheel");
-    for (;;) {
+    const Core::GoodsPackConfigId welcome = Core::IdOf<Core::GoodsPackConfigId>("tutorial_gift");
+    const auto allSent = [] {
+        const Ref<Services::MetaStoreEventSourcingMiddleware> queue =
+            Shopper::Find<Services::MetaStoreEventSourcingMiddleware>();
+        return queue->EventsSent() == queue->EventsQueued();
+    };
+    for (int gifts = 1;; ++gifts) {
         const Task<bool> purchase = Shopper::Find<Services::IShopPurchaseService>()->PurchaseAsync(purse);
         Shopper::StepWithBackendUntil([&] { return purchase.IsCompleted(); });
         const Task<Rules::LootBoxOpenResult> opening =
@@ -137,6 +176,11 @@ TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
         const Task<Rules::LootBoxOpenResult> spin =
             Shopper::Find<Services::ClientWheelOfFortuneService>()->GetRewardsAsync(wheel, 0, "");
         Shopper::StepWithBackendUntil([&] { return spin.IsCompleted(); });
+        ClientProcessChild::Reached(fmt::format("gifting {0}", gifts));
+        StaticGroup::Instance()->Send(Model::GiftReceived::WithId(welcome));
+        Shopper::StepFrames(1);
+        Shopper::StepWithBackendUntil(allSent);
+        ClientProcessChild::Reached(fmt::format("gifted {0}", gifts));
     }
 }
 

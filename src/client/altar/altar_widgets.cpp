@@ -207,7 +207,7 @@ void AltarDesiresTabsContainerUIComponent::OnStateChanges() {
     }
 }
 
-// The marker stands on the selected tab, or on the first when none is.
+// The marker follows the selected tab, or the first when none is, once the layout has placed them.
 void AltarDesiresTabsContainerUIComponent::OnRender() {
     if (views.Count() == 0) {
         return;
@@ -216,7 +216,7 @@ void AltarDesiresTabsContainerUIComponent::OnRender() {
         FindIndex(currentState.AltarIds.Elements(), [&](Core::AltarId id) { return id == currentState.SelectedId; });
     selected = Max(selected, 0);
     if (tabsSelectionUIComponent) {
-        tabsSelectionUIComponent->SetPosition(views[selected].Rect().Position());
+        UI::UpdateComponent(tabsSelectionUIComponent)->TargetRect = &views[selected].Rect();
     }
     const Battle::AltarDesiresVisualEntry* visual =
         currentState.AltarDesiresVisualRegistry->TryGet(currentState.AltarIds[selected]);

@@ -17,6 +17,7 @@
 #include "ui/core/ui_component.h"
 #include "ui/declarations.h"
 #include "ui/progress/progress_ui_component.h"
+#include "ui/tabs/tabs.h"
 
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewWithInfoUIComponent;
@@ -200,7 +201,7 @@ class AltarDesiresTabsContainerUIComponent final
     void OnStateChanges() override;
     void OnRender() override;
 
-    Handle<Canvas::RectTransform> tabsSelectionUIComponent;
+    Handle<UI::TabsSelectionUIComponent> tabsSelectionUIComponent;
     Handle<Canvas::Image> tabSelectionImage;
     Handle<Canvas::Image> tabEmissionImage;
 

@@ -120,9 +120,11 @@ void LootboxCategoryUIComponent::OnRender() {
         return;
     }
     if (guaranteedText) {
-        guaranteedText->SetText(
-            FormatText(currentState.Context->LocalizationProvider->GetLocalizedString(guaranteedMask),
-                       currentState.MissesToGuaranteeLoot + 1));
+        const Configuration::ILocalizationProvider& texts = *currentState.Context->LocalizationProvider;
+        const int openings = currentState.MissesToGuaranteeLoot + 1;
+        guaranteedText->SetText(openings == 1 && guaranteedNextText.Value != 0
+                                    ? texts.GetLocalizedString(guaranteedNextText)
+                                    : FormatText(texts.GetLocalizedString(guaranteedMask), openings));
     }
     const int more = internalState.ItemsCount - internalState.MaxItemsToShow;
     if (additionalItemsText) {

@@ -110,13 +110,15 @@ private:
 
     Handle<Canvas::Text> guaranteedText;
     Core::UILocalizationId guaranteedMask;
+    // What the guarantee says when the next opening is sure to bring it, in place of a count of one.
+    Core::UILocalizationId guaranteedNextText;
     Handle<Canvas::Text> additionalItemsText;
     std::string additionalTextMask = "+{0}";
     Handle<Canvas::Button> additionalClick;
     Handle<LootBoxItemPreviewContainerUIComponent> itemsContainer;
 
-    ORVANE_FIELDS(guaranteedText, guaranteedMask, additionalItemsText, additionalTextMask, additionalClick,
-                  itemsContainer)
+    ORVANE_FIELDS(guaranteedText, guaranteedMask, guaranteedNextText, additionalItemsText, additionalTextMask,
+                  additionalClick, itemsContainer)
 };
 
 struct LootboxPreviewCurrentState {

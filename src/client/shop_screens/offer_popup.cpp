@@ -8,6 +8,7 @@
 #include "client/tooltips/client_info_tooltips.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/rect_transform.h"
 #include "rules/shop/config/offer_registries.h"
 #include "services/shop/shop_purchase_service_interface.h"
 #include "ui/notifications/info_tooltip_state.h"
@@ -85,6 +86,26 @@ void ShopOfferNotificationRootUIComponent::OnStateChanges() {
 void ShopOfferNotificationRootUIComponent::OnRender() {
     viewToggler->SetVisible(internalState.IsActive);
     OfferWindow::RenderCard(internalState.ActiveView, internalState.IsActive, currencyViewToggler, *cardContext);
+    PlaceTheCurrencies();
+}
+
+// Over the shop the bar lies on the shop's own, which it lights up; over anything else, such as the map's HUD with its
+// counters and the special offer's button, it stands above the card's right corner.
+void ShopOfferNotificationRootUIComponent::PlaceTheCurrencies() {
+    const Handle<Canvas::RectTransform> bar =
+        currencyViewToggler ? currencyViewToggler->Owner().GetComponent<Canvas::RectTransform>() : nullptr;
+    if (!bar) {
+        return;
+    }
+    if (currentState.ScreenState && currentState.ScreenState->ActiveScreen == Rules::ScreenType::Shop) {
+        bar->SetAnchors(Canvas::Anchors::At(1, 1));
+        bar->SetAnchoredPosition(OverTheShop);
+        return;
+    }
+    const Handle<Canvas::RectTransform> card = root ? root->GetComponent<Canvas::RectTransform>() : nullptr;
+    const Vector2 corner = card ? Vector2(card->Size().x / 2, card->Size().y / 2) : Vector2(0, 0);
+    bar->SetAnchors(Canvas::Anchors::At(0.5f, 0.5f));
+    bar->SetAnchoredPosition(corner + Vector2(0, AboveTheCard + bar->Size().y / 2));
 }
 
 void ShopOfferNotificationRootUIComponent::OnBuyClick(Core::ShopOfferConfigId offerId) {

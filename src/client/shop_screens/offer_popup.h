@@ -5,7 +5,9 @@
 #include "model/ads/ads_runtime_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "model/shop/shop_screen_states.h"
+#include "platform/base/math/vector.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/diaries/diaries_state.h"
@@ -46,6 +48,7 @@ struct ShopOfferNotificationView {
 
 struct ShopOfferNotificationCurrentState {
     Snapshot<Model::NotificationState> NotificationState;
+    Snapshot<Model::ScreenState> ScreenState;
     Snapshot<State::CurrencyState> CurrencyState;
     Snapshot<Model::ShopNotificationState> ShopNotificationState;
     Snapshot<State::ShopState> ShopState;
@@ -85,6 +88,11 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void OnBackgroundClick();
+    void PlaceTheCurrencies();
+
+    // Where the currency bar stands: on the shop's own, from the top right corner, or this far above the card.
+    static constexpr Vector2 OverTheShop{-168, -104};
+    static constexpr float AboveTheCard = 16;
 
     Need<Services::IShopPurchaseService> purchaseService;
     Need<ShopOffers::ShopOfferCardContext> cardContext;

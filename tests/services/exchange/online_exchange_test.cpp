@@ -89,6 +89,8 @@ TEST_F(OnlineExchange, EachClientSpeaksItsMethod) {
     EXPECT_EQ(Call(Wire::AltarDesiresService::IncreaseChancePremium, "AltarDesiresService/IncreaseChancePremium",
                    "08 02", "status: NoCurrency", &IAltarDesiresServiceApi::IncreaseChancePremiumAsync, Altar),
               NoCurrency);
+    EXPECT_EQ(Encoded<Wire::IncreaseAltarChancePremiumResponse>("status: NoCurrency"), "08 01")
+        << "the premium step's answer holds its status as field 1";
     EXPECT_EQ(Call(Wire::ItemLevelUpgradeService::LevelUpItem, "ItemLevelUpgradeService/LevelUpItem",
                    "0a 06 0a 02 08 01 10 03 12 06 0a 02 08 01 10 01 1a 04 08 0e 10 02",
                    "newLevel: 70000 newExperience: 0.5 cost {id: 7 count: 2}",

@@ -11,7 +11,7 @@ namespace Orvane::Canvas {
 class RectTransform;
 }
 
-namespace Orvane::Battle {
+namespace Orvane::UI {
 
 // The place of a label's or a notice's holder on its canvas, from which it slides up or down to keep out of the way.
 class SlidingPlace {
@@ -28,4 +28,4 @@ private:
     float shift = 0;
 };
 
-} // namespace Orvane::Battle
+} // namespace Orvane::UI

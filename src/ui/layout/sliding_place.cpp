@@ -1,10 +1,10 @@
-#include "battle/render/hud/unit_ui/sliding_place.h"
+#include "ui/layout/sliding_place.h"
 
 #include <cmath>
 
 #include "platform/canvas/rect_transform.h"
 
-namespace Orvane::Battle {
+namespace Orvane::UI {
 
 Canvas::RectTransform* SlidingPlace::Holder(SceneObject& owner) {
     auto* holder = Canvas::RectTransform::Of(owner);
@@ -23,4 +23,4 @@ void SlidingPlace::SlideTo(Canvas::RectTransform& holder, float wanted) {
     holder.SetAnchoredPosition(*rest + Vector2{0, shift});
 }
 
-} // namespace Orvane::Battle
+} // namespace Orvane::UI

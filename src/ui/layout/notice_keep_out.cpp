@@ -1,10 +1,10 @@
 #include "ui/layout/notice_keep_out.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/process_state.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/canvas/shown_box.h"
 #include "ui/layout/label_keep_out.h"
 
 namespace Orvane::UI {
@@ -46,15 +46,9 @@ void NoticeClearance::OnLateFrame() {
         return;
     }
     float wanted = 0;
-    const Rect box = Canvas::ShownBoxOnScreen(parts);
-    const auto* view = parts.empty() || !parts.front() ? nullptr : Canvas::RectTransform::Of(*parts.front());
-    const float height = view ? view->LocalRect().Height : 0;
-    if (!box.IsEmpty() && height > 0) {
-        // A panel of a screen canvas stands in one ratio to the screen's pixels.
-        const float pixelsPerUnit = box.Height / height;
-        const Rect resting{box.X, box.Y - place.Shift() * pixelsPerUnit, box.Width, box.Height};
+    if (const std::optional<RestingBox> resting = place.Resting(parts)) {
         NoticeKeepOut::ShownRects(panels);
-        wanted = -DownOutFrom(resting, panels, gap) / pixelsPerUnit;
+        wanted = -DownOutFrom(resting->Box, panels, gap) / resting->PixelsPerUnit;
     }
     place.SlideTo(*holder, wanted);
 }

@@ -19,6 +19,7 @@
 #include "ui/layout/custom_alignment_grid_layout_group.h"
 #include "ui/layout/flow_layout_groups.h"
 #include "ui/layout/label_keep_out.h"
+#include "ui/layout/notice_keep_out.h"
 #include "ui/layout/see_through_over_target.h"
 #include "ui/layout/size_fitters.h"
 #include "ui/progress/cooldown_ui_component.h"
@@ -67,7 +68,7 @@ void RegisterUITypes(Module& module) {
                AutoScrollUIAnimator>();
     module.Add<CustomAlignmentGridLayoutGroup, HorizontalFlowLayoutGroup, VerticalFlowLayoutGroup, AdaptablePreferred,
                ContentSizeFitterWithMin>();
-    module.Add<LabelKeepOut, SeeThroughOverTarget>();
+    module.Add<LabelKeepOut, NoticeKeepOut, NoticeClearance, SeeThroughOverTarget>();
 
     module.Add<PressedButton, UIButtonRenderer, UIButtonAnimator, UIButtonStylePreset>();
     module.Add<DoubleTapButton, HoverArea, TwoStateButtonUIComponent, ImageTextButton>();

@@ -24,6 +24,7 @@
 #include "client/altar/altar_interaction.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
 #include "client/common/currency_buttons.h"
+#include "client/dialogs/message_popup.h"
 #include "client/diary/diary_notifications.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/match_flow/location_change_elements.h"
@@ -121,10 +122,48 @@ int Road::ClassExperience() {
     return experience ? *experience : 0;
 }
 
+namespace {
+
+// The tutorial's frame while it flies to its target, shrinking from the whole screen or moving from the last target,
+// before the instruction shows beside it: a quarter of a second that a picture should not catch.
+bool TheTutorialsFrameIsOnItsWay() {
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    if (!step) {
+        return false;
+    }
+    const Handle<SceneObject> frame = step->Owner().FindChild("Shown/Selection");
+    const Handle<SceneObject> instruction = step->Owner().FindChild("Shown/Description/Box");
+    return frame && frame->IsActiveInHierarchy() && instruction && !instruction->IsActiveInHierarchy();
+}
+
+// A short note of a screen lies over none of the tutorial's instruction, which it would hide.
+void ExpectNoNoteOverTheInstruction(int width) {
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    const Handle<Client::Dialogs::MessagePopupRootUIComponent> notes =
+        Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>(true);
+    if (!step || !notes) {
+        return;
+    }
+    const Rect instruction = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+    const Rect note = Canvas::ShownBoxOnScreen(std::array{notes->Owner().FindChild("View/Popup")});
+    EXPECT_FALSE(!instruction.IsEmpty() && !note.IsEmpty() && instruction.Overlaps(note))
+        << "a note lies over the tutorial's instruction at " << width;
+}
+
+} // namespace
+
 void Road::LookAtBothSizes(std::string_view name) {
+    for (int frame = 0; frame < 60 && TheTutorialsFrameIsOnItsWay(); ++frame) {
+        StepFrame();
+    }
+    EXPECT_FALSE(TheTutorialsFrameIsOnItsWay()) << "the tutorial's frame does not reach its target";
+    ExpectNoNoteOverTheInstruction(1920);
     Testing::Picture::Take(name);
     Render::Screen::SetSize(2400, 1080);
     StepFrames(3);
+    ExpectNoNoteOverTheInstruction(2400);
     Testing::Picture::Take(std::string(name) + "_wide");
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "client/side_menu/side_menu.h"
 #include "client/storage/storage_kits.h"
 #include "core/ids/id_of_name.h"
+#include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
@@ -138,6 +140,15 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     EXPECT_FALSE(hasDot()) << "the unfolded kit keeps its dot";
     EXPECT_FALSE(kit.FindChild("Head/Main/Tile/Notifier/Dot")->IsActiveInHierarchy());
     LookAtBothSizes("situational_tips_storage_unfolded");
+    // One item of the kit taken into the bag is told in the words of the bag.
+    const auto items = kit.FindChild("Items")->Children();
+    ASSERT_FALSE(items.empty()) << "the unfolded kit shows no item";
+    Testing::Player::Tap(*items[0]->FindChild("Collect"));
+    StepFrames(5);
+    const auto& said = Store()->Get<Model::PopupState>()->MessagesQueue;
+    EXPECT_TRUE(std::ranges::any_of(said, [](const Model::PopupMessage& message) {
+        return message.Message == "Everything went into your bag.";
+    })) << "the item taken is not told in the words of the bag";
 
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);

@@ -54,32 +54,35 @@ void Widen(std::optional<Rect>& box, const Canvas::RectTransform& rect) {
 
 } // namespace
 
-// A panel keeps labels out while something of it is seen: not while it, or a group over it, is wholly faded out, nor
+// A panel keeps things out while something of it is seen: not while it, or a group over it, is wholly faded out, nor
 // while all it holds is switched off. A row or a column of a layout keeps out the box round its children that are
-// seen, so that the room of a button hidden at its end is left to the labels.
+// seen, so that the room of a button hidden at its end is left free.
+void AddShownKeepOut(const SceneObject& owner, std::vector<Rect>& rects) {
+    const Canvas::RectTransform* rect = Canvas::RectTransform::Of(owner);
+    if (!rect || !owner.IsActiveInHierarchy() || Canvas::CanvasGroup::TotalAt(&owner).Alpha <= 0) {
+        return;
+    }
+    std::optional<Rect> box;
+    if (Canvas::SwitchedOn(rect->GetRoles().Layout)) {
+        for (const Ref<SceneObject>& child : owner.Children()) {
+            const Canvas::RectTransform* childRect = Canvas::RectTransform::Of(*child);
+            if (childRect && child->IsActiveInHierarchy() && DrawsAnything(*child)) {
+                Widen(box, *childRect);
+            }
+        }
+    } else if (DrawsAnything(owner)) {
+        Widen(box, *rect);
+    }
+    if (box) {
+        rects.push_back(*box);
+    }
+}
+
 void LabelKeepOut::ShownRects(std::vector<Rect>& rects) {
     rects.clear();
     std::erase_if(Enabled(), [](const Handle<LabelKeepOut>& keepOut) { return !keepOut; });
     for (const Handle<LabelKeepOut>& keepOut : Enabled()) {
-        const SceneObject& owner = keepOut->Owner();
-        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(owner);
-        if (!rect || !owner.IsActiveInHierarchy() || Canvas::CanvasGroup::TotalAt(&owner).Alpha <= 0) {
-            continue;
-        }
-        std::optional<Rect> box;
-        if (Canvas::SwitchedOn(rect->GetRoles().Layout)) {
-            for (const Ref<SceneObject>& child : owner.Children()) {
-                const Canvas::RectTransform* childRect = Canvas::RectTransform::Of(*child);
-                if (childRect && child->IsActiveInHierarchy() && DrawsAnything(*child)) {
-                    Widen(box, *childRect);
-                }
-            }
-        } else if (DrawsAnything(owner)) {
-            Widen(box, *rect);
-        }
-        if (box) {
-            rects.push_back(*box);
-        }
+        AddShownKeepOut(keepOut->Owner(), rects);
     }
 }
 

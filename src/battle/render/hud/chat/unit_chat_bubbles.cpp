@@ -5,7 +5,6 @@
 #include "platform/base/time/time_span.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/canvas/shown_box.h"
 #include "platform/scene/scene_object.h"
 #include "ui/layout/label_keep_out.h"
 
@@ -75,12 +74,7 @@ void UnitMessageClearance::OnLateFrame() {
         return;
     }
     float wanted = 0;
-    const Rect box = Canvas::ShownBoxOnScreen(parts);
-    const auto* view = parts.empty() || !parts.front() ? nullptr : Canvas::RectTransform::Of(*parts.front());
-    if (!box.IsEmpty() && view && view->LocalRect().Height > 0) {
-        // The canvas faces the camera, so its units stand in one ratio to the screen's pixels.
-        const float pixelsPerUnit = box.Height / view->LocalRect().Height;
-        const Rect resting{box.X, box.Y - place.Shift() * pixelsPerUnit, box.Width, box.Height};
+    if (const std::optional<UI::RestingBox> resting = place.Resting(parts)) {
         UI::LabelKeepOut::ShownRects(panels);
         // The bar and name of the widget that the bubble floats with are in its way too, so that sliding down from
         // under a panel it never covers them: it goes on below them instead.
@@ -91,7 +85,7 @@ void UnitMessageClearance::OnLateFrame() {
         if (!own.IsEmpty()) {
             panels.push_back(own);
         }
-        wanted = -UI::DownOutFrom(resting, panels, gap) / pixelsPerUnit;
+        wanted = -UI::DownOutFrom(resting->Box, panels, gap) / resting->PixelsPerUnit;
     }
     place.SlideTo(*holder, wanted);
 }

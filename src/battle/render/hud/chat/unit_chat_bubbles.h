@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/render/hud/unit_ui/sliding_place.h"
 #include "configuration/registry/config_registry.h"
 #include "core/store/event_source.h"
 #include "core/time/time_provider_interface.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/component.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/ui_component.h"
+#include "ui/layout/sliding_place.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Battle {
@@ -116,7 +116,7 @@ class UnitMessageClearance final : public Component {
     std::vector<Handle<SceneObject>> parts;
     float gap = 8;
 
-    SlidingPlace place;
+    UI::SlidingPlace place;
     std::vector<Rect> panels;
     Handle<UnitWidgetFootprint> footprint;
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "battle/core/world/ecs_world.h"
-#include "battle/render/hud/unit_ui/sliding_place.h"
 #include "platform/base/math/rect.h"
 #include "platform/base/types/described_once.h"
 #include "platform/scene/component.h"
+#include "ui/layout/sliding_place.h"
 
 namespace Orvane::Battle {
 
@@ -70,7 +70,7 @@ class OwnUnitBarClearance final : public Component {
     std::vector<Handle<SceneObject>> parts;
     float gap = 8;
 
-    SlidingPlace place;
+    UI::SlidingPlace place;
 
     ORVANE_FIELDS(parts, gap)
 };

@@ -1,0 +1,58 @@
+#include "ui/layout/notice_keep_out.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/base/process_state.h"
+#include "platform/canvas/rect_transform.h"
+#include "ui/layout/label_keep_out.h"
+
+namespace Orvane::UI {
+
+namespace {
+
+struct NoticeKeepOuts {
+    std::vector<Handle<NoticeKeepOut>> Enabled;
+};
+
+std::vector<Handle<NoticeKeepOut>>& Enabled() {
+    return ProcessState::Get<NoticeKeepOuts>().Enabled;
+}
+
+} // namespace
+
+void NoticeKeepOut::ShownRects(std::vector<Rect>& rects) {
+    rects.clear();
+    std::erase_if(Enabled(), [](const Handle<NoticeKeepOut>& keepOut) { return !keepOut; });
+    for (const Handle<NoticeKeepOut>& keepOut : Enabled()) {
+        AddShownKeepOut(keepOut->Owner(), rects);
+    }
+}
+
+void NoticeKeepOut::OnEnabled() {
+    auto& enabled = Enabled();
+    if (std::ranges::find(enabled, Handle<NoticeKeepOut>(this)) == enabled.end()) {
+        enabled.emplace_back(this);
+    }
+}
+
+void NoticeKeepOut::OnDisabled() {
+    std::erase(Enabled(), Handle<NoticeKeepOut>(this));
+}
+
+void NoticeClearance::OnLateFrame() {
+    Canvas::RectTransform* holder = place.Holder(Owner());
+    if (!holder) {
+        return;
+    }
+    float wanted = 0;
+    if (const std::optional<RestingBox> resting = place.Resting(parts)) {
+        NoticeKeepOut::ShownRects(panels);
+        wanted = -DownOutFrom(resting->Box, panels, gap) / resting->PixelsPerUnit;
+    }
+    place.SlideTo(*holder, wanted);
+}
+
+} // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::NoticeClearance)

@@ -1,0 +1,38 @@
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas/shown_box.h"
+#include "support/ui/ui_test_fixture.h"
+#include "ui/layout/notice_keep_out.h"
+
+namespace Orvane::UI {
+namespace {
+
+using NoticeKeepOuts = Testing::UITest;
+
+// A banner across the middle and an instruction at the top right that reaches down over it, the way the tutorial's
+// tip on the menu button does: the banner slides down past the instruction while it is seen, and back once it is gone.
+TEST_F(NoticeKeepOuts, ANoteSlidesDownPastAnInstructionWhileItIsSeen) {
+    Show(R"(<Object anchor="Stretch" with="RectTransform">
+              <Image name="Tip" anchor="TopRight" size="400 200" at="-100 -100" with="NoticeKeepOut"/>
+              <Object name="Note" with="RectTransform NoticeClearance" NoticeClearance.parts="Banner">
+                <Image name="Banner" size="800 100" at="0 120"/>
+              </Object>
+            </Object>)");
+    const auto box = [&](std::string_view name) {
+        return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Named(name))});
+    };
+    const Rect resting{240, 430, 800, 100};
+    const Rect tip = box("Tip");
+    ASSERT_TRUE(resting.Overlaps(tip));
+    StepFrame();
+    EXPECT_EQ(box("Banner"), (Rect{240, 308, 800, 100})) << "the note is not just below the instruction";
+
+    Named("Tip").SetActive(false);
+    StepFrame();
+    EXPECT_EQ(box("Banner"), resting) << "the note does not come back to its place";
+}
+
+} // namespace
+} // namespace Orvane::UI

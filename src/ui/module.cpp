@@ -67,7 +67,7 @@ void RegisterUITypes(Module& module) {
                AutoScrollUIAnimator>();
     module.Add<CustomAlignmentGridLayoutGroup, HorizontalFlowLayoutGroup, VerticalFlowLayoutGroup, AdaptablePreferred,
                ContentSizeFitterWithMin>();
-    module.Add<LabelKeepOut, SeeThroughOverTarget>();
+    module.Add<LabelKeepOut, PopupKeepOut, PopupRise, SeeThroughOverTarget>();
 
     module.Add<PressedButton, UIButtonRenderer, UIButtonAnimator, UIButtonStylePreset>();
     module.Add<DoubleTapButton, HoverArea, TwoStateButtonUIComponent, ImageTextButton>();

@@ -692,6 +692,7 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
               Store()->Get<State::PlayerState>()->Name)
         << "the plate does not name the chest's owner";
     LookAtBothSizes(picture("final_chest_plate"));
+    ExpectTheLabelsClearAtBothSizes();
     ASSERT_NO_FATAL_FAILURE(ExpectThePlateClearOfTheOwnBar());
     // Remains that lie nearer than the chest are searched first. What opens nothing there, such as remains whose loot
     // is still on its way from the backend, the player steps past, to one side of the chest's front and then the other.
@@ -861,6 +862,7 @@ void ChestRoad::OpenTheChestOfTheClearedPlace(std::string_view node, Core::Locat
     WalkTo(at + glm::normalize(PlayerPosition() - at) * 1.2f, 6);
     ASSERT_NO_FATAL_FAILURE(ExpectThePlateClearOfTheOwnBar());
     LookAtBothSizes(fmt::format("chest_road_cleared_{0}_plate", node));
+    ExpectTheLabelsClearAtBothSizes();
     ASSERT_TRUE(WaitFor(
         [&] { return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup(); }, 300))
         << "the chest is not offered";

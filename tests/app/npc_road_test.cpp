@@ -195,13 +195,9 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     EXPECT_TRUE(FindText(call->Text)) << "her bubble does not show her line";
     Testing::Picture::Take("npc_road_camp_folk");
     // From the way in, the plates of those who stand at the top of the view, and the bubbles over them, keep out from
-    // under the HUD's panels and below the top of the screen.
+    // under every part of the HUD and below the top of the screen.
     const Handle<SceneObject> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
-    std::vector<Ref<SceneObject>> panels;
-    for (const char* panel : {"Status", "Buttons", "Minimap"}) {
-        panels.emplace_back(&*hud->FindChild(panel));
-    }
     std::vector<Ref<SceneObject>> plates;
     for (const Handle<Client::Npc::NpcGroup>& npc : folk) {
         plates.emplace_back(&*npc->Owner().FindChild("Ui/Canvas/Plate/View"));
@@ -210,7 +206,7 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
-        EXPECT_THAT(Testing::Player::FindCoverings(panels, plates), testing::IsEmpty()) << width << "x1080";
+        EXPECT_THAT(CrowdedLabels(), testing::IsEmpty()) << width << "x1080";
         // Nor does one character's plate or bubble lie over another's, or over the player's own bar.
         EXPECT_THAT(CrowdedPlates(), testing::IsEmpty()) << width << "x1080";
         for (const Ref<SceneObject>& shown : plates) {

@@ -22,7 +22,9 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
 #include "client/altar/altar_interaction.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
+#include "client/chat/chat_screen.h"
 #include "client/common/currency_buttons.h"
 #include "client/dialogs/message_popup.h"
 #include "client/diary/diary_notifications.h"
@@ -30,6 +32,7 @@
 #include "client/match_flow/location_change_elements.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
+#include "client/npc/plate_clearance.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_in_world_icons.h"
 #include "client/quests/quest_target_compass.h"
@@ -667,6 +670,59 @@ void Road::FollowTheFirstTutorialStep(std::string_view preview) {
     StepSeconds(0.5);
     Testing::Player::Release();
     EXPECT_LT(Distance(world.Get<Ecs::LocalTransform>(player).Position, before), 0.1f) << "the stick took the tap";
+}
+
+// The HUD's parts that a card or popup over the ground must leave clear, and the followed quests.
+std::vector<Ref<SceneObject>> Road::HUDParts() {
+    const SceneObject& hud =
+        *CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
+    std::vector<Ref<SceneObject>> shown;
+    // The connection's corner draws its signal only while the connection is poor.
+    for (const std::string_view path :
+         {"Status", "Experience", "ClassButton", "Minimap", "Joystick/Base", "ActiveWeapon", "ActivePocketSlot",
+          "Interaction/View", "QuickSlots", "Corner/Ping/Shown", "Corner/Battery"}) {
+        shown.push_back(hud.FindChild(path).Lock());
+    }
+    for (const std::string_view row : {"Buttons", "SkillButtons"}) {
+        const auto children = hud.FindChild(row)->Children();
+        shown.insert(shown.end(), children.begin(), children.end());
+    }
+    // The followed quests stand beside the chat, on the battle's screens.
+    const Handle<Client::Chat::ChatRootUIComponent> chat =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Chat::ChatRootUIComponent>();
+    for (const Ref<SceneObject>& quest : chat->Owner().Parent()->FindChild("QuestTracking")->Children()) {
+        shown.push_back(quest);
+    }
+    return shown;
+}
+
+std::vector<std::string> Road::CrowdedLabels() {
+    const std::vector<Ref<SceneObject>> hud = HUDParts();
+    std::vector<std::vector<Ref<SceneObject>>> labels;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
+        std::vector<Ref<SceneObject>>& parts = labels.emplace_back();
+        for (const Handle<SceneObject>& part : found.As<Client::Npc::NpcPlateClearance>()->Parts()) {
+            if (part) {
+                parts.push_back(part.Lock());
+            }
+        }
+    }
+    std::vector<std::string> crowded;
+    for (std::size_t one = 0; one < labels.size(); ++one) {
+        std::ranges::move(Testing::Player::FindCoverings(hud, labels[one]), std::back_inserter(crowded));
+        for (std::size_t other = one + 1; other < labels.size(); ++other) {
+            std::ranges::move(Testing::Player::FindCoverings(labels[one], labels[other]), std::back_inserter(crowded));
+        }
+    }
+    return crowded;
+}
+
+void Road::ExpectTheLabelsClearAtBothSizes() {
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(CrowdedLabels(), testing::IsEmpty()) << width << "x1080";
+    }
 }
 
 void Road::ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player) {

@@ -114,6 +114,13 @@ struct Road : Testing::TutorialClient {
     static void FollowTheFirstTutorialStep(std::string_view preview);
     // The first step's box lies clear of the foe in reach, at 16:9 and 20:9.
     static void ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player);
+    // The HUD's parts that a card, a popup or a label over the ground must leave clear, and the followed quests.
+    static std::vector<Ref<SceneObject>> HUDParts();
+    // Each place where a part of the HUD lies over a label of the world (a character's plate or line, a station's or a
+    // chest's plate), or one such label over another.
+    static std::vector<std::string> CrowdedLabels();
+    // No label is crowded so at 16:9 and at 20:9; the client goes on at 16:9.
+    static void ExpectTheLabelsClearAtBothSizes();
 
     static constexpr std::string_view NewName = "Brannoc";
     // Once the client has started, the load of a location is covered by the stage transition with its name, or else by

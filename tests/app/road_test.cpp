@@ -2856,13 +2856,6 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
         Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                     arrival, {});
         StepSeconds(0.5);
-        const Handle<SceneObject> hud =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
-                "Root");
-        std::vector<Ref<SceneObject>> panels;
-        for (const char* panel : {"Status", "Buttons", "Minimap"}) {
-            panels.emplace_back(&*hud->FindChild(panel));
-        }
         std::vector<Ref<SceneObject>> plate;
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
             if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == Workbench) {
@@ -2870,11 +2863,9 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
             }
         }
         ASSERT_EQ(plate.size(), 1u);
-        for (const int width : {1920, 2400}) {
-            Render::Screen::SetSize(width, 1080);
-            StepFrames(3);
-            EXPECT_THAT(Testing::Player::FindCoverings(panels, plate), testing::IsEmpty()) << width << "x1080";
-        }
+        ExpectTheLabelsClearAtBothSizes();
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(3);
         Testing::Picture::Take("station_road_plate_from_the_way_in_wide");
         Render::Screen::SetSize(1920, 1080);
         StepFrames(3);

@@ -37,7 +37,10 @@
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
 #include "platform/base/process_state.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "services/contracts/matches.ratings.public.pb.h"
@@ -62,6 +65,7 @@
 #include "support/client_start/road_record.h"
 #include "support/render/picture.h"
 #include "support/robustness/client_processes.h"
+#include "ui/layout/label_keep_out.h"
 
 namespace Orvane::App {
 
@@ -162,38 +166,70 @@ void TogetherClient::Look(const std::string& name) {
     }
 }
 
+// What a popup over the ground must leave of the player's own unit: the points of its body from `lowest` metres above
+// its feet to its head, and its bar with its name.
+static std::vector<std::string> OwnUnitCovered(Ecs::World& world, const Rect& popup, float lowest) {
+    std::vector<std::string> covered;
+    const std::vector<Ecs::Entity> own =
+        Battle::Query<Battle::With<Battle::Player, Battle::UnitTag, Battle::Self>>(world).Entities();
+    if (own.empty()) {
+        return {"no unit of the player's own"};
+    }
+    const Vector3 feet = world.Get<Ecs::LocalTransform>(own.front()).Position;
+    for (const float height : {0.0f, 0.4f, 0.8f, 1.2f, 1.6f}) {
+        if (height < lowest) {
+            continue;
+        }
+        const Vector3 seen = Render::Camera::Main()->WorldToScreen(feet + Vector3{0, height, 0});
+        if (popup.Contains({seen.x, seen.y})) {
+            covered.push_back(fmt::format("the unit's body {0} m above its feet", height));
+        }
+    }
+    if (const Rect bar = Battle::ShownOwnUnitBarBox(); !bar.IsEmpty() && popup.Overlaps(bar)) {
+        covered.emplace_back("the unit's bar");
+    }
+    return covered;
+}
+
 void TogetherClient::LookAtThePopup(const std::string& name, std::string_view view) {
     const Handle<SceneObject> panel =
         Client::StaticUIActivator::CanvasInstance()->FindChild(fmt::format("Party/PartyPopups/{0}/Panel", view));
     ASSERT_TRUE(panel) << view;
     const std::vector<Ref<SceneObject>> shown = HUDParts();
     const std::array front = {panel.Lock()};
-    // A small window of each shape, and the full screens that the pictures are taken at.
-    for (const auto& [width, height] : {std::pair{1200, 540}, std::pair{1200, 675}, std::pair{2400, 1080}}) {
-        Render::Screen::SetSize(width, height);
-        StepFrames(3);
-        EXPECT_THAT(Testing::Player::FindCoverings(front, shown), testing::IsEmpty()) << width << "x" << height;
+    const Ref<SceneObject> button = *std::ranges::find_if(
+        shown, [](const Ref<SceneObject>& part) { return part->Path().ends_with("Interaction/View"); });
+    const bool wasButtonShown = button->IsActiveInHierarchy();
+    const Handle<UI::PopupRise> rise = panel->GetComponent<UI::PopupRise>();
+    ASSERT_TRUE(rise);
+    // With the interact button as it is, hidden and shown, in a small window of each shape and on the full screens
+    // that the pictures are taken at: the popup moves only while the button shows under it. At 20:9 it steps aside
+    // and leaves the whole unit clear; at 16:9 the stick and the quests leave it no room beside the button, so it
+    // rises over the unit's legs (the two lines of the location request to its chest) but leaves its head and bar
+    // clear.
+    for (const bool buttonShown : {wasButtonShown, !wasButtonShown, wasButtonShown}) {
+        button->SetActive(buttonShown);
+        for (const auto& [width, height] :
+             {std::pair{1200, 540}, std::pair{1200, 675}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+            Render::Screen::SetSize(width, height);
+            StepFrames(3);
+            const std::string where =
+                fmt::format("{0}x{1}, the interact button {2}", width, height, buttonShown ? "shown" : "hidden");
+            EXPECT_THAT(Testing::Player::FindCoverings(front, shown), testing::IsEmpty()) << where;
+            const bool wide = width * 9 > height * 16;
+            if (wide || !buttonShown) {
+                EXPECT_EQ(rise->Shift().y, 0) << view << " rises at " << where;
+            }
+            EXPECT_THAT(
+                OwnUnitCovered(World(), Canvas::ShownBoxOnScreen(std::array{panel}), rise->Shift().y > 0 ? 1.6f : 0),
+                testing::IsEmpty())
+                << view << " covers the player's own unit at " << where;
+        }
+        if (buttonShown != wasButtonShown) {
+            Look(fmt::format("{0}_button_{1}", name, buttonShown ? "shown" : "hidden"));
+        }
     }
     Look(name);
-}
-
-// The HUD's parts that a card or popup over the ground must leave clear, and the followed quests.
-std::vector<Ref<SceneObject>> TogetherClient::HUDParts() {
-    const SceneObject& hud =
-        *CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
-    std::vector<Ref<SceneObject>> shown;
-    for (const std::string_view path : {"Status", "Experience", "ClassButton", "Minimap", "Joystick/Base",
-                                        "ActiveWeapon", "ActivePocketSlot", "Interaction/View", "QuickSlots"}) {
-        shown.push_back(hud.FindChild(path).Lock());
-    }
-    for (const std::string_view row : {"Buttons", "Corner", "SkillButtons"}) {
-        const auto children = hud.FindChild(row)->Children();
-        shown.insert(shown.end(), children.begin(), children.end());
-    }
-    for (const Ref<SceneObject>& quest : OnTheChat("View").Parent()->Parent()->FindChild("QuestTracking")->Children()) {
-        shown.push_back(quest);
-    }
-    return shown;
 }
 
 void TogetherClient::LookAtTheLocationsName(const std::string& name) {
@@ -304,10 +340,14 @@ bool TogetherClient::ShownOnThePartyCanvas(std::string_view path) {
 
 void TogetherClient::WaitForTheParty(std::string_view other) {
     StepUntilTheOther([&] { return ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView") && FindText(other); });
-    // The plates of the camp's folk keep out from under the members, as from the HUD's panels.
-    const auto shown =
-        Client::StaticUIActivator::CanvasInstance()->FindChild("PartyMembers/PartyPanel/PanelView/Members")->Children();
-    const std::vector<Ref<SceneObject>> members(shown.begin(), shown.end());
+    // The plates of the camp's folk keep out from under the members and the panel's buttons, as from the HUD's panels.
+    const Handle<SceneObject> panel =
+        Client::StaticUIActivator::CanvasInstance()->FindChild("PartyMembers/PartyPanel/PanelView");
+    std::vector<Ref<SceneObject>> members;
+    for (const std::string_view row : {"Members", "Buttons"}) {
+        const auto shown = panel->FindChild(row)->Children();
+        members.insert(members.end(), shown.begin(), shown.end());
+    }
     std::vector<Ref<SceneObject>> plates;
     for (const Handle<Client::Npc::NpcGroup>& npc :
          CurrentBattle()->Owner().GetComponentsInChildren<Client::Npc::NpcGroup>()) {

@@ -72,7 +72,6 @@ struct TogetherClient : MapRoad {
     // The location's name card, shown, clear of the HUD, the location's task, the chat's last line and every player's
     // bar in a small window of each shape and on the screens of the pictures; then Look.
     static void LookAtTheLocationsName(const std::string& name);
-    static std::vector<Ref<SceneObject>> HUDParts();
 
     static Core::UserId Friend();
 

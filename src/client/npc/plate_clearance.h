@@ -17,6 +17,11 @@ namespace Orvane::Client::Npc {
 // shortest way down or sideways clear, and comes back to its place over the character once nothing is in its way.
 // All the plates shown are laid out together once a frame, the lowest on the screen, which stands nearest, first.
 class NpcPlateClearance final : public Component {
+public:
+    // What of the character's labels takes room on the screen while it is shown.
+    std::span<const Handle<SceneObject>> Parts() const { return parts; }
+
+private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnLateFrame() override;

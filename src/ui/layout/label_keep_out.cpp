@@ -1,6 +1,7 @@
 #include "ui/layout/label_keep_out.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/base/process_state.h"
@@ -9,6 +10,7 @@
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/layout_group.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 
 namespace Orvane::UI {
@@ -18,12 +20,27 @@ namespace {
 // A label passes at most so many panels on its way down.
 constexpr int MostPanels = 8;
 
+template <class KeepOut>
 struct KeepOuts {
-    std::vector<Handle<LabelKeepOut>> Enabled;
+    std::vector<Handle<KeepOut>> Enabled;
 };
 
-std::vector<Handle<LabelKeepOut>>& Enabled() {
-    return ProcessState::Get<KeepOuts>().Enabled;
+template <class KeepOut>
+std::vector<Handle<KeepOut>>& Enabled() {
+    return ProcessState::Get<KeepOuts<KeepOut>>().Enabled;
+}
+
+template <class KeepOut>
+void Enable(KeepOut* keepOut) {
+    auto& enabled = Enabled<KeepOut>();
+    if (std::ranges::find(enabled, Handle<KeepOut>(keepOut)) == enabled.end()) {
+        enabled.emplace_back(keepOut);
+    }
+}
+
+template <class KeepOut>
+void Disable(KeepOut* keepOut) {
+    std::erase(Enabled<KeepOut>(), Handle<KeepOut>(keepOut));
 }
 
 // Whether anything is drawn at or below an object that is switched on: a graphic of its own or of a child's.
@@ -78,12 +95,25 @@ void AddShownKeepOut(const SceneObject& owner, std::vector<Rect>& rects) {
     }
 }
 
-void LabelKeepOut::ShownRects(std::vector<Rect>& rects) {
+namespace {
+
+template <class KeepOut>
+void ShownRectsOf(std::vector<Rect>& rects) {
     rects.clear();
-    std::erase_if(Enabled(), [](const Handle<LabelKeepOut>& keepOut) { return !keepOut; });
-    for (const Handle<LabelKeepOut>& keepOut : Enabled()) {
+    std::erase_if(Enabled<KeepOut>(), [](const Handle<KeepOut>& keepOut) { return !keepOut; });
+    for (const Handle<KeepOut>& keepOut : Enabled<KeepOut>()) {
         AddShownKeepOut(keepOut->Owner(), rects);
     }
+}
+
+} // namespace
+
+void LabelKeepOut::ShownRects(std::vector<Rect>& rects) {
+    ShownRectsOf<LabelKeepOut>(rects);
+}
+
+void PopupKeepOut::ShownRects(std::vector<Rect>& rects) {
+    ShownRectsOf<PopupKeepOut>(rects);
 }
 
 float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap) {
@@ -102,15 +132,87 @@ float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap) 
     return 0;
 }
 
-void LabelKeepOut::OnEnabled() {
-    auto& enabled = Enabled();
-    if (std::ranges::find(enabled, Handle<LabelKeepOut>(this)) == enabled.end()) {
-        enabled.emplace_back(this);
+Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::span<const Rect> panels,
+                     const Rect& screen, float gap) {
+    const auto under = std::ranges::find_if(keepOuts, [&](const Rect& shown) { return resting.Overlaps(shown); });
+    if (under == keepOuts.end()) {
+        return {};
     }
+    const bool toTheLeft = resting.Center().x <= under->Center().x;
+    const float across =
+        toTheLeft ? under->X - gap - (resting.X + resting.Width) : under->X + under->Width + gap - resting.X;
+    const Rect beside{resting.X + across, resting.Y, resting.Width, resting.Height};
+    const auto overlapsBeside = [&](const Rect& shown) { return beside.Overlaps(shown); };
+    if (beside.X >= screen.X && beside.X + beside.Width <= screen.X + screen.Width &&
+        std::ranges::none_of(keepOuts, overlapsBeside) && std::ranges::none_of(panels, overlapsBeside)) {
+        return {across, 0};
+    }
+    float up = 0;
+    for (int passed = 0; passed < MostPanels; ++passed) {
+        const Rect at{resting.X, resting.Y + up, resting.Width, resting.Height};
+        const auto panel = std::ranges::find_if(keepOuts, [&](const Rect& shown) { return at.Overlaps(shown); });
+        if (panel == keepOuts.end()) {
+            break;
+        }
+        up = panel->Y + panel->Height + gap - resting.Y;
+    }
+    return {0, up};
+}
+
+void LabelKeepOut::OnEnabled() {
+    Enable(this);
 }
 
 void LabelKeepOut::OnDisabled() {
-    std::erase(Enabled(), Handle<LabelKeepOut>(this));
+    Disable(this);
+}
+
+void PopupKeepOut::OnEnabled() {
+    Enable(this);
+}
+
+void PopupKeepOut::OnDisabled() {
+    Disable(this);
+}
+
+void PopupRise::OnEnabled() {
+    Place();
+}
+
+void PopupRise::OnLateFrame() {
+    Place();
+}
+
+// The popup is measured where it stands and taken back to its place for the test, so that a popup whose keep-out has
+// gone comes back. Until its layout has given it a height, it is taken for a line of one unit at its foot.
+void PopupRise::Place() {
+    Canvas::RectTransform* holder = Canvas::RectTransform::Of(Owner());
+    if (!holder) {
+        return;
+    }
+    if (!rest) {
+        rest = holder->AnchoredPosition();
+    }
+    const Rect local = holder->LocalRect();
+    const Vector2 low = holder->LocalToScreen(local.Min());
+    const Vector2 high = holder->LocalToScreen(local.Max() + Vector2{0, local.Height > 0 ? 0.0f : 1.0f});
+    const float pixelsPerUnit = (high.y - low.y) / std::max(local.Height, 1.0f);
+    if (!(pixelsPerUnit > 0)) {
+        return;
+    }
+    const Rect box = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    const Rect resting{box.X - shift.x * pixelsPerUnit, box.Y - shift.y * pixelsPerUnit, box.Width, box.Height};
+    PopupKeepOut::ShownRects(keepOuts);
+    LabelKeepOut::ShownRects(panels);
+    const Vector2Int size = Render::Screen::Size();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    const Vector2 wanted = PopupOutFrom(resting, keepOuts, panels, screen, gap * pixelsPerUnit) / pixelsPerUnit;
+    // Below half a unit a change of place is not worth a new layout.
+    if (std::abs(wanted.x - shift.x) < 0.5f && std::abs(wanted.y - shift.y) < 0.5f) {
+        return;
+    }
+    shift = wanted;
+    holder->SetAnchoredPosition(*rest + shift);
 }
 
 } // namespace Orvane::UI

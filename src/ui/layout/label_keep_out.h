@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/base/math/rect.h"
+#include "platform/base/math/vector.h"
 #include "platform/scene/component.h"
 
 namespace Orvane {
@@ -30,6 +32,50 @@ private:
 // Adds the rectangle on the screen, in pixels from the bottom left corner, of what is seen of a panel that keeps
 // things out from under it; nothing while none of it is seen.
 void AddShownKeepOut(const SceneObject& owner, std::vector<Rect>& rects);
+
+// A control at the foot of the screen that the popups standing over the ground there (PopupRise) rise above while it is
+// seen, such as the HUD's interact button, which shows only while something near the player can be used. What it
+// keeps out is read as for LabelKeepOut.
+class PopupKeepOut final : public Component {
+public:
+    // The rectangles on the screen, in pixels from the bottom left corner, of the controls seen now; allocates
+    // nothing once `rects` has room for them.
+    static void ShownRects(std::vector<Rect>& rects);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+// Keeps a popup at the foot of the screen at its own place while nothing is in its way, so that it leaves the player's
+// unit above it in view. While a PopupKeepOut is seen under it, it slides sideways away from that control, `gap` units
+// of its canvas clear, where that leaves it on the screen and off the panels that labels keep out from (LabelKeepOut),
+// such as the stick and the followed quests; where it does not, it rises the gap above the control's top. It comes
+// back to its place once the control is hidden.
+class PopupRise final : public Component {
+public:
+    // In units of its canvas, how far beside and above its place the popup stands now.
+    Vector2 Shift() const { return shift; }
+
+private:
+    void OnEnabled() override;
+    void OnLateFrame() override;
+    void Place();
+
+    float gap = 16;
+
+    std::optional<Vector2> rest;
+    Vector2 shift{};
+    std::vector<Rect> keepOuts;
+    std::vector<Rect> panels;
+
+    ORVANE_FIELDS(gap)
+};
+
+// In pixels, how far a popup resting at `resting` moves to lie over none of `keepOuts`, `gap` clear of them: sideways,
+// away from the first one under it, when that leaves it inside `screen` and over none of `panels`; else up.
+Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::span<const Rect> panels,
+                     const Rect& screen, float gap);
 
 // In pixels, how far a label resting at `resting` must move down to lie under none of `panels`, `gap` clear of the
 // last one passed; 0 when that would take it off the bottom of the screen, where it could not be read at all.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/rect_transform.h"
+#include "support/canvas/player.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/layout/label_keep_out.h"
 
@@ -53,6 +55,53 @@ TEST_F(LabelKeepOuts, APanelKeepsOutOnlyWhatIsSeenOfIt) {
     EXPECT_THAT(Shown(), testing::UnorderedElementsAre(panel, Rect{1080, 0, 200, 50})) << "a faded row keeps out";
     Get<Canvas::CanvasGroup>("Row").SetAlpha(0.3f);
     EXPECT_THAT(Shown(), testing::Contains(Rect{1180, 620, 100, 100})) << "a row seen through keeps nothing out";
+}
+
+// A popup at the foot of the screen, a button under its right side that shows only at times and a panel at the bottom
+// left that labels keep out from, the way the party's popups, the HUD's interact button and its stick are: the popup
+// stays at its place unless the button is seen under it; then it slides left clear of the button, or rises above it
+// where sliding would take it over the panel, from the first frame it shows; and it comes back once the button is
+// gone or moved out from under it.
+TEST_F(LabelKeepOuts, APopupStepsAsideOrRisesOnlyWhileAControlIsSeenUnderIt) {
+    Show(R"(<Object anchor="Stretch" with="RectTransform">
+              <Object name="Shown" anchor="Stretch" with="RectTransform" active="false">
+                <Image name="Popup" anchor="Bottom" size="400 200" at="0 150" with="PopupRise" PopupRise.gap="10"/>
+              </Object>
+              <Object name="Button" anchor="BottomRight" size="100 100" at="-500 120"
+                  with="RectTransform PopupKeepOut">
+                <Image name="View" active="false"/>
+              </Object>
+              <Object name="Stick" anchor="BottomLeft" size="300 300" with="RectTransform LabelKeepOut">
+                <Image name="StickView" active="false"/>
+              </Object>
+            </Object>)");
+    const auto at = [&] {
+        StepFrame();
+        const Rect popup = Testing::Player::ScreenRectOf(Named("Popup"));
+        return Vector2{popup.X, popup.Y};
+    };
+    const Vector2 place{440, 150};
+    Named("Shown").SetActive(true);
+    EXPECT_EQ(at(), place) << "the popup moved for a hidden button";
+
+    Named("View").SetActive(true);
+    EXPECT_EQ(at(), Vector2(270, 150)) << "the popup does not stand the gap left of the button";
+
+    Named("StickView").SetActive(true);
+    EXPECT_EQ(at(), Vector2(440, 230)) << "the popup went over the stick, or does not stand the gap above the button";
+
+    Named("View").SetActive(false);
+    EXPECT_EQ(at(), place) << "the popup stays up once the button is hidden";
+
+    Named("Shown").SetActive(false);
+    Named("View").SetActive(true);
+    StepFrame();
+    Named("Shown").SetActive(true);
+    EXPECT_EQ(at(), Vector2(440, 230)) << "the popup shows at its place for a frame over the button";
+
+    Canvas::RectTransform::Of(Named("Button"))->SetAnchoredPosition({-100, 120});
+    StepFrame();
+    EXPECT_EQ(at(), place) << "the popup moved for a button that is not under it";
 }
 
 } // namespace

@@ -98,6 +98,7 @@
 #include "model/class_selection/class_upgrades_state.h"
 #include "model/crafting/equipment_craft_recipe_state.h"
 #include "model/crafting/player_craft_state.h"
+#include "model/diaries/diary_ui_state.h"
 #include "model/flow/flow_events.h"
 #include "model/flow/location_exit_block_state.h"
 #include "model/global_map/selection_state.h"
@@ -154,6 +155,7 @@
 #include "state/locations/locations_state.h"
 #include "state/player/player_location_state.h"
 #include "state/quests/quests_state.h"
+#include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
@@ -1506,19 +1508,19 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     StepFrames(3);
 }
 
-// From the keep home to the camp at the tutorial's end, where the wardens' diary opens; there the player plays its
-// first stage as a player does: a word with the elder, the trader and the smith, and the stage's rewards collected in
-// the diary, which raises the wardens' reputation.
-void PlayTheWardensFirstStage() {
+const State::DiaryProgress* WardensProgress() {
+    return Road::Store()->Get<State::DiariesState>()->DiaryProgressStates.Find(
+        Core::IdOf<Core::DiaryId>("wardens_diary"));
+}
+
+bool NothingOpen() {
+    return ActiveNotification() == Rules::NotificationType::None && Road::ActiveScreen() == Rules::ScreenType::None;
+}
+
+// From the keep home to the camp at the tutorial's end, where the wardens' diary opens and the day's reward is taken.
+void ComeHomeAtTheTutorialsEnd() {
     using Rules::NotificationType;
     const auto active = [] { return ActiveNotification(); };
-    const auto progress = [] {
-        return Road::Store()->Get<State::DiariesState>()->DiaryProgressStates.Find(
-            Core::IdOf<Core::DiaryId>("wardens_diary"));
-    };
-    const auto nothingOpen = [&] {
-        return active() == NotificationType::None && Road::ActiveScreen() == Rules::ScreenType::None;
-    };
     Road::GoFromTheKeepToTheCamp();
     Road::Store()->Dispatch(State::TutorialCompletedEvent{});
     Road::StepUntil(
@@ -1538,7 +1540,17 @@ void PlayTheWardensFirstStage() {
         }
     }
     Road::CloseTheDiaryAnnouncement(900);
-    ASSERT_TRUE(progress()) << "the tutorial's end does not open the wardens' diary";
+    ASSERT_TRUE(WardensProgress()) << "the tutorial's end does not open the wardens' diary";
+}
+
+// At home, the wardens' first stage played as a player does: a word with the elder, the trader and the smith, and the
+// stage's rewards collected in the diary, which raises the wardens' reputation.
+void PlayTheWardensFirstStageAtHome() {
+    using Rules::NotificationType;
+    const auto active = [] { return ActiveNotification(); };
+    const auto progress = [] { return WardensProgress(); };
+    const auto nothingOpen = [] { return NothingOpen(); };
+    ASSERT_TRUE(progress()) << "the wardens' diary is not open";
     Road::TalkTo("camp_elder");
     Road::TalkTo("camp_trader");
     // The trader's quest ends the first chain, whose banner shows, and opens the watch's diary.
@@ -1565,6 +1577,11 @@ void PlayTheWardensFirstStage() {
     // The reputation gained may open more diaries, which are announced.
     Road::CloseTheDiaryAnnouncement();
     Road::StepUntil(nothingOpen, 300);
+}
+
+void PlayTheWardensFirstStage() {
+    ComeHomeAtTheTutorialsEnd();
+    PlayTheWardensFirstStageAtHome();
 }
 
 // The lamplighter of the camp is new and closed, and asks for two things: its trial in the keep and the wardens'
@@ -2014,6 +2031,120 @@ int CountdownSeconds() {
         }
     }
     return -1;
+}
+
+// The wardens' old watchtower asks their favour. A new warden comes home at the tutorial's end and goes out onto the
+// map; the crypt's road reveals the tower, under its fog and locked, with the favour it asks marked as not met. A tap
+// opens nothing: it tells whose renown is missing, and the notice's way leads to the wardens' diary. Home again, the
+// first stage of that diary played brings the favour; back on the map the tower is ready to open, a tap unlocks it and
+// opens its panel, and it is entered, fought in and left for the map.
+TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
+    using Rules::NotificationType;
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    ComeHomeAtTheTutorialsEnd();
+    ASSERT_EQ(WardensProgress()->ActiveStageIndex, 0);
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    EXPECT_FALSE(StateOf("old_watchtower").IsEnabled) << "the tower is out before the crypt's road leads to it";
+    OpenThePanelOf("hollow_crypt");
+    EXPECT_TRUE(StateOf("old_watchtower").IsEnabled) << "the crypt's road does not reveal the tower";
+    EXPECT_TRUE(StateOf("old_watchtower").IsLocked);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_EQ(Screen(), Rules::ScreenType::None);
+    StepUntil([] { return StateOf("old_watchtower").IsFogDisabled; }, 900);
+    StepSeconds(1);
+
+    const auto mark = [](std::string_view path) {
+        return Node("old_watchtower")->Owner().FindChild(path)->IsActiveInHierarchy();
+    };
+    const auto onScreen = [](const Vector2& spot) {
+        return spot.x > 100 && spot.x < static_cast<float>(Render::Screen::Width()) - 100 && spot.y > 150 && spot.y < 1000;
+    };
+    // The camera stands over the crypt, which the player picked; a drag brings the tower into sight if need be.
+    if (!onScreen(NodeOnScreen("old_watchtower"))) {
+        const Vector2 from{960, 540};
+        Testing::Player::Press(from);
+        Testing::Player::Move(from + (from - NodeOnScreen("old_watchtower")) * 0.6f, 8);
+        Testing::Player::Release();
+        StepSeconds(2);
+    }
+    ASSERT_TRUE(onScreen(NodeOnScreen("old_watchtower"))) << "the tower is out of sight";
+    EXPECT_TRUE(mark("View/Button/Icon/Marks/Reputation")) << "the tower does not show the favour it asks";
+    EXPECT_FALSE(mark("View/Button/Icon/Marks/Ready")) << "the tower is ready to open without the favour";
+    LookAtBothSizes("road_watchtower_locked");
+
+    const auto notice = [] {
+        const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
+        return dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy() ? dialog : nullptr;
+    };
+    Tap(NodeOnScreen("old_watchtower"));
+    StepFrames(10);
+    EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId,
+              Core::IdOf<Core::GlobalMapNodeId>("old_watchtower"));
+    EXPECT_TRUE(StateOf("old_watchtower").IsLocked) << "a tap unlocked the tower without the wardens' favour";
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the tower's panel opened while it is locked";
+    ASSERT_TRUE(notice()) << "the tap does not tell what the tower asks";
+    EXPECT_TRUE(Testing::Player::FindText("Not yet open"));
+    const Handle<Canvas::Text> told =
+        Testing::Player::FindText("Earn more renown with «Wardens of the Keep» to open this place.");
+    ASSERT_TRUE(told) << "the notice does not name the wardens";
+    EXPECT_NE(told->GetText().find("<#f0b84a>«Wardens of the Keep»</color>"), std::string::npos)
+        << "the wardens' name is not in their colour: " << told->GetText();
+    EXPECT_TRUE(Testing::Player::FindTextFaults(notice()->Owner()).empty());
+    LookAtBothSizes("road_watchtower_notice");
+    StepSeconds(1.6);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the locked tower's panel opened after a while";
+
+    // The notice's way: to the diaries, on the wardens' diary, which is followed.
+    Tap(*notice()->Owner().FindChild("View/Panel/Buttons/Apply"));
+    StepFrames(10);
+    EXPECT_FALSE(notice()) << "the notice stays";
+    ASSERT_EQ(Screen(), Rules::ScreenType::Diary) << "the notice's way does not lead to the diaries";
+    EXPECT_EQ(Store()->Get<Model::DiaryUIState>()->SelectedDiaryId, Core::IdOf<Core::DiaryId>("wardens_diary"));
+    EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, Core::IdOf<Core::DiaryId>("wardens_diary"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::Player::FindText("A welcome at the lanterns")) << "the diaries do not show the wardens' stage";
+    LookAtBothSizes("road_watchtower_diaries");
+    Tap(In<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
+    StepFrames(10);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    EXPECT_EQ(Scenes::Active().Name(), "GlobalMap") << "closing the diaries left the map";
+
+    // Home, where the favour is earned.
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    PlayTheWardensFirstStageAtHome();
+    ASSERT_EQ(WardensProgress()->ActiveStageIndex, 1);
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    EXPECT_TRUE(StateOf("old_watchtower").IsLocked);
+    EXPECT_TRUE(mark("View/Button/Icon/Marks/Ready")) << "the favour earned, the tower is not ready to open";
+    EXPECT_TRUE(mark("View/Button/Icon/Marks/Reputation"));
+    if (!onScreen(NodeOnScreen("old_watchtower"))) {
+        const Vector2 from{960, 540};
+        Testing::Player::Press(from);
+        Testing::Player::Move(from + (from - NodeOnScreen("old_watchtower")) * 0.6f, 8);
+        Testing::Player::Release();
+        StepSeconds(2);
+    }
+    LookAtBothSizes("road_watchtower_ready");
+    OpenThePanelOf("old_watchtower");
+    EXPECT_FALSE(notice()) << "the notice came again with the favour earned";
+    EXPECT_FALSE(mark("View/Button/Icon/Marks/Reputation")) << "the unlocked tower still shows the favour it asked";
+    EXPECT_EQ(TextInPanel("View/Panel/Header/Title/Name"), "Old Watchtower");
+    LookAtBothSizes("road_watchtower_panel");
+
+    EnterFromThePanel("old_watchtower");
+    ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle());
+    EXPECT_TRUE(FellTheNearestEnemy({"wolf"})) << "no wolf of the tower's yard fell";
+    Testing::Picture::Take("road_watchtower_fight");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    EXPECT_EQ(Scenes::Active().Name(), "GlobalMap");
+    EXPECT_FALSE(StateOf("old_watchtower").IsLocked);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
 }
 
 struct SignedInRoad : Road {

@@ -59,6 +59,7 @@
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/node_view.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
 #include "client/inventory/inventory_root.h"
@@ -2090,7 +2091,7 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     const Handle<Canvas::Text> told =
         Testing::Player::FindText("Earn more renown with «Wardens of the Keep» to open this place.");
     ASSERT_TRUE(told) << "the notice does not name the wardens";
-    EXPECT_NE(told->GetText().find("<#f0b84a>«Wardens of the Keep»</color>"), std::string::npos)
+    EXPECT_NE(told->GetText().find("<#F0B84A>«Wardens of the Keep»</color>"), std::string::npos)
         << "the wardens' name is not in their colour: " << told->GetText();
     EXPECT_TRUE(Testing::Player::FindTextFaults(notice()->Owner()).empty());
     LookAtBothSizes("road_watchtower_notice");
@@ -2115,6 +2116,12 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     // Home, where the favour is earned.
     OpenThePanelOf("lantern_camp");
     EnterFromThePanel("lantern_camp");
+    // Home for the first time since the tutorial's end, the smith tells of the crafts that it opened.
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    // And the day's reward is offered.
+    CollectTheDailyReward();
+    StepUntil(NothingOpen, 600);
     PlayTheWardensFirstStageAtHome();
     ASSERT_EQ(WardensProgress()->ActiveStageIndex, 1);
     LeaveByTheMinimapFor("World map");
@@ -2137,7 +2144,7 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     LookAtBothSizes("road_watchtower_panel");
 
     EnterFromThePanel("old_watchtower");
-    ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle());
+    ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle({NoDoors, NoLockedRooms}));
     EXPECT_TRUE(FellTheNearestEnemy({"wolf"})) << "no wolf of the tower's yard fell";
     Testing::Picture::Take("road_watchtower_fight");
     LeaveByTheMinimapFor("World map");

@@ -2034,6 +2034,42 @@ int CountdownSeconds() {
     return -1;
 }
 
+// The map's camera brought over the node by a drag across the ground, when the node lies out of sight.
+void BringIntoSight(std::string_view node) {
+    const auto inSight = [](const Vector2& spot) {
+        return spot.x > 100 && spot.x < static_cast<float>(Render::Screen::Width()) - 100 && spot.y > 150 &&
+               spot.y < 1000;
+    };
+    if (!inSight(MapRoad::NodeOnScreen(node))) {
+        const Vector2 from{960, 540};
+        Testing::Player::Press(from);
+        Testing::Player::Move(from + (from - MapRoad::NodeOnScreen(node)) * 0.6f, 8);
+        Testing::Player::Release();
+        Road::StepSeconds(2);
+    }
+    ASSERT_TRUE(inSight(MapRoad::NodeOnScreen(node))) << node << " is out of sight";
+}
+
+// The crypt's panel opened, which unlocks it and reveals the watchtower behind it, and closed again; the tower's fog
+// lifted and the tower in sight.
+void RevealTheWatchtowerByTheCrypt() {
+    EXPECT_FALSE(MapRoad::StateOf("old_watchtower").IsEnabled) << "the tower is out before the crypt's road leads to it";
+    MapRoad::OpenThePanelOf("hollow_crypt");
+    EXPECT_TRUE(MapRoad::StateOf("old_watchtower").IsEnabled) << "the crypt's road does not reveal the tower";
+    EXPECT_TRUE(MapRoad::StateOf("old_watchtower").IsLocked);
+    Testing::Player::HitKey(Input::Key::Escape);
+    Road::StepFrames(10);
+    ASSERT_EQ(MapRoad::Screen(), Rules::ScreenType::None);
+    Road::StepUntil([] { return MapRoad::StateOf("old_watchtower").IsFogDisabled; }, 900);
+    Road::StepSeconds(1);
+    BringIntoSight("old_watchtower");
+}
+
+Handle<Client::Dialogs::YesNoNotificationRootUIComponent> ShownNotice() {
+    const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
+    return dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy() ? dialog : nullptr;
+}
+
 // The wardens' old watchtower asks their favour. A new warden comes home at the tutorial's end and goes out onto the
 // map; the crypt's road reveals the tower, under its fog and locked, with the favour it asks marked as not met. A tap
 // opens nothing: it tells whose renown is missing, and the notice's way leads to the wardens' diary. Home again, the
@@ -2047,39 +2083,15 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     ASSERT_EQ(WardensProgress()->ActiveStageIndex, 0);
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
-    EXPECT_FALSE(StateOf("old_watchtower").IsEnabled) << "the tower is out before the crypt's road leads to it";
-    OpenThePanelOf("hollow_crypt");
-    EXPECT_TRUE(StateOf("old_watchtower").IsEnabled) << "the crypt's road does not reveal the tower";
-    EXPECT_TRUE(StateOf("old_watchtower").IsLocked);
-    Testing::Player::HitKey(Input::Key::Escape);
-    StepFrames(10);
-    ASSERT_EQ(Screen(), Rules::ScreenType::None);
-    StepUntil([] { return StateOf("old_watchtower").IsFogDisabled; }, 900);
-    StepSeconds(1);
-
+    ASSERT_NO_FATAL_FAILURE(RevealTheWatchtowerByTheCrypt());
     const auto mark = [](std::string_view path) {
         return Node("old_watchtower")->Owner().FindChild(path)->IsActiveInHierarchy();
     };
-    const auto onScreen = [](const Vector2& spot) {
-        return spot.x > 100 && spot.x < static_cast<float>(Render::Screen::Width()) - 100 && spot.y > 150 && spot.y < 1000;
-    };
-    // The camera stands over the crypt, which the player picked; a drag brings the tower into sight if need be.
-    if (!onScreen(NodeOnScreen("old_watchtower"))) {
-        const Vector2 from{960, 540};
-        Testing::Player::Press(from);
-        Testing::Player::Move(from + (from - NodeOnScreen("old_watchtower")) * 0.6f, 8);
-        Testing::Player::Release();
-        StepSeconds(2);
-    }
-    ASSERT_TRUE(onScreen(NodeOnScreen("old_watchtower"))) << "the tower is out of sight";
     EXPECT_TRUE(mark("View/Button/Icon/Marks/Reputation")) << "the tower does not show the favour it asks";
     EXPECT_FALSE(mark("View/Button/Icon/Marks/Ready")) << "the tower is ready to open without the favour";
     LookAtBothSizes("road_watchtower_locked");
 
-    const auto notice = [] {
-        const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
-        return dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy() ? dialog : nullptr;
-    };
+    const auto notice = [] { return ShownNotice(); };
     Tap(NodeOnScreen("old_watchtower"));
     StepFrames(10);
     EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId,
@@ -2129,13 +2141,7 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     EXPECT_TRUE(StateOf("old_watchtower").IsLocked);
     EXPECT_TRUE(mark("View/Button/Icon/Marks/Ready")) << "the favour earned, the tower is not ready to open";
     EXPECT_TRUE(mark("View/Button/Icon/Marks/Reputation"));
-    if (!onScreen(NodeOnScreen("old_watchtower"))) {
-        const Vector2 from{960, 540};
-        Testing::Player::Press(from);
-        Testing::Player::Move(from + (from - NodeOnScreen("old_watchtower")) * 0.6f, 8);
-        Testing::Player::Release();
-        StepSeconds(2);
-    }
+    BringIntoSight("old_watchtower");
     LookAtBothSizes("road_watchtower_ready");
     OpenThePanelOf("old_watchtower");
     EXPECT_FALSE(notice()) << "the notice came again with the favour earned";
@@ -2467,6 +2473,84 @@ struct SignedInMapRoad : MapRoad {
 
     Testing::TestBackend backend;
 };
+
+// Signed in, the watchtower's lock and its unlock are the backend's too. The tap that tells of the missing favour
+// stores nothing; the favour is earned through the backend's diaries; the tap that unlocks the tower is stored, held to
+// the favour as the backend has it, and nothing is refused. The tower is entered and left.
+TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardensFavour) {
+    using Rules::NotificationType;
+    // The pass begins on the way home, the day's reward is the shop's, and the diaries' rewards are collected through
+    // the backend.
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    const Core::UserId user = ComeHomeSignedIn(backend);
+    // The windows that the arrival opens, closed, and the day's reward collected through the backend.
+    const auto closeWhatTheArrivalOpens = [] {
+        for (int round = 0; round < 30; ++round) {
+            StepSeconds(1);
+            if (ActiveScreen() == Rules::ScreenType::BattlePassPreview) {
+                PutAwayTheSeasonsPreview();
+            } else if (ActiveNotification() == NotificationType::DiaryUnlockNotification) {
+                CloseTheDiaryAnnouncement();
+            } else if (ActiveNotification() == NotificationType::EnterRewards) {
+                StepSeconds(0.5);
+                TapText("Collect");
+                WaitForTheCall();
+            } else if (ActiveNotification() == NotificationType::ItemReceived) {
+                Tap(Testing::Player::Spot(200, 200));
+                StepFrames(3);
+            } else if (NothingOpen()) {
+                return;
+            }
+        }
+    };
+    closeWhatTheArrivalOpens();
+    Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+    const auto held = [&] {
+        return meta.Get<State::GlobalMapState>(user)->NodeStates.GetOrDefault(
+            Core::IdOf<Core::GlobalMapNodeId>("old_watchtower"));
+    };
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    ASSERT_NO_FATAL_FAILURE(RevealTheWatchtowerByTheCrypt());
+    StepWithBackendUntil([&] { return held().IsEnabled; });
+    EXPECT_TRUE(held().IsLocked);
+
+    Tap(NodeOnScreen("old_watchtower"));
+    StepFrames(10);
+    ASSERT_TRUE(ShownNotice()) << "the tap does not tell what the tower asks";
+    StepSeconds(1.6);
+    EXPECT_TRUE(StateOf("old_watchtower").IsLocked);
+    EXPECT_TRUE(held().IsLocked) << "the backend holds the tower unlocked without the wardens' favour";
+    Tap(*ShownNotice()->Owner().FindChild("View/Panel/Buttons/Apply"));
+    StepFrames(10);
+    ASSERT_EQ(Screen(), Rules::ScreenType::Diary) << "the notice's way does not lead to the diaries";
+    Tap(In<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
+    StepFrames(10);
+
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    closeWhatTheArrivalOpens();
+    PlayTheWardensFirstStageAtHome();
+    StepWithBackendUntil([&] {
+        const State::DiaryProgress* wardens = meta.Get<State::DiariesState>(user)->DiaryProgressStates.Find(
+            Core::IdOf<Core::DiaryId>("wardens_diary"));
+        return wardens && wardens->ActiveStageIndex == 1;
+    });
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    BringIntoSight("old_watchtower");
+    OpenThePanelOf("old_watchtower");
+    StepWithBackendUntil([&] { return !held().IsLocked; });
+    EXPECT_EQ(meta.Refused, 0);
+    EnterFromThePanel("old_watchtower");
+    EXPECT_TRUE(FellTheNearestEnemy({"wolf"})) << "no wolf of the tower's yard fell";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    EXPECT_FALSE(held().IsLocked);
+    EXPECT_EQ(meta.Refused, 0);
+}
 
 // Signed in, the pines are a room that the backend's member computes: it fills the farm's rooms once the player comes,
 // and its crystal veins reach the client. The player comes in from the map's panel and walks to a vein by the stick;

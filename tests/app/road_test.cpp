@@ -2147,6 +2147,7 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     EXPECT_FALSE(notice()) << "the notice came again with the favour earned";
     EXPECT_FALSE(mark("View/Button/Icon/Marks/Reputation")) << "the unlocked tower still shows the favour it asked";
     EXPECT_EQ(TextInPanel("View/Panel/Header/Title/Name"), "Old Watchtower");
+    EXPECT_TRUE(ShownInPanel("View/Panel/Description/Battle/Drops")) << "no drops of the rank";
     LookAtBothSizes("road_watchtower_panel");
 
     EnterFromThePanel("old_watchtower");

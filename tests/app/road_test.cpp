@@ -2053,7 +2053,8 @@ void BringIntoSight(std::string_view node) {
 // The crypt's panel opened, which unlocks it and reveals the watchtower behind it, and closed again; the tower's fog
 // lifted and the tower in sight.
 void RevealTheWatchtowerByTheCrypt() {
-    EXPECT_FALSE(MapRoad::StateOf("old_watchtower").IsEnabled) << "the tower is out before the crypt's road leads to it";
+    EXPECT_FALSE(MapRoad::StateOf("old_watchtower").IsEnabled)
+        << "the tower is out before the crypt's road leads to it";
     MapRoad::OpenThePanelOf("hollow_crypt");
     EXPECT_TRUE(MapRoad::StateOf("old_watchtower").IsEnabled) << "the crypt's road does not reveal the tower";
     EXPECT_TRUE(MapRoad::StateOf("old_watchtower").IsLocked);
@@ -2486,27 +2487,7 @@ TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardens
     backend.Get<Testing::BackendBattlePass>();
     backend.Get<Testing::BackendDiaries>();
     const Core::UserId user = ComeHomeSignedIn(backend);
-    // The windows that the arrival opens, closed, and the day's reward collected through the backend.
-    const auto closeWhatTheArrivalOpens = [] {
-        for (int round = 0; round < 30; ++round) {
-            StepSeconds(1);
-            if (ActiveScreen() == Rules::ScreenType::BattlePassPreview) {
-                PutAwayTheSeasonsPreview();
-            } else if (ActiveNotification() == NotificationType::DiaryUnlockNotification) {
-                CloseTheDiaryAnnouncement();
-            } else if (ActiveNotification() == NotificationType::EnterRewards) {
-                StepSeconds(0.5);
-                TapText("Collect");
-                WaitForTheCall();
-            } else if (ActiveNotification() == NotificationType::ItemReceived) {
-                Tap(Testing::Player::Spot(200, 200));
-                StepFrames(3);
-            } else if (NothingOpen()) {
-                return;
-            }
-        }
-    };
-    closeWhatTheArrivalOpens();
+    CloseWhatTheArrivalOpens();
     Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
     const auto held = [&] {
         return meta.Get<State::GlobalMapState>(user)->NodeStates.GetOrDefault(
@@ -2532,11 +2513,11 @@ TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardens
 
     OpenThePanelOf("lantern_camp");
     EnterFromThePanel("lantern_camp");
-    closeWhatTheArrivalOpens();
+    CloseWhatTheArrivalOpens();
     PlayTheWardensFirstStageAtHome();
     StepWithBackendUntil([&] {
-        const State::DiaryProgress* wardens = meta.Get<State::DiariesState>(user)->DiaryProgressStates.Find(
-            Core::IdOf<Core::DiaryId>("wardens_diary"));
+        const State::DiaryProgress* wardens =
+            meta.Get<State::DiariesState>(user)->DiaryProgressStates.Find(Core::IdOf<Core::DiaryId>("wardens_diary"));
         return wardens && wardens->ActiveStageIndex == 1;
     });
     LeaveByTheMinimapFor("World map");

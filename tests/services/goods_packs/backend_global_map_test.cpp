@@ -132,8 +132,8 @@ TEST_F(BackendNodeRanks, AStepWhoseRenownThePlayerHasNotEarnedIsRefused) {
 }
 
 // The client stores the map's unlocks itself, and the backend holds them to the renown that each node asks, as it holds
-// the player's diaries. The watchtower asks the wardens' favour at level 1: its unlock batch, sent without the favour, is
-// refused with "ACLReject", and nothing of it is stored, not the crypt that the batch reveals either; the refusal is
+// the player's diaries. The watchtower asks the wardens' favour at level 1: its unlock batch, sent without the favour,
+// is refused with "ACLReject", and nothing of it is stored, not the crypt that the batch reveals either; the refusal is
 // fatal to the client, as every refused change is. The town asks no renown and is unlocked freely.
 TEST_F(BackendNodeRanks, ANodeUnlockedWithoutTheRenownItAsksIsRefusedWithNothingStored) {
     const Core::GlobalMapNodeId tower = Core::IdOf<Core::GlobalMapNodeId>("old_watchtower");

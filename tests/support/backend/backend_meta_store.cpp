@@ -118,9 +118,9 @@ void BackendMetaStore::Store(const meta::store::StoreTasks& tasks, const Backend
     std::vector<Request> requests;
     for (const meta::store::StoreTask& task : tasks.values()) {
         // The sender knows of its own change; the owner is told only when somebody else made it.
-        Request& request = requests.emplace_back(Request{.Owner = KeyOf(task.statekey(), call).first,
-                                                         .Told = task.statekey().current() ? Notice::Withheld
-                                                                                           : Notice::Sent});
+        Request& request =
+            requests.emplace_back(Request{.Owner = KeyOf(task.statekey(), call).first,
+                                          .Told = task.statekey().current() ? Notice::Withheld : Notice::Sent});
         for (const meta::store::common::StoreEvent& event : task.events()) {
             const Guid typeId = Guid::FromBytes(event.type());
             request.Events.emplace_back(serializer.Deserialize(AsBytes(event.json()), TypeRegistry::Find(typeId)));

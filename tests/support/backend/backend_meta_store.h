@@ -54,10 +54,10 @@ public:
     void Hold(Type stateType, Rule rule);
     template <class T>
     void Hold(std::function<bool(Core::UserId, const T&, const T&)> rule) {
-        Hold(TypeOf<T>(), [rule = std::move(rule)](Core::UserId user, const IStoredState& before,
-                                                   const IStoredState& after) {
-            return rule(user, static_cast<const T&>(before), static_cast<const T&>(after));
-        });
+        Hold(TypeOf<T>(),
+             [rule = std::move(rule)](Core::UserId user, const IStoredState& before, const IStoredState& after) {
+                 return rule(user, static_cast<const T&>(before), static_cast<const T&>(after));
+             });
     }
     // The requests that a rule refused.
     int Refused = 0;

@@ -2090,6 +2090,13 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     };
     EXPECT_TRUE(mark("View/Button/Icon/Marks/Reputation")) << "the tower does not show the favour it asks";
     EXPECT_FALSE(mark("View/Button/Icon/Marks/Ready")) << "the tower is ready to open without the favour";
+    // The renown it asks stands clear of its name and its rank, which are drawn over it and would hide it.
+    const SceneObject& view = *Node("old_watchtower")->Owner().FindChild("View");
+    const Rect badge = Testing::Player::ScreenRectOf(*view.FindChild("Button/Icon/Marks/Reputation"));
+    for (const char* over : {"Name", "Rank"}) {
+        EXPECT_FALSE(badge.Overlaps(Testing::Player::ScreenRectOf(*view.FindChild(over))))
+            << "the renown the tower asks lies under its " << over;
+    }
     LookAtBothSizes("road_watchtower_locked");
 
     const auto notice = [] { return ShownNotice(); };

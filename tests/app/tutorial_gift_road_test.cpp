@@ -264,6 +264,9 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
         StepFrames(3);
         EXPECT_TRUE(Store()->Get<UI::InfoTooltipState>()->TooltipData)
             << "a tap on the gift's " << element->Owner().Name() << " " << tapped << " tells nothing";
+        if (tapped == 0) {
+            LookAtBothSizes("tutorial_gift_recipe");
+        }
         ++tapped;
     }
     EXPECT_EQ(tapped, 6) << "the gift shows its recipe, potions, gems, look, experience and doubled experience";

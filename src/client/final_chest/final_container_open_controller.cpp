@@ -1,5 +1,6 @@
 #include "client/final_chest/final_container_open_controller.h"
 
+#include "battle/client/interaction/interaction_providers.h"
 #include "battle/core/replication/replica.h"
 #include "battle/locations/progress/final_container.h"
 #include "client/energy_keys/energy_keys_utils.h"
@@ -194,14 +195,14 @@ Task<> FinalContainerOpenController::OnOpenForAdRequestAsync() {
 void FinalContainerOpenController::OpenContainer(OpenResult& result) {
     itemComparer->SortItems(result.Rewards, false);
     Send(Model::ItemsCollectedEvent{.Items = result.Rewards});
-    InitFinalContainer(State::SlotList(result.Rewards.begin(), result.Rewards.end()));
+    InitFinalContainer(State::SlotList(result.Rewards.begin(), result.Rewards.end()), result.ChestStored);
     ShowLocationContainerScreen(*store, Rules::ScreenType::BoxContainer, selfFinalContainer->Value);
 }
 
 void FinalContainerOpenController::SendRewardsToStorage(OpenResult& result) {
     itemComparer->SortItems(result.Rewards, false);
     Send(Model::ItemsCollectedEvent{.Items = result.Rewards});
-    InitFinalContainer({});
+    InitFinalContainer({}, result.ChestStored);
     if (!result.RewardsStored) {
         playerItems->CreateStorageElement(result.Rewards, storageLabel.Value, "", storageIcon.AssetGuid());
     }
@@ -211,11 +212,20 @@ void FinalContainerOpenController::SendRewardsToStorage(OpenResult& result) {
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
 }
 
-void FinalContainerOpenController::InitFinalContainer(const State::SlotList& items) {
+// Where the service stored the chest in the location's record with the price, the record holds it opened already, and
+// the chest's stage is found again from it.
+void FinalContainerOpenController::InitFinalContainer(const State::SlotList& items, bool isStored) {
     const int containerId = selfFinalContainer->Value;
     const Core::ContainerSlotsConfigId slots =
         finalContainerGradeRegistry->Get(selfFinalContainer->ContainerGradeId).Slots;
     locationStateProvider->ContainerSlotsConfigIds.Set(containerId, slots);
+    if (isStored) {
+        if (const Ref<Battle::IInteractionStageProvider> stage =
+                selfFinalContainer->ChestGroup().Cast<Battle::IInteractionStageProvider>()) {
+            stage->UpdateStage();
+        }
+        return;
+    }
     locationContainerUpdateContexts->InitializeContainer(containerId, items);
     locationContainerUpdateContexts->OpenContainer(containerId);
 }

@@ -63,7 +63,7 @@ LocationStateProviderActivator::LocationStateProviderActivator(
 
 Task<> LocationStateProviderActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     const Rules::LocationEntry& entry = locationRegistry->Get(currentLocationId->Value);
-    const bool isSolo = entry.MatchType == Rules::MatchType::Solo;
+    const bool isSolo = Rules::IsRecordStored(entry);
 
     const auto provider = MakeRef<Model::LocationStateProvider>();
     provider->State = isSolo ? InitMetaState(tree) : InitRuntimeState(tree);

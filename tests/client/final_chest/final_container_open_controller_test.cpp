@@ -83,7 +83,8 @@ struct FinalChestOpening : Testing::UITest {
         Testing::DefineLocationRuleInputs(*group);
         Testing::AddEntries(*player.Items, R"({"1": {"StackSize": 99, "Tier": 2}, "2": {"StackSize": 99, "Tier": 1}})");
         Configure<Rules::LocationRegistry>(
-            R"({"1": {"FinalRewardConfig": {"EnergyConfigGroupId": 1, "GeneratorGroupId": 1, "FinalContainerId": 1}}})");
+            R"({"1": {"MatchType": "Raid",
+                      "FinalRewardConfig": {"EnergyConfigGroupId": 1, "GeneratorGroupId": 1, "FinalContainerId": 1}}})");
         Configure<Configuration::GeneratorGroupRegistry>(R"({"1": {"Tiers": [{"Tier": 1, "GeneratorId": 1}]}})");
         Configure<Configuration::GeneratorConfigRegistry>(
             R"({"1": {"Iterations": 2, "Items": [{"Id": 1, "Count": 4, "Guaranteed": true},
@@ -150,6 +151,7 @@ struct FinalChestOpening : Testing::UITest {
             Build<EnergyKeys::StubFinalContainerEnergyService>();
         }
         const Handle<GroupComponent> chest = Spawn<GroupComponent>(group);
+        chest->SetId(static_cast<int>(Owner.Id()));
         chest->Define(MakeRef<Battle::FinalContainer>(Core::FinalContainerGradeId(1), Owner, Ecs::Entity(), 0));
         chest->Owner().AddComponent<Battle::SelfFinalContainer>();
         Show(R"(<FinalContainerOpenController errorAlreadyOpenedId="chest.already_opened"

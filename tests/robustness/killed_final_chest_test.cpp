@@ -42,14 +42,12 @@
 #include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
 
-// Signed in, the backend takes the keys or gems of a final chest's opening and answers with its rewards. For gems it
-// stores them in a new storage element with the price; for keys the client puts them into the chest, and the player
-// then takes them from there. A kill anywhere in that must neither lose a key, a gem or an item nor double one, but
-// for the one window between the backend's answer to an opening for keys and the client's change, which loses the
-// rewards and is counted. The chest opens once a
-// match, so between the starts the test stands the Hollow Crypt cleared again, its chest ready, as a player finds it
-// who was cut off after felling the last foe; a client of a process of its own opens it for keys or gems and takes what
-// it gave, and is killed at a random moment.
+// Signed in, the backend takes the keys or gems of a final chest's opening and answers with its rewards, which it
+// stores with the price: for gems in a new storage element, for keys in the chest of the player's record of the
+// crypt, from which the player then takes them. A kill anywhere in that must neither lose a key, a gem or an item nor
+// double one. The chest opens once, so between the starts the test stands the Hollow Crypt cleared again, its chest
+// ready, as a player finds it who was cut off after felling the last foe; a client of a process of its own opens it
+// for keys or gems and takes what it gave, and is killed at a random moment.
 namespace Orvane::Robustness {
 namespace {
 
@@ -130,16 +128,12 @@ struct KilledAtTheFinalChest : Testing::ClientStartTest {
         keys = KeysOf(player);
     }
 
-    // After a kill: every opening that the backend answered took its price there, and must have left its rewards with
-    // the player or in the chest, once; one refused took nothing. For gems the backend stores the rewards in the
-    // storage with the price it takes, so nothing is lost. For keys it takes the price when it answers and the client
-    // puts the rewards into the chest once it has the answer: an opening for keys killed in between keeps its price
-    // and loses its rewards, and is counted.
+    // After a kill: every opening that the backend answered took its price there and left its rewards with the player
+    // or in the chest, once; one refused took nothing.
     void HoldAgainstTheOpenings(const Testing::KillRound& round) {
         const std::vector<Rules::OpenResult>& opens = backend.Get<Testing::BackendFinalContainer>().Opens;
         Holdings expected = accounted;
         int expectedKeys = keys;
-        std::optional<Holdings> withoutTheLast;
         for (std::size_t open = answered; open < opens.size(); ++open) {
             const Rules::OpenResult& result = opens[open];
             if (result.Error != Rules::FinalContainerOpenError::None) {
@@ -151,27 +145,17 @@ struct KilledAtTheFinalChest : Testing::ClientStartTest {
             if (result.SpendPrice.Count > 0) {
                 expected[result.SpendPrice.Id] -= result.SpendPrice.Count;
             }
-            withoutTheLast = expected;
             for (const State::Item& item : result.Rewards) {
                 expected[item.Id] += item.Count;
             }
         }
-        const bool killedWhileAnswered = round.Said("step").value_or("") == "asked for keys";
         const Holdings stored = HeldWithTheChest(round.User);
         EXPECT_EQ(KeysOf(round.User), expectedKeys)
             << "the keys are not those held less those of the openings answered";
         std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
-        if (withoutTheLast) {
-            std::erase_if(*withoutTheLast, [](const auto& entry) { return entry.second == 0; });
-        }
-        if (killedWhileAnswered && withoutTheLast && Testing::ToString(stored) == Testing::ToString(*withoutTheLast)) {
-            ++lostToTheAnswer;
-        } else {
-            EXPECT_EQ(Testing::ToString(stored), Testing::ToString(expected))
-                << "the backend holds other than what it held, less the prices and with the rewards of the "
-                << opens.size() - answered << " openings answered since the start: rewards stored in part or twice, "
-                << "or lost after the client had them";
-        }
+        EXPECT_EQ(Testing::ToString(stored), Testing::ToString(expected))
+            << "the backend holds other than what it held, less the prices and with the rewards of the "
+            << opens.size() - answered << " openings answered since the start: rewards lost, stored in part or twice";
         untaken += HoldsUntakenRewards(round.User) ? 1 : 0;
         answered = opens.size();
         accounted = stored;
@@ -189,10 +173,8 @@ struct KilledAtTheFinalChest : Testing::ClientStartTest {
     std::size_t answered = 0;
     std::size_t opened = 0;
     std::size_t refused = 0;
-    // The kills that left rewards in the chest for the next start to take, and the openings whose rewards a kill took
-    // while their answer was on its way.
+    // The kills that left rewards in the chest for the next start to take.
     std::size_t untaken = 0;
-    std::size_t lostToTheAnswer = 0;
     // The container of the player's chest, as the child found it; and where each kill fell.
     std::optional<int> chest;
     std::map<std::string, int> killedAt;
@@ -246,9 +228,7 @@ TEST_F(KilledAtTheFinalChest, EveryKeyGemAndRewardIsHeldOnceAfterEachKill) {
     Testing::KillAgainAndAgain(backend, rounds, random);
     EXPECT_GT(opened, 0u) << "the chest was never opened";
     std::cout << opened << " openings answered (" << refused << " refused), " << untaken
-              << " kills left rewards in the chest, " << lostToTheAnswer
-              << " lost their rewards to a kill between the backend's answer and the client's change, " << keysGiven
-              << " keys given again; killed";
+              << " kills left rewards in the chest, " << keysGiven << " keys given again; killed";
     for (const auto& [step, kills] : killedAt) {
         std::cout << ", " << kills << " " << step;
     }

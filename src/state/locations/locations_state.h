@@ -12,22 +12,6 @@ struct LocationsState final : IStoredState {
 
     ORVANE_FIELDS(Locations)
 
-    LocationsState() = default;
-    LocationsState(const LocationsState&) = default;
-    LocationsState(LocationsState&&) = default;
-    LocationsState& operator=(LocationsState&&) = default;
-    // A record that both hold keeps its address, which the location being played holds: the backend's copy of the
-    // state, taken in place of the client's, leaves it pointing at the new contents.
-    LocationsState& operator=(const LocationsState& other) {
-        if (this != &other) {
-            Locations.RemoveIf([&](const auto& entry) { return !other.Locations.Contains(entry.first); });
-            for (const auto& [id, record] : other.Locations) {
-                Locations[id] = record;
-            }
-        }
-        return *this;
-    }
-
     // The record of a location, made empty on its first use.
     LocationState& Take(Core::LocationId locationId) { return Locations[locationId]; }
 };

@@ -43,6 +43,11 @@ void FinalContainerOpenController::Init() {
     selfFinalContainer->ChestGroup().Send(Model::LootItemsGeneratedEvent::WithValue(true));
     container = MakeRef<Model::OpenableFinalContainer>(price);
     Define(container);
+    // A chest that the location's record holds from an earlier start keeps its rewards there, and its slots are
+    // registered again, as the location's other containers register theirs.
+    if (locationStateProvider->State && locationStateProvider->State->Containers.Contains(selfFinalContainer->Value)) {
+        RegisterSlots();
+    }
 }
 
 void FinalContainerOpenController::OnDestroyed() {
@@ -216,9 +221,7 @@ void FinalContainerOpenController::SendRewardsToStorage(OpenResult& result) {
 // the chest's stage is found again from it.
 void FinalContainerOpenController::InitFinalContainer(const State::SlotList& items, bool isStored) {
     const int containerId = selfFinalContainer->Value;
-    const Core::ContainerSlotsConfigId slots =
-        finalContainerGradeRegistry->Get(selfFinalContainer->ContainerGradeId).Slots;
-    locationStateProvider->ContainerSlotsConfigIds.Set(containerId, slots);
+    RegisterSlots();
     if (isStored) {
         if (const Ref<Battle::IInteractionStageProvider> stage =
                 selfFinalContainer->ChestGroup().Cast<Battle::IInteractionStageProvider>()) {
@@ -228,6 +231,11 @@ void FinalContainerOpenController::InitFinalContainer(const State::SlotList& ite
     }
     locationContainerUpdateContexts->InitializeContainer(containerId, items);
     locationContainerUpdateContexts->OpenContainer(containerId);
+}
+
+void FinalContainerOpenController::RegisterSlots() {
+    locationStateProvider->ContainerSlotsConfigIds.Set(
+        selfFinalContainer->Value, finalContainerGradeRegistry->Get(selfFinalContainer->ContainerGradeId).Slots);
 }
 
 // The other members mark the chest consumed when they hear of it; alone, there is nobody to tell.

@@ -43,6 +43,7 @@ private:
     void OpenContainer(Rules::OpenResult& result);
     void SendRewardsToStorage(Rules::OpenResult& result);
     void InitFinalContainer(const State::SlotList& items, bool isStored);
+    void RegisterSlots();
     void ConsumeFinalChest();
     void OnEnergyKeysSpend(bool isPremium, int keysCost);
     void ShowErrorMessage(const Rules::OpenResult& result);

@@ -211,6 +211,23 @@ TEST_F(FinalChestOpening, KeysOpenTheChestOnceIntoItsBoxScreenWithTheRewardsSort
     EXPECT_EQ(Chest().size(), 2u) << "nothing was rolled again";
 }
 
+// A chest that the record holds opened from an earlier start shows its rewards with their slots, and takes nothing.
+TEST_F(FinalChestOpening, AChestOpenedAtAnEarlierStartKeepsItsRewardsWithTheirSlots) {
+    Hold(3, 0);
+    const int chest = static_cast<int>(Owner.Id());
+    store->Dispatch(
+        Model::RuntimeLocationContainerStateChangedEvent{
+            .ContainerId = chest,
+            .ContainerEvent = State::ContainerCreatedEvent{.Items = {State::Item{.Id = Core::ItemId(1), .Count = 4}}}},
+        Model::RuntimeLocationContainerOpenedEvent{.ContainerId = chest});
+    Start();
+    EXPECT_EQ(location->ContainerSlotsConfigIds.At(chest), Core::ContainerSlotsConfigId(1))
+        << "the box could not show the chest";
+    EXPECT_EQ(contexts->GetContainerUpdateContext(chest)->MaxSlots(), 12);
+    EXPECT_EQ(Chest().size(), 1u);
+    EXPECT_EQ(Keys(), 3);
+}
+
 TEST_F(FinalChestOpening, CurrencySendsTheRewardsToStorageAndTheAdToTheChest) {
     Hold(0, 0, 25);
     Start();

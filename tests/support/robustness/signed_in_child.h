@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "support/client_start/client_start.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
@@ -14,5 +16,11 @@ void Start(ClientStartTest& client);
 // The same, and on the first start a class is taken and the player goes home past the tutorial, where every later
 // start begins: a start in the tutorial's keep gives back the class's first pockets in place of what they hold.
 void StartAtHome(TutorialClient& client);
+
+// Once started: unless the start was the first, waits for the location that it began in and goes from there into the
+// location of that name (and scene), when it names another; then waits until what the start and the arrival stored is
+// stored, and says whom it signed in as and what it holds. False for the first start, which begins at the class
+// selection.
+bool ArriveAndSayWhatIsHeld(std::string_view location = {});
 
 } // namespace Orvane::Testing::SignedInChild

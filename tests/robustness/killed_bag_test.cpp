@@ -84,13 +84,9 @@ TEST_F(KilledInTheBag, EveryPieceIsHeldOnceAfterEachKill) {
 // Run by the test above in a process of its own: signs in on the shared device, says what it found, opens the bag and
 // moves things about in it by touch, drawn from the seed of its start, until it is killed.
 TEST(KilledBagChild, DISABLED_MovesThingsInTheBagAgainAndAgain) {
-    struct Mover : Testing::TutorialClient {
-        void TestBody() override {}
-    };
-    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    using Mover = Testing::SignedInChild::Child;
     Mover client;
-    Testing::SignedInChild::Start(client);
-    ASSERT_FALSE(Mover::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
     const bool isHome = Testing::SignedInChild::ArriveAndSayWhatIsHeld();
     std::string layout;
     for (const State::Slot& slot : Mover::Store()->Get<State::PlayerInventoryState>()->Pockets.Items) {

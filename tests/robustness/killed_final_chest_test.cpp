@@ -213,13 +213,9 @@ TEST_F(KilledAtTheFinalChest, EveryKeyGemAndRewardIsHeldOnceAfterEachKill) {
 // foes the test has felled, says what it found, and, as a player: opens the chest for keys or gems, drawn from the
 // seed of its start, takes what the chest holds, and waits to be killed.
 TEST(KilledFinalChestChild, DISABLED_OpensTheChestAndTakesItsRewards) {
-    struct Opener : Testing::TutorialClient {
-        void TestBody() override {}
-    };
-    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    using Opener = Testing::SignedInChild::Child;
     Opener client;
-    Testing::SignedInChild::Start(client);
-    ASSERT_FALSE(Opener::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
     const Ref<IStore> store = Opener::Store();
     // A cleared crypt stands its chest at once.
     Testing::SignedInChild::ArriveAndSayWhatIsHeld("hollow_crypt");

@@ -113,13 +113,9 @@ TEST_F(KilledAtTheVault, EachOpeningIsPaidAndRewardedWholeOrNotAtAll) {
 // what it found, and opens the ore vault as the player completing its interaction would, again and again, until it is
 // killed.
 TEST(KilledVaultChild, DISABLED_OpensTheVaultAgainAndAgain) {
-    struct Opener : Testing::TutorialClient {
-        void TestBody() override {}
-    };
-    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    using Opener = Testing::SignedInChild::Child;
     Opener client;
-    Testing::SignedInChild::Start(client);
-    ASSERT_FALSE(Opener::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
     Testing::SignedInChild::ArriveAndSayWhatIsHeld("hollow_crypt");
     ClientProcessChild::Reached("scene " + Scenes::Active().Name());
     Testing::KillRoundChild::WaitForTheGoAhead();

@@ -48,6 +48,11 @@ void Start(ClientStartTest& client) {
     ClientStartTest::StepUntilFirstScene();
 }
 
+void Begin(Child& client) {
+    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    Start(client);
+}
+
 void StartAtHome(TutorialClient& client) {
     Start(client);
     if (Scenes::Active().Name() != "ClassSelection") {

@@ -9,6 +9,14 @@
 // How the child of a kill test starts, signed in to the backend of the test.
 namespace Orvane::Testing::SignedInChild {
 
+// The child's client, whose statics it plays with.
+struct Child : TutorialClient {
+    void TestBody() override {}
+};
+
+// In a ClientProcess that the kill test named: Start, below.
+void Begin(Child& client);
+
 // In a ClientProcess: starts the client on the shared device, signed in to the test's backend, accepts the server and
 // the terms on the first start, and waits for the first scene.
 void Start(ClientStartTest& client);

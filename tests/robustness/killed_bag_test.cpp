@@ -52,6 +52,7 @@ struct KilledInTheBag : Testing::SignedInKillTest {
     Holdings accounted;
     // The ways the pockets lay at the starts after the first.
     std::set<std::string> layouts;
+    int starts = 0;
 };
 
 // Killed at random moments while it moves things about in the bag: after every kill the backend holds every piece
@@ -60,6 +61,7 @@ TEST_F(KilledInTheBag, EveryPieceIsHeldOnceAfterEachKill) {
     const auto started = [&](const Testing::KillRound& round) {
         Testing::CheckHeldAtTheStart(meta(), round, accounted);
         layouts.insert(round.Said("pockets").value_or(""));
+        ++starts;
         return true;
     };
     const auto killed = [&](const Testing::KillRound& round) {
@@ -78,7 +80,7 @@ TEST_F(KilledInTheBag, EveryPieceIsHeldOnceAfterEachKill) {
     });
     EXPECT_FALSE(accounted.empty()) << "the player never came home with the supply";
     EXPECT_GT(layouts.size(), 1u) << "no start found the pockets moved about";
-    std::cout << layouts.size() << " layouts of the pockets found by " << rounds.Kills << " starts\n";
+    std::cout << layouts.size() << " layouts of the pockets found by " << starts << " starts\n";
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, says what it found, opens the bag and

@@ -1,9 +1,12 @@
 #include "platform/base/large_pages.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace Orvane {
 
@@ -37,6 +40,34 @@ void* AllocateLargePaged(std::size_t bytes) {
 void FreeLargePaged(void* memory, std::size_t bytes) noexcept {
     if (memory) {
         munmap(memory, LargePagedLength(bytes == 0 ? 1 : bytes));
+    }
+}
+
+void PlaceTheHeapOnLargePages(std::size_t reserve) {
+    // The C library's own bounds: below this a block comes from the heap however many mappings it has made, and the
+    // padding keeps the heap this long once it has grown, so that what it writes next falls within the advice.
+    constexpr int largestHeapBlock = 32 << 20;
+    if (mallopt(M_MMAP_THRESHOLD, largestHeapBlock) == 0 || mallopt(M_TOP_PAD, static_cast<int>(reserve)) == 0) {
+        return;
+    }
+    // A block longer than the heap's free room grows the heap by the padding as well; nothing of it is written. Freed,
+    // it leaves the padding free at the heap's end.
+    const std::size_t room = mallinfo2().keepcost;
+    if (room + LargePageSize >= largestHeapBlock) {
+        return;
+    }
+    void* grown = std::malloc(room + LargePageSize);
+    const auto start = reinterpret_cast<std::uintptr_t>(grown);
+    std::free(grown);
+    auto* const end = static_cast<std::byte*>(sbrk(0));
+    if (start == 0 || end == reinterpret_cast<std::byte*>(-1)) {
+        return;
+    }
+    const std::uintptr_t first = (start + LargePageSize - 1) / LargePageSize * LargePageSize;
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / LargePageSize * LargePageSize;
+    if (last > first) {
+        // A refusal leaves small pages, which serve as well.
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     }
 }
 

@@ -43,25 +43,25 @@ void FreeLargePaged(void* memory, std::size_t bytes) noexcept {
     }
 }
 
-void PlaceTheHeapOnLargePages(std::size_t reserve) {
+bool PlaceTheHeapOnLargePages(std::size_t reserve) {
     // The C library's own bounds: below this a block comes from the heap however many mappings it has made, and the
     // padding keeps the heap this long once it has grown, so that what it writes next falls within the advice.
     constexpr int largestHeapBlock = 32 << 20;
     if (mallopt(M_MMAP_THRESHOLD, largestHeapBlock) == 0 || mallopt(M_TOP_PAD, static_cast<int>(reserve)) == 0) {
-        return;
+        return false;
     }
     // A block longer than the heap's free room grows the heap by the padding as well; nothing of it is written. Freed,
     // it leaves the padding free at the heap's end.
     const std::size_t room = mallinfo2().keepcost;
     if (room + LargePageSize >= largestHeapBlock) {
-        return;
+        return true;
     }
     void* grown = std::malloc(room + LargePageSize);
     const auto start = reinterpret_cast<std::uintptr_t>(grown);
     std::free(grown);
     auto* const end = static_cast<std::byte*>(sbrk(0));
     if (start == 0 || end == reinterpret_cast<std::byte*>(-1)) {
-        return;
+        return true;
     }
     const std::uintptr_t first = (start + LargePageSize - 1) / LargePageSize * LargePageSize;
     const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / LargePageSize * LargePageSize;
@@ -69,6 +69,7 @@ void PlaceTheHeapOnLargePages(std::size_t reserve) {
         // A refusal leaves small pages, which serve as well.
         madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     }
+    return true;
 }
 
 } // namespace Orvane

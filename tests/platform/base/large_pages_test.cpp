@@ -66,8 +66,8 @@ TEST(LargePages, TheHeapGrownByItsReserveIsAdvisedForWhatItHandsOutNext) {
     // Small blocks, more than the free room that the heap had before could hold, and blocks of some megabytes, which
     // the C library would have mapped apart before its first free: the last of each comes from the advised heap.
     std::vector<std::unique_ptr<std::byte, decltype(&std::free)>> blocks;
-    for (const auto& [size, count] : {std::pair<std::size_t, int>{48, 100'000}, {std::size_t{1} << 20, 2},
-                                      {std::size_t{8} << 20, 1}}) {
+    for (const auto& [size, count] :
+         {std::pair<std::size_t, int>{48, 100'000}, {std::size_t{1} << 20, 2}, {std::size_t{8} << 20, 1}}) {
         for (int made = 0; made < count; ++made) {
             blocks.emplace_back(static_cast<std::byte*>(std::malloc(size)), &std::free);
             ASSERT_NE(blocks.back(), nullptr);

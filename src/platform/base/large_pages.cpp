@@ -60,14 +60,15 @@ bool PlaceTheHeapOnLargePages(std::size_t reserve) {
     const auto start = reinterpret_cast<std::uintptr_t>(grown);
     std::free(grown);
     auto* const end = static_cast<std::byte*>(sbrk(0));
-    if (start == 0 || end == reinterpret_cast<std::byte*>(-1)) {
+    const auto endAddress = reinterpret_cast<std::uintptr_t>(end);
+    if (start == 0 || endAddress == ~std::uintptr_t{0}) {
         return true;
     }
     const std::uintptr_t first = (start + LargePageSize - 1) / LargePageSize * LargePageSize;
-    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / LargePageSize * LargePageSize;
+    const std::uintptr_t last = endAddress / LargePageSize * LargePageSize;
     if (last > first) {
         // A refusal leaves small pages, which serve as well.
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        madvise(end - (endAddress - first), last - first, MADV_HUGEPAGE);
     }
     return true;
 }

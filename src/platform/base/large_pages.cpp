@@ -61,8 +61,9 @@ bool PlaceTheHeapOnLargePages(std::size_t reserve) {
     std::free(grown);
     auto* const end = static_cast<std::byte*>(sbrk(0));
     const auto endAddress = reinterpret_cast<std::uintptr_t>(end);
-    if (start == 0 || endAddress == ~std::uintptr_t{0}) {
-        return true;
+    // A sanitizer's allocator hands out blocks that lie elsewhere, and so would a heap that could not grow in place.
+    if (start == 0 || endAddress == ~std::uintptr_t{0} || start >= endAddress) {
+        return false;
     }
     const std::uintptr_t first = (start + LargePageSize - 1) / LargePageSize * LargePageSize;
     const std::uintptr_t last = endAddress / LargePageSize * LargePageSize;

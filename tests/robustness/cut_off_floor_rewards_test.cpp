@@ -43,7 +43,7 @@ bool IsFirstSceneChosen() {
 }
 
 // Floors finished one after another by a signed-in client that is cut off at a random moment of each floor's reward:
-// before its call leaves, while the backend works on it, or while the answer comes back. The backend stores a floor's
+// before its call leaves, while the backend works on it, while the answer comes back, or once the client has it. The backend stores a floor's
 // end as it would, opening the next floor and paying its gold in one change. After every cut a start on the same
 // device signs in as the same player, finds what the backend holds, and the backend holds exactly what the floors it
 // answered gave: no floor opened without its gold, and none paid twice.
@@ -120,27 +120,39 @@ TEST_F(CutOffDuringFloorRewards, LoseAndDoubleNothing) {
                State::TutorialCompletedEvent{}, State::GlobalMapIsActiveStateChangedEvent{.IsActive = true}});
     HoldTheFees(cuts);
     startGold = BackendGold();
-    int unanswered = 0;
+    // Where each cut falls: before the call leaves or while the backend works on it, once the backend has stored the
+    // floor's end and its answer travels, or once the client has the answer.
+    enum Moment { BeforeTheAnswer, WhileTheAnswerTravels, AfterTheAnswer };
+    std::map<Moment, int> cutAt;
     for (int cut = 1; cut <= cuts && !HasFailure(); ++cut) {
         SCOPED_TRACE(fmt::format("cut {0}", cut));
         const int floor = Store()->Get<State::MazeProgressState>()->OpenedFloorIndex;
         const Task<Services::EnterMazeResponse> entrance =
             Find<Services::IMazeRoomsMatchmakingService>()->EnterAsync(floor);
         StepWithBackendUntil([&] { return entrance.IsCompleted(); });
+        const int served = Served();
         const Task<Rules::MazeFloorRewards> reward = Find<Client::Maze::ClientMazeRewardService>()->GiveRewardAsync(
             static_cast<std::uint16_t>(floor), {.IsSuccess = true, .IsNextFloorOpened = true});
-        const int frames = std::uniform_int_distribution<int>(0, 30)(random);
-        for (int frame = 0; frame < frames; ++frame) {
+        const auto moment = static_cast<Moment>(std::uniform_int_distribution<int>(0, 2)(random));
+        if (moment == WhileTheAnswerTravels) {
+            StepWithBackendUntil([&] { return Served() > served || reward.IsCompleted(); });
+        } else if (moment == AfterTheAnswer) {
+            StepWithBackendUntil([&] { return reward.IsCompleted(); });
+        }
+        const int frames = std::uniform_int_distribution<int>(0, moment == BeforeTheAnswer ? 30 : 3)(random);
+        for (int frame = 0; frame < frames && !(moment == WhileTheAnswerTravels && reward.IsCompleted()); ++frame) {
             Testing::TestBackend::StepFrame();
         }
-        unanswered += reward.IsCompleted() ? 0 : 1;
+        // Told by where the answer is when the cut falls, not by what was aimed at.
+        cutAt[reward.IsCompleted() ? AfterTheAnswer : Served() > served ? WhileTheAnswerTravels : BeforeTheAnswer] += 1;
         StartAgain(OnlineSettings(backend));
         ArriveInTheFirstScene();
         ASSERT_EQ(Find<Model::UserStorage>()->CurrentUserAuthResult.UserId, user) << "the device forgot its player";
         FindsWhatTheBackendHolds();
     }
-    std::cout << Served() << " floors rewarded over " << cuts << " cuts, " << unanswered
-              << " of them before the client had its answer\n";
+    std::cout << Served() << " floors rewarded over " << cuts << " cuts: " << cutAt[BeforeTheAnswer]
+              << " before the backend had stored the floor's end, " << cutAt[WhileTheAnswerTravels]
+              << " while its answer travelled, " << cutAt[AfterTheAnswer] << " after the client had it\n";
 }
 
 } // namespace

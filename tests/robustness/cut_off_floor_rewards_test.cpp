@@ -45,10 +45,10 @@ bool IsFirstSceneChosen() {
 }
 
 // Floors finished one after another by a signed-in client that is cut off at a random moment of each floor's reward:
-// before its call leaves, while the backend works on it, while the answer comes back, or once the client has it. The backend stores a floor's
-// end as it would, opening the next floor and paying its gold in one change. After every cut a start on the same
-// device signs in as the same player, finds what the backend holds, and the backend holds exactly what the floors it
-// answered gave: no floor opened without its gold, and none paid twice.
+// before its call leaves, while the backend works on it, while the answer comes back, or once the client has it. The
+// backend stores a floor's end as it would, opening the next floor and paying its gold in one change. After every cut a
+// start on the same device signs in as the same player, finds what the backend holds, and the backend holds exactly
+// what the floors it answered gave: no floor opened without its gold, and none paid twice.
 struct CutOffDuringFloorRewards : Testing::ClientStartTest {
     CutOffDuringFloorRewards() {
         ServeTheClient(backend);
@@ -79,7 +79,9 @@ struct CutOffDuringFloorRewards : Testing::ClientStartTest {
     }
 
     int Served() { return backend.Get<Testing::BackendMaze>().FloorsOpened(); }
-    std::size_t Answered() { return backend.Calls(meta::goodspack::public_::MazeRewardPublicService::GiveReward).size(); }
+    std::size_t Answered() {
+        return backend.Calls(meta::goodspack::public_::MazeRewardPublicService::GiveReward).size();
+    }
 
     // The backend seats nobody on a floor whose fee the player does not hold. The client pays a fee only once it
     // stands on the floor, which it never does here, so holding the largest fee of each item that the floors up to the
@@ -144,8 +146,8 @@ TEST_F(CutOffDuringFloorRewards, LoseAndDoubleNothing) {
                 Testing::TestBackend::StepFrame();
             }
         } else if (moment == WhileTheAnswerTravels) {
-            // The backend is served by itself after each frame, and the cut falls as soon as it has answered: the answer
-            // is on its way, and the client has not read it.
+            // The backend is served by itself after each frame, and the cut falls as soon as it has answered: the
+            // answer is on its way, and the client has not read it.
             for (int frame = 0; frame < 20'000 && Answered() == asked && !reward.IsCompleted(); ++frame) {
                 Testing::TestBackend::Serve(std::chrono::milliseconds(1));
                 if (Answered() == asked) {
@@ -160,15 +162,17 @@ TEST_F(CutOffDuringFloorRewards, LoseAndDoubleNothing) {
             }
         }
         // Told by where the answer is when the cut falls, not by what was aimed at.
-        cutAt[reward.IsCompleted() ? AfterTheAnswer : Answered() > asked ? WhileTheAnswerTravels : BeforeTheAnswer] += 1;
+        cutAt[reward.IsCompleted() ? AfterTheAnswer
+              : Answered() > asked ? WhileTheAnswerTravels
+                                   : BeforeTheAnswer] += 1;
         StartAgain(OnlineSettings(backend));
         ArriveInTheFirstScene();
         ASSERT_EQ(Find<Model::UserStorage>()->CurrentUserAuthResult.UserId, user) << "the device forgot its player";
         FindsWhatTheBackendHolds();
     }
     std::cout << Served() << " floors rewarded over " << cuts << " cuts: " << cutAt[BeforeTheAnswer]
-              << " before the backend answered, " << cutAt[WhileTheAnswerTravels]
-              << " while its answer travelled, " << cutAt[AfterTheAnswer] << " after the client had it\n";
+              << " before the backend answered, " << cutAt[WhileTheAnswerTravels] << " while its answer travelled, "
+              << cutAt[AfterTheAnswer] << " after the client had it\n";
 }
 
 } // namespace

@@ -193,9 +193,9 @@ void MazeSelectAbilityRootUIComponent::ShowParameters() {
 
 void MazeSelectAbilityAnimationPreviewRootUIComponent::OnCreate() {
     animator->InitState().OnCompleted = {this, [this] {
-        internalState.IsAnimating = false;
-        containerUIComponent->SetTakeable(true);
-    }};
+                                             internalState.IsAnimating = false;
+                                             containerUIComponent->SetTakeable(true);
+                                         }};
 }
 
 void MazeSelectAbilityAnimationPreviewRootUIComponent::StartStopPreview() {

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "client/maze/maze_abilities_roll_service.h"
 #include "client/maze/maze_select_ability_screen.h"
 #include "client/unit_parameters/unit_parameter_display.h"
-#include "model/maze/maze_ability_state.h"
 #include "configuration/localization/localization_provider.h"
+#include "model/maze/maze_ability_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
@@ -150,7 +150,8 @@ TEST_F(MazeAbilityPreview, ItRevealsEachRarityInTurnUntilStopped) {
 // What the preview shows while the reels spin, at 16:9 and 20:9.
 TEST_F(MazeAbilityPreview, ItIsSeenAtBothWidths) {
     DevelopmentCommands::Run(*preview, "StartStopPreview");
-    for (const auto [width, name] : {std::pair{1920, "maze_ability_preview"}, std::pair{2400, "maze_ability_preview_wide"}}) {
+    for (const auto [width, name] :
+         {std::pair{1920, "maze_ability_preview"}, std::pair{2400, "maze_ability_preview_wide"}}) {
         Render::Screen::SetSize(width, 1080);
         ASSERT_TRUE(StepUntil([this] { return IsShown(); }, 3));
         StepFrames(10);

@@ -115,20 +115,32 @@ void MazeSelectAbilityRootUIComponent::OnCreate() {
     showParametersButton->OnClick.Subscribe(this, &MazeSelectAbilityRootUIComponent::ShowParameters);
 }
 
+// The cards of the roll, with the player's parameters as they are now, and the start of its reveal.
 template <class Root>
-MazeSelectAbilitySources ReadSources(const Root& root) {
+void DealRoll(Root& root, const Model::MazeAbilitiesRoll& roll, Core::RarityType rarity) {
     const Ref<State::PlayerClassState> classes = root.store->template Get<State::PlayerClassState>();
     const Rules::ClassEntry* entry = classes ? root.classConfigRegistry->TryGet(classes->CurrentClassId) : nullptr;
-    return {.UnitParametersProvider = root.unitParametersProvider,
-            .RarityProvider = root.rarityProvider,
-            .MazeAbilitiesRegistry = root.mazeAbilitiesRegistry,
-            .MazeAbilityRegistry = root.mazeAbilityRegistry,
-            .MazeAbilityVisualRegistry = root.mazeAbilityVisualRegistry,
-            .MazeAbilityParameterRegistry = root.mazeAbilityParameterRegistry,
-            .MazeAbilityModifierVisualRegistry = root.mazeAbilityModifierVisualRegistry,
-            .LocalizationProvider = root.localizationProvider,
-            .PlayerBattleParametersState = root.store->template GetSnapshot<Battle::PlayerBattleParametersState>(),
-            .ClassStart = entry ? entry->BattleParameters : Rules::BattleParameters{}};
+    {
+        const auto edit = UI::UpdateComponent(root.containerUIComponent);
+        edit->RolledAbilities = roll;
+        edit->Rarity = rarity;
+        edit->Sources = {.UnitParametersProvider = root.unitParametersProvider,
+                         .RarityProvider = root.rarityProvider,
+                         .MazeAbilitiesRegistry = root.mazeAbilitiesRegistry,
+                         .MazeAbilityRegistry = root.mazeAbilityRegistry,
+                         .MazeAbilityVisualRegistry = root.mazeAbilityVisualRegistry,
+                         .MazeAbilityParameterRegistry = root.mazeAbilityParameterRegistry,
+                         .MazeAbilityModifierVisualRegistry = root.mazeAbilityModifierVisualRegistry,
+                         .LocalizationProvider = root.localizationProvider,
+                         .PlayerBattleParametersState =
+                             root.store->template GetSnapshot<Battle::PlayerBattleParametersState>(),
+                         .ClassStart = entry ? entry->BattleParameters : Rules::BattleParameters{}};
+    }
+    const auto edit = UI::UpdateComponent(root.animator);
+    edit->SelectedAbilityId = {};
+    edit->MazeAbilitiesRoll = roll;
+    edit->TargetRarity = rarity;
+    edit->MazeAbilityVisualRegistry = root.mazeAbilityVisualRegistry;
 }
 
 void MazeSelectAbilityRootUIComponent::OnStateChanges() {
@@ -139,19 +151,7 @@ void MazeSelectAbilityRootUIComponent::OnStateChanges() {
         return;
     }
     if (isOffered && !internalState.IsAnimating) {
-        {
-            const auto edit = UI::UpdateComponent(containerUIComponent);
-            edit->RolledAbilities = abilities.RolledAbilities;
-            edit->Rarity = abilities.RolledRarity;
-            edit->Sources = ReadSources(*this);
-        }
-        {
-            const auto edit = UI::UpdateComponent(animator);
-            edit->SelectedAbilityId = {};
-            edit->MazeAbilitiesRoll = abilities.RolledAbilities;
-            edit->TargetRarity = abilities.RolledRarity;
-            edit->MazeAbilityVisualRegistry = mazeAbilityVisualRegistry;
-        }
+        DealRoll(*this, abilities.RolledAbilities, abilities.RolledRarity);
         ChangeAnimationState(true);
         ChangeSelectedState(false);
     }
@@ -260,19 +260,7 @@ void MazeSelectAbilityAnimationPreviewRootUIComponent::ShowStage() {
     state.AbilitiesRoll = mazeAbilitiesRollService->GetAbilitiesByRarity(state.CurrentRarity, {});
     state.IsActive = true;
     state.IsAnimating = true;
-    {
-        const auto edit = UI::UpdateComponent(containerUIComponent);
-        edit->RolledAbilities = state.AbilitiesRoll;
-        edit->Rarity = state.CurrentRarity;
-        edit->Sources = ReadSources(*this);
-    }
-    {
-        const auto edit = UI::UpdateComponent(animator);
-        edit->SelectedAbilityId = {};
-        edit->MazeAbilitiesRoll = state.AbilitiesRoll;
-        edit->TargetRarity = state.CurrentRarity;
-        edit->MazeAbilityVisualRegistry = mazeAbilityVisualRegistry;
-    }
+    DealRoll(*this, state.AbilitiesRoll, state.CurrentRarity);
     containerUIComponent->SetTakeable(false);
     state.CurrentRarity = NextRarity(state.CurrentRarity);
     viewToggler->SetVisible(true);

@@ -56,9 +56,9 @@ struct MazeSelectAbilitySources {
     bool operator==(const MazeSelectAbilitySources&) const = default;
 };
 
-// What a root of the choice gives its cards, with the player's parameters as they are now.
+// Deals a roll to the cards of a root of the choice and starts its reveal.
 template <class Root>
-MazeSelectAbilitySources ReadSources(const Root& root);
+void DealRoll(Root& root, const Model::MazeAbilitiesRoll& roll, Core::RarityType rarity);
 
 struct MazeSelectAbilityCurrentState {
     Core::MazeAbilityId AbilityId;
@@ -139,7 +139,7 @@ private:
     void ChangeAnimationState(bool isAnimating);
     void ChangeSelectedState(bool isSelected) { internalState.IsSelected = isSelected; }
     template <class Root>
-    friend MazeSelectAbilitySources ReadSources(const Root& root);
+    friend void DealRoll(Root& root, const Model::MazeAbilitiesRoll& roll, Core::RarityType rarity);
 
     Need<UnitParameters::UnitParametersProvider> unitParametersProvider;
     Need<Rules::RarityProvider> rarityProvider;
@@ -186,7 +186,7 @@ private:
     void ShowStage();
     void Select();
     template <class Root>
-    friend MazeSelectAbilitySources ReadSources(const Root& root);
+    friend void DealRoll(Root& root, const Model::MazeAbilitiesRoll& roll, Core::RarityType rarity);
 
     Need<UnitParameters::UnitParametersProvider> unitParametersProvider;
     Need<Model::IMazeAbilitiesRollService> mazeAbilitiesRollService;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -116,10 +117,8 @@ TEST_F(MazeAbilityPreview, ItRevealsEachRarityInTurnUntilStopped) {
         EXPECT_FALSE(IsTakeable()) << "the cards look takeable while the reels spin";
         const std::vector<Handle<MazeAbilityAnimatorUIComponent>> reels = Reels();
         ASSERT_EQ(reels.size(), 3u);
-        std::vector<float> before;
-        for (const auto& reel : reels) {
-            before.push_back(reel->NormalizedPosition());
-        }
+        std::vector<float> before(reels.size());
+        std::ranges::transform(reels, before.begin(), [](const auto& reel) { return reel->NormalizedPosition(); });
         StepFrames(8);
         for (std::size_t index = 0; index < reels.size(); ++index) {
             EXPECT_NE(reels[index]->NormalizedPosition(), before[index]) << "reel " << index << " does not spin";

@@ -10,6 +10,7 @@
 #include "app/maze_road.h"
 #include "client/maze/maze_leaderboard.h"
 #include "configuration/core/location_constant.h"
+#include "core/ids/id_of_name.h"
 #include "model/screens/notification_state.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/component_search.h"
@@ -18,7 +19,10 @@
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.battlepass.public.pb.h"
 #include "services/contracts/meta.maze.public.pb.h"
+#include "state/classes/player_class_state.h"
+#include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
+#include "state/maze/maze_season_progress_state.h"
 #include "state/player/last_online_time_state.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_resurrection_state.h"
@@ -262,6 +266,63 @@ TEST_F(SignedInMazeRoad, AWardenWhoGivesUpOnTheSecondStageTakesItsShareFromTheBa
     EXPECT_EQ(ItemsBesidesGold(), items) << "a floor given up gave items";
 }
 
+// What the backend stores when a season has ended while the player was away: the tower sank by three floors from the
+// fifth, and the player's class was first on its board with the season's laurels to collect.
+StoreEvents TheSeasonEnded(Core::ClassId placed) {
+    return {State::MazeFloorOpenedEvent{.Delta = 4}, State::MazeFloorRollbackEvent{.Delta = -3},
+            State::MazeSeasonRewardsChangedEvent{.Floor = 4,
+                                                 .Place = 0,
+                                                 .ClassId = placed,
+                                                 .RewardId = Core::IdOf<Core::GoodsPackConfigId>("maze_season_laurels"),
+                                                 .MaxRewardPlacePerPlayer = 1},
+            State::MazeSeasonCompletedEvent{.Delta = -3, .SeasonId = 1}};
+}
+
+// Signed in, the season that ended while the warden was away is collected from the backend as the tower opens: the
+// backend pays the place's laurels once and keeps the reward collected, the result shows the place, and closed, the
+// tower sinks by the floors that the backend took.
+TEST_F(SignedInMazeRoad, AWardenWhoseSeasonEndedCollectsItsPlaceFromTheBackendAndSeesTheTowerSink) {
+    ComeToTheCamp();
+    const Core::ClassId warden =
+        backend.Get<Testing::BackendMetaStore>().Get<State::PlayerClassState>(user)->CurrentClassId;
+    backend.Get<Testing::BackendMetaStore>().Change(user, TheSeasonEnded(warden),
+                                                    Testing::BackendMetaStore::Notice::Withheld);
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
+    CloseTheDiaryAnnouncement(300);
+    const auto held = [&](std::string_view currency) {
+        return static_cast<int>(
+            backend.Get<Testing::BackendMetaStore>().Get<State::CurrencyState>(user)->Currency.GetOrDefault(
+                Core::IdOf<Core::ItemId>(currency)));
+    };
+    const int gems = held("gems");
+    const int gold = held("gold");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenTheTower();
+    StepWithBackendUntil([] { return Notification() == NotificationType::MazeSeasonResult; });
+    ASSERT_EQ(Notification(), NotificationType::MazeSeasonResult) << "the season's end showed no result";
+    StepSeconds(1);
+    EXPECT_TRUE(Testing::Player::FindText("The season's end"));
+    EXPECT_TRUE(Testing::Player::FindText("Place 1"));
+    EXPECT_TRUE(Testing::Player::FindText("Floor 5"));
+    EXPECT_EQ(held("gems"), gems + 20) << "the backend did not pay the season's reward";
+    EXPECT_EQ(held("gold"), gold + 100);
+    EXPECT_EQ(Owned("gems"), held("gems"));
+    EXPECT_FALSE(backend.Get<Testing::BackendMetaStore>().Get<State::MazeSeasonProgressState>(user)->IsCompleted)
+        << "the backend keeps the season's reward waiting after paying it";
+    LookAtBothSizes("road_maze_online_season");
+
+    Tap(Vector2{60, 1000});
+    StepSeconds(6);
+    EXPECT_TRUE(Testing::Player::FindText("The season has ended and the tower has sunk by 3 floors. Climb it again!"));
+    LookAtBothSizes("road_maze_online_season_sunk");
+    TapText("Onward");
+    StepSeconds(0.5);
+    EXPECT_EQ(Screen(), ScreenType::MazeFloors);
+    EXPECT_EQ(Progress().OpenedFloorIndex, 1);
+    EXPECT_EQ(held("gems"), gems + 20) << "the season's reward was paid twice";
+}
+
 // Not run by the suite: serves windows started by hand, whose floors are fought by the rooms' members. A player who has
 // chosen a class and a name and closed the window comes back past the tutorial, in the camp. The frames that the
 // members' worlds run on follow the wall clock.
@@ -281,6 +342,23 @@ TEST_F(SignedInMazeRoad, DISABLED_ServesFoughtFloorsForHandPlay) {
             const auto now = std::chrono::steady_clock::now();
             SceneTest::StepFrame(std::chrono::duration<double>(now - last).count());
             last = now;
+        });
+}
+
+// Not run by the suite: serves windows started by hand for players whose season ended while they were away, as
+// TheSeasonEnded stores it for the class each chose. A player who has chosen a class and a name and closed the window
+// comes back past the tutorial, in the camp, and finds the season's result on opening the tower.
+TEST_F(SignedInMazeRoad, DISABLED_ServesASeasonThatEndedForHandPlay) {
+    Testing::ServeForHandPlay(
+        backend, device / "online_settings.json", [&](Core::UserId player, const std::vector<Core::UserId>&) {
+            Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+            StoreEvents events = Testing::ThroughTheTutorialInTheCamp();
+            events.push_back(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+            for (auto& event : TheSeasonEnded(meta.Get<State::PlayerClassState>(player)->CurrentClassId)) {
+                events.push_back(std::move(event));
+            }
+            meta.Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
         });
 }
 

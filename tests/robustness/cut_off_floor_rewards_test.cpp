@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <map>
@@ -17,6 +18,7 @@
 #include "platform/scene/scene.h"
 #include "rules/items/player_items_transfers.h"
 #include "rules/maze/maze_registry.h"
+#include "services/contracts/meta.maze.public.pb.h"
 #include "services/rooms/room_services.h"
 #include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
@@ -43,10 +45,10 @@ bool IsFirstSceneChosen() {
 }
 
 // Floors finished one after another by a signed-in client that is cut off at a random moment of each floor's reward:
-// before its call leaves, while the backend works on it, or while the answer comes back. The backend stores a floor's
-// end as it would, opening the next floor and paying its gold in one change. After every cut a start on the same
-// device signs in as the same player, finds what the backend holds, and the backend holds exactly what the floors it
-// answered gave: no floor opened without its gold, and none paid twice.
+// before its call leaves, while the backend works on it, while the answer comes back, or once the client has it. The
+// backend stores a floor's end as it would, opening the next floor and paying its gold in one change. After every cut a
+// start on the same device signs in as the same player, finds what the backend holds, and the backend holds exactly
+// what the floors it answered gave: no floor opened without its gold, and none paid twice.
 struct CutOffDuringFloorRewards : Testing::ClientStartTest {
     CutOffDuringFloorRewards() {
         ServeTheClient(backend);
@@ -77,6 +79,9 @@ struct CutOffDuringFloorRewards : Testing::ClientStartTest {
     }
 
     int Served() { return backend.Get<Testing::BackendMaze>().FloorsOpened(); }
+    std::size_t Answered() {
+        return backend.Calls(meta::goodspack::public_::MazeRewardPublicService::GiveReward).size();
+    }
 
     // The backend seats nobody on a floor whose fee the player does not hold. The client pays a fee only once it
     // stands on the floor, which it never does here, so holding the largest fee of each item that the floors up to the
@@ -120,27 +125,54 @@ TEST_F(CutOffDuringFloorRewards, LoseAndDoubleNothing) {
                State::TutorialCompletedEvent{}, State::GlobalMapIsActiveStateChangedEvent{.IsActive = true}});
     HoldTheFees(cuts);
     startGold = BackendGold();
-    int unanswered = 0;
+    // Where each cut falls: before the call leaves or while the backend works on it, once the backend has answered and
+    // the answer travels, or once the client has it.
+    enum Moment { BeforeTheAnswer, WhileTheAnswerTravels, AfterTheAnswer };
+    std::map<Moment, int> cutAt;
     for (int cut = 1; cut <= cuts && !HasFailure(); ++cut) {
         SCOPED_TRACE(fmt::format("cut {0}", cut));
         const int floor = Store()->Get<State::MazeProgressState>()->OpenedFloorIndex;
         const Task<Services::EnterMazeResponse> entrance =
             Find<Services::IMazeRoomsMatchmakingService>()->EnterAsync(floor);
         StepWithBackendUntil([&] { return entrance.IsCompleted(); });
+        const std::size_t asked = Answered();
         const Task<Rules::MazeFloorRewards> reward = Find<Client::Maze::ClientMazeRewardService>()->GiveRewardAsync(
             static_cast<std::uint16_t>(floor), {.IsSuccess = true, .IsNextFloorOpened = true});
-        const int frames = std::uniform_int_distribution<int>(0, 30)(random);
-        for (int frame = 0; frame < frames; ++frame) {
-            Testing::TestBackend::StepFrame();
+        const auto moment = static_cast<Moment>(std::uniform_int_distribution<int>(0, 2)(random));
+        if (moment == BeforeTheAnswer) {
+            // The backend answers within a few frames of the call, and the client reads the answer many frames later.
+            const int frames = std::uniform_int_distribution<int>(0, 3)(random);
+            for (int frame = 0; frame < frames; ++frame) {
+                Testing::TestBackend::StepFrame();
+            }
+        } else if (moment == WhileTheAnswerTravels) {
+            // The backend is served by itself after each frame, and the cut falls as soon as it has answered: the
+            // answer is on its way, and the client has not read it.
+            for (int frame = 0; frame < 20'000 && Answered() == asked && !reward.IsCompleted(); ++frame) {
+                Testing::TestBackend::Serve(std::chrono::milliseconds(1));
+                if (Answered() == asked) {
+                    Testing::TestBackend::StepFrame();
+                }
+            }
+        } else {
+            StepWithBackendUntil([&] { return reward.IsCompleted(); });
+            const int frames = std::uniform_int_distribution<int>(0, 5)(random);
+            for (int frame = 0; frame < frames; ++frame) {
+                Testing::TestBackend::StepFrame();
+            }
         }
-        unanswered += reward.IsCompleted() ? 0 : 1;
+        // Told by where the answer is when the cut falls, not by what was aimed at.
+        cutAt[reward.IsCompleted() ? AfterTheAnswer
+              : Answered() > asked ? WhileTheAnswerTravels
+                                   : BeforeTheAnswer] += 1;
         StartAgain(OnlineSettings(backend));
         ArriveInTheFirstScene();
         ASSERT_EQ(Find<Model::UserStorage>()->CurrentUserAuthResult.UserId, user) << "the device forgot its player";
         FindsWhatTheBackendHolds();
     }
-    std::cout << Served() << " floors rewarded over " << cuts << " cuts, " << unanswered
-              << " of them before the client had its answer\n";
+    std::cout << Served() << " floors rewarded over " << cuts << " cuts: " << cutAt[BeforeTheAnswer]
+              << " before the backend answered, " << cutAt[WhileTheAnswerTravels] << " while its answer travelled, "
+              << cutAt[AfterTheAnswer] << " after the client had it\n";
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #include "client/maze/maze_select_ability_screen.h"
 
+#include <algorithm>
+
 #include "client/unit_parameters/unit_parameter_display.h"
 #include "configuration/localization/localization_provider.h"
+#include "model/maze/maze_abilities_roll_service.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/clock.h"
+#include "platform/base/exception.h"
+#include "platform/base/log.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic_effect.h"
@@ -109,19 +115,32 @@ void MazeSelectAbilityRootUIComponent::OnCreate() {
     showParametersButton->OnClick.Subscribe(this, &MazeSelectAbilityRootUIComponent::ShowParameters);
 }
 
-MazeSelectAbilitySources MazeSelectAbilityRootUIComponent::Sources() const {
-    const Ref<State::PlayerClassState> classes = store->Get<State::PlayerClassState>();
-    const Rules::ClassEntry* entry = classes ? classConfigRegistry->TryGet(classes->CurrentClassId) : nullptr;
-    return {.UnitParametersProvider = unitParametersProvider,
-            .RarityProvider = rarityProvider,
-            .MazeAbilitiesRegistry = mazeAbilitiesRegistry,
-            .MazeAbilityRegistry = mazeAbilityRegistry,
-            .MazeAbilityVisualRegistry = mazeAbilityVisualRegistry,
-            .MazeAbilityParameterRegistry = mazeAbilityParameterRegistry,
-            .MazeAbilityModifierVisualRegistry = mazeAbilityModifierVisualRegistry,
-            .LocalizationProvider = localizationProvider,
-            .PlayerBattleParametersState = store->GetSnapshot<Battle::PlayerBattleParametersState>(),
-            .ClassStart = entry ? entry->BattleParameters : Rules::BattleParameters{}};
+// The cards of the roll, with the player's parameters as they are now, and the start of its reveal.
+template <class Root>
+void DealRoll(Root& root, const Model::MazeAbilitiesRoll& roll, Core::RarityType rarity) {
+    const Ref<State::PlayerClassState> classes = root.store->template Get<State::PlayerClassState>();
+    const Rules::ClassEntry* entry = classes ? root.classConfigRegistry->TryGet(classes->CurrentClassId) : nullptr;
+    {
+        const auto edit = UI::UpdateComponent(root.containerUIComponent);
+        edit->RolledAbilities = roll;
+        edit->Rarity = rarity;
+        edit->Sources = {.UnitParametersProvider = root.unitParametersProvider,
+                         .RarityProvider = root.rarityProvider,
+                         .MazeAbilitiesRegistry = root.mazeAbilitiesRegistry,
+                         .MazeAbilityRegistry = root.mazeAbilityRegistry,
+                         .MazeAbilityVisualRegistry = root.mazeAbilityVisualRegistry,
+                         .MazeAbilityParameterRegistry = root.mazeAbilityParameterRegistry,
+                         .MazeAbilityModifierVisualRegistry = root.mazeAbilityModifierVisualRegistry,
+                         .LocalizationProvider = root.localizationProvider,
+                         .PlayerBattleParametersState =
+                             root.store->template GetSnapshot<Battle::PlayerBattleParametersState>(),
+                         .ClassStart = entry ? entry->BattleParameters : Rules::BattleParameters{}};
+    }
+    const auto edit = UI::UpdateComponent(root.animator);
+    edit->SelectedAbilityId = {};
+    edit->MazeAbilitiesRoll = roll;
+    edit->TargetRarity = rarity;
+    edit->MazeAbilityVisualRegistry = root.mazeAbilityVisualRegistry;
 }
 
 void MazeSelectAbilityRootUIComponent::OnStateChanges() {
@@ -132,19 +151,7 @@ void MazeSelectAbilityRootUIComponent::OnStateChanges() {
         return;
     }
     if (isOffered && !internalState.IsAnimating) {
-        {
-            const auto edit = UI::UpdateComponent(containerUIComponent);
-            edit->RolledAbilities = abilities.RolledAbilities;
-            edit->Rarity = abilities.RolledRarity;
-            edit->Sources = Sources();
-        }
-        {
-            const auto edit = UI::UpdateComponent(animator);
-            edit->SelectedAbilityId = {};
-            edit->MazeAbilitiesRoll = abilities.RolledAbilities;
-            edit->TargetRarity = abilities.RolledRarity;
-            edit->MazeAbilityVisualRegistry = mazeAbilityVisualRegistry;
-        }
+        DealRoll(*this, abilities.RolledAbilities, abilities.RolledRarity);
         ChangeAnimationState(true);
         ChangeSelectedState(false);
     }
@@ -184,8 +191,93 @@ void MazeSelectAbilityRootUIComponent::ShowParameters() {
     store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::PlayerInfo});
 }
 
+void MazeSelectAbilityAnimationPreviewRootUIComponent::OnCreate() {
+    animator->InitState().OnCompleted = {this, [this] {
+                                             internalState.IsAnimating = false;
+                                             containerUIComponent->SetTakeable(true);
+                                         }};
+}
+
+void MazeSelectAbilityAnimationPreviewRootUIComponent::StartStopPreview() {
+    internalState.IsPreviewActive = !internalState.IsPreviewActive;
+}
+
+void MazeSelectAbilityAnimationPreviewRootUIComponent::OnFrame() {
+    MazeSelectAbilityAnimationPreviewRootInternalState& state = internalState;
+    if (!state.IsPreviewActive) {
+        if (state.IsActive) {
+            Select();
+        }
+        return;
+    }
+    if (Clock::Time() < state.NextStage) {
+        return;
+    }
+    if (!state.IsActive) {
+        ShowStage();
+    } else if (!state.IsAnimating) {
+        Select();
+    }
+}
+
+namespace {
+
+Core::RarityType NextRarity(Core::RarityType rarity) {
+    switch (rarity) {
+    case Core::RarityType::Common:
+        return Core::RarityType::Rare;
+    case Core::RarityType::Rare:
+        return Core::RarityType::Epic;
+    case Core::RarityType::Epic:
+        return Core::RarityType::Legendary;
+    case Core::RarityType::Legendary:
+        return Core::RarityType::Common;
+    }
+    throw InvalidOperationException("The preview has no rarity after {0}", static_cast<int>(rarity));
+}
+
+bool IsRolled(const Rules::MazeAbilitiesEntry& table, Core::RarityType rarity) {
+    return std::ranges::any_of(table.RarityToAbilities, [rarity](const Rules::LabyrinthRarityToAbility& row) {
+        return row.Rarity == rarity && !row.Abilities.empty();
+    });
+}
+
+} // namespace
+
+// The next rarity's roll, revealed as the choice after an arena reveals it. A rarity that the table rolls nothing of
+// is passed over, since the game never shows it.
+void MazeSelectAbilityAnimationPreviewRootUIComponent::ShowStage() {
+    MazeSelectAbilityAnimationPreviewRootInternalState& state = internalState;
+    const Rules::MazeAbilitiesEntry& table = mazeAbilitiesRegistry->GetSingleton();
+    for (int passed = 0; passed < 4 && !IsRolled(table, state.CurrentRarity); ++passed) {
+        state.CurrentRarity = NextRarity(state.CurrentRarity);
+    }
+    if (!IsRolled(table, state.CurrentRarity)) {
+        Log::Warning("The reveal's preview stops: the maze's table rolls no abilities");
+        state.IsPreviewActive = false;
+        return;
+    }
+    state.AbilitiesRoll = mazeAbilitiesRollService->GetAbilitiesByRarity(state.CurrentRarity, {});
+    state.IsActive = true;
+    state.IsAnimating = true;
+    DealRoll(*this, state.AbilitiesRoll, state.CurrentRarity);
+    containerUIComponent->SetTakeable(false);
+    state.CurrentRarity = NextRarity(state.CurrentRarity);
+    viewToggler->SetVisible(true);
+}
+
+// The middle card, taken; the next rarity comes two seconds later.
+void MazeSelectAbilityAnimationPreviewRootUIComponent::Select() {
+    MazeSelectAbilityAnimationPreviewRootInternalState& state = internalState;
+    UI::UpdateComponent(animator)->SelectedAbilityId = state.AbilitiesRoll.Second;
+    state.IsActive = false;
+    state.NextStage = Clock::Time() + 2;
+    viewToggler->SetVisible(false);
+}
+
 } // namespace Orvane::Client::Maze
 
 ORVANE_DESCRIBE_HERE(Orvane::Client::Maze::MazeSelectAbilityUIComponent)
 ORVANE_DESCRIBE_HERE(Orvane::Client::Maze::MazeSelectAbilityContainerUIComponent)
 ORVANE_DESCRIBE_HERE(Orvane::Client::Maze::MazeSelectAbilityRootUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Maze::MazeSelectAbilityAnimationPreviewRootUIComponent)

@@ -11,11 +11,16 @@
 #include "platform/base/callback.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/declarations.h"
+#include "platform/scene/development_commands.h"
 #include "rules/declarations.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/ui_component.h"
 #include "ui/declarations.h"
+
+namespace Orvane::Model {
+class IMazeAbilitiesRollService;
+} // namespace Orvane::Model
 
 namespace Orvane::Rules {
 class RarityProvider;
@@ -50,6 +55,10 @@ struct MazeSelectAbilitySources {
 
     bool operator==(const MazeSelectAbilitySources&) const = default;
 };
+
+// Deals a roll to the cards of a root of the choice and starts its reveal.
+template <class Root>
+void DealRoll(Root& root, const Model::MazeAbilitiesRoll& roll, Core::RarityType rarity);
 
 struct MazeSelectAbilityCurrentState {
     Core::MazeAbilityId AbilityId;
@@ -129,7 +138,8 @@ private:
     void OnDisabled() override;
     void ChangeAnimationState(bool isAnimating);
     void ChangeSelectedState(bool isSelected) { internalState.IsSelected = isSelected; }
-    MazeSelectAbilitySources Sources() const;
+    template <class Root>
+    friend void DealRoll(Root& root, const Model::MazeAbilitiesRoll& roll, Core::RarityType rarity);
 
     Need<UnitParameters::UnitParametersProvider> unitParametersProvider;
     Need<Rules::RarityProvider> rarityProvider;
@@ -153,8 +163,55 @@ private:
                   animator, showParametersButton)
 };
 
+struct MazeSelectAbilityAnimationPreviewRootInternalState {
+    bool IsPreviewActive = false;
+    float NextStage = 0; // game time
+    Core::RarityType CurrentRarity = Core::RarityType::Common;
+    Model::MazeAbilitiesRoll AbilitiesRoll;
+    bool IsActive = false;
+    bool IsAnimating = false;
+};
+
+// For developers: plays the reveal of the choice for each rarity in turn, Common to Legendary and round again, takes
+// the middle card once the reels stop and shows the next rarity two seconds later. The development command
+// StartStopPreview starts and stops it; the cards take nothing.
+class MazeSelectAbilityAnimationPreviewRootUIComponent final
+    : public UI::RootUIComponent<UI::None, MazeSelectAbilityAnimationPreviewRootInternalState> {
+public:
+    void StartStopPreview();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void ShowStage();
+    void Select();
+    template <class Root>
+    friend void DealRoll(Root& root, const Model::MazeAbilitiesRoll& roll, Core::RarityType rarity);
+
+    Need<UnitParameters::UnitParametersProvider> unitParametersProvider;
+    Need<Model::IMazeAbilitiesRollService> mazeAbilitiesRollService;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Rules::MazeAbilityRegistry> mazeAbilityRegistry;
+    Need<Rules::MazeAbilitiesRegistry> mazeAbilitiesRegistry;
+    Need<Rules::MazeAbilityVisualRegistry> mazeAbilityVisualRegistry;
+    Need<Rules::MazeAbilityParameterRegistry> mazeAbilityParameterRegistry;
+    Need<Rules::MazeAbilityModifierVisualRegistry> mazeAbilityModifierVisualRegistry;
+    Need<Rules::ClassConfigRegistry> classConfigRegistry;
+
+    Handle<UI::ViewToggler> viewToggler;
+    Handle<MazeSelectAbilityContainerUIComponent> containerUIComponent;
+    Handle<MazeSelectAbilityAnimatorUIComponent> animator;
+
+    ORVANE_FIELDS(unitParametersProvider, mazeAbilitiesRollService, rarityProvider, localizationProvider,
+                  mazeAbilityRegistry, mazeAbilitiesRegistry, mazeAbilityVisualRegistry, mazeAbilityParameterRegistry,
+                  mazeAbilityModifierVisualRegistry, classConfigRegistry, viewToggler, containerUIComponent, animator)
+    ORVANE_METHODS((StartStopPreview, DevelopmentCommand))
+};
+
 } // namespace Orvane::Client::Maze
 
 ORVANE_DESCRIBED_ONCE(Orvane::Client::Maze::MazeSelectAbilityUIComponent)
 ORVANE_DESCRIBED_ONCE(Orvane::Client::Maze::MazeSelectAbilityContainerUIComponent)
 ORVANE_DESCRIBED_ONCE(Orvane::Client::Maze::MazeSelectAbilityRootUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Maze::MazeSelectAbilityAnimationPreviewRootUIComponent)

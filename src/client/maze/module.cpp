@@ -87,7 +87,7 @@ void RegisterMazeClientTypes(Module& module) {
                MazeSelectAbilityModifierContainerUIComponent, MazeAbilityModifierUIComponent,
                MazeAbilityModifierDeltasContainerUIComponent, MazeAbilityModifierDeltaUIComponent,
                MazeSelectAbilityAnimatorUIComponent, MazeAbilityAnimatorUIComponent,
-               MazeAbilityAnimatorUIComponentPlayableTrack>();
+               MazeAbilityAnimatorUIComponentPlayableTrack, MazeSelectAbilityAnimationPreviewRootUIComponent>();
     module.Add<MazeResultNotificationRootUIComponent, MazeResultDataAnimatorUIComponent, MazeResultTimerUIComponent,
                MazeResultExperienceUIComponent>();
     module.Add<DeadNotificationMazeRootUIComponent, DeadNotificationFirstStageMazeUIComponent>();

@@ -7,16 +7,20 @@
 #include "model/maze/maze_utils.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/containers/player_items_interface.h"
+#include "rules/goods_packs/operations/reward_operations.h"
+#include "rules/goods_packs/unpacking_service.h"
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "rules/maze/config_registry_provider.h"
 #include "rules/maze/maze_locations_provider.h"
 #include "services/contracts/matches.maze.public.pb.h"
+#include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/contracts/meta.maze.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
 #include "services/grpc/rpc_exception.h"
 #include "state/classes/player_class_state.h"
 #include "state/maze/maze_progress_state.h"
+#include "state/maze/maze_season_progress_state.h"
 #include "support/backend/backend_maze_floor.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
@@ -54,6 +58,21 @@ Rewards::GiveRewardResponse ReplyOf(const Rules::MazeFloorRewards& rewards) {
     return reply;
 }
 
+Rewards::CollectMazeSeasonRewardsResponse ReplyOf(const Rules::MazeSeasonResultData& result) {
+    using Services::Converter::Convert;
+    Rewards::CollectMazeSeasonRewardsResponse reply;
+    *reply.mutable_response() = Convert(result.UnpackingResult);
+    for (const auto& [id, info] : result.ClassInfos) {
+        Rewards::MazeSeasonReward& wire = *reply.add_rewardinfo();
+        wire.set_classid(id.Value);
+        wire.set_place(info.Place);
+        wire.set_floor(info.Floor);
+        wire.set_rewardid(info.Reward.Value);
+    }
+    reply.set_limited(result.IsLimited);
+    return reply;
+}
+
 } // namespace
 
 BackendMaze::BackendMaze(TestBackend& backend) : backend(backend), relay(std::make_unique<LoopbackRelay>()) {
@@ -69,6 +88,7 @@ BackendMaze::BackendMaze(TestBackend& backend) : backend(backend), relay(std::ma
     built.Result();
     ServeEntrance();
     ServeRewards();
+    ServeSeasonReward();
 }
 
 BackendMaze::~BackendMaze() {
@@ -239,6 +259,23 @@ void BackendMaze::ServeRewards() {
                           Reward(user, run, {.DeathStage = static_cast<MazeStage>(stage)}, {});
                       }
                       return ReplyOf(*run.Rewards);
+                  });
+}
+
+// The season's reward, by the shared rule on what the backend stores: paid once, and answered as the rule's result,
+// which for a season whose reward was collected already gives nothing.
+void BackendMaze::ServeSeasonReward() {
+    backend.Serve(Rewards::GoodsPackMazeSeasonRewardsService::CollectSeasonReward,
+                  [this](const Rewards::CollectMazeSeasonRewardsRequest&, const BackendCall& call) {
+                      BackendRules& rules = backend.Get<BackendRules>();
+                      BackendOperation player(rules, backend.Get<BackendUsers>().UserOf(call));
+                      const Rules::MazeSeasonResultData result = Rules::GoodsPackMazeOperations::CollectSeasonReward(
+                          player.Store(), *player.Group().Cast<Rules::IGoodsPackUnpackingService>(),
+                          player.Get<State::MazeSeasonProgressState>());
+                      player.Commit();
+                      rules.Grant(result.UnpackingResult);
+                      ++SeasonRewardsCollected;
+                      return ReplyOf(result);
                   });
 }
 

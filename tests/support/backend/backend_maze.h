@@ -27,7 +27,7 @@ class MazeFloorMember;
 // computes it reports it, stored as the shared rules store it together with the floor's reward by the shared reward
 // rule, so that a client lost on the way can neither lose it nor have it twice. The reward's call answers with what
 // the run's end gave; what the client says of the run counts only for a give-up, which the floor's computation does not
-// see, and a call for a run that has not ended is refused.
+// see, and a call for a run that has not ended is refused. The season's reward is collected by the shared rule too.
 //
 // The member that computes a floor takes the room's other seat. When the stages are fought, it is a `MazeFloorMember`:
 // the stages' arenas, timer, resurrections and ways on are computed by the game's rules, and the altar ends the floor.
@@ -78,6 +78,8 @@ public:
     std::vector<std::uint16_t> EnteredFloors;
     int Completed = 0;
     int Rewarded = 0;
+    // The calls for the season's reward that the backend answered.
+    int SeasonRewardsCollected = 0;
     // What each run's reward gave, as the rule's results say.
     std::vector<Rules::MazeFloorRewards> Rewards;
     // The runs that opened the next floor: those whose rewards hold items.
@@ -86,6 +88,7 @@ public:
 private:
     void ServeEntrance();
     void ServeRewards();
+    void ServeSeasonReward();
     // The run is over; its room stays for whoever is still in it.
     void Leave(Core::UserId user);
     bool HoldsTheFee(Core::UserId user, std::uint16_t floor);

@@ -37,6 +37,7 @@
 #include "model/flow/flow_events.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/audio/audio.h"
 #include "platform/base/clock.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
@@ -248,7 +249,10 @@ void MazeRoad::TakeTheFirstCard() {
     EXPECT_EQ(Abilities().CurrentAbilities.size(), taken) << "a card was taken while the reels spun";
     StepSeconds(2.5);
     EXPECT_TRUE(take->GetComponent<Canvas::Button>()->IsInteractable()) << "the reveal is over and Take is still off";
+    const Audio::EventReference picked = Audio::EventReference::Parse("MazeAbilityPicked");
+    EXPECT_EQ(Audio::CountPlaying(picked), 0) << "the pick sounded before a card was taken";
     TapText("Take");
+    EXPECT_EQ(Audio::CountPlaying(picked), 1) << "taking a card does not sound";
     StepFrames(5);
     EXPECT_EQ(Screen(), ScreenType::None);
     ASSERT_EQ(Abilities().CurrentAbilities.size(), taken + 1);

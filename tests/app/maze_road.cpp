@@ -293,8 +293,8 @@ void MazeRoad::ExpectTheWayOnMarked(bool isOpen) {
             shown.push_back(config.IconId);
         }
     }
-    EXPECT_EQ(std::ranges::count(shown, mark), 1) << "the minimap does not mark the way on as "
-                                                  << (isOpen ? "open" : "shut");
+    EXPECT_EQ(std::ranges::count(shown, mark), 1)
+        << "the minimap does not mark the way on as " << (isOpen ? "open" : "shut");
     EXPECT_EQ(std::ranges::count(shown, other), 0) << "the minimap marks the way on both open and shut";
     LookAtBothSizes(isOpen ? "road_maze_way_on_open" : "road_maze_way_on_shut");
 }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "harness/figures.h"
+#include "platform/base/large_pages.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ void* operator new(std::size_t size, std::align_val_t alignment) {
     return Counted(std::aligned_alloc(step, (size / step + 1) * step));
 }
 
+// The client's frames are measured on the heap that it plays on.
 int main(int argc, char** argv) {
+    Orvane::PlaceTheHeapOnLargePages(Orvane::HeapReserve);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,6 +11,7 @@
 #include "core/version/build_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/base/exception.h"
+#include "platform/base/large_pages.h"
 #include "platform/base/process_state.h"
 #include "platform/content/catalog.h"
 #include "platform/content/scene_loading.h"
@@ -120,6 +121,7 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace Orvane;
+    PlaceTheHeapOnLargePages(HeapReserve);
     App::Options options;
     try {
         options = App::ParseOptions(argc, argv);

@@ -38,8 +38,13 @@ TEST_F(ClassHandPlay, DISABLED_ServesAWindowForHandPlay) {
     const Core::ClassId mystic(-649885286);
     ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
         meta.Change(player, ThroughTheTutorialInTheCamp(), BackendMetaStore::Notice::Withheld);
+        // Opened as the class screen opens a class: with its start skills on its buttons.
         meta.Change(player,
                     {State::PlayerClassOpenedEvent{.ClassId = mystic},
+                     State::PlayerSelectedClassSkillChangedEvent{
+                         .ClassId = mystic, .Index = 0, .SkillId = Core::IdOf<Core::SkillId>("frost_nova")},
+                     State::PlayerSelectedClassSkillChangedEvent{
+                         .ClassId = mystic, .Index = 1, .SkillId = Core::IdOf<Core::SkillId>("fireball")},
                      State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
                      State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
                      State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 70}},

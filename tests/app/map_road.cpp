@@ -31,6 +31,7 @@
 #include "model/battle/players_count_data.h"
 #include "model/flow/flow_events.h"
 #include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/user/user_storage.h"
 #include "platform/base/clock.h"
@@ -504,6 +505,28 @@ void MapRoad::WaitForTheBackendsPass() {
 void MapRoad::WaitForTheCall() {
     StepWithBackendUntil([] { return !UI::LoadingNotificationScope::IsActive(Store()); });
     StepFrames(3);
+}
+
+void MapRoad::CloseWhatTheArrivalOpens() {
+    using Rules::NotificationType;
+    const auto active = [] { return Store()->Get<Model::NotificationState>()->ActiveNotification; };
+    for (int round = 0; round < 30; ++round) {
+        StepSeconds(1);
+        if (ActiveScreen() == Rules::ScreenType::BattlePassPreview) {
+            PutAwayTheSeasonsPreview();
+        } else if (active() == NotificationType::DiaryUnlockNotification) {
+            CloseTheDiaryAnnouncement();
+        } else if (active() == NotificationType::EnterRewards) {
+            StepSeconds(0.5);
+            TapText("Collect");
+            WaitForTheCall();
+        } else if (active() == NotificationType::ItemReceived) {
+            Tap(Testing::Player::Spot(200, 200));
+            StepFrames(3);
+        } else if (active() == NotificationType::None && ActiveScreen() == Rules::ScreenType::None) {
+            return;
+        }
+    }
 }
 
 } // namespace Orvane::App

@@ -109,6 +109,9 @@ struct MapRoad : Road {
     static void WaitForTheBackendsPass();
     // Until the call that a screen made has come back and its loading notification has gone.
     static void WaitForTheCall();
+    // Windows that the queue opens on arrival, closed until none is left for a second; the day's reward is collected
+    // through the backend.
+    static void CloseWhatTheArrivalOpens();
 };
 
 } // namespace Orvane::App

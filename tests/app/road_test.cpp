@@ -59,6 +59,7 @@
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/node_view.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
 #include "client/inventory/inventory_root.h"
@@ -98,6 +99,7 @@
 #include "model/class_selection/class_upgrades_state.h"
 #include "model/crafting/equipment_craft_recipe_state.h"
 #include "model/crafting/player_craft_state.h"
+#include "model/diaries/diary_ui_state.h"
 #include "model/flow/flow_events.h"
 #include "model/flow/location_exit_block_state.h"
 #include "model/global_map/selection_state.h"
@@ -154,6 +156,7 @@
 #include "state/locations/locations_state.h"
 #include "state/player/player_location_state.h"
 #include "state/quests/quests_state.h"
+#include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
@@ -1506,19 +1509,19 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     StepFrames(3);
 }
 
-// From the keep home to the camp at the tutorial's end, where the wardens' diary opens; there the player plays its
-// first stage as a player does: a word with the elder, the trader and the smith, and the stage's rewards collected in
-// the diary, which raises the wardens' reputation.
-void PlayTheWardensFirstStage() {
+const State::DiaryProgress* WardensProgress() {
+    return Road::Store()->Get<State::DiariesState>()->DiaryProgressStates.Find(
+        Core::IdOf<Core::DiaryId>("wardens_diary"));
+}
+
+bool NothingOpen() {
+    return ActiveNotification() == Rules::NotificationType::None && Road::ActiveScreen() == Rules::ScreenType::None;
+}
+
+// From the keep home to the camp at the tutorial's end, where the wardens' diary opens and the day's reward is taken.
+void ComeHomeAtTheTutorialsEnd() {
     using Rules::NotificationType;
     const auto active = [] { return ActiveNotification(); };
-    const auto progress = [] {
-        return Road::Store()->Get<State::DiariesState>()->DiaryProgressStates.Find(
-            Core::IdOf<Core::DiaryId>("wardens_diary"));
-    };
-    const auto nothingOpen = [&] {
-        return active() == NotificationType::None && Road::ActiveScreen() == Rules::ScreenType::None;
-    };
     Road::GoFromTheKeepToTheCamp();
     Road::Store()->Dispatch(State::TutorialCompletedEvent{});
     Road::StepUntil(
@@ -1538,7 +1541,17 @@ void PlayTheWardensFirstStage() {
         }
     }
     Road::CloseTheDiaryAnnouncement(900);
-    ASSERT_TRUE(progress()) << "the tutorial's end does not open the wardens' diary";
+    ASSERT_TRUE(WardensProgress()) << "the tutorial's end does not open the wardens' diary";
+}
+
+// At home, the wardens' first stage played as a player does: a word with the elder, the trader and the smith, and the
+// stage's rewards collected in the diary, which raises the wardens' reputation.
+void PlayTheWardensFirstStageAtHome() {
+    using Rules::NotificationType;
+    const auto active = [] { return ActiveNotification(); };
+    const auto progress = [] { return WardensProgress(); };
+    const auto nothingOpen = [] { return NothingOpen(); };
+    ASSERT_TRUE(progress()) << "the wardens' diary is not open";
     Road::TalkTo("camp_elder");
     Road::TalkTo("camp_trader");
     // The trader's quest ends the first chain, whose banner shows, and opens the watch's diary.
@@ -1565,6 +1578,11 @@ void PlayTheWardensFirstStage() {
     // The reputation gained may open more diaries, which are announced.
     Road::CloseTheDiaryAnnouncement();
     Road::StepUntil(nothingOpen, 300);
+}
+
+void PlayTheWardensFirstStage() {
+    ComeHomeAtTheTutorialsEnd();
+    PlayTheWardensFirstStageAtHome();
 }
 
 // The lamplighter of the camp is new and closed, and asks for two things: its trial in the keep and the wardens'
@@ -2026,6 +2044,141 @@ int CountdownSeconds() {
     return -1;
 }
 
+// The map's camera brought over the node by a drag across the ground, when the node lies out of sight.
+void BringIntoSight(std::string_view node) {
+    const auto inSight = [](const Vector2& spot) {
+        return spot.x > 100 && spot.x < static_cast<float>(Render::Screen::Width()) - 100 && spot.y > 150 &&
+               spot.y < 1000;
+    };
+    if (!inSight(MapRoad::NodeOnScreen(node))) {
+        const Vector2 from{960, 540};
+        Testing::Player::Press(from);
+        Testing::Player::Move(from + (from - MapRoad::NodeOnScreen(node)) * 0.6f, 8);
+        Testing::Player::Release();
+        Road::StepSeconds(2);
+    }
+    ASSERT_TRUE(inSight(MapRoad::NodeOnScreen(node))) << node << " is out of sight";
+}
+
+// The crypt's panel opened, which unlocks it and reveals the watchtower behind it, and closed again; the tower's fog
+// lifted and the tower in sight.
+void RevealTheWatchtowerByTheCrypt() {
+    EXPECT_FALSE(MapRoad::StateOf("old_watchtower").IsEnabled)
+        << "the tower is out before the crypt's road leads to it";
+    MapRoad::OpenThePanelOf("hollow_crypt");
+    EXPECT_TRUE(MapRoad::StateOf("old_watchtower").IsEnabled) << "the crypt's road does not reveal the tower";
+    EXPECT_TRUE(MapRoad::StateOf("old_watchtower").IsLocked);
+    Testing::Player::HitKey(Input::Key::Escape);
+    Road::StepFrames(10);
+    ASSERT_EQ(MapRoad::Screen(), Rules::ScreenType::None);
+    Road::StepUntil([] { return MapRoad::StateOf("old_watchtower").IsFogDisabled; }, 900);
+    Road::StepSeconds(1);
+    BringIntoSight("old_watchtower");
+}
+
+Handle<Client::Dialogs::YesNoNotificationRootUIComponent> ShownNotice() {
+    const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
+    return dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy() ? dialog : nullptr;
+}
+
+// The wardens' old watchtower asks their favour. A new warden comes home at the tutorial's end and goes out onto the
+// map; the crypt's road reveals the tower, under its fog and locked, with the favour it asks marked as not met. A tap
+// opens nothing: it tells whose renown is missing, and the notice's way leads to the wardens' diary. Home again, the
+// first stage of that diary played brings the favour; back on the map the tower is ready to open, a tap unlocks it and
+// opens its panel, and it is entered, fought in and left for the map.
+TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
+    using Rules::NotificationType;
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    ComeHomeAtTheTutorialsEnd();
+    ASSERT_EQ(WardensProgress()->ActiveStageIndex, 0);
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    ASSERT_NO_FATAL_FAILURE(RevealTheWatchtowerByTheCrypt());
+    const auto mark = [](std::string_view path) {
+        return Node("old_watchtower")->Owner().FindChild(path)->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(mark("View/Button/Icon/Marks/Reputation")) << "the tower does not show the favour it asks";
+    EXPECT_FALSE(mark("View/Button/Icon/Marks/Ready")) << "the tower is ready to open without the favour";
+    // The renown it asks stands clear of its name and its rank, which are drawn over it and would hide it.
+    const SceneObject& view = *Node("old_watchtower")->Owner().FindChild("View");
+    const Rect badge = Testing::Player::ScreenRectOf(*view.FindChild("Button/Icon/Marks/Reputation"));
+    for (const char* over : {"Name", "Rank"}) {
+        EXPECT_FALSE(badge.Overlaps(Testing::Player::ScreenRectOf(*view.FindChild(over))))
+            << "the renown the tower asks lies under its " << over;
+    }
+    LookAtBothSizes("road_watchtower_locked");
+
+    const auto notice = [] { return ShownNotice(); };
+    Tap(NodeOnScreen("old_watchtower"));
+    StepFrames(10);
+    EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId,
+              Core::IdOf<Core::GlobalMapNodeId>("old_watchtower"));
+    EXPECT_TRUE(StateOf("old_watchtower").IsLocked) << "a tap unlocked the tower without the wardens' favour";
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the tower's panel opened while it is locked";
+    ASSERT_TRUE(notice()) << "the tap does not tell what the tower asks";
+    EXPECT_TRUE(Testing::Player::FindText("Not yet open"));
+    const Handle<Canvas::Text> told =
+        Testing::Player::FindText("Earn more renown with «Wardens of the Keep» to open this place.");
+    ASSERT_TRUE(told) << "the notice does not name the wardens";
+    EXPECT_NE(told->GetText().find("<#F0B84A>«Wardens of the Keep»</color>"), std::string::npos)
+        << "the wardens' name is not in their colour: " << told->GetText();
+    EXPECT_TRUE(Testing::Player::FindTextFaults(notice()->Owner()).empty());
+    LookAtBothSizes("road_watchtower_notice");
+    StepSeconds(1.6);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the locked tower's panel opened after a while";
+
+    // The notice's way: to the diaries, on the wardens' diary, which is followed.
+    Tap(*notice()->Owner().FindChild("View/Panel/Buttons/Apply"));
+    StepFrames(10);
+    EXPECT_FALSE(notice()) << "the notice stays";
+    ASSERT_EQ(Screen(), Rules::ScreenType::Diary) << "the notice's way does not lead to the diaries";
+    EXPECT_EQ(Store()->Get<Model::DiaryUIState>()->SelectedDiaryId, Core::IdOf<Core::DiaryId>("wardens_diary"));
+    EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, Core::IdOf<Core::DiaryId>("wardens_diary"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::Player::FindText("A welcome at the lanterns")) << "the diaries do not show the wardens' stage";
+    LookAtBothSizes("road_watchtower_diaries");
+    Tap(In<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
+    StepFrames(10);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    EXPECT_EQ(Scenes::Active().Name(), "GlobalMap") << "closing the diaries left the map";
+
+    // Home, where the favour is earned.
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    // Home for the first time since the tutorial's end, the smith tells of the crafts that it opened.
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    // And the day's reward is offered.
+    CollectTheDailyReward();
+    StepUntil(NothingOpen, 600);
+    PlayTheWardensFirstStageAtHome();
+    ASSERT_EQ(WardensProgress()->ActiveStageIndex, 1);
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    EXPECT_TRUE(StateOf("old_watchtower").IsLocked);
+    EXPECT_TRUE(mark("View/Button/Icon/Marks/Ready")) << "the favour earned, the tower is not ready to open";
+    EXPECT_TRUE(mark("View/Button/Icon/Marks/Reputation"));
+    BringIntoSight("old_watchtower");
+    LookAtBothSizes("road_watchtower_ready");
+    OpenThePanelOf("old_watchtower");
+    EXPECT_FALSE(notice()) << "the notice came again with the favour earned";
+    EXPECT_FALSE(mark("View/Button/Icon/Marks/Reputation")) << "the unlocked tower still shows the favour it asked";
+    EXPECT_EQ(TextInPanel("View/Panel/Header/Title/Name"), "Old Watchtower");
+    EXPECT_TRUE(ShownInPanel("View/Panel/Description/Battle/Drops")) << "no drops of the rank";
+    LookAtBothSizes("road_watchtower_panel");
+
+    EnterFromThePanel("old_watchtower");
+    ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle({NoDoors, NoLockedRooms}));
+    EXPECT_TRUE(FellTheNearestEnemy({"wolf"})) << "no wolf of the tower's yard fell";
+    Testing::Picture::Take("road_watchtower_fight");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    EXPECT_EQ(Scenes::Active().Name(), "GlobalMap");
+    EXPECT_FALSE(StateOf("old_watchtower").IsLocked);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+}
+
 struct SignedInRoad : Road {
     SignedInRoad() { ServeTheClient(backend); }
 
@@ -2339,6 +2492,64 @@ struct SignedInMapRoad : MapRoad {
 
     Testing::TestBackend backend;
 };
+
+// Signed in, the watchtower's lock and its unlock are the backend's too. The tap that tells of the missing favour
+// stores nothing; the favour is earned through the backend's diaries; the tap that unlocks the tower is stored, held to
+// the favour as the backend has it, and nothing is refused. The tower is entered and left.
+TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardensFavour) {
+    using Rules::NotificationType;
+    // The pass begins on the way home, the day's reward is the shop's, and the diaries' rewards are collected through
+    // the backend.
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    const Core::UserId user = ComeHomeSignedIn(backend);
+    CloseWhatTheArrivalOpens();
+    Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+    const auto held = [&] {
+        return meta.Get<State::GlobalMapState>(user)->NodeStates.GetOrDefault(
+            Core::IdOf<Core::GlobalMapNodeId>("old_watchtower"));
+    };
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    ASSERT_NO_FATAL_FAILURE(RevealTheWatchtowerByTheCrypt());
+    StepWithBackendUntil([&] { return held().IsEnabled; });
+    EXPECT_TRUE(held().IsLocked);
+
+    Tap(NodeOnScreen("old_watchtower"));
+    StepFrames(10);
+    ASSERT_TRUE(ShownNotice()) << "the tap does not tell what the tower asks";
+    StepSeconds(1.6);
+    EXPECT_TRUE(StateOf("old_watchtower").IsLocked);
+    EXPECT_TRUE(held().IsLocked) << "the backend holds the tower unlocked without the wardens' favour";
+    Tap(*ShownNotice()->Owner().FindChild("View/Panel/Buttons/Apply"));
+    StepFrames(10);
+    ASSERT_EQ(Screen(), Rules::ScreenType::Diary) << "the notice's way does not lead to the diaries";
+    Tap(In<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
+    StepFrames(10);
+
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    CloseWhatTheArrivalOpens();
+    PlayTheWardensFirstStageAtHome();
+    StepWithBackendUntil([&] {
+        const State::DiaryProgress* wardens =
+            meta.Get<State::DiariesState>(user)->DiaryProgressStates.Find(Core::IdOf<Core::DiaryId>("wardens_diary"));
+        return wardens && wardens->ActiveStageIndex == 1;
+    });
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    BringIntoSight("old_watchtower");
+    OpenThePanelOf("old_watchtower");
+    StepWithBackendUntil([&] { return !held().IsLocked; });
+    EXPECT_EQ(meta.Refused, 0);
+    EnterFromThePanel("old_watchtower");
+    EXPECT_TRUE(FellTheNearestEnemy({"wolf"})) << "no wolf of the tower's yard fell";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    EXPECT_FALSE(held().IsLocked);
+    EXPECT_EQ(meta.Refused, 0);
+}
 
 // Signed in, the pines are a room that the backend's member computes: it fills the farm's rooms once the player comes,
 // and its crystal veins reach the client. The player comes in from the map's panel and walks to a vein by the stick;

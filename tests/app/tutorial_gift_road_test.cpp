@@ -37,6 +37,7 @@
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
+#include "ui/notifications/info_tooltip_state.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -250,6 +251,27 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
     ASSERT_TRUE(keepsake->Owner().IsActiveInHierarchy()) << "the gift shows no keepsake";
     EXPECT_EQ(keepsake->GetItem().Id, Core::IdOf<Core::ItemId>("health_potion"));
     EXPECT_TRUE(ListsGems()) << "the gift does not show the gems it gives";
+    // Each thing that the gift holds tells what it is when tapped.
+    int tapped = 0;
+    for (const auto& found : Scenes::FindComponents(TypeId<GoodsPacks::GoodsPackElementUIComponent>())) {
+        const auto element = found.As<GoodsPacks::GoodsPackElementUIComponent>();
+        if (!element->Owner().IsActiveInHierarchy() || !element->Owner().IsWithin(gift->Owner())) {
+            continue;
+        }
+        UI::IntoTooltipUtils::HideItemInfo(*Store());
+        StepFrames(2);
+        Testing::Player::Tap(element->Owner());
+        StepFrames(3);
+        EXPECT_TRUE(Store()->Get<UI::InfoTooltipState>()->TooltipData)
+            << "a tap on the gift's " << element->Owner().Name() << " " << tapped << " tells nothing";
+        if (tapped == 0) {
+            LookAtBothSizes("tutorial_gift_recipe");
+        }
+        ++tapped;
+    }
+    EXPECT_EQ(tapped, 6) << "the gift shows its recipe, potions, gems, look, experience and doubled experience";
+    UI::IntoTooltipUtils::HideItemInfo(*Store());
+    StepFrames(2);
     LookAtBothSizes("tutorial_gift");
     EXPECT_EQ(Gems(), gems + 20) << "the gift was not granted";
     ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());

@@ -74,27 +74,6 @@ struct SignedInUpgradeRoad : MapRoad {
         CloseWhatTheArrivalOpens();
     }
 
-    // Windows that the queue opens on arrival, closed until none is left for a second; the day's reward is collected.
-    static void CloseWhatTheArrivalOpens() {
-        for (int round = 0; round < 30; ++round) {
-            StepSeconds(1);
-            if (ActiveScreen() == ScreenType::BattlePassPreview) {
-                PutAwayTheSeasonsPreview();
-            } else if (Active() == NotificationType::DiaryUnlockNotification) {
-                CloseTheDiaryAnnouncement();
-            } else if (Active() == NotificationType::EnterRewards) {
-                StepSeconds(0.5);
-                TapText("Collect");
-                WaitForTheCall();
-            } else if (Active() == NotificationType::ItemReceived) {
-                Tap(Testing::Player::Spot(200, 200));
-                StepFrames(3);
-            } else if (Active() == NotificationType::None && ActiveScreen() == ScreenType::None) {
-                return;
-            }
-        }
-    }
-
     // What a goods pack would give, put in the player's bags by the backend: a sword of level 2 for the whetstone, a
     // rare sword of level 3 for the crucible, crystals and gold.
     void Supply() {

@@ -298,6 +298,10 @@ struct WhisperingPines : SampleLocation {
     WhisperingPines() : SampleLocation("whispering_pines") {}
 };
 
+struct OldWatchtower : SampleLocation {
+    OldWatchtower() : SampleLocation("old_watchtower") {}
+};
+
 // Through every room in the order the keep is meant to be played, by the stick and the interact button alone.
 TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
     Enter();
@@ -710,6 +714,33 @@ struct EmberCrypt : SampleLocation {
 struct EmberCryptDepths : SampleLocation {
     EmberCryptDepths() : SampleLocation("ember_crypt_depths") {}
 };
+
+// The yard's wolves and the hall's garrison stand from the start. Over the threshold into the hall, to the chest by
+// the hearth, round the risen guards and up the north stair out; the tower leads nowhere else.
+TEST_F(OldWatchtower, IsPlayedFromTheYardThroughTheHallToTheWayOut) {
+    Enter();
+    const auto exits = Spawn<Heard<Model::LocationExitEvent>>(Logic());
+    EXPECT_EQ(CountUnits("wolf"), 3);
+    EXPECT_EQ(CountUnits("skeleton"), 3);
+    EXPECT_EQ(CountUnits("cultist"), 1);
+    ASSERT_TRUE(WalkTo(Tile(9.5f, 7)));
+    ASSERT_TRUE(WalkTo(Tile(9.5f, 5)));
+    ASSERT_TRUE(WalkTo(Where('$') - Vector3(1.5f, 0, 0)));
+    EXPECT_TRUE(Stands("chest"));
+    Interact();
+    EXPECT_FALSE(Stands("chest"));
+    ASSERT_TRUE(WalkTo(Tile(12.5f, 1.3f)));
+    ASSERT_TRUE(WalkTo(Tile(9.5f, 1.3f)));
+    EXPECT_TRUE(exits->Events.empty());
+    WalkTo(Where('E'), 3);
+    EXPECT_EQ(exits->Events.size(), 1u);
+    EXPECT_TRUE(YardEntry.Transitions.empty());
+}
+
+TEST_F(OldWatchtower, SeenFromAbove) {
+    Enter();
+    TakePictures();
+}
 
 // The town's errands are places for visitors to go, and the orchard's beasts wander while nobody troubles them.
 TEST_F(GreywatchMarket, HasPlacesForVisitorsAndBeastsThatWander) {

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <iostream>
 #include <random>
 #include <set>
@@ -12,23 +11,18 @@
 #include "core/ids/id_of_name.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
-#include "model/user/user_storage.h"
-#include "platform/scene/scene.h"
 #include "rules/items/player_items_transfers.h"
-#include "services/meta_store/event_queue.h"
 #include "state/inventory/player_inventory_state.h"
-#include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/seeded_players.h"
-#include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
 #include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 
 // Signed in, a move in the bag changes where things lie and never how many there are, so a kill in the middle of one
 // must neither lose a piece nor double it. A client of a process of its own drags, double taps, splits and sorts in its
@@ -39,13 +33,7 @@ namespace {
 using Testing::Holdings;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 
-struct KilledInTheBag : Testing::ClientStartTest {
-    KilledInTheBag() {
-        ServeTheClient(backend);
-        // The way home past the tutorial begins the pass.
-        backend.Get<Testing::BackendBattlePass>();
-    }
-
+struct KilledInTheBag : Testing::SignedInKillTest {
     // Stacks and gear for the pockets and the backpack, given once, between the first two starts.
     void Supply(Core::UserId player) {
         const auto piece = [](std::string_view name, std::uint32_t count) {
@@ -60,74 +48,48 @@ struct KilledInTheBag : Testing::ClientStartTest {
         working.Commit();
     }
 
-    Testing::BackendMetaStore& meta() { return backend.Get<Testing::BackendMetaStore>(); }
-    Testing::BackendRules& rules() { return backend.Get<Testing::BackendRules>(); }
-
-    Testing::TestBackend backend;
     // What the player holds once home with the supply; no move may change it.
     Holdings accounted;
     // The ways the pockets lay at the starts after the first.
     std::set<std::string> layouts;
+    int starts = 0;
 };
 
 // Killed at random moments while it moves things about in the bag: after every kill the backend holds every piece
 // that it held before, once, and the next start finds what the backend holds.
 TEST_F(KilledInTheBag, EveryPieceIsHeldOnceAfterEachKill) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("bag kill moments"));
-    Testing::KillRounds rounds{.Child = "bag",
-                               .Test = "KilledBagChild.DISABLED_MovesThingsInTheBagAgainAndAgain",
-                               .Folder = device / "bag",
-                               .Kills = Testing::IsLongRun() ? 30 : 3,
-                               .Working = "moving",
-                               .Shortest = 0.2};
-    rounds.Started = [&](const Testing::KillRound& round) {
-        // The first start only registers the player.
-        if (round.IsFirst()) {
-            return false;
-        }
+    const auto started = [&](const Testing::KillRound& round) {
         Testing::CheckHeldAtTheStart(meta(), round, accounted);
         layouts.insert(round.Said("pockets").value_or(""));
+        ++starts;
         return true;
     };
-    rounds.Killed = [&](const Testing::KillRound& round) {
-        if (round.IsFirst()) {
-            Testing::MakeOfTheFirstClassAtHome(meta(), rules(), round.User);
-            Supply(round.User);
-            return;
-        }
+    const auto killed = [&](const Testing::KillRound& round) {
         EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(meta(), round.User)), Testing::ToString(accounted))
             << "a move killed half way lost or doubled a piece";
     };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    const Testing::KillRounds rounds{.Child = "bag",
+                                     .Test = "KilledBagChild.DISABLED_MovesThingsInTheBagAgainAndAgain",
+                                     .Folder = device / "bag",
+                                     .Working = "moving",
+                                     .Shortest = 0.2};
+    KillAgainAndAgain("bag kill moments", rounds, started, killed, [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            Supply(round.User);
+        }
+    });
     EXPECT_FALSE(accounted.empty()) << "the player never came home with the supply";
     EXPECT_GT(layouts.size(), 1u) << "no start found the pockets moved about";
-    std::cout << layouts.size() << " layouts of the pockets found by " << rounds.Kills << " starts\n";
+    std::cout << layouts.size() << " layouts of the pockets found by " << starts << " starts\n";
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, says what it found, opens the bag and
 // moves things about in it by touch, drawn from the seed of its start, until it is killed.
 TEST(KilledBagChild, DISABLED_MovesThingsInTheBagAgainAndAgain) {
-    struct Mover : Testing::TutorialClient {
-        void TestBody() override {}
-    };
-    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    using Mover = Testing::SignedInChild::Child;
     Mover client;
-    Testing::SignedInChild::Start(client);
-    ASSERT_FALSE(Mover::HasFatalFailure());
-    const bool isHome = Scenes::Active().Name() != "ClassSelection";
-    if (isHome) {
-        Mover::WaitForTheLocation();
-    }
-    // What the start and the arrival stored is stored first.
-    const auto queue = Mover::Find<Services::MetaStoreEventSourcingMiddleware>();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    for (int frame = 0; frame < 60 || queue->EventsSent() != queue->EventsQueued(); ++frame) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the arrival was not stored";
-        Mover::StepFrame();
-    }
-    ClientProcessChild::Reached("user " +
-                                Mover::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
-    ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Mover::Find<IClientSideStore>())));
+    ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
+    const bool isHome = Testing::SignedInChild::ArriveAndSayWhatIsHeld();
     std::string layout;
     for (const State::Slot& slot : Mover::Store()->Get<State::PlayerInventoryState>()->Pockets.Items) {
         layout += slot ? fmt::format("{0}x{1} ", slot->Id.Value, slot->Count) : "- ";

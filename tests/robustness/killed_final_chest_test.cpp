@@ -1,4 +1,3 @@
-#include <chrono>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -13,13 +12,10 @@
 #include "client/container_screens/location_container_root.h"
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/final_chest/final_container_open_root.h"
-#include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
-#include "model/match/location_requests.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
-#include "model/user/user_storage.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/locations/final_container_registries.h"
@@ -28,28 +24,24 @@
 #include "state/energy/energy_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/locations/locations_state.h"
-#include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_final_container.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/seeded_players.h"
-#include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
 #include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 
-// Signed in, the backend takes the keys or gems of a final chest's opening and answers with its rewards. For gems it
-// stores them in a new storage element with the price; for keys the client puts them into the chest, and the player
-// then takes them from there. A kill anywhere in that must neither lose a key, a gem or an item nor double one, but
-// for the one window between the backend's answer to an opening for keys and the client's change, which loses the
-// rewards and is counted. The chest opens once a
-// match, so between the starts the test stands the Hollow Crypt cleared again, its chest ready, as a player finds it
-// who was cut off after felling the last foe; a client of a process of its own opens it for keys or gems and takes what
-// it gave, and is killed at a random moment.
+// Signed in, the backend takes the keys or gems of a final chest's opening and answers with its rewards, which it
+// stores with the price: for gems in a new storage element, for keys in the chest of the player's record of the
+// crypt, from which the player then takes them. A kill anywhere in that must neither lose a key, a gem or an item nor
+// double one. The chest opens once, so between the starts the test stands the Hollow Crypt cleared again, its chest
+// ready, as a player finds it who was cut off after felling the last foe; a client of a process of its own opens it
+// for keys or gems and takes what it gave, and is killed at a random moment.
 namespace Orvane::Robustness {
 namespace {
 
@@ -65,13 +57,7 @@ Core::ItemId Gems() {
 // Enough for one opening for gems at a time: a start that finds fewer is refused by the backend, which changes nothing.
 constexpr std::int64_t GemsGiven = 10;
 
-struct KilledAtTheFinalChest : Testing::ClientStartTest {
-    KilledAtTheFinalChest() {
-        ServeTheClient(backend);
-        // The way home past the tutorial begins the pass.
-        backend.Get<Testing::BackendBattlePass>();
-    }
-
+struct KilledAtTheFinalChest : Testing::SignedInKillTest {
     // The keys held now, by the stored count and the time since its restore.
     int KeysOf(Core::UserId player) {
         const Ref<State::EnergyState> energy = meta().Get<State::EnergyState>(player);
@@ -130,16 +116,12 @@ struct KilledAtTheFinalChest : Testing::ClientStartTest {
         keys = KeysOf(player);
     }
 
-    // After a kill: every opening that the backend answered took its price there, and must have left its rewards with
-    // the player or in the chest, once; one refused took nothing. For gems the backend stores the rewards in the
-    // storage with the price it takes, so nothing is lost. For keys it takes the price when it answers and the client
-    // puts the rewards into the chest once it has the answer: an opening for keys killed in between keeps its price
-    // and loses its rewards, and is counted.
+    // After a kill: every opening that the backend answered took its price there and left its rewards with the player
+    // or in the chest, once; one refused took nothing.
     void HoldAgainstTheOpenings(const Testing::KillRound& round) {
         const std::vector<Rules::OpenResult>& opens = backend.Get<Testing::BackendFinalContainer>().Opens;
         Holdings expected = accounted;
         int expectedKeys = keys;
-        std::optional<Holdings> withoutTheLast;
         for (std::size_t open = answered; open < opens.size(); ++open) {
             const Rules::OpenResult& result = opens[open];
             if (result.Error != Rules::FinalContainerOpenError::None) {
@@ -151,36 +133,22 @@ struct KilledAtTheFinalChest : Testing::ClientStartTest {
             if (result.SpendPrice.Count > 0) {
                 expected[result.SpendPrice.Id] -= result.SpendPrice.Count;
             }
-            withoutTheLast = expected;
             for (const State::Item& item : result.Rewards) {
                 expected[item.Id] += item.Count;
             }
         }
-        const bool killedWhileAnswered = round.Said("step").value_or("") == "asked for keys";
         const Holdings stored = HeldWithTheChest(round.User);
         EXPECT_EQ(KeysOf(round.User), expectedKeys)
             << "the keys are not those held less those of the openings answered";
         std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
-        if (withoutTheLast) {
-            std::erase_if(*withoutTheLast, [](const auto& entry) { return entry.second == 0; });
-        }
-        if (killedWhileAnswered && withoutTheLast && Testing::ToString(stored) == Testing::ToString(*withoutTheLast)) {
-            ++lostToTheAnswer;
-        } else {
-            EXPECT_EQ(Testing::ToString(stored), Testing::ToString(expected))
-                << "the backend holds other than what it held, less the prices and with the rewards of the "
-                << opens.size() - answered << " openings answered since the start: rewards stored in part or twice, "
-                << "or lost after the client had them";
-        }
+        EXPECT_EQ(Testing::ToString(stored), Testing::ToString(expected))
+            << "the backend holds other than what it held, less the prices and with the rewards of the "
+            << opens.size() - answered << " openings answered since the start: rewards lost, stored in part or twice";
         untaken += HoldsUntakenRewards(round.User) ? 1 : 0;
         answered = opens.size();
         accounted = stored;
     }
 
-    Testing::BackendMetaStore& meta() { return backend.Get<Testing::BackendMetaStore>(); }
-    Testing::BackendRules& rules() { return backend.Get<Testing::BackendRules>(); }
-
-    Testing::TestBackend backend;
     // What the player holds with the crypt's containers, and the keys held, by what the test gave and the openings.
     Holdings accounted;
     int keys = 0;
@@ -189,10 +157,8 @@ struct KilledAtTheFinalChest : Testing::ClientStartTest {
     std::size_t answered = 0;
     std::size_t opened = 0;
     std::size_t refused = 0;
-    // The kills that left rewards in the chest for the next start to take, and the openings whose rewards a kill took
-    // while their answer was on its way.
+    // The kills that left rewards in the chest for the next start to take.
     std::size_t untaken = 0;
-    std::size_t lostToTheAnswer = 0;
     // The container of the player's chest, as the child found it; and where each kill fell.
     std::optional<int> chest;
     std::map<std::string, int> killedAt;
@@ -202,18 +168,7 @@ struct KilledAtTheFinalChest : Testing::ClientStartTest {
 // holds every key, gem and item once, none lost and none doubled, and the next start finds what the backend holds,
 // the rewards still in the chest among it.
 TEST_F(KilledAtTheFinalChest, EveryKeyGemAndRewardIsHeldOnceAfterEachKill) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("final chest kill moments"));
-    Testing::KillRounds rounds{.Child = "final_chest",
-                               .Test = "KilledFinalChestChild.DISABLED_OpensTheChestAndTakesItsRewards",
-                               .Folder = device / "final_chest",
-                               .Kills = Testing::IsLongRun() ? 30 : 3,
-                               .Working = "opening",
-                               .Longest = 1.2};
-    rounds.Started = [&](const Testing::KillRound& round) {
-        // The first start only registers the player.
-        if (round.IsFirst()) {
-            return false;
-        }
+    const auto started = [&](const Testing::KillRound& round) {
         const Holdings held = Testing::HoldingsOf(meta(), round.User);
         EXPECT_EQ(round.Said("holds"), Testing::ToString(held)) << "the start did not find what the backend kept";
         EXPECT_EQ(round.Said("keys"), std::to_string(KeysOf(round.User))) << "the start did not find the keys";
@@ -234,21 +189,20 @@ TEST_F(KilledAtTheFinalChest, EveryKeyGemAndRewardIsHeldOnceAfterEachKill) {
         EXPECT_EQ(round.Said("chest"), chest) << "the start did not find the chest as the backend keeps it";
         return true;
     };
-    rounds.Killed = [&](const Testing::KillRound& round) {
-        if (round.IsFirst()) {
-            Testing::MakeOfTheFirstClassAtHome(meta(), rules(), round.User);
-        } else {
-            ++killedAt[round.Said("step").value_or("before opening")];
-            HoldAgainstTheOpenings(round);
-        }
-        Ready(round.User);
+    const auto killed = [&](const Testing::KillRound& round) {
+        ++killedAt[round.Said("step").value_or("before opening")];
+        HoldAgainstTheOpenings(round);
     };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    KillAgainAndAgain("final chest kill moments",
+                      {.Child = "final_chest",
+                       .Test = "KilledFinalChestChild.DISABLED_OpensTheChestAndTakesItsRewards",
+                       .Folder = device / "final_chest",
+                       .Working = "opening",
+                       .Longest = 1.2},
+                      started, killed, [&](const Testing::KillRound& round) { Ready(round.User); });
     EXPECT_GT(opened, 0u) << "the chest was never opened";
     std::cout << opened << " openings answered (" << refused << " refused), " << untaken
-              << " kills left rewards in the chest, " << lostToTheAnswer
-              << " lost their rewards to a kill between the backend's answer and the client's change, " << keysGiven
-              << " keys given again; killed";
+              << " kills left rewards in the chest, " << keysGiven << " keys given again; killed";
     for (const auto& [step, kills] : killedAt) {
         std::cout << ", " << kills << " " << step;
     }
@@ -259,31 +213,13 @@ TEST_F(KilledAtTheFinalChest, EveryKeyGemAndRewardIsHeldOnceAfterEachKill) {
 // foes the test has felled, says what it found, and, as a player: opens the chest for keys or gems, drawn from the
 // seed of its start, takes what the chest holds, and waits to be killed.
 TEST(KilledFinalChestChild, DISABLED_OpensTheChestAndTakesItsRewards) {
-    struct Opener : Testing::TutorialClient {
-        void TestBody() override {}
-    };
-    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    using Opener = Testing::SignedInChild::Child;
     Opener client;
-    Testing::SignedInChild::Start(client);
-    ASSERT_FALSE(Opener::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
     const Ref<IStore> store = Opener::Store();
-    if (Scenes::Active().Name() != "ClassSelection") {
-        Opener::WaitForTheLocation();
-        if (Scenes::Active().Name() != "hollow_crypt") {
-            const Handle<Battle::BattleGroup> home = Opener::CurrentBattle();
-            StaticGroup::Instance()->Send(Model::LocationMatchMakingRequest{.LocationId = Crypt});
-            Opener::StepUntil([&] { return !home && Scenes::Active().Name() == "hollow_crypt" && Opener::InBattle(); },
-                              6000);
-            Opener::WaitForTheLocation();
-        }
-    }
-    // What the start and the arrival stored is stored first; a cleared crypt stands its chest at once.
+    // A cleared crypt stands its chest at once.
+    Testing::SignedInChild::ArriveAndSayWhatIsHeld("hollow_crypt");
     const auto queue = Opener::Find<Services::MetaStoreEventSourcingMiddleware>();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    for (int frame = 0; frame < 60 || queue->EventsSent() != queue->EventsQueued(); ++frame) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the arrival was not stored";
-        Opener::StepFrame();
-    }
     const bool isInTheCrypt = Scenes::Active().Name() == "hollow_crypt";
     Ref<Battle::SelfFinalContainer> chest;
     if (isInTheCrypt) {
@@ -295,9 +231,6 @@ TEST(KilledFinalChestChild, DISABLED_OpensTheChestAndTakesItsRewards) {
             chest->ChestGroup().Owner().GetComponent<Battle::FinalContainerInteractionStageProvider>();
         return provider ? provider->Value() : Model::InteractionStage::Disabled;
     };
-    ClientProcessChild::Reached("user " +
-                                Opener::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
-    ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Opener::Find<IClientSideStore>())));
     ClientProcessChild::Reached(fmt::format(
         "keys {0}", Client::EnergyKeys::EnergyKeysUtils::GetTotalKeys(*store->Get<State::EnergyState>(),
                                                                       Opener::Find<Core::ITimeProvider>()->Current(),

@@ -1,32 +1,24 @@
-#include <chrono>
 #include <iostream>
-#include <random>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/client/interaction/interaction_steps.h"
 #include "battle/client/interaction/storage_mine_step.h"
-#include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
-#include "model/match/location_requests.h"
-#include "model/user/user_storage.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/items/player_items_transfers.h"
-#include "services/meta_store/event_queue.h"
-#include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_storage_mine.h"
 #include "support/backend/seeded_players.h"
-#include "support/backend/test_backend.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
 #include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 
 // Signed in, the backend rolls what a storage mine gives and the client pays its price and keeps the rewards, so a kill
 // between the two would leave the ore paid for nothing, or the rewards unpaid. A client of a process of its own opens
@@ -37,8 +29,6 @@ namespace {
 using Testing::Holdings;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 
-const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
-
 Core::ItemId IronOre() {
     return Core::IdOf<Core::ItemId>("iron_ore");
 }
@@ -47,13 +37,7 @@ Core::ItemId IronOre() {
 constexpr std::uint32_t OreGiven = 45;
 constexpr std::int64_t LeastOre = 15;
 
-struct KilledAtTheVault : Testing::ClientStartTest {
-    KilledAtTheVault() {
-        ServeTheClient(backend);
-        // The way home past the tutorial begins the pass.
-        backend.Get<Testing::BackendBattlePass>();
-    }
-
+struct KilledAtTheVault : Testing::SignedInKillTest {
     // Gives the ore again when it runs low, as a find would, between the starts, so that no client is told of it while
     // it works; what it gives is counted as given.
     void Supply(Core::UserId player) {
@@ -94,10 +78,6 @@ struct KilledAtTheVault : Testing::ClientStartTest {
         accounted = stored;
     }
 
-    Testing::BackendMetaStore& meta() { return backend.Get<Testing::BackendMetaStore>(); }
-    Testing::BackendRules& rules() { return backend.Get<Testing::BackendRules>(); }
-
-    Testing::TestBackend backend;
     // What the player holds by what the test gave and the stored openings; and how many openings it has counted.
     Holdings accounted;
     std::size_t answered = 0;
@@ -110,31 +90,20 @@ struct KilledAtTheVault : Testing::ClientStartTest {
 // the client's changes reach the backend, so once the ore runs out the backend grants an opening on ore that the
 // client has already spent: the client refuses it, and it counts as never made.
 TEST_F(KilledAtTheVault, EachOpeningIsPaidAndRewardedWholeOrNotAtAll) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("vault kill moments"));
-    Testing::KillRounds rounds{.Child = "vault",
-                               .Test = "KilledVaultChild.DISABLED_OpensTheVaultAgainAndAgain",
-                               .Folder = device / "vault",
-                               .Kills = Testing::IsLongRun() ? 30 : 3,
-                               .Working = "opening",
-                               .Shortest = 0.2};
-    rounds.Started = [&](const Testing::KillRound& round) {
-        // The first start only registers the player.
-        if (round.IsFirst()) {
-            return false;
-        }
+    const auto started = [&](const Testing::KillRound& round) {
         Testing::CheckHeldAtTheStart(meta(), round, accounted);
         EXPECT_EQ(round.Said("scene"), "hollow_crypt") << "the start did not reach the crypt";
         return true;
     };
-    rounds.Killed = [&](const Testing::KillRound& round) {
-        if (round.IsFirst()) {
-            Testing::MakeOfTheFirstClassAtHome(meta(), rules(), round.User);
-        } else {
-            HoldAgainstTheOpenings(round.User);
-        }
-        Supply(round.User);
-    };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    KillAgainAndAgain(
+        "vault kill moments",
+        {.Child = "vault",
+         .Test = "KilledVaultChild.DISABLED_OpensTheVaultAgainAndAgain",
+         .Folder = device / "vault",
+         .Working = "opening",
+         .Shortest = 0.2},
+        started, [&](const Testing::KillRound& round) { HoldAgainstTheOpenings(round.User); },
+        [&](const Testing::KillRound& round) { Supply(round.User); });
     EXPECT_GT(storedOpens, 0u) << "the vault was never opened";
     std::cout << storedOpens << " openings stored whole, " << lostOpens
               << " answered but killed before the client stored them\n";
@@ -144,31 +113,10 @@ TEST_F(KilledAtTheVault, EachOpeningIsPaidAndRewardedWholeOrNotAtAll) {
 // what it found, and opens the ore vault as the player completing its interaction would, again and again, until it is
 // killed.
 TEST(KilledVaultChild, DISABLED_OpensTheVaultAgainAndAgain) {
-    struct Opener : Testing::TutorialClient {
-        void TestBody() override {}
-    };
-    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    using Opener = Testing::SignedInChild::Child;
     Opener client;
-    Testing::SignedInChild::Start(client);
-    ASSERT_FALSE(Opener::HasFatalFailure());
-    if (Scenes::Active().Name() != "ClassSelection") {
-        Opener::WaitForTheLocation();
-        const Handle<Battle::BattleGroup> home = Opener::CurrentBattle();
-        StaticGroup::Instance()->Send(Model::LocationMatchMakingRequest{.LocationId = Crypt});
-        Opener::StepUntil([&] { return !home && Scenes::Active().Name() == "hollow_crypt" && Opener::InBattle(); },
-                          6000);
-        Opener::WaitForTheLocation();
-    }
-    // What the start and the arrival stored is stored first.
-    const auto queue = Opener::Find<Services::MetaStoreEventSourcingMiddleware>();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    for (int frame = 0; frame < 60 || queue->EventsSent() != queue->EventsQueued(); ++frame) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the arrival was not stored";
-        Opener::StepFrame();
-    }
-    ClientProcessChild::Reached("user " +
-                                Opener::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
-    ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Opener::Find<IClientSideStore>())));
+    ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
+    Testing::SignedInChild::ArriveAndSayWhatIsHeld("hollow_crypt");
     ClientProcessChild::Reached("scene " + Scenes::Active().Name());
     Testing::KillRoundChild::WaitForTheGoAhead();
 

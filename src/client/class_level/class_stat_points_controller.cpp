@@ -78,6 +78,10 @@ void PlayerClassStatPointsController::OnResetClassStatsRequest(const Model::Rese
         return;
     }
     if (Rules::IsEnoughCurrency(*playerItems, cost)) {
+        // The backend resets only the stats that it holds, and a class that has raised none since it was opened holds
+        // none yet: its start levels are stored first, and go out before the reset does.
+        Battle::PlayerClassStatsInitializeUtil::InitializeStartStatLevels(classId, *store, *playerClassStatsState,
+                                                                          *classConfigRegistry);
         ResetClassStatsAsync(classId, cost);
         return;
     }

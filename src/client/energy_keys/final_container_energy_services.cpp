@@ -5,10 +5,12 @@
 #include "platform/base/log.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
+#include "rules/locations/final_container_utils.h"
 #include "services/contracts/meta.keys.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_storage_state.h"
+#include "state/locations/locations_state.h"
 
 namespace Orvane::Client::EnergyKeys {
 
@@ -16,6 +18,8 @@ using Rules::FinalContainerGenerator;
 using Rules::FinalContainerOpenError;
 using Rules::FinalContainerOpenSourceType;
 using Rules::OpenResult;
+using Rules::FinalContainerUtils::IsChestStored;
+using Rules::FinalContainerUtils::StoredChestContainerId;
 
 Task<OpenResult> StubFinalContainerEnergyService::OpenDefaultAsync(Core::LocationId locationId, std::uint8_t tier,
                                                                    std::uint16_t rank) {
@@ -35,6 +39,9 @@ Task<OpenResult> StubFinalContainerEnergyService::OpenPremiumAsync(Core::Locatio
     if (!price) {
         co_return FinalContainerOpenError::NoRewards;
     }
+    if (WasOpened(locationId)) {
+        co_return FinalContainerOpenError::AlreadyOpened;
+    }
     OpenResult rewards = finalContainerGenerator->GeneratePremiumRewards(RewardAttributes(locationId, tier, rank));
     if (rewards.Error != FinalContainerOpenError::None) {
         co_return rewards.Error;
@@ -45,6 +52,7 @@ Task<OpenResult> StubFinalContainerEnergyService::OpenPremiumAsync(Core::Locatio
     }
     rewards.EnergyKeysCost = 0;
     rewards.SpendPrice = price->PriceCurrencyPremium;
+    StoreInTheChest(locationId, rewards, false);
     co_return rewards;
 }
 
@@ -53,7 +61,14 @@ Task<OpenResult> StubFinalContainerEnergyService::OpenWithAdsAsync(Core::Locatio
     if (!TryGetPrice(locationId, tier, rank)) {
         co_return FinalContainerOpenError::NoRewards;
     }
-    co_return finalContainerGenerator->GenerateAdsRewards(RewardAttributes(locationId, tier, rank));
+    if (WasOpened(locationId)) {
+        co_return FinalContainerOpenError::AlreadyOpened;
+    }
+    OpenResult rewards = finalContainerGenerator->GenerateAdsRewards(RewardAttributes(locationId, tier, rank));
+    if (rewards.Error == FinalContainerOpenError::None) {
+        StoreInTheChest(locationId, rewards, true);
+    }
+    co_return rewards;
 }
 
 // The rewards are drawn before anything is spent, so that a location without a generator costs nothing.
@@ -63,6 +78,9 @@ OpenResult StubFinalContainerEnergyService::OpenForKeys(Core::LocationId locatio
     const std::optional<Rules::FinalContainerPriceParameters> price = TryGetPrice(locationId, tier, rank);
     if (!price) {
         return FinalContainerOpenError::NoRewards;
+    }
+    if (WasOpened(locationId)) {
+        return FinalContainerOpenError::AlreadyOpened;
     }
     OpenResult rewards = ((*finalContainerGenerator).*generate)(RewardAttributes(locationId, tier, rank), 0, nullptr);
     if (rewards.Error != FinalContainerOpenError::None) {
@@ -75,7 +93,36 @@ OpenResult StubFinalContainerEnergyService::OpenForKeys(Core::LocationId locatio
     rewards.EnergyKeysCost =
         source == FinalContainerOpenSourceType::KeysDefault ? price->PriceKeyDefault : price->PriceKeyPremium;
     rewards.SpendPrice = {};
+    StoreInTheChest(locationId, rewards, source == FinalContainerOpenSourceType::KeysDefault);
     return rewards;
+}
+
+bool StubFinalContainerEnergyService::WasOpened(Core::LocationId locationId) const {
+    if (!IsChestStored(*locationRegistry, locationId)) {
+        return false;
+    }
+    const Ref<State::LocationsState> locations = store->Get<State::LocationsState>();
+    const State::LocationState* record = locations ? locations->Locations.Find(locationId) : nullptr;
+    return record && record->OpenedContainers.Contains(StoredChestContainerId);
+}
+
+// The rewards lie in the chest sorted as the box screen shows them; a draw that goes to the storage opens it empty.
+void StubFinalContainerEnergyService::StoreInTheChest(Core::LocationId locationId, OpenResult& result,
+                                                      bool withTheRewards) {
+    if (!IsChestStored(*locationRegistry, locationId)) {
+        return;
+    }
+    State::SlotList items;
+    if (withTheRewards) {
+        itemComparer->SortItems(result.Rewards, false);
+        items.assign(result.Rewards.begin(), result.Rewards.end());
+    }
+    store->Dispatch(
+        State::LocationContainerStateChangedEvent{.LocationId = locationId,
+                                                  .ContainerId = StoredChestContainerId,
+                                                  .ContainerEvent = State::ContainerCreatedEvent{.Items = items}},
+        State::LocationContainerOpenedEvent{.LocationId = locationId, .ContainerId = StoredChestContainerId});
+    result.ChestStored = true;
 }
 
 bool StubFinalContainerEnergyService::TrySpendPrice(FinalContainerOpenSourceType source,
@@ -154,15 +201,22 @@ Task<OpenResult> ClientFinalContainerEnergyService::OpenPremiumAsync(Core::Locat
                          Services::StateTypes<State::CurrencyState, State::PlayerStorageState>());
 }
 
-// An ad's reward takes nothing from the stored states, so it needs no transaction.
+// An ad's reward takes nothing from the player, so it needs a transaction only where it fills the stored chest.
 Task<OpenResult> ClientFinalContainerEnergyService::OpenWithAdsAsync(Core::LocationId locationId, std::uint8_t tier,
                                                                      std::uint16_t rank) {
+    if (IsChestStored(*locationRegistry, locationId)) {
+        return InTransaction(Method::OpenWithAds, locationId, tier, rank, {});
+    }
     return RequestAsync(Method::OpenWithAds, locationId, tier, rank);
 }
 
 Task<OpenResult> ClientFinalContainerEnergyService::InTransaction(Method method, Core::LocationId locationId,
                                                                   std::uint8_t tier, std::uint16_t rank,
                                                                   std::vector<Type> statesToUpdate) {
+    // Where the chest lies in the location's stored record, the backend fills it with the price.
+    if (IsChestStored(*locationRegistry, locationId)) {
+        statesToUpdate.push_back(StateTypeOf<State::LocationsState>());
+    }
     return transactionOrchestrator->ProcessTransactionAsync<OpenResult>(
         {this, [this, method, locationId, tier, rank] { return RequestAsync(method, locationId, tier, rank); }},
         [](const OpenResult& result) { return result.Error == FinalContainerOpenError::None; },
@@ -203,6 +257,8 @@ Task<OpenResult> ClientFinalContainerEnergyService::RequestAsync(Method method, 
         // The backend puts what it gives for a premium opening into the storage with the price it takes.
         result.RewardsStored = result.Error == FinalContainerOpenError::None &&
                                (method == Method::OpenPremium || method == Method::OpenPremiumWithKeys);
+        result.ChestStored =
+            result.Error == FinalContainerOpenError::None && IsChestStored(*locationRegistry, locationId);
         co_return result;
     } catch (const std::exception& error) {
         Log::Warning("{0}", error.what());

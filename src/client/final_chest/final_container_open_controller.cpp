@@ -1,5 +1,6 @@
 #include "client/final_chest/final_container_open_controller.h"
 
+#include "battle/client/interaction/interaction_providers.h"
 #include "battle/core/replication/replica.h"
 #include "battle/locations/progress/final_container.h"
 #include "client/energy_keys/energy_keys_utils.h"
@@ -42,6 +43,11 @@ void FinalContainerOpenController::Init() {
     selfFinalContainer->ChestGroup().Send(Model::LootItemsGeneratedEvent::WithValue(true));
     container = MakeRef<Model::OpenableFinalContainer>(price);
     Define(container);
+    // A chest that the location's record holds from an earlier start keeps its rewards there, and its slots are
+    // registered again, as the location's other containers register theirs.
+    if (locationStateProvider->State && locationStateProvider->State->Containers.Contains(selfFinalContainer->Value)) {
+        RegisterSlots();
+    }
 }
 
 void FinalContainerOpenController::OnDestroyed() {
@@ -194,14 +200,14 @@ Task<> FinalContainerOpenController::OnOpenForAdRequestAsync() {
 void FinalContainerOpenController::OpenContainer(OpenResult& result) {
     itemComparer->SortItems(result.Rewards, false);
     Send(Model::ItemsCollectedEvent{.Items = result.Rewards});
-    InitFinalContainer(State::SlotList(result.Rewards.begin(), result.Rewards.end()));
+    InitFinalContainer(State::SlotList(result.Rewards.begin(), result.Rewards.end()), result.ChestStored);
     ShowLocationContainerScreen(*store, Rules::ScreenType::BoxContainer, selfFinalContainer->Value);
 }
 
 void FinalContainerOpenController::SendRewardsToStorage(OpenResult& result) {
     itemComparer->SortItems(result.Rewards, false);
     Send(Model::ItemsCollectedEvent{.Items = result.Rewards});
-    InitFinalContainer({});
+    InitFinalContainer({}, result.ChestStored);
     if (!result.RewardsStored) {
         playerItems->CreateStorageElement(result.Rewards, storageLabel.Value, "", storageIcon.AssetGuid());
     }
@@ -211,13 +217,25 @@ void FinalContainerOpenController::SendRewardsToStorage(OpenResult& result) {
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
 }
 
-void FinalContainerOpenController::InitFinalContainer(const State::SlotList& items) {
+// Where the service stored the chest in the location's record with the price, the record holds it opened already, and
+// the chest's stage is found again from it.
+void FinalContainerOpenController::InitFinalContainer(const State::SlotList& items, bool isStored) {
     const int containerId = selfFinalContainer->Value;
-    const Core::ContainerSlotsConfigId slots =
-        finalContainerGradeRegistry->Get(selfFinalContainer->ContainerGradeId).Slots;
-    locationStateProvider->ContainerSlotsConfigIds.Set(containerId, slots);
+    RegisterSlots();
+    if (isStored) {
+        if (const Ref<Battle::IInteractionStageProvider> stage =
+                selfFinalContainer->ChestGroup().Cast<Battle::IInteractionStageProvider>()) {
+            stage->UpdateStage();
+        }
+        return;
+    }
     locationContainerUpdateContexts->InitializeContainer(containerId, items);
     locationContainerUpdateContexts->OpenContainer(containerId);
+}
+
+void FinalContainerOpenController::RegisterSlots() {
+    locationStateProvider->ContainerSlotsConfigIds.Set(
+        selfFinalContainer->Value, finalContainerGradeRegistry->Get(selfFinalContainer->ContainerGradeId).Slots);
 }
 
 // The other members mark the chest consumed when they hear of it; alone, there is nobody to tell.

@@ -42,7 +42,8 @@ private:
     bool TryAccept();
     void OpenContainer(Rules::OpenResult& result);
     void SendRewardsToStorage(Rules::OpenResult& result);
-    void InitFinalContainer(const State::SlotList& items);
+    void InitFinalContainer(const State::SlotList& items, bool isStored);
+    void RegisterSlots();
     void ConsumeFinalChest();
     void OnEnergyKeysSpend(bool isPremium, int keysCost);
     void ShowErrorMessage(const Rules::OpenResult& result);

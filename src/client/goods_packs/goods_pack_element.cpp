@@ -143,7 +143,12 @@ void GoodsPackElementUIComponent::UpdateRecipe() {
     const GoodsPackContext& context = *currentState.Context;
     const ItemWidgets::ItemPreviewCurrentState previews = context.ItemPreviews->Preview();
     if (recipePreview) {
+        // The recipe's result is a button of its own, over the element's: a tap on it is the element's tap.
         UpdateComponent(recipePreview, {.RecipeId = currentState.Element.RecipeId,
+                                        .OnClick = {this,
+                                                    [this](Core::RecipeId, const Handle<Canvas::RectTransform>&) {
+                                                        currentState.OnClick(*this);
+                                                    }},
                                         .RecipeRegistry = context.RecipeRegistry,
                                         .ItemRegistry = previews.ItemRegistry,
                                         .ItemVisualRegistry = previews.ItemVisualRegistry,

@@ -63,7 +63,7 @@ LocationStateProviderActivator::LocationStateProviderActivator(
 
 Task<> LocationStateProviderActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     const Rules::LocationEntry& entry = locationRegistry->Get(currentLocationId->Value);
-    const bool isSolo = entry.MatchType == Rules::MatchType::Solo;
+    const bool isSolo = Rules::IsRecordStored(entry);
 
     const auto provider = MakeRef<Model::LocationStateProvider>();
     provider->State = isSolo ? InitMetaState(tree) : InitRuntimeState(tree);
@@ -83,23 +83,23 @@ Task<> LocationStateProviderActivator::ActivateAsync(DependencyTree& tree, Cance
     return {};
 }
 
-Ref<const State::LocationState> LocationStateProviderActivator::InitMetaState(DependencyTree& tree) {
+Model::LocationRecord LocationStateProviderActivator::InitMetaState(DependencyTree& tree) {
     const Core::LocationId locationId = currentLocationId->Value;
     // The store may hold a newer state object than the one this was built with.
     Ref<State::LocationsState> current = store->Get<State::LocationsState>();
     if (!current) {
         current = locations;
     }
-    if (const State::LocationState* known = current->Locations.Find(locationId)) {
-        tree.Register(MakeRef<LocationSpawnRestriction>(Ref<const State::LocationState>(known, current.Get())));
+    const Model::LocationRecord record(store, current, locationId);
+    if (current->Locations.Contains(locationId)) {
+        tree.Register(MakeRef<LocationSpawnRestriction>(record));
     } else {
         store->Dispatch(State::LocationResetEvent{.LocationId = locationId});
-        current = store->Get<State::LocationsState>();
     }
-    return Ref<const State::LocationState>(&current->Locations.At(locationId), current.Get());
+    return record;
 }
 
-Ref<const State::LocationState> LocationStateProviderActivator::InitRuntimeState(DependencyTree& tree) {
+Model::LocationRecord LocationStateProviderActivator::InitRuntimeState(DependencyTree& tree) {
     if (!tree.TargetGroup().Cast<Model::RuntimeLocationState>()) {
         store->Dispatch(InitializeState(MakeRef<Model::RuntimeLocationState>()));
     }

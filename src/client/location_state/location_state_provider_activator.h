@@ -17,13 +17,13 @@ namespace Orvane::Client::LocationState {
 // Keeps the units killed and the mines emptied in a solo location from coming back on the next visit.
 class LocationSpawnRestriction final : public Model::IUnitSpawnRestriction, public Model::IMineSpawnRestriction {
 public:
-    explicit LocationSpawnRestriction(Ref<const State::LocationState> location) : location(std::move(location)) {}
+    explicit LocationSpawnRestriction(Model::LocationRecord location) : location(std::move(location)) {}
 
     bool IsUnitSpawnAllowed(Core::InstanceId instanceId) const override;
     bool IsMineSpawnAllowed(Core::InstanceId instanceId) const override;
 
 private:
-    Ref<const State::LocationState> location;
+    Model::LocationRecord location;
 };
 
 // Chooses, when a location's game group is built, which record remembers the location: the stored one in a solo
@@ -39,8 +39,8 @@ public:
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
 
 private:
-    Ref<const State::LocationState> InitMetaState(DependencyTree& tree);
-    Ref<const State::LocationState> InitRuntimeState(DependencyTree& tree);
+    Model::LocationRecord InitMetaState(DependencyTree& tree);
+    Model::LocationRecord InitRuntimeState(DependencyTree& tree);
 
     Ref<IStore> store;
     Ref<Model::CurrentLocationId> currentLocationId;

@@ -29,14 +29,22 @@ namespace Orvane::Client::Tooltips {
 
 template <class TData, class TCurrent>
 void FractionTooltipKindRootUIComponent<TData, TCurrent>::ShowFraction(Core::FractionId fractionId) {
-    const Battle::FractionVisualEntry& fraction = fractionVisualRegistry->Get(fractionId);
+    // What belongs to no fraction, such as a potion's recipe, shows none.
+    const Battle::FractionVisualEntry* fraction =
+        fractionId.Value != 0 ? fractionVisualRegistry->TryGet(fractionId) : nullptr;
     if (fractionLabel) {
-        fractionLabel->SetText(Localized(fraction.NameKeyId));
-        fractionLabel->SetColor(fraction.Color);
+        fractionLabel->Owner().SetActive(fraction != nullptr);
+        if (fraction) {
+            fractionLabel->SetText(Localized(fraction->NameKeyId));
+            fractionLabel->SetColor(fraction->Color);
+        }
     }
     if (fractionIcon) {
-        fractionIcon->SetColor(fraction.Color);
-        fractionIcon->SetReference(fraction.IconReference);
+        fractionIcon->Owner().SetActive(fraction != nullptr);
+        if (fraction) {
+            fractionIcon->SetColor(fraction->Color);
+            fractionIcon->SetReference(fraction->IconReference);
+        }
     }
 }
 

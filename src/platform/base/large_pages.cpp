@@ -1,9 +1,12 @@
 #include "platform/base/large_pages.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace Orvane {
 
@@ -38,6 +41,37 @@ void FreeLargePaged(void* memory, std::size_t bytes) noexcept {
     if (memory) {
         munmap(memory, LargePagedLength(bytes == 0 ? 1 : bytes));
     }
+}
+
+bool PlaceTheHeapOnLargePages(std::size_t reserve) {
+    // The C library's own bounds: below this a block comes from the heap however many mappings it has made, and the
+    // padding keeps the heap this long once it has grown, so that what it writes next falls within the advice.
+    constexpr int largestHeapBlock = 32 << 20;
+    if (mallopt(M_MMAP_THRESHOLD, largestHeapBlock) == 0 || mallopt(M_TOP_PAD, static_cast<int>(reserve)) == 0) {
+        return false;
+    }
+    // A block longer than the heap's free room grows the heap by the padding as well; nothing of it is written. Freed,
+    // it leaves the padding free at the heap's end.
+    const std::size_t room = mallinfo2().keepcost;
+    if (room + LargePageSize >= largestHeapBlock) {
+        return true;
+    }
+    void* grown = std::malloc(room + LargePageSize);
+    const auto start = reinterpret_cast<std::uintptr_t>(grown);
+    std::free(grown);
+    auto* const end = static_cast<std::byte*>(sbrk(0));
+    const auto endAddress = reinterpret_cast<std::uintptr_t>(end);
+    // A sanitizer's allocator hands out blocks that lie elsewhere, and so would a heap that could not grow in place.
+    if (start == 0 || endAddress == ~std::uintptr_t{0} || start >= endAddress) {
+        return false;
+    }
+    const std::uintptr_t first = (start + LargePageSize - 1) / LargePageSize * LargePageSize;
+    const std::uintptr_t last = endAddress / LargePageSize * LargePageSize;
+    if (last > first) {
+        // A refusal leaves small pages, which serve as well.
+        madvise(end - (endAddress - first), last - first, MADV_HUGEPAGE);
+    }
+    return true;
 }
 
 } // namespace Orvane

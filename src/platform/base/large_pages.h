@@ -17,4 +17,15 @@ void* AllocateLargePaged(std::size_t bytes);
 // Gives back what AllocateLargePaged gave for the same `bytes`.
 void FreeLargePaged(void* memory, std::size_t bytes) noexcept;
 
+// Makes the C library's heap, which holds the many small objects that a frame reads, large enough for what a process
+// keeps (`reserve` bytes, which take memory only once written) and asks large pages for it, so that each is backed by
+// one when first written. What the heap held before stays on small pages, and what it grows by beyond the reserve
+// is put on small pages too. Blocks smaller than the largest the C library would ever give a mapping of their own
+// come from the heap. Called first thing in main, before the heap holds much; where the kernel refuses, the heap
+// stays on small pages. False where the blocks do not come from the C library's heap, as under a sanitizer: then
+// nothing was advised.
+bool PlaceTheHeapOnLargePages(std::size_t reserve);
+// The client's reserve: its heap holds some 45 to 90 MB after three battles.
+inline constexpr std::size_t HeapReserve = std::size_t{512} << 20;
+
 } // namespace Orvane

@@ -351,8 +351,21 @@ bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) {
 
 // A rectangle below the canvas that changed tells its parent, which is kept here, so that one that was not placed anew
 // has the size and pivot that its graphics last saw.
+// The graphics lie apart in memory: their handles are asked for some way ahead, and what a description reads of them
+// once the handle may have come in.
 void PaintedTree::DrawAsKept(Painter& painter) {
-    for (Drawn& item : drawn) {
+    constexpr std::size_t handlesAhead = 8;
+    constexpr std::size_t valuesAhead = 4;
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        if (index + handlesAhead < drawn.size() && !drawn[index + handlesAhead].IsClip) {
+            graphics[drawn[index + handlesAhead].Index].Prefetch();
+        }
+        if (index + valuesAhead < drawn.size() && !drawn[index + valuesAhead].IsClip) {
+            if (const Graphic* later = graphics[drawn[index + valuesAhead].Index].Get()) {
+                later->PrefetchDescription();
+            }
+        }
+        Drawn& item = drawn[index];
         if (!item.IsClip) {
             PaintGraphic(graphics[item.Index], item.Place, item.Alpha, item.Clip, painter, !item.IsPlacedAnew);
             if (item.IsPlacedAnew) {

@@ -54,6 +54,13 @@ public:
     DrawItem Describe();
     // The same, for a canvas that knows the rectangle to be as it was at the last description: it is not read.
     DrawItem DescribeWithKeptRect();
+    // Asks the cache for what a description reads of the graphic itself, without waiting: for a canvas that describes
+    // many, a few ahead of the one it describes.
+    void PrefetchDescription() const {
+        __builtin_prefetch(&material);
+        __builtin_prefetch(&tint);
+        __builtin_prefetch(&meshBounds);
+    }
 
 protected:
     explicit Graphic(bool takesPointer = true) : takesPointer(takesPointer) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <utility>
 
 #include "platform/base/exception.h"
@@ -121,6 +122,11 @@ bool QueryState::MarkChangedBlocks() {
     const std::size_t blockCount = Store().ExistingBits().size();
     changedBlocks.resize((blockCount + BlockSize - 1) / BlockSize);
     const std::size_t limit = std::max<std::size_t>(8, blockCount / 4);
+    // Each log lies in its column, apart from the others: all are asked for before the first is read.
+    for (const Source& source : sources) {
+        __builtin_prefetch(source.Log);
+        __builtin_prefetch(reinterpret_cast<const std::byte*>(source.Log) + sizeof(BlockLog) - 1);
+    }
     for (Source& source : sources) {
         if (!source.Log->MarkSince(source.Seen, limit, changedBlocks)) {
             return false;

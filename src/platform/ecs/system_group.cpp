@@ -25,10 +25,17 @@ void SystemGroup::OnUpdate() {
     }
     const EntityStore& entities = Store();
     isWalking = true;
-    for (Gate& gate : gates) {
+    // The members and their queries lie apart in memory: those of a few gates ahead are asked for while this one is
+    // passed, rather than waited for in turn.
+    constexpr std::size_t ahead = 4;
+    for (std::size_t index = 0; index < gates.size(); ++index) {
         if (entities.IsHalted()) {
             break;
         }
+        if (index + ahead < gates.size()) {
+            gates[index + ahead].Prefetch();
+        }
+        Gate& gate = gates[index];
         // A member that does not run ends up not running, as its own update would leave it; once it has been left so,
         // nothing of it needs to be read again until the query matches.
         if (gate.Needed && gate.Needed->Matches().empty()) {
@@ -41,6 +48,14 @@ void SystemGroup::OnUpdate() {
         gate.Member->Update();
     }
     isWalking = false;
+}
+
+void SystemGroup::Gate::Prefetch() const {
+    __builtin_prefetch(&Member->isSwitchedOn);
+    __builtin_prefetch(&Member->requiredAny);
+    if (Needed) {
+        __builtin_prefetch(Needed);
+    }
 }
 
 // A required query is never dropped, so the one a gate holds stays one that its member requires, even after the member

@@ -39,6 +39,9 @@ private:
         System* Member;
         QueryState* Needed;
         bool IsIdle;
+
+        // What the walk reads of the member, and of the query, before it knows whether the member runs.
+        void Prefetch() const;
     };
 
     void BuildGates();

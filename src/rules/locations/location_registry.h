@@ -122,6 +122,12 @@ inline bool IsGroupLocation(const LocationEntry& entry) {
     return IsRaidLocation(entry) || IsFarmLocation(entry);
 }
 
+// A solo location's record (its containers, openings and dead) is stored player state; every other location's lives
+// with its match.
+inline bool IsRecordStored(const LocationEntry& entry) {
+    return entry.MatchType == MatchType::Solo;
+}
+
 // These three are false for an unknown location.
 
 inline bool HasRewards(const LocationRegistry& registry, Core::LocationId locationId) {

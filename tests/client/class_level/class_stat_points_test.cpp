@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "client/class_level/class_level_analytics.h"
@@ -40,6 +42,9 @@ const Core::ClassId ClassId{4};
 struct ScriptedPlayerService final : Services::IGoodsPackPlayerServiceApi {
     Task<GoodsPackUnpackStatus> ResetClassStatsAsync(Core::ClassId) override {
         ++resets;
+        if (onReset) {
+            onReset();
+        }
         co_return answer;
     }
     Task<GoodsPackUnpackStatus> ChangeNameAsync(std::string) override { co_return GoodsPackUnpackStatus::None; }
@@ -50,6 +55,7 @@ struct ScriptedPlayerService final : Services::IGoodsPackPlayerServiceApi {
 
     GoodsPackUnpackStatus answer = GoodsPackUnpackStatus::Success;
     int resets = 0;
+    std::function<void()> onReset;
 };
 
 // A level of a stat costs 1, from level 3 to 4 it costs 4 and from 4 to 5 it costs 5; no stat may pass 6. Class 4
@@ -184,6 +190,22 @@ TEST_F(ClassStatPoints, AResetCostsThePointsSpentOrIsFreeOrAsksForCurrency) {
     api->answer = GoodsPackUnpackStatus::NoCurrency;
     reset();
     EXPECT_THAT(resetCompleted->Events, SizeIs(1)) << "a refused reset sends nothing";
+}
+
+// The backend resets only stats it holds, and a class that has not raised a stat since it was opened holds none: its
+// start levels go out first, so that its reset is not refused.
+TEST_F(ClassStatPoints, AClassThatNeverStoredItsStatsStoresThemBeforeItsReset) {
+    group->Send(Model::ResetClassStatsRequest{.ClassId = ClassId});
+    EXPECT_EQ(store->Get<State::PlayerClassStatsState>()->ClassToStats.Find(ClassId), nullptr)
+        << "a reset refused for want of gold stores nothing";
+    player.Give("gold", 100);
+    bool storedAtReset = false;
+    api->onReset = [&] {
+        storedAtReset = store->Get<State::PlayerClassStatsState>()->ClassToStats.Find(ClassId) != nullptr;
+    };
+    group->Send(Model::ResetClassStatsRequest{.ClassId = ClassId});
+    EXPECT_EQ(api->resets, 1) << "the two start levels of strength, at 50 each";
+    EXPECT_TRUE(storedAtReset);
 }
 
 TEST_F(ClassStatPoints, ALevelOfAnotherClassIsReportedWithItsOwnTable) {

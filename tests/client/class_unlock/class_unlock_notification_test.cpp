@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/client_core/multiclass_registries.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
@@ -26,6 +29,7 @@ using Rules::NotificationType;
 
 const Core::ClassId Ranger = Core::IdOf<Core::ClassId>("ranger");
 const Core::ClassId Mystic = Core::IdOf<Core::ClassId>("mystic");
+const Core::ClassId Spellblade = Core::IdOf<Core::ClassId>("spellblade");
 
 // The announcement of the sample game over the keep, with two classes that it can name.
 struct ClassUnlockNotification : HUD::BattleScreens {
@@ -34,11 +38,20 @@ struct ClassUnlockNotification : HUD::BattleScreens {
         TypeRegistry::AddModule("orvane.client.class_unlock", &RegisterClassUnlockTypes);
         Testing::DefineTexts(*group, {{Core::IdOf<Core::UILocalizationId>("class.ranger"), "Ranger"},
                                       {Core::IdOf<Core::UILocalizationId>("class.mystic"), "Mystic"},
+                                      {Core::IdOf<Core::UILocalizationId>("class.spellblade"), "Spellblade"},
                                       {Core::IdOf<Core::UILocalizationId>("class_unlock.tap"), "Tap to continue"}});
         auto& visuals = *group->Cast<Battle::ClassVisualRegistry>();
         visuals.Add(Ranger, Testing::ReadEntry<Battle::ClassVisualEntry>(R"({"NameKeyId": "class.ranger"})"));
         visuals.Add(Mystic, Testing::ReadEntry<Battle::ClassVisualEntry>(R"({"NameKeyId": "class.mystic"})"));
-        group->Define(HUD::MakeRegistry<Rules::ClassMulticlassPairRegistry>("{}"));
+        visuals.Add(Spellblade, Testing::ReadEntry<Battle::ClassVisualEntry>(R"({"NameKeyId": "class.spellblade"})"));
+        group->Define(HUD::MakeRegistry<Rules::ClassMulticlassPairRegistry>(
+            R"({"spellblade": {"ClassReference1": "ranger", "ClassReference2": "mystic"}})"));
+        Testing::AddEntries(*group->Cast<Rules::ClassConfigRegistry>(),
+                            R"({"ranger": {"UnitParameters": {"Fraction": "greenwood_watch"}},
+                                "mystic": {"UnitParameters": {"Fraction": "ember_circle"}}})");
+        Testing::AddEntries(*group->Cast<Battle::FractionVisualRegistry>(),
+                            R"({"greenwood_watch": {"AltarNameColor": "#7fc36a"},
+                                "ember_circle": {"AltarNameColor": "#b48cff"}})");
         store->Dispatch(InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::BackTraceState>());
         ShowScreens();
         Show(R"(<Use from="ui/class_unlock/class_unlock"/>)");
@@ -110,6 +123,34 @@ TEST_F(ClassUnlockNotification, ThePromptKeepsClearOfTheClassName) {
         StepSeconds(0.1);
         EXPECT_FALSE(IsPromptShown()) << width << ": a tap on the lower band did not go on";
     }
+    EXPECT_EQ(Notification(), NotificationType::None);
+}
+
+// A multiclass's page names the two classes it unites, one after the other, away from its own name and from the upper
+// band, at either width.
+TEST_F(ClassUnlockNotification, AMulticlassNamesItsTwoClassesClearOfItsOwnName) {
+    const auto ink = [&](const char* path) {
+        return Testing::Player::ScreenInkOf(*root->Owner().FindChild(path)->GetComponent<Canvas::Text>());
+    };
+    Announce({Spellblade});
+    for (const auto& [seconds, shown] : {std::pair{0.6f, "Ranger"}, std::pair{1.1f, "Mystic"}}) {
+        StepSeconds(seconds);
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepSeconds(0.02);
+            ASSERT_TRUE(Testing::Player::FindText(shown)) << width;
+            const Rect name = ink("View/Name");
+            const Rect united = ink("View/Multiclass/Reveal/Name");
+            ASSERT_GT(united.Height, 0) << width << " " << shown;
+            const float gap = std::max(united.Min().y - name.Max().y, name.Min().y - united.Max().y);
+            EXPECT_GE(gap, 24) << width << ": " << shown << " lies on the multiclass's name";
+            EXPECT_FALSE(united.Overlaps(Testing::Player::ScreenRectOf(*root->Owner().FindChild("View/BandTop"))))
+                << width << ": " << shown << " lies on the upper band";
+            Testing::Picture::Take(fmt::format("class_unlock_multiclass_{0}_{1}", shown, width));
+        }
+    }
+    StepSeconds(2);
+    TapTheWindow();
     EXPECT_EQ(Notification(), NotificationType::None);
 }
 

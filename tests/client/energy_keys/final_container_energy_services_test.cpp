@@ -3,11 +3,14 @@
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/energy_keys/final_container_energy_services.h"
 #include "configuration/core/item_registry.h"
+#include "rules/inventory/item_comparer.h"
 #include "rules/items/item_creation_service.h"
+#include "rules/locations/final_container_utils.h"
 #include "rules/locations/modifiers/location_modifier_activator.h"
 #include "rules/maze/maze_registry.h"
 #include "services/contracts/meta.keys.public.pb.h"
 #include "state/inventory/currency_state.h"
+#include "state/locations/locations_state.h"
 #include "state/player/player_location_state.h"
 #include "support/backend/backend_test_fixture.h"
 #include "support/backend/test_backend.h"
@@ -25,22 +28,36 @@ using Rules::FinalContainerOpenError;
 using Rules::OpenResult;
 
 constexpr Core::LocationId Cave{1};
+constexpr Core::LocationId SoloCave{4};
 constexpr Core::ItemId Gem{7};
+constexpr int StoredChest = Rules::FinalContainerUtils::StoredChestContainerId;
 
-// A cave whose chest costs 2 keys, 3 premium keys or 10 gems, and gives 4 ore; keys come back every 600 s, up to 5.
+// The locations of the tests: a party's cave, and one played alone, whose record the player keeps.
+constexpr std::string_view Locations =
+    R"({"1": {"MatchType": "Raid", "FinalRewardConfig": {"EnergyConfigGroupId": 1, "GeneratorGroupId": 1}},
+        "2": {"MatchType": "Raid", "FinalRewardConfig": {"EnergyConfigGroupId": 1}},
+        "3": {"MatchType": "Raid"},
+        "4": {"MatchType": "Solo", "FinalRewardConfig": {"EnergyConfigGroupId": 1, "GeneratorGroupId": 1}}})";
+
+// A cave whose chest costs 2 keys, 3 premium keys or 10 gems, and gives 4 ore and 2 bone; keys come back every 600 s,
+// up to 5.
 struct StubFinalContainer : Testing::ContainerTest {
     StubFinalContainer() {
         group->Define(Testing::MakeSingletonRegistry<Rules::MazeRegistry>(R"({"FloorToBioms": []})"));
         group->Define(MakeRef<Rules::MazeBiomLocationsRegistry>());
         Testing::DefineLocationRuleInputs(*group);
-        Configure<Configuration::ItemRegistry>(R"({"1": {"StackSize": 99}})");
-        Configure<Rules::LocationRegistry>(
-            R"({"1": {"FinalRewardConfig": {"EnergyConfigGroupId": 1, "GeneratorGroupId": 1}},
-                "2": {"FinalRewardConfig": {"EnergyConfigGroupId": 1}},
-                "3": {}})");
+        Configure<Configuration::ItemRegistry>(
+            R"({"1": {"StackSize": 99, "Tier": 2}, "2": {"StackSize": 99, "Tier": 1}})");
+        Configure<Rules::LocationRegistry>(Locations);
+        Configure<Rules::ItemSortingRegistry>();
+        Configure<Rules::WeaponRegistry>();
+        Configure<Rules::ArmorRegistry>();
+        Configure<Configuration::FractionRegistry>();
+        Build<Rules::ItemComparer>();
         Configure<Configuration::GeneratorGroupRegistry>(R"({"1": {"Tiers": [{"Tier": 1, "GeneratorId": 1}]}})");
         Configure<Configuration::GeneratorConfigRegistry>(
-            R"({"1": {"Iterations": 1, "Items": [{"Id": 1, "Count": 4}]}})");
+            R"({"1": {"Iterations": 2, "Items": [{"Id": 1, "Count": 4, "Guaranteed": true},
+                                                  {"Id": 2, "Count": 2, "Guaranteed": true}]}})");
         Configure<Rules::ContainerEnergyConfigGroupRegistry>(R"({"1": {"TierToEnergyConfig": [1]}})");
         Configure<Rules::ContainerEnergyConfigRegistry>(R"({"1": {"PriceParameters": {"OpenSourceTypes": 15,
             "PriceKeyDefault": 2, "PriceKeyPremium": 3, "PriceCurrencyPremium": {"Id": 7, "Count": 10}}}})");
@@ -51,8 +68,13 @@ struct StubFinalContainer : Testing::ContainerTest {
         group->Define(time);
         Build<Rules::FinalContainerGenerator>();
         service = Build<StubFinalContainerEnergyService>();
-        store->Dispatch(InitializeState(MakeRef<State::PlayerLocationState>()));
+        store->Dispatch(InitializeState(MakeRef<State::PlayerLocationState>()),
+                        InitializeState::Of<State::LocationsState>());
         Hold(0, 0);
+    }
+
+    const State::LocationState* Record(Core::LocationId location) const {
+        return store->Get<State::LocationsState>()->Locations.Find(location);
     }
 
     // The keys stored `secondsAgo` ago, and so many gems.
@@ -99,7 +121,7 @@ TEST_F(StubFinalContainer, AnOpeningTakesItsKeysAndKeepsThePartOfAnIntervalAlrea
     Hold(1, 700);
     const OpenResult result = Open(service->OpenDefaultAsync(Cave, 1, 0));
     ASSERT_EQ(result.Error, FinalContainerOpenError::None);
-    ASSERT_EQ(result.Rewards.size(), 1u);
+    ASSERT_EQ(result.Rewards.size(), 2u);
     EXPECT_EQ(result.Rewards[0].Count, 4u);
     EXPECT_EQ(result.EnergyKeysCost, 2);
     EXPECT_EQ(Energy().Keys, 0);
@@ -130,7 +152,51 @@ TEST_F(StubFinalContainer, APlayerWhoCannotPayGetsNothingAndLosesNothing) {
     EXPECT_EQ(paid.Error, FinalContainerOpenError::None);
     EXPECT_EQ(paid.SpendPrice, (Configuration::CurrencyItem{Gem, 10}));
     EXPECT_EQ(store->Get<State::CurrencyState>()->Currency.At(Gem), 2u);
-    EXPECT_EQ(Open(service->OpenWithAdsAsync(Cave, 1, 0)).Rewards.size(), 1u);
+    EXPECT_EQ(Open(service->OpenWithAdsAsync(Cave, 1, 0)).Rewards.size(), 2u);
+    EXPECT_EQ(Record(Cave), nullptr) << "a party's cave keeps its chest with its match, not in a stored record";
+}
+
+// Alone in a cave, the chest lies in the cave's stored record: an opening puts the rewards there, sorted as the box
+// screen shows them, and marks it opened in the change that takes the price, and the record then refuses every other
+// opening of it, which takes nothing. A draw that goes to the storage leaves it opened and empty.
+TEST_F(StubFinalContainer, AloneTheChestIsFilledInTheRecordWithThePriceAndOpensOnce) {
+    const struct {
+        const char* Name;
+        Task<OpenResult> (StubFinalContainerEnergyService::*Open)(Core::LocationId, std::uint8_t, std::uint16_t);
+        bool IntoTheChest;
+    } openings[] = {{"keys", &StubFinalContainerEnergyService::OpenDefaultAsync, true},
+                    {"an ad", &StubFinalContainerEnergyService::OpenWithAdsAsync, true},
+                    {"premium keys", &StubFinalContainerEnergyService::OpenPremiumWithKeysAsync, false},
+                    {"gems", &StubFinalContainerEnergyService::OpenPremiumAsync, false}};
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.Name);
+        store->Dispatch(State::LocationResetEvent{.LocationId = SoloCave});
+        Hold(5, 0, 20);
+        const OpenResult opened = Open(((*service).*opening.Open)(SoloCave, 1, 0));
+        ASSERT_EQ(opened.Error, FinalContainerOpenError::None);
+        EXPECT_TRUE(opened.ChestStored);
+        const State::LocationState& record = *Record(SoloCave);
+        EXPECT_TRUE(record.OpenedContainers.Contains(StoredChest));
+        const State::ContainerState* chest = record.Containers.Find(StoredChest);
+        ASSERT_TRUE(chest) << "the chest is not in the record";
+        if (opening.IntoTheChest) {
+            ASSERT_EQ(chest->Items.size(), 2u);
+            EXPECT_EQ(chest->Items[0]->Id, Core::ItemId(2)) << "the lower tier comes first";
+            EXPECT_EQ(chest->Items[1]->Id, Core::ItemId(1));
+            EXPECT_EQ(opened.Rewards[0].Id, Core::ItemId(2)) << "the answer is sorted as the chest";
+        } else {
+            EXPECT_TRUE(chest->Items.empty()) << "a draw for the storage went into the chest";
+        }
+        const int keys = Energy().Keys;
+        const std::uint32_t gems = store->Get<State::CurrencyState>()->Currency.At(Gem);
+        for (const auto& again : openings) {
+            EXPECT_EQ(Open(((*service).*again.Open)(SoloCave, 1, 0)).Error, FinalContainerOpenError::AlreadyOpened)
+                << again.Name;
+        }
+        EXPECT_EQ(Energy().Keys, keys) << "a refused opening took keys";
+        EXPECT_EQ(store->Get<State::CurrencyState>()->Currency.At(Gem), gems) << "a refused opening took gems";
+        EXPECT_EQ(Record(SoloCave)->Containers.At(StoredChest), *chest) << "a refused opening changed the chest";
+    }
 }
 
 TEST_F(StubFinalContainer, ALocationWithoutPriceOrGeneratorCostsNothing) {
@@ -154,6 +220,7 @@ namespace Wire = meta::goodspack::public_;
 struct ClientFinalContainer : Testing::BackendTest {
     ClientFinalContainer() {
         group->Define(connector);
+        Configure<Rules::LocationRegistry>(Locations);
         DefineNew<Services::StubMetaStoreTransactionOrchestrator>();
         service = Build<ClientFinalContainerEnergyService>();
     }
@@ -181,6 +248,22 @@ TEST_F(ClientFinalContainer, AsksTheBackendAndReadsItsAnswer) {
     const OpenResult refused = Await(service->OpenDefaultAsync(Cave, 2, 3));
     EXPECT_EQ(refused.Error, FinalContainerOpenError::NotEnoughResources);
     EXPECT_EQ(refused.EnergyKeysCost, 2);
+    EXPECT_FALSE(result.ChestStored || refused.ChestStored) << "a party's chest is not in a stored record";
+}
+
+// Alone in a cave, the backend fills the chest in the record with the price: an answered opening says so, even an
+// ad's, and a refused one does not.
+TEST_F(ClientFinalContainer, AloneTheBackendHasFilledTheChest) {
+    backend.Answer(Wire::FinalContainerEnergyPublicService::OpenWithAds,
+                   Testing::MessageFrom<Wire::FinalContainerOpenResponse>(
+                       "NewItems { id: 1 count: 4 modifiers { modifier0 {} modifier1 {} modifier2 {} modifier3 {} "
+                       "modifier4 {} modifier5 {} } }"));
+    EXPECT_TRUE(Await(service->OpenWithAdsAsync(SoloCave, 1, 0)).ChestStored);
+    backend.Answer(Wire::FinalContainerEnergyPublicService::OpenDefault,
+                   Testing::MessageFrom<Wire::FinalContainerOpenResponse>("ErrorCode: 2"));
+    const OpenResult refused = Await(service->OpenDefaultAsync(SoloCave, 1, 0));
+    EXPECT_EQ(refused.Error, FinalContainerOpenError::AlreadyOpened);
+    EXPECT_FALSE(refused.ChestStored);
 }
 
 TEST_F(ClientFinalContainer, AnUnreachableBackendIsAFailureToSave) {

@@ -4,6 +4,7 @@
 
 #include "core/ids/id_of_name.h"
 #include "platform/content/asset_reference.h"
+#include "rules/locations/final_container_utils.h"
 #include "services/contracts/meta.keys.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
 #include "state/containers/module.h"
@@ -13,6 +14,8 @@
 #include "state/inventory/load_handler.h"
 #include "state/inventory/module.h"
 #include "state/inventory/player_storage_state.h"
+#include "state/locations/locations_state.h"
+#include "state/locations/module.h"
 #include "state/player/module.h"
 #include "support/backend/backend_final_container.h"
 #include "support/backend/backend_rules.h"
@@ -20,7 +23,7 @@
 #include "support/built_content/built_content.h"
 
 // The test backend's final chests as a signed-in client reaches them: the Hollow Crypt's chest costs a key, or 10 gems
-// for the better draw.
+// for the better draw. The crypt is played alone, so its chest lies in the player's stored record of it.
 namespace Orvane {
 namespace {
 
@@ -30,6 +33,7 @@ using Service = Wire::FinalContainerEnergyPublicService;
 using Method = Services::UnaryMethod<Wire::FinalContainerOpenRequest, Wire::FinalContainerOpenResponse>;
 
 const Core::ItemId Gems = Core::IdOf<Core::ItemId>("gems");
+const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
 
 struct BackendFinalChests : Testing::OnlineStoreTest {
     BackendFinalChests() {
@@ -37,6 +41,7 @@ struct BackendFinalChests : Testing::OnlineStoreTest {
         TypeRegistry::AddModule("orvane.state.inventory", &State::RegisterInventoryStateTypes);
         TypeRegistry::AddModule("orvane.state.energy", &State::RegisterEnergyStateTypes);
         TypeRegistry::AddModule("orvane.state.player", &State::RegisterPlayerStateTypes);
+        TypeRegistry::AddModule("orvane.state.locations", &State::RegisterLocationStateTypes);
         StartOnline();
         Testing::MountBuiltContent();
         backend.Get<Testing::BackendFinalContainer>();
@@ -49,13 +54,27 @@ struct BackendFinalChests : Testing::OnlineStoreTest {
 
     Wire::FinalContainerOpenResponse Open(const Method& method) {
         Wire::FinalContainerOpenRequest request;
-        request.set_locationid(Core::IdOf<Core::LocationId>("hollow_crypt").Value);
+        request.set_locationid(Crypt.Value);
         request.set_tier(0);
         request.set_rank(1);
         return Await(connector->Call(method, request));
     }
 
     int Keys() { return Server().Get<State::EnergyState>(user)->Keys; }
+    // The crypt's chest in the player's record of it: none before it was opened.
+    const State::ContainerState* Chest() {
+        const Ref<State::LocationsState> locations = Server().Get<State::LocationsState>(user);
+        const State::LocationState* crypt = locations ? locations->Locations.Find(Crypt) : nullptr;
+        if (!crypt || !crypt->OpenedContainers.Contains(Rules::FinalContainerUtils::StoredChestContainerId)) {
+            return nullptr;
+        }
+        const State::ContainerState* found = crypt->Containers.Find(Rules::FinalContainerUtils::StoredChestContainerId);
+        chest = found ? std::optional(*found) : std::nullopt;
+        return chest ? &*chest : nullptr;
+    }
+    void ClearTheCryptAgain() { Server().Change(user, {State::LocationResetEvent{.LocationId = Crypt}}); }
+
+    std::optional<State::ContainerState> chest;
     std::int64_t HeldGems() { return Server().Get<State::CurrencyState>(user)->Currency.GetOrDefault(Gems); }
     std::vector<State::PlayerStorageElement> Stored() {
         const Ref<State::PlayerStorageState> storage = Server().Get<State::PlayerStorageState>(user);
@@ -69,27 +88,45 @@ struct BackendFinalChests : Testing::OnlineStoreTest {
     }
 };
 
-// A key opens the chest once: the backend takes it and draws the rewards; without another key the next try is refused
-// with the price and takes nothing.
+// A key opens the chest once: the backend takes it, draws the rewards and puts them into the chest of the player's
+// record in the same change; the chest then refuses another opening, and in a crypt cleared again, without another key
+// the next try is refused with the price. Neither takes anything.
 TEST_F(BackendFinalChests, AKeyOpensTheChestAndWithoutOneNothingIsTaken) {
+    const std::size_t operations = backend.Get<Testing::BackendRules>().Operations;
     const Wire::FinalContainerOpenResponse opened = Open(Service::OpenDefault);
     EXPECT_EQ(opened.errorcode(), 0);
     EXPECT_EQ(opened.keyscost(), 1);
     EXPECT_FALSE(opened.newitems().empty()) << "the chest gave nothing";
     EXPECT_EQ(Keys(), 0) << "the backend did not take the key";
+    EXPECT_EQ(backend.Get<Testing::BackendRules>().Operations, operations + 1) << "the price and rewards apart";
+    ASSERT_TRUE(Chest()) << "the chest of the record is not opened";
+    ASSERT_EQ(Chest()->Items.size(), static_cast<std::size_t>(opened.newitems_size()));
+    for (int slot = 0; slot < opened.newitems_size(); ++slot) {
+        EXPECT_EQ(*chest->Items[slot], Services::Converter::Convert(opened.newitems(slot))) << "slot " << slot;
+    }
+    EXPECT_TRUE(Stored().empty()) << "a key's rewards went to the storage";
 
+    Server().Change(user, {State::EnergyKeysChangedEvent{.Delta = 1}});
+    const Wire::FinalContainerOpenResponse again = Open(Service::OpenWithAds);
+    EXPECT_EQ(again.errorcode(), static_cast<int>(FinalContainerOpenError::AlreadyOpened));
+    EXPECT_TRUE(again.newitems().empty());
+    EXPECT_EQ(Keys(), 1);
+    Server().Change(user, {State::EnergyKeysChangedEvent{.Delta = -1}});
+
+    ClearTheCryptAgain();
     const Wire::FinalContainerOpenResponse refused = Open(Service::OpenDefault);
     EXPECT_EQ(refused.errorcode(), static_cast<int>(FinalContainerOpenError::NotEnoughResources));
     EXPECT_EQ(refused.keyscost(), 1);
     EXPECT_TRUE(refused.newitems().empty());
     EXPECT_EQ(Keys(), 0);
     EXPECT_EQ(HeldGems(), 15) << "a chest opened for keys took gems";
-    ASSERT_EQ(backend.Get<Testing::BackendFinalContainer>().Opens.size(), 2u);
+    EXPECT_FALSE(Chest()) << "a refused opening opened the chest";
+    ASSERT_EQ(backend.Get<Testing::BackendFinalContainer>().Opens.size(), 3u);
 }
 
 // Gems buy the better draw once: the backend takes the price and names it, and in the same change puts the rewards
-// into a new storage element, labelled as the chest labels it; short of it, the answer names the price and nothing is
-// taken or stored. An ad's draw costs nothing.
+// into a new storage element, labelled as the chest labels it, and leaves the chest opened empty; short of it, the
+// answer names the price and nothing is taken or stored. An ad's draw costs nothing and goes into the chest.
 TEST_F(BackendFinalChests, GemsBuyTheBetterDrawAndAnAdCostsNothing) {
     const std::size_t operations = backend.Get<Testing::BackendRules>().Operations;
     const Wire::FinalContainerOpenResponse bought = Open(Service::OpenPremium);
@@ -113,7 +150,10 @@ TEST_F(BackendFinalChests, GemsBuyTheBetterDrawAndAnAdCostsNothing) {
         given[item.Id] += item.Count;
     }
     EXPECT_EQ(stored, given) << "the storage holds other than the answer names";
+    ASSERT_TRUE(Chest()) << "the chest of the record is not opened";
+    EXPECT_TRUE(Chest()->Items.empty()) << "the rewards for gems went into the chest too";
 
+    ClearTheCryptAgain();
     const Wire::FinalContainerOpenResponse short_ = Open(Service::OpenPremium);
     EXPECT_EQ(short_.errorcode(), static_cast<int>(FinalContainerOpenError::NotEnoughResources));
     EXPECT_EQ(short_.spendprice().count(), 10u);
@@ -125,6 +165,8 @@ TEST_F(BackendFinalChests, GemsBuyTheBetterDrawAndAnAdCostsNothing) {
     EXPECT_FALSE(watched.newitems().empty());
     EXPECT_EQ(HeldGems(), 5);
     EXPECT_EQ(Keys(), 1);
+    ASSERT_TRUE(Chest());
+    EXPECT_EQ(Chest()->Items.size(), static_cast<std::size_t>(watched.newitems_size())) << "the ad's draw is not there";
 }
 
 } // namespace

@@ -83,7 +83,8 @@ struct FinalChestOpening : Testing::UITest {
         Testing::DefineLocationRuleInputs(*group);
         Testing::AddEntries(*player.Items, R"({"1": {"StackSize": 99, "Tier": 2}, "2": {"StackSize": 99, "Tier": 1}})");
         Configure<Rules::LocationRegistry>(
-            R"({"1": {"FinalRewardConfig": {"EnergyConfigGroupId": 1, "GeneratorGroupId": 1, "FinalContainerId": 1}}})");
+            R"({"1": {"MatchType": "Raid",
+                      "FinalRewardConfig": {"EnergyConfigGroupId": 1, "GeneratorGroupId": 1, "FinalContainerId": 1}}})");
         Configure<Configuration::GeneratorGroupRegistry>(R"({"1": {"Tiers": [{"Tier": 1, "GeneratorId": 1}]}})");
         Configure<Configuration::GeneratorConfigRegistry>(
             R"({"1": {"Iterations": 2, "Items": [{"Id": 1, "Count": 4, "Guaranteed": true},
@@ -150,6 +151,7 @@ struct FinalChestOpening : Testing::UITest {
             Build<EnergyKeys::StubFinalContainerEnergyService>();
         }
         const Handle<GroupComponent> chest = Spawn<GroupComponent>(group);
+        chest->SetId(static_cast<int>(Owner.Id()));
         chest->Define(MakeRef<Battle::FinalContainer>(Core::FinalContainerGradeId(1), Owner, Ecs::Entity(), 0));
         chest->Owner().AddComponent<Battle::SelfFinalContainer>();
         Show(R"(<FinalContainerOpenController errorAlreadyOpenedId="chest.already_opened"
@@ -207,6 +209,23 @@ TEST_F(FinalChestOpening, KeysOpenTheChestOnceIntoItsBoxScreenWithTheRewardsSort
     EXPECT_EQ(Dialog(), "Already opened");
     EXPECT_EQ(Keys(), 1);
     EXPECT_EQ(Chest().size(), 2u) << "nothing was rolled again";
+}
+
+// A chest that the record holds opened from an earlier start shows its rewards with their slots, and takes nothing.
+TEST_F(FinalChestOpening, AChestOpenedAtAnEarlierStartKeepsItsRewardsWithTheirSlots) {
+    Hold(3, 0);
+    const int chest = static_cast<int>(Owner.Id());
+    store->Dispatch(
+        Model::RuntimeLocationContainerStateChangedEvent{
+            .ContainerId = chest,
+            .ContainerEvent = State::ContainerCreatedEvent{.Items = {State::Item{.Id = Core::ItemId(1), .Count = 4}}}},
+        Model::RuntimeLocationContainerOpenedEvent{.ContainerId = chest});
+    Start();
+    EXPECT_EQ(location->ContainerSlotsConfigIds.At(chest), Core::ContainerSlotsConfigId(1))
+        << "the box could not show the chest";
+    EXPECT_EQ(contexts->GetContainerUpdateContext(chest)->MaxSlots(), 12);
+    EXPECT_EQ(Chest().size(), 1u);
+    EXPECT_EQ(Keys(), 3);
 }
 
 TEST_F(FinalChestOpening, CurrencySendsTheRewardsToStorageAndTheAdToTheChest) {

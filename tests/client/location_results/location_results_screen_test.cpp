@@ -68,6 +68,7 @@ struct LocationResultsScreen : Testing::UITest {
         Build<ItemWidgets::ItemPreviewRegistries>();
         location = DefineNew<Model::LocationStateProvider>();
         const Handle<GroupComponent> chest = Spawn<GroupComponent>(group);
+        chest->SetId(Chest);
         chest->Define(MakeRef<Battle::FinalContainer>(Core::IdOf<Core::FinalContainerGradeId>("iron_chest"), Owner,
                                                       Ecs::Entity(), 0));
         chest->Owner().AddComponent<Battle::SelfFinalContainer>();

@@ -2,6 +2,7 @@
 
 #include "core/ids/id_of_name.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
+#include "services/grpc/rpc_exception.h"
 #include "state/containers/module.h"
 #include "state/diaries/diary_events.h"
 #include "state/diaries/module.h"
@@ -14,6 +15,7 @@
 #include "support/backend/online_store_test_fixture.h"
 #include "support/backend/wire_bytes.h"
 #include "support/built_content/built_content.h"
+#include "support/expected_log.h"
 
 // The test backend's node ranks as a client reaches them, by the paths and the answers' bytes of the map's goods pack
 // service, on the sample game's keep: its step from rank 0 costs 20 gold, and it starts at rank 0.
@@ -127,6 +129,55 @@ TEST_F(BackendNodeRanks, AStepWhoseRenownThePlayerHasNotEarnedIsRefused) {
     EXPECT_EQ(Gold(), 500u);
     EXPECT_EQ(backend.Get<Testing::BackendGlobalMap>().Raised, 0);
     Settle();
+}
+
+// The client stores the map's unlocks itself, and the backend holds them to the renown that each node asks, as it holds
+// the player's diaries. The watchtower asks the wardens' favour at level 1: its unlock batch, sent without the favour,
+// is refused with "ACLReject", and nothing of it is stored, not the crypt that the batch reveals either; the refusal is
+// fatal to the client, as every refused change is. The town asks no renown and is unlocked freely.
+TEST_F(BackendNodeRanks, ANodeUnlockedWithoutTheRenownItAsksIsRefusedWithNothingStored) {
+    const Core::GlobalMapNodeId tower = Core::IdOf<Core::GlobalMapNodeId>("old_watchtower");
+    const Core::GlobalMapNodeId crypt = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt");
+    const Core::GlobalMapNodeId town = Core::IdOf<Core::GlobalMapNodeId>("greywatch_market");
+    Server().Change(user, {State::NodeInitEvent{.NodeId = tower, .StartRank = 1, .IsLocked = true, .IsEnabled = true},
+                           State::NodeInitEvent{.NodeId = town, .IsLocked = true, .IsEnabled = true}});
+    Settle();
+    Await(store->DispatchAsync({State::NodeUnlockedEvent{.NodeId = town}}));
+    Settle();
+    EXPECT_FALSE(Server().Get<State::GlobalMapState>(user)->NodeStates.At(town).IsLocked);
+    const std::uint64_t revision = Server().Revision<State::GlobalMapState>(user);
+
+    const Testing::ExpectedLog refused(LogLevel::Error, "GrpcValidationException: 4100");
+    store->Dispatch(State::NodeUnlockedEvent{.NodeId = tower}, State::NodeEnabledEvent{.NodeId = crypt});
+    StepSeconds(1);
+    const State::GlobalMapState& held = *Server().Get<State::GlobalMapState>(user);
+    EXPECT_TRUE(held.NodeStates.At(tower).IsLocked);
+    EXPECT_FALSE(held.NodeStates.Contains(crypt)) << "the rest of the refused batch was stored";
+    EXPECT_EQ(Server().Revision<State::GlobalMapState>(user), revision);
+    EXPECT_EQ(Server().Refused, 1);
+    ASSERT_EQ(fatalErrors->Reported.size(), 1u);
+    try {
+        std::rethrow_exception(fatalErrors->Reported[0]);
+    } catch (const Services::GrpcValidationException& refusal) {
+        EXPECT_EQ(refusal.ErrorCode, "4100");
+    }
+}
+
+// Once the backend holds the wardens' favour, the same batch is stored whole.
+TEST_F(BackendNodeRanks, ANodeIsUnlockedOnceTheBackendHoldsTheRenownItAsks) {
+    const Core::GlobalMapNodeId tower = Core::IdOf<Core::GlobalMapNodeId>("old_watchtower");
+    const Core::GlobalMapNodeId crypt = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt");
+    Server().Change(user, {State::NodeInitEvent{.NodeId = tower, .StartRank = 1, .IsLocked = true, .IsEnabled = true}});
+    Server().Change(user, {State::DiaryStageIndexChangedEvent{.DiaryId = Core::IdOf<Core::DiaryId>("wardens_diary"),
+                                                              .StageIndexDelta = 1}});
+    Settle();
+    store->Dispatch(State::NodeUnlockedEvent{.NodeId = tower}, State::NodeEnabledEvent{.NodeId = crypt});
+    Settle();
+    const State::GlobalMapState& held = *Server().Get<State::GlobalMapState>(user);
+    EXPECT_FALSE(held.NodeStates.At(tower).IsLocked);
+    EXPECT_TRUE(held.NodeStates.At(crypt).IsEnabled);
+    EXPECT_EQ(Server().Refused, 0);
+    EXPECT_TRUE(fatalErrors->Reported.empty());
 }
 
 } // namespace

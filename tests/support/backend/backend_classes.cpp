@@ -1,9 +1,13 @@
 #include "support/backend/backend_classes.h"
 
+#include "rules/goods_packs/operations/paid_operations.h"
 #include "rules/multiclass/multiclass_service.h"
+#include "rules/stats/stat_registry.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/goods_packs/embedded_apis.h"
 #include "services/goods_packs/wire/converter.h"
+#include "state/classes/player_class_stats_state.h"
+#include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
 
@@ -12,6 +16,20 @@ namespace Orvane::Testing {
 namespace Wire = meta::goodspack::public_;
 using Rules::GoodsPackUnpackStatus;
 using Services::IGoodsPackPlayerServiceApi;
+
+namespace {
+
+// What the shared rule charges for a reset of the class's stats as the backend holds them.
+Configuration::CurrencyItem CostOfAReset(TestBackend& backend, const BackendCall& call, Core::ClassId classId) {
+    auto& rules = backend.Get<BackendRules>();
+    const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
+    return Rules::GoodsPackPlayerStateOperations::GetResetStatsCost(
+        *backend.Get<BackendMetaStore>().Get<State::PlayerClassStatsState>(user), classId,
+        *rules.Get<Rules::ClassConfigRegistry>(), *rules.Get<Rules::StatLevelUpRegistry>(),
+        *rules.Get<Rules::StatRegistry>());
+}
+
+} // namespace
 
 BackendClasses::BackendClasses(TestBackend& backend) {
     // Each runs the player service of local play on the caller's states, and counts what succeeded.
@@ -29,11 +47,17 @@ BackendClasses::BackendClasses(TestBackend& backend) {
         return Services::Converter::Convert(status);
     };
     backend.Serve(Wire::GoodsPackPlayerStateService::ResetStats,
-                  [this, run](const Wire::ResetStatsRequest& request, const BackendCall& call) {
+                  [this, run, &backend](const Wire::ResetStatsRequest& request, const BackendCall& call) {
+                      const Core::ClassId classId(request.classid());
+                      const Configuration::CurrencyItem cost = CostOfAReset(backend, call, classId);
+                      const int before = Resets;
                       Wire::ResetStatsResponse response;
                       response.set_status(run(call, Resets, [&](IGoodsPackPlayerServiceApi& api) {
-                          return api.ResetClassStatsAsync(Core::ClassId(request.classid()));
+                          return api.ResetClassStatsAsync(classId);
                       }));
+                      if (Resets > before) {
+                          Charged[cost.Id] += cost.Count;
+                      }
                       return response;
                   });
     backend.Serve(Wire::GoodsPackPlayerStateService::SkipMulticlassQuest,

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+
+#include "core/ids/ids.h"
 #include "support/backend/test_backend.h"
 
 namespace Orvane::Testing {
@@ -14,6 +18,9 @@ public:
     int Resets = 0;
     int Skips = 0;
     int Multiclasses = 0;
+
+    // What the resets that it carried out charged, of each currency.
+    std::map<Core::ItemId, std::int64_t> Charged;
 };
 
 } // namespace Orvane::Testing

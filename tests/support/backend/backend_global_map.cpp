@@ -1,5 +1,8 @@
 #include "support/backend/backend_global_map.h"
 
+#include <memory>
+#include <utility>
+
 #include "rules/client_core/reputation_restriction_registry.h"
 #include "rules/diaries/diary_registry.h"
 #include "rules/global_map/node_registry.h"
@@ -14,6 +17,7 @@
 #include "services/goods_packs/wire/converter.h"
 #include "state/diaries/diaries_state.h"
 #include "state/global_map/global_map_state.h"
+#include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
 
@@ -30,21 +34,41 @@ BackendGlobalMap::BackendGlobalMap(TestBackend& backend) {
     BackendRules& rules = backend.Get<BackendRules>();
     const Ref<Rules::GlobalMapNodeRankRegistry> ranks = rules.Get<Rules::GlobalMapNodeRankRegistry>();
     const Ref<Rules::GlobalMapNodeRegistry> nodes = rules.Get<Rules::GlobalMapNodeRegistry>();
-    const auto tierOf = [&backend, nodes](BackendOperation& player, Core::GlobalMapNodeId nodeId) {
+    // The map's rules on this renown, as the client's map reads them.
+    const auto restrictionsOn = [&backend, nodes](const auto& diariesState) {
         BackendRules& rules = backend.Get<BackendRules>();
         const Ref<Rules::DiaryRegistry> diaries = rules.Get<Rules::DiaryRegistry>();
         const Ref<Rules::ReputationRestrictionRegistry> restrictions =
             rules.Get<Rules::ReputationRestrictionRegistry>();
-        const auto renown = MakeRef<Rules::ReputationRestrictionService>(diaries, restrictions,
-                                                                         player.Store().Get<State::DiariesState>());
-        const Rules::GlobalMapReputationRestrictionProvider provider(
-            *diaries, *rules.Get<Rules::DiaryStageRegistry>(), *restrictions,
-            rules.Get<Rules::UnpackingLocationsConfigRegistry>(),
-            rules.Get<Rules::UnpackingGlobalMapNodeTierRegistry>(), nodes,
-            *rules.Get<Rules::GlobalMapNodeOverrideUnlockRestrictionRegistry>(),
-            rules.Get<Rules::LocationRestrictionRegistry>(), renown);
-        return provider.GetNodeTier(nodeId);
+        const auto renown = MakeRef<Rules::ReputationRestrictionService>(diaries, restrictions, diariesState);
+        return std::make_pair(renown, std::make_unique<Rules::GlobalMapReputationRestrictionProvider>(
+                                          *diaries, *rules.Get<Rules::DiaryStageRegistry>(), *restrictions,
+                                          rules.Get<Rules::UnpackingLocationsConfigRegistry>(),
+                                          rules.Get<Rules::UnpackingGlobalMapNodeTierRegistry>(), nodes,
+                                          *rules.Get<Rules::GlobalMapNodeOverrideUnlockRestrictionRegistry>(),
+                                          rules.Get<Rules::LocationRestrictionRegistry>(), renown));
     };
+    const auto tierOf = [restrictionsOn](BackendOperation& player, Core::GlobalMapNodeId nodeId) {
+        return restrictionsOn(player.Store().Get<State::DiariesState>()).second->GetNodeTier(nodeId);
+    };
+    // A node is unlocked only once the player has the renown that it asks, as the backend holds the player's diaries;
+    // a client that unlocks one without it is refused.
+    BackendMetaStore& stored = backend.Get<BackendMetaStore>();
+    stored.Hold<State::GlobalMapState>([&stored, restrictionsOn](Core::UserId user, const State::GlobalMapState& before,
+                                                                 const State::GlobalMapState& after) {
+        const auto [renown, provider] = restrictionsOn(stored.Get<State::DiariesState>(user));
+        for (const auto& [node, state] : after.NodeStates) {
+            const State::NodeState* was = before.NodeStates.Find(node);
+            if (state.IsLocked || (was && !was->IsLocked)) {
+                continue;
+            }
+            const Rules::ReputationRestriction* restriction = provider->TryGetRestriction(node);
+            if (restriction && !renown->IsEnoughReputation(*restriction)) {
+                return false;
+            }
+        }
+        return true;
+    });
     const auto run = [&backend](const BackendCall& call, const auto& rule) {
         BackendOperation player(backend.Get<BackendRules>(), backend.Get<BackendUsers>().UserOf(call));
         const GoodsPackUnpackStatus status = rule(player);

@@ -5,7 +5,8 @@
 namespace Orvane::Testing {
 
 // The ranks of the map's nodes as the backend carries them out: a step up for the rank's price, a step down for
-// nothing, each by its shared rule on the caller's stored states. Ask for it after the backend's meta store.
+// nothing, each by its shared rule on the caller's stored states; and the unlocks of nodes that the client stores,
+// held to the renown that each node asks. Ask for it after the backend's meta store.
 class BackendGlobalMap final {
 public:
     explicit BackendGlobalMap(TestBackend& backend);

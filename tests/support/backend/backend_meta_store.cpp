@@ -109,17 +109,57 @@ void BackendMetaStore::Store(const meta::store::StoreTasks& tasks, const Backend
             throw RpcException(StatusCode::InvalidArgument, "4000");
         }
     }
+    struct Request {
+        Core::UserId Owner;
+        Notice Told = Notice::Sent;
+        StoreEvents Events;
+        std::vector<WireEvent> Wire;
+    };
+    std::vector<Request> requests;
     for (const meta::store::StoreTask& task : tasks.values()) {
-        StoreEvents events;
+        // The sender knows of its own change; the owner is told only when somebody else made it.
+        Request& request =
+            requests.emplace_back(Request{.Owner = KeyOf(task.statekey(), call).first,
+                                          .Told = task.statekey().current() ? Notice::Withheld : Notice::Sent});
         for (const meta::store::common::StoreEvent& event : task.events()) {
             const Guid typeId = Guid::FromBytes(event.type());
-            events.emplace_back(serializer.Deserialize(AsBytes(event.json()), TypeRegistry::Find(typeId)));
-            StoredOnTheWire.push_back({typeId, event.json()});
+            request.Events.emplace_back(serializer.Deserialize(AsBytes(event.json()), TypeRegistry::Find(typeId)));
+            request.Wire.push_back({typeId, event.json()});
         }
-        // The sender knows of its own change; the owner is told only when somebody else made it.
-        Change(KeyOf(task.statekey(), call).first, events, task.statekey().current() ? Notice::Withheld : Notice::Sent);
-        Stored.insert(Stored.end(), events.begin(), events.end());
     }
+    for (const Request& request : requests) {
+        if (!Allowed(request.Owner, request.Events)) {
+            ++Refused;
+            throw RpcException(StatusCode::InvalidArgument, "4100");
+        }
+    }
+    for (const Request& request : requests) {
+        StoredOnTheWire.insert(StoredOnTheWire.end(), request.Wire.begin(), request.Wire.end());
+        Change(request.Owner, request.Events, request.Told);
+        Stored.insert(Stored.end(), request.Events.begin(), request.Events.end());
+    }
+}
+
+void BackendMetaStore::Hold(Type stateType, Rule rule) {
+    rules.emplace_back(stateType, std::move(rule));
+}
+
+bool BackendMetaStore::Allowed(Core::UserId user, const StoreEvents& events) {
+    for (const auto& [stateType, rule] : rules) {
+        Ref<IStoredState> after;
+        for (const EventView event : events) {
+            if (event.GetStateType() == stateType) {
+                if (!after) {
+                    after = Copy(user, stateType);
+                }
+                event.ApplyTo(*after);
+            }
+        }
+        if (after && !rule(user, *EntryOf(user, stateType).State, *after)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void BackendMetaStore::Send(Core::UserId receiver, const Value& notification) {

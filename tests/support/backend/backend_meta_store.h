@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ids/user_id.h"
@@ -45,6 +47,21 @@ public:
     // What a command does: applies the events, raises each state they touch by one and tells its owner and watchers.
     void Change(Core::UserId user, const StoreEvents& events, Notice notice = Notice::Sent);
 
+    // A rule that the backend holds a client's changes of a state to, on what it holds of the player: given the state
+    // before and after the events that a request brings, false refuses the whole request with "ACLReject", and
+    // nothing of it is stored.
+    using Rule = std::function<bool(Core::UserId user, const IStoredState& before, const IStoredState& after)>;
+    void Hold(Type stateType, Rule rule);
+    template <class T>
+    void Hold(std::function<bool(Core::UserId, const T&, const T&)> rule) {
+        Hold(TypeOf<T>(),
+             [rule = std::move(rule)](Core::UserId user, const IStoredState& before, const IStoredState& after) {
+                 return rule(user, static_cast<const T&>(before), static_cast<const T&>(after));
+             });
+    }
+    // The requests that a rule refused.
+    int Refused = 0;
+
     // Every event that a client has had stored, in the order it was applied.
     StoreEvents Stored;
 
@@ -68,12 +85,14 @@ private:
     void ServeLoading();
     void ServeSubscriptions();
     void Store(const meta::store::StoreTasks& tasks, const BackendCall& call);
+    bool Allowed(Core::UserId user, const StoreEvents& events);
     void Send(Core::UserId receiver, const Value& notification);
 
     TestBackend& backend;
     Services::StoreSerializer serializer{Services::StoreSerializer::CreateOptions()};
     std::map<Key, Entry> states;
     std::map<Key, std::set<Core::UserId>> watchers;
+    std::vector<std::pair<Type, Rule>> rules;
 };
 
 } // namespace Orvane::Testing

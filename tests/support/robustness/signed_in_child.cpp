@@ -7,11 +7,15 @@
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
 #include "core/version/build_settings.h"
 #include "model/match/location_requests.h"
+#include "model/user/user_storage.h"
 #include "platform/device/data_folders.h"
 #include "platform/scene/scene.h"
+#include "services/meta_store/event_queue.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_holdings.h"
 #include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
@@ -44,6 +48,11 @@ void Start(ClientStartTest& client) {
     ClientStartTest::StepUntilFirstScene();
 }
 
+void Begin(Child& client) {
+    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    Start(client);
+}
+
 void StartAtHome(TutorialClient& client) {
     Start(client);
     if (Scenes::Active().Name() != "ClassSelection") {
@@ -59,6 +68,34 @@ void StartAtHome(TutorialClient& client) {
     TutorialClient::StepUntil([] { return Scenes::Active().Name() == "lantern_camp" && TutorialClient::InBattle(); },
                               6000);
     TutorialClient::WaitForTheLocation();
+}
+
+bool ArriveAndSayWhatIsHeld(std::string_view location) {
+    const bool isPastTheFirst = Scenes::Active().Name() != "ClassSelection";
+    if (isPastTheFirst) {
+        TutorialClient::WaitForTheLocation();
+        if (!location.empty() && Scenes::Active().Name() != location) {
+            const Handle<Battle::BattleGroup> from = TutorialClient::CurrentBattle();
+            StaticGroup::Instance()->Send(
+                Model::LocationMatchMakingRequest{.LocationId = Core::IdOf<Core::LocationId>(location)});
+            TutorialClient::StepUntil(
+                [&] { return !from && Scenes::Active().Name() == location && TutorialClient::InBattle(); }, 6000);
+            TutorialClient::WaitForTheLocation();
+        }
+    }
+    // What the start and the arrival stored is stored first.
+    const auto queue = ClientStartTest::Find<Services::MetaStoreEventSourcingMiddleware>();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (int frame = 0; frame < 60 || queue->EventsSent() != queue->EventsQueued(); ++frame) {
+        if (std::chrono::steady_clock::now() > limit) {
+            throw TimeoutException("The arrival was not stored");
+        }
+        TutorialClient::StepFrame();
+    }
+    ClientProcessChild::Reached(
+        "user " + ClientStartTest::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+    ClientProcessChild::Reached("holds " + ToString(HoldingsOf(*ClientStartTest::Find<IClientSideStore>())));
+    return isPastTheFirst;
 }
 
 } // namespace Orvane::Testing::SignedInChild

@@ -8,7 +8,8 @@ void SelfFinalContainer::OnFirstFrame() {
     if (playerInGameState->Id != container->OwnerId) {
         return;
     }
-    Value = static_cast<int>(container->OwnerId.Id());
+    // The chest's group has its container's id, which the chest's object was given with it.
+    Value = ChestGroup().GetId();
     ContainerGradeId = container->FinalContainerGradeId;
     Entity = container->Entity;
     StaticGroup::Instance()->Define(Ref<SelfFinalContainer>(this));

@@ -30,6 +30,9 @@ struct OpenResult {
     Configuration::CurrencyItem SpendPrice;
     // The service stored the rewards where they go with the price, in one change: the opener only shows them.
     bool RewardsStored = false;
+    // The service put the rewards, or none for a draw that goes to the storage, into the chest's container of the
+    // location's stored record and marked it opened, with the price: the opener finds the chest there.
+    bool ChestStored = false;
 };
 
 } // namespace Orvane::Rules

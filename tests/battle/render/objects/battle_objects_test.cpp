@@ -216,6 +216,8 @@ TEST_F(BattleObjects, FinalChestsShareOneLoadAndEachGetsItsObjectAndRecord) {
     Catalog::Get().AddFile("test/final_chest.blueprint", R"(<GroupComponent name="FinalChest"/>)");
     Configure<FinalContainerGradeVisualRegistry>(R"({"1": {"ContainerBlueprint": "test/final_chest"}})");
     YardEntry.FinalRewardConfig.FinalContainerId = Core::FinalContainerGradeId(1);
+    // A party's yard: each chest's container is known by its owner's object number.
+    YardEntry.MatchType = Rules::MatchType::Raid;
     Enter();
     const Relay::NetworkObjectId owners[] = {{41, false, 3, 1}, {42, false, 4, 1}};
     std::vector<Entity> chests;

@@ -12,6 +12,7 @@
 #include "core/content/content_extensions.h"
 #include "platform/content/instantiate.h"
 #include "platform/ecs/local_transform.h"
+#include "rules/locations/final_container_utils.h"
 #include "rules/locations/location_registry.h"
 
 namespace Orvane::Battle {
@@ -49,7 +50,7 @@ class LoadFinalContainerVisualSystem final : public System {
         containers{*this, Required};
 };
 
-// Places each chest's object once its load has come, and tells the object whose chest it is.
+// Places each chest's object once its load has come, and tells the object whose chest it is and its container's id.
 class CreateFinalContainerVisualObjectSystem final : public System {
     void OnUpdate() override {
         const auto* location = FindSingleton<LocationParameters>();
@@ -73,21 +74,24 @@ class CreateFinalContainerVisualObjectSystem final : public System {
             commands.Add(container, RenderingEnabled{});
             commands.Add(container, RenderingActualState{true});
             commands.Remove<FinalContainerVisualLoadRequest>(container);
-            commands.Add(container, FinalContainerRootReference{
-                                        Create(*blueprint, place, parent->Transform, grade, container, owner, state)});
+            const int containerId =
+                Rules::FinalContainerUtils::ChestContainerId(*locations, location->LocationId, owner.Value.Id());
+            commands.Add(container, FinalContainerRootReference{Create(*blueprint, place, parent->Transform, grade,
+                                                                       container, containerId, owner, state)});
         }
     }
 
     // The copy starts switched off, so that its group knows the chest before anything in it comes on.
     static Handle<SceneObject> Create(SceneObject& blueprint, const LocalTransform& place,
                                       const Handle<Orvane::Transform>& parent, Core::FinalContainerGradeId grade,
-                                      Entity container, const BattleObjectId& owner, const FinalContainerState& state) {
+                                      Entity container, int containerId, const BattleObjectId& owner,
+                                      const FinalContainerState& state) {
         const bool wasActive = blueprint.IsActiveSelf();
         blueprint.SetActive(false);
         const Handle<SceneObject> root = Orvane::Instantiate(blueprint, place.Position, place.Rotation, parent);
         blueprint.SetActive(wasActive);
         const Handle<GroupComponent> group = root->GetComponent<GroupComponent>();
-        group->SetId(static_cast<int>(owner.Value.Id()));
+        group->SetId(containerId);
         group->Define(MakeRef<FinalContainer>(grade, owner.Value, container, state.State));
         root->SetActive(true);
         return root;

@@ -1,0 +1,221 @@
+#include <iostream>
+#include <random>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
+#include "model/class_level/class_stat_events.h"
+#include "model/class_level/class_stat_upgrade_state.h"
+#include "model/class_rank/class_token_events.h"
+#include "model/user/user_storage.h"
+#include "rules/class_rank/player_class_stat_utils.h"
+#include "rules/classes/class_config_registry.h"
+#include "rules/classes/class_utils.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_items_index.h"
+#include "rules/items/player_items_transfers.h"
+#include "rules/stats/stat_level_up_registry.h"
+#include "rules/stats/stat_registry.h"
+#include "state/classes/player_class_progress_state.h"
+#include "state/classes/player_class_state.h"
+#include "state/classes/player_class_stats_state.h"
+#include "state/inventory/currency_state.h"
+#include "support/backend/backend_battle_pass.h"
+#include "support/backend/backend_classes.h"
+#include "support/backend/backend_holdings.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/test_backend.h"
+#include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
+#include "support/robustness/client_processes.h"
+#include "support/robustness/kill_rounds.h"
+#include "support/robustness/long_runs.h"
+#include "support/robustness/signed_in_child.h"
+#include "ui/notifications/loading_notification.h"
+
+// A class's rank is raised by the client itself, which spends the tomes that it gives as tokens and stores the
+// experience they bring; its stats are raised by the client and reset by the backend, for gold. Killed at random
+// moments in the middle of that, the player must hold exactly what the tomes' experience and the resets' prices left.
+namespace Orvane::Robustness {
+namespace {
+
+using Testing::Holdings;
+namespace Child = Testing::SignedInChild;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+
+// What a tome brings as a token below the class's third rank, where no modifier of the sample game halves it. The
+// child uses tomes only below the second rank, and every start takes the class back to its first.
+constexpr std::int64_t TomeExperience = 60;
+// What the test gives whenever the player runs low.
+constexpr std::int64_t TomesGiven = 6;
+constexpr std::int64_t LeastTomes = 3;
+constexpr std::int64_t GoldGiven = 5000;
+
+Core::ItemId Tome() {
+    return Core::IdOf<Core::ItemId>("tome");
+}
+
+Core::ItemId Gold() {
+    return Core::IdOf<Core::ItemId>("gold");
+}
+
+std::string DescribeHoldings(const Holdings& holdings) {
+    const auto count = [&](Core::ItemId id) { return holdings.contains(id) ? holdings.at(id) : 0; };
+    return fmt::format("tomes {0} gold {1}", count(Tome()), count(Gold()));
+}
+
+struct KilledWhileRaisingClasses : Testing::ClientStartTest {
+    KilledWhileRaisingClasses() {
+        ServeTheClient(backend);
+        // The way home past the tutorial begins the pass.
+        backend.Get<Testing::BackendBattlePass>();
+        backend.Get<Testing::BackendClasses>();
+    }
+
+    Testing::BackendMetaStore& Meta() { return backend.Get<Testing::BackendMetaStore>(); }
+
+    // The experience that the current class holds by its rank and towards the next, counted from its first rank.
+    std::int64_t Worth(Core::UserId user) {
+        const State::PlayerClassState& classes = *Meta().Get<State::PlayerClassState>(user);
+        const Core::ClassId classId = classes.CurrentClassId;
+        const Rules::ClassEntry& entry =
+            backend.Get<Testing::BackendRules>().Get<Rules::ClassConfigRegistry>()->Get(classId);
+        std::int64_t worth =
+            Rules::ClassUtils::GetClassRankExperience(*Meta().Get<State::PlayerClassProgressState>(user), classId);
+        for (int rank = 2; rank <= Rules::ClassUtils::GetClassRank(classes, classId); ++rank) {
+            worth += Rules::ClassUtils::TryGetClassRankConfig(entry, rank)->RequiredExperienceCount;
+        }
+        return worth;
+    }
+
+    // The current class back at its first rank with no experience, so that every tome the next start uses is worth
+    // the same.
+    void BackToTheFirstRank(Core::UserId user) {
+        const State::PlayerClassState& classes = *Meta().Get<State::PlayerClassState>(user);
+        const Core::ClassId classId = classes.CurrentClassId;
+        const int rank = Rules::ClassUtils::GetClassRank(classes, classId);
+        const int experience =
+            Rules::ClassUtils::GetClassRankExperience(*Meta().Get<State::PlayerClassProgressState>(user), classId);
+        Meta().Change(
+            user, {State::PlayerClassRankChangedEvent{.ClassId = classId, .LevelDelta = 1 - rank},
+                   State::PlayerClassRankExperienceChangedEvent{.ClassId = classId, .ExperienceDelta = -experience}});
+    }
+
+    // Tomes and gold when the player runs low, as a goods pack would give them, counted as given.
+    void Supply(Core::UserId user, Holdings& given) {
+        const Holdings held = Testing::HoldingsOf(Meta(), user);
+        if (!held.contains(Tome()) || held.at(Tome()) < LeastTomes) {
+            Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), user);
+            Rules::RouteToInventoryOrStorage(
+                supplies.Items(), {State::Item{.Id = Tome(), .Count = static_cast<std::uint32_t>(TomesGiven)}}, 0, "",
+                "");
+            supplies.Commit();
+            given[Tome()] += TomesGiven;
+        }
+        if (!held.contains(Gold()) || held.at(Gold()) < GoldGiven / 2) {
+            Meta().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Gold(), .Delta = GoldGiven}});
+            given[Gold()] += GoldGiven;
+        }
+    }
+
+    Testing::TestBackend backend;
+};
+
+// Killed at random moments while it uses tomes on its class, raises a stat and has the backend reset its stats, again
+// and again: after each kill the tomes that are gone are exactly those whose experience the class holds, and the gold
+// that is gone is exactly what the backend's resets charged. Every start finds what the backend holds.
+TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheResetsTheyBought) {
+    std::mt19937_64 random(Testing::SeedOfThisRun("class kill moments"));
+    auto& classes = backend.Get<Testing::BackendClasses>();
+    auto& rules = backend.Get<Testing::BackendRules>();
+    Holdings given;
+    std::int64_t earned = 0;
+    std::int64_t worthAtTheStart = 0;
+    Testing::KillRounds rounds{.Child = "classes",
+                               .Test = "KilledClassesChild.DISABLED_RaisesAndResetsAgainAndAgain",
+                               .Folder = device / "classes",
+                               .Kills = Testing::IsLongRun() ? 30 : 3,
+                               .Working = "raising"};
+    rounds.Started = [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            given = Testing::HoldingsOf(Meta(), round.User);
+        }
+        EXPECT_EQ(round.Said("found"), DescribeHoldings(Testing::HoldingsOf(Meta(), round.User)))
+            << "the start did not find what the backend holds";
+        Supply(round.User, given);
+        BackToTheFirstRank(round.User);
+        worthAtTheStart = Worth(round.User);
+        return true;
+    };
+    rounds.Killed = [&](const Testing::KillRound& round) {
+        earned += Worth(round.User) - worthAtTheStart;
+        ASSERT_EQ(earned % TomeExperience, 0) << "the class holds experience that no whole tome brought";
+        Holdings expected = given;
+        expected[Tome()] -= earned / TomeExperience;
+        for (const auto& [currency, count] : classes.Charged) {
+            expected[currency] -= count;
+        }
+        Testing::Add(expected, rules.Granted);
+        std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
+        const Holdings held = Testing::HoldingsOf(Meta(), round.User);
+        EXPECT_EQ(held, expected) << "something was lost, doubled, or given unearned, in "
+                                  << round.Said("scene").value_or("") << ": " << DescribeHoldings(held) << " held, "
+                                  << DescribeHoldings(expected) << " expected after " << classes.Resets << " resets";
+    };
+    Testing::KillAgainAndAgain(backend, rounds, random);
+    EXPECT_GT(earned, 0) << "no tome was used";
+    EXPECT_GT(classes.Resets, 0) << "the stats were never reset";
+    std::cout << earned / TomeExperience << " tomes used and " << classes.Resets << " resets\n";
+}
+
+// Run by the test above in a process of its own: signs in on the shared device, takes a class on the first start, says
+// what it found, and then, until it is killed: uses a tome on its class while the class is below its second rank,
+// raises its vitality by a level and has its stats reset.
+TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
+    struct Raiser : Testing::TutorialClient {
+        void TestBody() override {}
+    };
+    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    Raiser raiser;
+    Child::StartAtHome(raiser);
+    const Ref<IStore> store = Raiser::Store();
+    const Ref<Rules::IPlayerItems> items = Raiser::Find<Rules::IPlayerItems>();
+    const auto held = [&] { return Testing::HoldingsOf(*Raiser::Find<IClientSideStore>()); };
+    ClientProcessChild::Reached("user " +
+                                Raiser::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+    ClientProcessChild::Reached("found " + DescribeHoldings(held()));
+    ClientProcessChild::Reached("scene " + Scenes::Active().Name());
+    Testing::KillRoundChild::WaitForTheGoAhead();
+    Raiser::StepWithBackendUntil([&] {
+        const Holdings now = held();
+        return now.contains(Tome()) && now.at(Tome()) >= LeastTomes && now.contains(Gold()) &&
+               Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) == 1;
+    });
+    ClientProcessChild::Reached("raising");
+    const Handle<StaticGroup> group = StaticGroup::Instance();
+    const auto frames = [](int count) {
+        int stepped = 0;
+        Raiser::StepWithBackendUntil([&] { return ++stepped > count; });
+    };
+    for (;;) {
+        const Core::ClassId classId = store->Get<State::PlayerClassState>()->CurrentClassId;
+        if (Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) < 2) {
+            if (const Rules::PlayerItemIndex* tomes = Rules::TryFindItem(*items, Tome());
+                tomes && !tomes->References.empty()) {
+                group->Send(Model::ClassTokenUsedEvent::WithValues(tomes->References.front()));
+            }
+        }
+        group->Send(Model::ApplyClassStatUpgradeRequest{
+            .ClassId = classId, .StatToAddedLevel = {{Rules::StatRegistryUtility::VitStatId, 1}}});
+        frames(2);
+        group->Send(Model::ResetClassStatsRequest{.ClassId = classId});
+        Raiser::StepWithBackendUntil([&] { return !UI::LoadingNotificationScope::IsActive(store); });
+        frames(2);
+    }
+}
+
+} // namespace
+} // namespace Orvane::Robustness

@@ -6,6 +6,7 @@
 
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_notifications.h"
 #include "client/diary/diary_reward_windows.h"
@@ -155,6 +156,19 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     EXPECT_TRUE(HasQuest("greet_the_elder")) << "the followed diary's first quest is not given";
     CloseTheUnlockWindow("app/diary/unlock");
     EXPECT_NE(Active(), NotificationType::DiaryUnlockNotification) << "the second diary of the batch is announced";
+    // With a diary started, the side menu's diary button carries the star of renown.
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/SideMenu"));
+    StepFrames(10);
+    const Handle<SceneObject> panel = CurrentBattle()->Owner().FindChild("BattleScreens/SideMenu/View/Panel");
+    ASSERT_TRUE(panel && panel->IsActiveInHierarchy()) << "the side menu does not open";
+    const Handle<SceneObject> star = panel->FindChild("Diary/Renown/Star");
+    ASSERT_TRUE(star) << "the diary button has no star";
+    EXPECT_TRUE(star->IsActiveInHierarchy()) << "a started diary shows no renown";
+    LookAtBothSizes("app/diary/side_menu");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_FALSE(panel->IsActiveInHierarchy()) << "the side menu does not close";
 
     OpenTheDiary();
     EXPECT_TRUE(FindText("A welcome at the lanterns"));

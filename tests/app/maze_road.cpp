@@ -30,6 +30,7 @@
 #include "client/maze/maze_hud.h"
 #include "client/maze/maze_result_notification.h"
 #include "client/maze/maze_select_ability_screen.h"
+#include "client/minimap/active_minimap_icons_state.h"
 #include "client/minimap/minimap_view.h"
 #include "client/quests/quest_tracking_screens.h"
 #include "client/unit_parameters/unit_parameters_notification.h"
@@ -37,6 +38,7 @@
 #include "model/flow/flow_events.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/audio/audio.h"
 #include "platform/base/clock.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
@@ -248,7 +250,10 @@ void MazeRoad::TakeTheFirstCard() {
     EXPECT_EQ(Abilities().CurrentAbilities.size(), taken) << "a card was taken while the reels spun";
     StepSeconds(2.5);
     EXPECT_TRUE(take->GetComponent<Canvas::Button>()->IsInteractable()) << "the reveal is over and Take is still off";
+    const Audio::EventReference picked = Audio::EventReference::Parse("MazeAbilityPicked");
+    EXPECT_EQ(Audio::CountPlaying(picked), 0) << "the pick sounded before a card was taken";
     TapText("Take");
+    EXPECT_EQ(Audio::CountPlaying(picked), 1) << "taking a card does not sound";
     StepFrames(5);
     EXPECT_EQ(Screen(), ScreenType::None);
     ASSERT_EQ(Abilities().CurrentAbilities.size(), taken + 1);
@@ -276,6 +281,24 @@ float MazeRoad::PlayerParameter(Rules::UnitParameterType type) {
     return parameter ? parameter->FullValue : std::numeric_limits<float>::quiet_NaN();
 }
 
+void MazeRoad::ExpectTheWayOnMarked(bool isOpen) {
+    const Core::MinimapIconId mark = Core::IdOf<Core::MinimapIconId>(isOpen ? "gate" : "gate_locked");
+    const Core::MinimapIconId other = Core::IdOf<Core::MinimapIconId>(isOpen ? "gate_locked" : "gate");
+    std::vector<Core::MinimapIconId> shown;
+    const Ref<Client::Minimap::ActiveMinimapIconsState> icons =
+        Store()->Get<Client::Minimap::ActiveMinimapIconsState>();
+    ASSERT_TRUE(icons) << "no minimap";
+    for (const auto& [target, config] : icons->Icons) {
+        if (target && target->Owner().IsActiveInHierarchy()) {
+            shown.push_back(config.IconId);
+        }
+    }
+    EXPECT_EQ(std::ranges::count(shown, mark), 1)
+        << "the minimap does not mark the way on as " << (isOpen ? "open" : "shut");
+    EXPECT_EQ(std::ranges::count(shown, other), 0) << "the minimap marks the way on both open and shut";
+    LookAtBothSizes(isOpen ? "road_maze_way_on_open" : "road_maze_way_on_shut");
+}
+
 void MazeRoad::FindTheWayOnShut() {
     const std::string stage = Scenes::Active().Name();
     const Vector3 arch = PositionOf<Client::Maze::MazeFloorTransitionController>();
@@ -283,6 +306,7 @@ void MazeRoad::FindTheWayOnShut() {
     const Vector3 toward{arch.x - from.x, 0, arch.z - from.z};
     WalkTo(from + toward * ((glm::length(toward) - 1.6f) / glm::length(toward)), 10);
     StepSeconds(1);
+    ExpectTheWayOnMarked(false);
     const Handle<SceneObject> interact =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
             "Root/Interaction/View");
@@ -723,6 +747,8 @@ void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     ClearTheArena();
     if (first) {
         LookAtTheCardsAndTakeTheFirst();
+        StepSeconds(1);
+        ExpectTheWayOnMarked(true);
     } else {
         TakeTheFirstCard();
     }

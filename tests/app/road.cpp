@@ -772,8 +772,9 @@ bool Road::GiveTheName(std::string_view name) {
     for (int left = 64; left > 0 && !field->GetText().empty(); --left) {
         Testing::Player::HitKey(Input::Key::Backspace);
     }
-    Testing::Player::Type(name);
-    EXPECT_EQ(field->GetText(), name);
+    // A tag or an emoji typed or pasted into the name is taken out at once, and what is left stays as it was typed.
+    Testing::Player::Type(std::string(name) + "<b>\xF0\x9F\x98\x80");
+    EXPECT_EQ(field->GetText(), name) << "the name field keeps a tag or an emoji";
     return true;
 }
 

@@ -1851,6 +1851,16 @@ TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     TapAwayTheTutorialStep("pines_goal");
     EXPECT_TRUE(CampTutorials::Viewed("location_goal_tutorial"));
     ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle({NoDoors, NoLockedRooms}));
+    // The veins that can be mined are marked on the minimap, looked at on a screen of each shape.
+    int veins = 0;
+    for (const auto& [target, config] : Store()->Get<Client::Minimap::ActiveMinimapIconsState>()->Icons) {
+        if (target && target->Owner().IsActiveInHierarchy() &&
+            config.IconId == Core::IdOf<Core::MinimapIconId>("mine")) {
+            ++veins;
+        }
+    }
+    EXPECT_GE(veins, 3) << "the pines' veins are not on the minimap";
+    LookAtBothSizes("road_warden_pines_veins");
     const std::size_t foes = Standing({"wolf", "skeleton"});
     EXPECT_TRUE(FellTheNearestEnemy()) << "no beast of the pines fell";
     EXPECT_LT(Standing({"wolf", "skeleton"}), foes);

@@ -34,5 +34,31 @@ TEST_F(NoticeKeepOuts, ANoteSlidesDownPastAnInstructionWhileItIsSeen) {
     EXPECT_EQ(box("Banner"), resting) << "the note does not come back to its place";
 }
 
+// A window whose rows and footer reach nearly to the foot of the screen, as the storage's do: the banner cannot pass
+// below them on the screen, so it rises over the rows to the window's title, and comes back once the window closes.
+TEST_F(NoticeKeepOuts, ANoteRisesOverAWindowsRowsThatReachTooLowToPass) {
+    Show(R"(<Object anchor="Stretch" with="RectTransform">
+              <Object name="Window" anchor="Center" size="700 680" with="RectTransform">
+                <Image name="Rows" anchor="Stretch" margin="40 100 40 120" with="NoticeKeepOut"/>
+                <Image name="Footer" anchor="BottomEdge" size="-80 96" at="0 12" with="NoticeKeepOut"/>
+              </Object>
+              <Object name="Note" with="RectTransform NoticeClearance" NoticeClearance.parts="Banner">
+                <Image name="Banner" size="800 100" at="0 120"/>
+              </Object>
+            </Object>)");
+    const auto box = [&](std::string_view name) {
+        return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Named(name))});
+    };
+    const Rect resting{240, 430, 800, 100};
+    ASSERT_TRUE(resting.Overlaps(box("Rows")));
+    StepFrame();
+    const Rect rows = box("Rows");
+    EXPECT_EQ(box("Banner"), (Rect{240, rows.Y + rows.Height + 12, 800, 100})) << "the note is not just above the rows";
+
+    Named("Window").SetActive(false);
+    StepFrame();
+    EXPECT_EQ(box("Banner"), resting) << "the note does not come back to its place";
+}
+
 } // namespace
 } // namespace Orvane::UI

@@ -76,6 +76,7 @@
 #include "support/render/picture.h"
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
+#include "ui/layout/notice_keep_out.h"
 
 namespace Orvane::App {
 
@@ -155,6 +156,20 @@ void ExpectNoNoteOverTheInstruction(int width) {
         << "a note lies over the tutorial's instruction at " << width;
 }
 
+// Nor over an open window's content, nor over anything else that notes keep clear of.
+void ExpectNoNoteOverAWindow(int width) {
+    const Handle<Client::Dialogs::MessagePopupRootUIComponent> notes =
+        Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>(true);
+    if (!notes) {
+        return;
+    }
+    const Rect note = Canvas::ShownBoxOnScreen(std::array{notes->Owner().FindChild("View/Popup")});
+    std::vector<Rect> kept;
+    UI::NoticeKeepOut::ShownRects(kept);
+    EXPECT_FALSE(!note.IsEmpty() && std::ranges::any_of(kept, [&](const Rect& panel) { return panel.Overlaps(note); }))
+        << "a note lies over an open window's content at " << width;
+}
+
 } // namespace
 
 void Road::LookAtBothSizes(std::string_view name) {
@@ -163,10 +178,12 @@ void Road::LookAtBothSizes(std::string_view name) {
     }
     EXPECT_FALSE(TheTutorialsFrameIsOnItsWay()) << "the tutorial's frame does not reach its target";
     ExpectNoNoteOverTheInstruction(1920);
+    ExpectNoNoteOverAWindow(1920);
     Testing::Picture::Take(name);
     Render::Screen::SetSize(2400, 1080);
     StepFrames(3);
     ExpectNoNoteOverTheInstruction(2400);
+    ExpectNoNoteOverAWindow(2400);
     Testing::Picture::Take(std::string(name) + "_wide");
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client/battle_hud/hud_root.h"
@@ -17,6 +19,8 @@
 #include "platform/base/collections/sort.h"
 #include "platform/base/math/rect.h"
 #include "platform/canvas/scroll_view.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/shop/config/catalogue_registries.h"
 #include "state/inventory/currency_state.h"
@@ -77,6 +81,55 @@ Handle<Client::ShopOffers::ShopOfferUIComponent> ShopRoad::Card(std::string_view
 
 bool ShopRoad::Shows(std::string_view name) {
     return Card(name).IsSet();
+}
+
+std::vector<std::string> ShopRoad::CrowdedCards() {
+    std::vector<std::string> crowded;
+    for (const auto& card : Shop()->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
+        const SceneObject& root = card->Owner();
+        const auto shown = [&](std::string_view path) {
+            const Handle<SceneObject> part = root.FindChild(path);
+            return part && part->IsActiveInHierarchy() ? part : Handle<SceneObject>{};
+        };
+        const auto ink = [&](std::string_view path) {
+            const Handle<SceneObject> part = shown(path);
+            const Handle<Canvas::Text> text = part ? part->GetComponent<Canvas::Text>() : Handle<Canvas::Text>{};
+            return text ? Testing::Player::ScreenInkOf(*text) : Rect{};
+        };
+        const auto box = [&](std::string_view path) {
+            const Handle<SceneObject> part = shown(path);
+            return part ? Testing::Player::ScreenRectOf(*part) : Rect{};
+        };
+        const auto expectApart = [&](std::string_view front, const Rect& over, std::string_view back,
+                                     const Rect& under) {
+            if (!over.IsEmpty() && !under.IsEmpty() && over.Overlaps(under)) {
+                const Handle<SceneObject> header = root.FindChild("Header/Text");
+                crowded.push_back(fmt::format("\"{0}\": {1} covers {2}",
+                                              header->GetComponent<Canvas::Text>()->GetText(), front, back));
+            }
+        };
+        const Rect name = ink("Header/Text");
+        for (const std::string_view part : {"Price/Root/Button", "Price/Root/Sale/Tag", "Price/Root/HotSale/Tag",
+                                            "Label/View", "HotSale/View", "Limit/View", "Timer/View"}) {
+            expectApart(part, box(part), "Header/Text", name);
+        }
+        const Rect before = ink("Price/Root/Before/Value");
+        for (const std::string_view part :
+             {"Price/Root/Button/Valid/Icon", "Price/Root/Sale/Tag", "Price/Root/HotSale/Tag"}) {
+            expectApart(part, box(part), "Price/Root/Before/Value", before);
+        }
+        expectApart("Price/Root/Button/Valid/Value", ink("Price/Root/Button/Valid/Value"), "Price/Root/Before/Value",
+                    before);
+    }
+    return crowded;
+}
+
+void ShopRoad::ExpectTheCardsClearAtBothSizes() {
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(CrowdedCards(), testing::IsEmpty()) << width << "x1080";
+    }
 }
 
 float ShopRoad::ScrollPosition() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct ShopRoad : Road {
     static std::vector<Core::ShopOfferConfigId> ShownCards();
     static Handle<Client::ShopOffers::ShopOfferUIComponent> Card(std::string_view name);
     static bool Shows(std::string_view name);
+    // What a player would find crowded on the cards in view: a name under its price's button or sale tag, a label or
+    // the struck price over another part. Said as "CARD: FRONT covers BACK".
+    static std::vector<std::string> CrowdedCards();
+    static void ExpectTheCardsClearAtBothSizes();
     static float ScrollPosition();
     // Moves the player's clock so that it reads `target` less `early` seconds.
     static void SetClockTo(const DateTime& target, int early);

@@ -117,6 +117,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     EXPECT_TRUE(Shows("wardens_ration"));
     EXPECT_FALSE(Shows("dusk_bargain")) << "no special offer runs yet";
     Testing::Picture::Take("road_shop");
+    ExpectTheCardsClearAtBothSizes();
 
     // The tabs stand in the order of their sections, and a tap on the second glides there in half a second.
     const auto& tabs = In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs");
@@ -131,6 +132,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     EXPECT_LT(halfway, end);
     EXPECT_TRUE(Shows("gold_chest")) << "the treasury's cards are not made as it scrolls into view";
     Testing::Picture::Take("road_shop_treasury");
+    ExpectTheCardsClearAtBothSizes();
     Tap(tabs.Child(0));
     StepSeconds(0.7);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "app/road.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/class_change/class_change_screen.h"
+#include "client/dialogs/message_popup.h"
 #include "client/side_menu/side_menu.h"
 #include "client/storage/storage_kits.h"
 #include "core/ids/id_of_name.h"
@@ -17,6 +19,9 @@
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene.h"
 #include "rules/containers/player_items_interface.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
@@ -149,6 +154,22 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     EXPECT_TRUE(std::ranges::any_of(said, [](const Model::PopupMessage& message) {
         return message.Message == "Everything went into your bag.";
     })) << "the item taken is not told in the words of the bag";
+    // The note stands clear of the storage's rows and footer, which it would hide for its nine seconds.
+    StepFrames(10);
+    const auto noteOverTheStorage = [] {
+        const Handle<Client::Dialogs::MessagePopupRootUIComponent> notes =
+            Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>(true);
+        const Rect note = Canvas::ShownBoxOnScreen(std::array{notes->Owner().FindChild("View/Popup")});
+        const auto& storage = In<Client::Storage::PlayerStorageNotificationRootUIComponent>("View/Panel");
+        return !note.IsEmpty() && (note.Overlaps(Testing::Player::ScreenRectOf(*storage.FindChild("Scroll"))) ||
+                                   note.Overlaps(Testing::Player::ScreenRectOf(*storage.FindChild("Footer"))));
+    };
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_FALSE(noteOverTheStorage()) << "a note lies over the storage's rows at " << width;
+    }
+    LookAtBothSizes("situational_tips_storage_taken");
 
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);

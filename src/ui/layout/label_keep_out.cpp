@@ -132,6 +132,22 @@ float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap) 
     return 0;
 }
 
+float UpOutFrom(const Rect& resting, std::span<const Rect> panels, float gap, float top) {
+    float up = 0;
+    for (int passed = 0; passed < MostPanels; ++passed) {
+        const Rect at{resting.X, resting.Y + up, resting.Width, resting.Height};
+        const auto panel = std::ranges::find_if(panels, [&](const Rect& shown) { return at.Overlaps(shown); });
+        if (panel == panels.end()) {
+            return up;
+        }
+        up = panel->Y + panel->Height + gap - resting.Y;
+        if (resting.Y + resting.Height + up > top) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
 Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::span<const Rect> panels,
                      const Rect& screen, float gap) {
     const auto under = std::ranges::find_if(keepOuts, [&](const Rect& shown) { return resting.Overlaps(shown); });

@@ -81,4 +81,8 @@ Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::s
 // last one passed; 0 when that would take it off the bottom of the screen, where it could not be read at all.
 float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap);
 
+// The same upwards: how far the label must rise to lie under none of `panels`; 0 when that would take it off the top
+// of the screen, which stands `top` pixels above the bottom.
+float UpOutFrom(const Rect& resting, std::span<const Rect> panels, float gap, float top);
+
 } // namespace Orvane::UI

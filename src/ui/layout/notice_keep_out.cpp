@@ -5,6 +5,7 @@
 
 #include "platform/base/process_state.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/render/screen.h"
 #include "ui/layout/label_keep_out.h"
 
 namespace Orvane::UI {
@@ -48,7 +49,16 @@ void NoticeClearance::OnLateFrame() {
     float wanted = 0;
     if (const std::optional<RestingBox> resting = place.Resting(parts)) {
         NoticeKeepOut::ShownRects(panels);
-        wanted = -DownOutFrom(resting->Box, panels, gap) / resting->PixelsPerUnit;
+        const float clear = gap * resting->PixelsPerUnit;
+        const float down = DownOutFrom(resting->Box, panels, clear);
+        // A window's content can reach so low that the notice cannot pass it on the screen: it rises over the content
+        // instead, to the window's title.
+        const bool crossed =
+            std::ranges::any_of(panels, [&](const Rect& panel) { return resting->Box.Overlaps(panel); });
+        const float up = down == 0 && crossed
+                             ? UpOutFrom(resting->Box, panels, clear, static_cast<float>(Render::Screen::Size().y))
+                             : 0;
+        wanted = (up - down) / resting->PixelsPerUnit;
     }
     place.SlideTo(*holder, wanted);
 }

@@ -1,5 +1,7 @@
 #include <array>
+#include <string_view>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/canvas/shown_box.h"
@@ -9,29 +11,51 @@
 namespace Orvane::UI {
 namespace {
 
-using NoticeKeepOuts = Testing::UITest;
+struct NoticeKeepOuts : Testing::UITest {
+    // The note's banner at its own place, over the middle of the 1280x720 screen.
+    static inline const Rect Resting{240, 430, 800, 100};
+    static constexpr std::string_view Note = R"(
+              <Object name="Note" with="RectTransform NoticeClearance" NoticeClearance.parts="Banner">
+                <Image name="Banner" size="800 100" at="0 120"/>
+              </Object>)";
+
+    Rect Box(std::string_view name) { return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Named(name))}); }
+};
 
 // A banner across the middle and an instruction at the top right that reaches down over it, the way the tutorial's
 // tip on the menu button does: the banner slides down past the instruction while it is seen, and back once it is gone.
 TEST_F(NoticeKeepOuts, ANoteSlidesDownPastAnInstructionWhileItIsSeen) {
-    Show(R"(<Object anchor="Stretch" with="RectTransform">
-              <Image name="Tip" anchor="TopRight" size="400 200" at="-100 -100" with="NoticeKeepOut"/>
-              <Object name="Note" with="RectTransform NoticeClearance" NoticeClearance.parts="Banner">
-                <Image name="Banner" size="800 100" at="0 120"/>
-              </Object>
-            </Object>)");
-    const auto box = [&](std::string_view name) {
-        return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Named(name))});
-    };
-    const Rect resting{240, 430, 800, 100};
-    const Rect tip = box("Tip");
-    ASSERT_TRUE(resting.Overlaps(tip));
+    Show(fmt::format(R"(<Object anchor="Stretch" with="RectTransform">
+              <Image name="Tip" anchor="TopRight" size="400 200" at="-100 -100" with="NoticeKeepOut"/>{0}
+            </Object>)",
+                     Note));
+    ASSERT_TRUE(Resting.Overlaps(Box("Tip")));
     StepFrame();
-    EXPECT_EQ(box("Banner"), (Rect{240, 308, 800, 100})) << "the note is not just below the instruction";
+    EXPECT_EQ(Box("Banner"), (Rect{240, 308, 800, 100})) << "the note is not just below the instruction";
 
     Named("Tip").SetActive(false);
     StepFrame();
-    EXPECT_EQ(box("Banner"), resting) << "the note does not come back to its place";
+    EXPECT_EQ(Box("Banner"), Resting) << "the note does not come back to its place";
+}
+
+// A window whose rows and footer reach nearly to the foot of the screen, as the storage's do: the banner cannot pass
+// below them on the screen, so it rises over the rows to the window's title, and comes back once the window closes.
+TEST_F(NoticeKeepOuts, ANoteRisesOverAWindowsRowsThatReachTooLowToPass) {
+    Show(fmt::format(R"(<Object anchor="Stretch" with="RectTransform">
+              <Object name="Window" anchor="Center" size="700 680" with="RectTransform">
+                <Image name="Rows" anchor="Stretch" margin="40 100 40 120" with="NoticeKeepOut"/>
+                <Image name="Footer" anchor="BottomEdge" size="-80 96" at="0 12" with="NoticeKeepOut"/>
+              </Object>{0}
+            </Object>)",
+                     Note));
+    ASSERT_TRUE(Resting.Overlaps(Box("Rows")));
+    StepFrame();
+    const Rect rows = Box("Rows");
+    EXPECT_EQ(Box("Banner"), (Rect{240, rows.Y + rows.Height + 12, 800, 100})) << "the note is not just above the rows";
+
+    Named("Window").SetActive(false);
+    StepFrame();
+    EXPECT_EQ(Box("Banner"), Resting) << "the note does not come back to its place";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "model/flow/flow_events.h"
 #include "model/locations/location_progress_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
+#include "platform/base/clock.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "state/locations/location_rewards_state.h"
@@ -58,10 +60,33 @@ struct LocationTutorialsRoad : Road {
         StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
         ASSERT_TRUE(press->IsActiveInHierarchy()) << "the arch is not offered";
         const Handle<Battle::BattleGroup> crypt = CurrentBattle();
+        // The pines' tip waits for the pines to be seen: never over the screen that covers their load, nor sooner than
+        // a second after it.
+        std::optional<double> loaded;
+        bool toldTooSoon = false;
+        const auto arrived = [&] { return !crypt && CurrentBattle() && Find<Model::LoadCompleted>(); };
+        const auto watch = [&] {
+            if (!loaded && arrived() && !ShownOnTheStaticCanvas("StageTransition/Root")) {
+                loaded = Clock::PreciseTime();
+            }
+            toldTooSoon |= StepShown("pines_goal") && (!loaded || Clock::PreciseTime() < *loaded + 0.9);
+        };
         Testing::Player::Press(*press);
-        StepSeconds(3);
+        const double released = Clock::PreciseTime() + 3;
+        StepUntil(
+            [&] {
+                watch();
+                return Clock::PreciseTime() >= released;
+            },
+            600);
         Testing::Player::Release();
-        StepUntil([&] { return !crypt && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+        StepUntil(
+            [&] {
+                watch();
+                return loaded && Clock::PreciseTime() > *loaded + 1.5;
+            },
+            6000);
+        EXPECT_FALSE(toldTooSoon) << "the pines' task was told before they had been seen for a second";
         ArriveInTheLocation();
         ASSERT_EQ(Scenes::Active().Name(), "whispering_pines") << "the arch does not lead to the pines";
     }

@@ -166,9 +166,9 @@ void TogetherClient::Look(const std::string& name) {
     }
 }
 
-// What a popup over the ground must leave of the player's own unit: the points of its body from `lowest` metres above
-// its feet to its head, and its bar with its name.
-static std::vector<std::string> OwnUnitCovered(Ecs::World& world, const Rect& popup, float lowest) {
+// What a popup over the ground must leave of the player's own unit: the points of its body from its feet to its head,
+// and its bar with its name.
+static std::vector<std::string> OwnUnitCovered(Ecs::World& world, const Rect& popup) {
     std::vector<std::string> covered;
     const std::vector<Ecs::Entity> own =
         Battle::Query<Battle::With<Battle::Player, Battle::UnitTag, Battle::Self>>(world).Entities();
@@ -177,9 +177,6 @@ static std::vector<std::string> OwnUnitCovered(Ecs::World& world, const Rect& po
     }
     const Vector3 feet = world.Get<Ecs::LocalTransform>(own.front()).Position;
     for (const float height : {0.0f, 0.4f, 0.8f, 1.2f, 1.6f}) {
-        if (height < lowest) {
-            continue;
-        }
         const Vector3 seen = Render::Camera::Main()->WorldToScreen(feet + Vector3{0, height, 0});
         if (popup.Contains({seen.x, seen.y})) {
             covered.push_back(fmt::format("the unit's body {0} m above its feet", height));
@@ -203,10 +200,9 @@ void TogetherClient::LookAtThePopup(const std::string& name, std::string_view vi
     const Handle<UI::PopupRise> rise = panel->GetComponent<UI::PopupRise>();
     ASSERT_TRUE(rise);
     // With the interact button as it is, hidden and shown, in a small window of each shape and on the full screens
-    // that the pictures are taken at: the popup moves only while the button shows under it. At 20:9 it steps aside
-    // and leaves the whole unit clear; at 16:9 the stick and the quests leave it no room beside the button, so it
-    // rises over the unit's legs (the two lines of the location request to its chest) but leaves its head and bar
-    // clear.
+    // that the pictures are taken at: the popup moves only while the button shows under it, and leaves the whole unit
+    // clear wherever it stands. At 20:9 it steps aside; at 16:9 the stick and the quests leave it no room beside the
+    // button, so it rises into the room between the button's top and the unit's feet, which it is low enough to fit.
     for (const bool buttonShown : {wasButtonShown, !wasButtonShown, wasButtonShown}) {
         button->SetActive(buttonShown);
         for (const auto& [width, height] :
@@ -220,9 +216,7 @@ void TogetherClient::LookAtThePopup(const std::string& name, std::string_view vi
             if (wide || !buttonShown) {
                 EXPECT_EQ(rise->Shift().y, 0) << view << " rises at " << where;
             }
-            EXPECT_THAT(
-                OwnUnitCovered(World(), Canvas::ShownBoxOnScreen(std::array{panel}), rise->Shift().y > 0 ? 1.6f : 0),
-                testing::IsEmpty())
+            EXPECT_THAT(OwnUnitCovered(World(), Canvas::ShownBoxOnScreen(std::array{panel})), testing::IsEmpty())
                 << view << " covers the player's own unit at " << where;
         }
         if (buttonShown != wasButtonShown) {
@@ -405,7 +399,7 @@ void TogetherClient::StartToLeaveAndStay(std::string_view other) {
 void TogetherClient::FollowTheRequestIntoTheCrypt(std::string_view leader) {
     StepUntilTheOther(RequestShown);
     const Handle<SceneObject> request = Client::StaticUIActivator::CanvasInstance()->FindChild(
-        "Party/PartyPopups/LocationRequest/RequestView/Panel/RequestText");
+        "Party/PartyPopups/LocationRequest/RequestView/Panel/Message/RequestText");
     EXPECT_TRUE(request->GetComponent<Canvas::Text>()->GetText().starts_with(
         fmt::format("{0} leads the party into Ember Crypt", leader)))
         << request->GetComponent<Canvas::Text>()->GetText();

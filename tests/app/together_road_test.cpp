@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/together_road.h"
@@ -14,6 +15,8 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_widgets.h"
+#include "client/global_map/global_map_root.h"
+#include "client/global_map/nodes/node_view.h"
 #include "client/match_making/fast_party_search.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
@@ -29,6 +32,7 @@
 #include "platform/base/process_state.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
 #include "platform/scene/scene_object.h"
 #include "services/contracts/matches.customparty.group.pb.h"
 #include "services/contracts/matches.customparty.match.pb.h"
@@ -139,6 +143,32 @@ struct QuickGroup : TogetherClient {
 
     static bool Searching() { return ShownOnTheStaticCanvas("GroupSearch/View/Panel/Searching"); }
 
+    // The search's window leaves the map's counters, its buttons and every node in view, on both shapes of screen.
+    static void ExpectTheSearchBesideTheMap() {
+        const std::array front = {
+            Client::StaticUIActivator::CanvasInstance()->FindChild("GroupSearch/View/Panel").Lock()};
+        const Ref<SceneObject> hub = &Scenes::FindComponent<Client::GlobalMap::GlobalMapRootUIComponent>()->Owner();
+        std::vector<Ref<SceneObject>> under = {Button()->Owner().FindChild("View").Lock()};
+        for (const std::string_view part :
+             {"Toggler/Top/Keys", "Toggler/Top/Currencies", "Toggler/Top/Shop", "Toggler/Reputations"}) {
+            under.push_back(hub->FindChild(part).Lock());
+        }
+        std::size_t nodes = 0;
+        for (const Handle<Component>& node :
+             Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapNodeUIComponent>())) {
+            if (node->Owner().IsActiveInHierarchy()) {
+                under.push_back(&node->Owner());
+                ++nodes;
+            }
+        }
+        EXPECT_GT(nodes, 3u) << "the map shows too few nodes to be looked at";
+        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+            Render::Screen::SetSize(width, height);
+            StepFrames(3);
+            EXPECT_THAT(Testing::Player::FindCoverings(front, under), testing::IsEmpty()) << width << "x" << height;
+        }
+    }
+
     // From the camp to the map, by the minimap and "Where to?", until the button shows.
     static void GoToTheMap() {
         GoFromTheCampToTheMap("together_quick_group");
@@ -194,6 +224,7 @@ TEST_F(TogetherClient, DISABLED_FirstSearcher) {
                    ->GetText() == "1";
     });
     ClientProcessChild::Reached("counted alone");
+    QuickGroup::ExpectTheSearchBesideTheMap();
     Look("together_quick_group_searching");
     TapText("Cancel");
     StepUntilTheOther([] { return !QuickGroup::Searching(); });

@@ -10,6 +10,7 @@
 #include "model/crafting/force_interact_equipment.h"
 #include "model/crafting/free_craft_state.h"
 #include "model/flow/flow_events.h"
+#include "model/flow/load_operations_state.h"
 #include "model/items/interactable_object_selection_state.h"
 #include "model/npcs/dialogue_service_interface.h"
 #include "model/quests/quest_tracking_runtime_state.h"
@@ -250,12 +251,22 @@ TEST_F(SituationalTutorials, OpeningTheStorageWhileItsTutorialCannotBeginMarksIt
     EXPECT_TRUE(ActiveSteps().empty());
 }
 
+// The location is chosen before it loads, behind the transition screen: the second is counted from the end of its load.
 TEST_F(SituationalTutorials, ALocationsGoalIsExplainedASecondAfterThePlayerArrives) {
     Put(R"(<LocationGoalTutorialController locationId="lantern_camp" steps="2"/>)");
-    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>("sunken_keep")});
+    const auto enter = [&](std::string_view location) {
+        store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>(location)},
+                        Model::GameLogicLoadStateChangedEvent{.IsCompleted = false});
+    };
+    const auto loaded = [&] { store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true}); };
+    enter("sunken_keep");
+    loaded();
     StepSeconds(1.2);
     EXPECT_TRUE(ActiveSteps().empty());
-    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>("lantern_camp")});
+    enter("lantern_camp");
+    StepSeconds(1.2);
+    EXPECT_TRUE(ActiveSteps().empty()) << "told while the camp was still loading";
+    loaded();
     StepSeconds(0.8);
     EXPECT_TRUE(ActiveSteps().empty());
     StepSeconds(0.4);

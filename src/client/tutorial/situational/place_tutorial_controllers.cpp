@@ -16,7 +16,15 @@
 namespace Orvane::Client::Tutorial {
 
 void LocationGoalTutorialController::OnLocationChanged(const StateChanged<State::PlayerLocationState>& change) {
-    if (change.State->CurrentLocationId == locationId && CanStartTutorial()) {
+    arriving = change.State->CurrentLocationId == locationId;
+}
+
+void LocationGoalTutorialController::OnGameLogicLoaded(const Model::GameLogicLoadStateChangedEvent& loaded) {
+    if (!loaded.IsCompleted || !arriving) {
+        return;
+    }
+    arriving = false;
+    if (CanStartTutorial()) {
         StartSoon();
     }
 }

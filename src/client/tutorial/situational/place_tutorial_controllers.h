@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/tutorial/situational/situational_tutorial_controller.h"
+#include "model/flow/load_operations_state.h"
 #include "platform/scene/routine.h"
 
 namespace Orvane::Model {
@@ -26,16 +27,20 @@ struct PlayerLocationState;
 
 namespace Orvane::Client::Tutorial {
 
-// Explains the goal of a location a second after the player arrives there.
+// Explains the goal of a location a second after the player sees it: the location is chosen before its load, which
+// the transition screen covers, so the second is counted from the end of the load.
 class LocationGoalTutorialController final : public SituationalTutorialController {
     std::string TutorialId() const override { return "location_goal_tutorial"; }
     void OnLocationChanged(const StateChanged<State::PlayerLocationState>& change);
+    void OnGameLogicLoaded(const Model::GameLogicLoadStateChangedEvent& loaded);
     Routine StartSoon();
 
     Core::LocationId locationId;
+    // The player is on the way into the location, whose load has not ended yet.
+    bool arriving = false;
 
     ORVANE_FIELDS(locationId)
-    ORVANE_HANDLERS(OnLocationChanged)
+    ORVANE_HANDLERS(OnLocationChanged, OnGameLogicLoaded)
 };
 
 // Explains playing in a group on the panel of a raid's node.

@@ -20,6 +20,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/global_map/global_map_root.h"
 #include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/node_view.h"
@@ -40,6 +41,7 @@
 #include "platform/canvas/text.h"
 #include "platform/ecs/component.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "state/battle_pass/battle_pass_state.h"
 #include "state/inventory/currency_state.h"
@@ -319,6 +321,60 @@ Vector2 MapRoad::NodeOnScreen(std::string_view name) {
 
 Vector3 MapRoad::MapTarget() {
     return MapCamera()->CameraTargetTransform->Position();
+}
+
+void MapRoad::ExpectEveryNodeClearOfTheHubWhereverTheMapOpens() {
+    const Handle<Client::GlobalMap::GlobalMapRootUIComponent> hub =
+        Scenes::FindComponent<Client::GlobalMap::GlobalMapRootUIComponent>();
+    ASSERT_TRUE(hub) << "the map has no hub";
+    const SceneObject& toggler = *hub->Owner().FindChild("Toggler");
+    std::vector<const SceneObject*> parts;
+    for (const Ref<SceneObject>& part : toggler.Children()) {
+        if (part->Name() == "Top") {
+            for (const Ref<SceneObject>& inTop : part->Children()) {
+                parts.push_back(&*inTop);
+            }
+        } else if (part->Name() == "AstralTide") {
+            // The season's block shows only while a season runs.
+            parts.push_back(&*part->FindChild("TidePanel"));
+        } else {
+            parts.push_back(&*part);
+        }
+    }
+    std::vector<std::string> nodes;
+    for (const auto& [id, node] : MapFocus()->Cast<Client::GlobalMap::GlobalMapNodesState>()->Nodes) {
+        if (StateOf(node->Owner().Name()).IsEnabled) {
+            nodes.push_back(node->Owner().Name());
+        }
+    }
+    const Vector3 before = MapTarget();
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const std::string& over : nodes) {
+            MapCamera()->CameraTargetTransform->SetPosition(NodePosition(over));
+            StepFrames(2);
+            for (const std::string& name : nodes) {
+                const SceneObject& view = *Node(name)->Owner().FindChild("View");
+                for (const char* path : {"Button", "Name", "Rank", "Button/Icon/Marks/Reputation"}) {
+                    const Handle<SceneObject> shown = view.FindChild(path);
+                    if (!shown || !shown->IsActiveInHierarchy()) {
+                        continue;
+                    }
+                    const Rect box = Testing::Player::ScreenRectOf(*shown);
+                    for (const SceneObject* part : parts) {
+                        if (part->IsActiveInHierarchy()) {
+                            EXPECT_FALSE(box.Overlaps(Testing::Player::ScreenRectOf(*part)))
+                                << name << "'s " << path << " lies under the hub's " << part->Name()
+                                << " when the map opens over " << over << " at " << width;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    MapCamera()->CameraTargetTransform->SetPosition(before);
+    StepFrames(2);
 }
 
 Handle<Client::GlobalMap::GlobalMapMoveCameraController> MapRoad::MapDrag() {

@@ -72,6 +72,9 @@ struct MapRoad : Road {
     static Vector3 MapTarget();
     static Handle<Client::GlobalMap::GlobalMapMoveCameraController> MapDrag();
     static Ref<Client::GlobalMap::GlobalMapCamera> MapCamera();
+    // Wherever the map opens, over each of its places in turn, at both widths: every revealed node that shows, its
+    // picture, name, rank and renown badge, stands clear of the hub's reputations, keys, currencies and buttons.
+    static void ExpectEveryNodeClearOfTheHubWhereverTheMapOpens();
 
     // A tap on the node; a locked node is unlocked by it, and its panel opens a moment later.
     static void OpenThePanelOf(std::string_view node);

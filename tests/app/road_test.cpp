@@ -2177,6 +2177,8 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     EXPECT_EQ(Scenes::Active().Name(), "GlobalMap");
     EXPECT_FALSE(StateOf("old_watchtower").IsLocked);
     EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    // With the north and the west revealed, the map opened over any of its places keeps every node clear of the hub.
+    ExpectEveryNodeClearOfTheHubWhereverTheMapOpens();
 }
 
 struct SignedInRoad : Road {

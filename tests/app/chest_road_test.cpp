@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -508,6 +509,49 @@ struct ChestRoad : MapRoad {
         return reels;
     }
 
+    // Every frame from the first, while the reels spin, no cell shows beyond its reel: the edge of the slot on either
+    // side of each reel, which nothing covers once the reels have stopped, keeps the colours it has then.
+    void ExpectTheReelsToSpinInsideTheirSlots(const Client::LocationResults::LocationResultsRootUIComponent& results,
+                                              const std::string& spinning) {
+        const auto reels = ShownReels(results);
+        ASSERT_FALSE(reels.empty());
+        const auto stopped = [&] {
+            return std::ranges::all_of(
+                reels, [](const auto& reel) { return reel->CurrentScrollState() == UI::SlotMachineScrollState::End; });
+        };
+        std::vector<std::vector<Color>> frames;
+        for (int frame = 0; frame < 300 && !stopped(); ++frame) {
+            frames.push_back(ReelEdges(reels, Testing::Picture::Take(frame == 5 ? spinning : std::string())));
+            StepFrames(1);
+        }
+        ASSERT_TRUE(stopped()) << "the reels spin on";
+        StepSeconds(0.5);
+        const std::vector<Color> still = ReelEdges(reels, Testing::Picture::Take());
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            ASSERT_EQ(frames[frame].size(), still.size());
+            const auto spilt =
+                std::ranges::count_if(std::views::iota(std::size_t{0}, still.size()),
+                                      [&](std::size_t at) { return !Testing::AreNear(frames[frame][at], still[at]); });
+            EXPECT_EQ(spilt, 0) << "in frame " << frame << " of the spin, a cell shows beyond its reel";
+        }
+    }
+
+    // The colours just outside each reel's rectangle, on its left and right, as the picture shows them.
+    static std::vector<Color>
+    ReelEdges(const std::vector<Handle<Client::LocationResults::LocationResultScrollUIComponent>>& reels,
+              const Testing::Picture& shown) {
+        std::vector<Color> edges;
+        for (const auto& reel : reels) {
+            const Rect box = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&reel->Owner())});
+            for (float y = box.Y + box.Height * 0.2f; y < box.Y + box.Height * 0.8f; y += 2) {
+                for (const float x : {box.X - 1.5f, box.X + box.Width + 1.5f}) {
+                    edges.push_back(shown.At({x, y}));
+                }
+            }
+        }
+        return edges;
+    }
+
     // Whether the reel's middle, where it stops, shows this item.
     static bool Stopped(const Client::LocationResults::LocationResultScrollUIComponent& reel, const State::Item& item) {
         const auto window = reel.Owner().GetComponent<Canvas::RectTransform>()->WorldCorners();
@@ -738,9 +782,11 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
     const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
     ASSERT_TRUE(screen);
     const int keys = TotalKeys();
+    // On a wide screen, where the reels were seen to spill over one another.
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(2);
     Tap(*screen->Owner().FindChild("Screen/Options/KeysOption/Panel/Open"));
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 300);
-    StepFrames(5);
     EXPECT_EQ(TotalKeys(), keys - 1) << "the chest took no key";
 
     // Over the foot of the box, a reel for each reward spins from the card that the crypt's panel promised and stops
@@ -748,7 +794,8 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
     const auto results = Scenes::FindComponent<Client::LocationResults::LocationResultsRootUIComponent>();
     ASSERT_TRUE(results);
     EXPECT_TRUE(results->Owner().FindChild("View")->IsActiveInHierarchy()) << "no results over the chest's box";
-    Testing::Picture::Take(picture("results_spinning"));
+    ExpectTheReelsToSpinInsideTheirSlots(*results, picture("results_spinning"));
+    Render::Screen::SetSize(1920, 1080);
     StepSeconds(3);
     const std::vector<State::Item> rewards = ChestItems(chest->Value);
     ASSERT_FALSE(rewards.empty());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -217,28 +218,31 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     EXPECT_EQ(Store()->Get<Model::ShopNotificationState>()->SelectedPackId, Offer("dusk_bargain"));
     EXPECT_TRUE(Store()->Get<Model::ShopNotificationState>()->DisableBackgroundCloseButton);
     EXPECT_TRUE(Testing::Player::FindText("Dusk bargain"));
-    // Over the map the window's currencies stand above its card, clear of the HUD's counters and of the special
-    // offer's button with its time, at either width.
-    for (const int width : {2400, 1920}) {
-        Render::Screen::SetSize(width, 1080);
-        StepFrames(3);
-        using Popup = Client::ShopScreens::ShopOfferNotificationRootUIComponent;
-        const Rect bar = Testing::Player::ScreenRectOf(In<Popup>("View/Currencies"));
-        const Rect card = Testing::Player::ScreenRectOf(In<Popup>("View/Card"));
-        EXPECT_FALSE(bar.Overlaps(card)) << "the currencies lie on the card at " << width;
-        EXPECT_LE(bar.PointAt({1, 0}).x, card.PointAt({1, 0}).x + 1)
-            << "the currencies reach past the card at " << width;
-        const auto button = Scenes::FindComponent<Client::Shop::ShopSpecialOfferHudButtonRootUIComponent>();
-        ASSERT_TRUE(button);
-        const SceneObject& view = *button->Owner().FindChild("View");
-        EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(view))) << "the currencies lie on it at " << width;
-        for (const auto& part : view.Children()) {
-            if (part->IsActiveInHierarchy()) {
-                EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(*part)))
-                    << "the currencies lie on the special offer's " << part->Name() << " at " << width;
+    // Over the map a window's currencies stand above its card, clear of the HUD's counters and of the special offer's
+    // button with its time, at either width: the bargain's own window and the running offers' alike.
+    const auto expectTheCurrenciesClearOfTheHUD = [&](const std::function<SceneObject&(std::string_view)>& part) {
+        for (const int width : {2400, 1920}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Rect bar = Testing::Player::ScreenRectOf(part("View/Currencies"));
+            const Rect card = Testing::Player::ScreenRectOf(part("View/Card"));
+            EXPECT_FALSE(bar.Overlaps(card)) << "the currencies lie on the card at " << width;
+            EXPECT_LE(bar.PointAt({1, 0}).x, card.PointAt({1, 0}).x + 1)
+                << "the currencies reach past the card at " << width;
+            const auto button = Scenes::FindComponent<Client::Shop::ShopSpecialOfferHudButtonRootUIComponent>();
+            ASSERT_TRUE(button);
+            const SceneObject& view = *button->Owner().FindChild("View");
+            EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(view))) << "the currencies lie on it at " << width;
+            for (const auto& part : view.Children()) {
+                if (part->IsActiveInHierarchy()) {
+                    EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(*part)))
+                        << "the currencies lie on the special offer's " << part->Name() << " at " << width;
+                }
             }
         }
-    }
+    };
+    using Popup = Client::ShopScreens::ShopOfferNotificationRootUIComponent;
+    expectTheCurrenciesClearOfTheHUD([](std::string_view path) -> SceneObject& { return In<Popup>(path); });
     LookAtBothSizes("road_shop_special_offer");
     const Handle<Client::Shop::ShopSpecialOfferHudButtonRootUIComponent> countdown =
         Scenes::FindComponent<Client::Shop::ShopSpecialOfferHudButtonRootUIComponent>();
@@ -254,7 +258,9 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     Tap(*countdown->Owner().FindChild("View/Button"));
     StepFrames(10);
     EXPECT_EQ(Notification(), Rules::NotificationType::ShopSpecialOffersPreview);
-    Testing::Picture::Take("road_shop_special_offers_preview");
+    using Preview = Client::Shop::ShopSpecialOffersPreviewRootUIComponent;
+    expectTheCurrenciesClearOfTheHUD([](std::string_view path) -> SceneObject& { return In<Preview>(path); });
+    LookAtBothSizes("road_shop_special_offers_preview");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     const Handle<Client::GlobalMap::GlobalMapRootUIComponent> map =

@@ -39,6 +39,7 @@
 #include "support/backend/test_backend.h"
 #include "support/backend/wire_bytes.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -110,6 +111,25 @@ struct SignedInLongGoalsRoad : MapRoad {
         EXPECT_EQ(Stored<State::EnterRewardsState>()->Day, 1) << "the backend did not keep the day's reward";
     }
 
+    // The week's rewards, opened from the menu once the day's is collected, show each day's thing on its slot.
+    void ExpectTheWeeksRewardsDrawnInTheirScreen() {
+        using Screen = Client::EnterRewards::EnterRewardsScreenRootUIComponent;
+        Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::EnterRewards});
+        StepFrames(3);
+        const auto screen = Scenes::FindComponent<Screen>();
+        ASSERT_TRUE(screen);
+        const Handle<SceneObject> row = screen->Owner().FindChild("Screen/Body/Row");
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->Children().size(), 7u);
+        for (std::size_t day = 0; day < row->Children().size(); ++day) {
+            const Handle<SceneObject> item = row->Children()[day]->FindChild("Content/Reward/Item");
+            EXPECT_TRUE(item && item->IsActiveInHierarchy()) << "day " << day + 1 << " shows nothing on its slot";
+        }
+        Testing::Picture::Take("app/rewards/enter_rewards_signed_in");
+        Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+        StepFrames(2);
+    }
+
     // Windows that the queue opens on arrival, closed until none is left for a second.
     void CloseWhatTheArrivalOpens() {
         for (int round = 0; round < 20; ++round) {
@@ -164,6 +184,7 @@ TEST_F(SignedInLongGoalsRoad, APassCollectionIsTheBackendsAndARestartKeepsIt) {
               "/meta.battlepass.public.BattlePassPublicService/Update");
     CollectTheDailyReward();
     CloseWhatTheArrivalOpens();
+    ExpectTheWeeksRewardsDrawnInTheirScreen();
     ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>()));
     EXPECT_EQ(Store()->Get<Model::BattlePassPreviewState>()->ShownSeasonId,
               Store()->Get<State::BattlePassState>()->CurrentSeasonId)

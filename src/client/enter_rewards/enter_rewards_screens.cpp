@@ -12,6 +12,12 @@ namespace Utils = Rules::EnterRewardsUtils;
 template <class TState>
 void EnterRewardsRootUIComponent<TState>::OnDefined() {
     this->UpdateInternalState()->EnterRewardsEntry = &enterRewardsRegistry->GetSingleton();
+    MakeWidgets();
+}
+
+// The days compare their widgets by identity, so a context that has come since makes new ones.
+template <class TState>
+void EnterRewardsRootUIComponent<TState>::MakeWidgets() {
     widgets = MakeRef<EnterRewardsWidgets>();
     widgets->GoodsPackProvider = goodsPackProvider;
     widgets->ItemVisualRegistry = itemVisualRegistry;
@@ -37,6 +43,10 @@ void EnterRewardsRootUIComponent<TState>::OnStateChanges() {
     }
     if (!this->internalState.IsActive) {
         return;
+    }
+    // The goods packs' widgets come with the client core, which may be defined after this window.
+    if (widgets->GoodsPacks.Get() != goodsPackContext.Get()) {
+        MakeWidgets();
     }
     this->UpdateInternalState()->Locale = this->currentState.LocalizationState->CurrentLocale;
     const Rules::EnterRewardsEntry& entry = *this->internalState.EnterRewardsEntry;

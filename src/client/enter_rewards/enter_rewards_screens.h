@@ -35,6 +35,7 @@ private:
     void OnCollectClick();
     void OnRewardClick(const GoodsPacks::GoodsPackElementUIComponent& view);
     void OnBlockedClick(const std::string& message);
+    void MakeWidgets();
 
     Need<Core::ITimeProvider> timeProvider;
     Need<Configuration::TimeRegistry> timeRegistry;

@@ -32,7 +32,7 @@ namespace Orvane::Client::MatchFlow {
 // The last step of every exit: asks where to go, asks to confirm leaving rewards behind, or leaves for the map at once.
 class ExitFromLocationController final : public ObjectComponent, public Model::ILocationExitOperation {
 public:
-    int Priority() const override { return 0; }
+    int Priority() const override { return Model::LocationExitPriorities::ExitFromLocation; }
     bool Interrupt() const override { return false; }
     void ExecuteLocationExit() override;
 

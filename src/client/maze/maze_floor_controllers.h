@@ -56,8 +56,7 @@ namespace Orvane::Client::Maze {
 // in the battle, no experience for kills, and a question before the player leaves the floor.
 class MazeController final : public ObjectComponent, public Model::ILocationExitOperation {
 public:
-    // Ahead of the tutorial's fast travel home: a paid floor is never left without its question.
-    int Priority() const override { return 3; }
+    int Priority() const override { return Model::LocationExitPriorities::MazeExitTrigger; }
     bool Interrupt() const override { return true; }
     void ExecuteLocationExit() override;
 

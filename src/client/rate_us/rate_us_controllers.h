@@ -28,9 +28,7 @@ struct RateUsNotificationCanceled : SingletonEvent<RateUsNotificationCanceled> {
 // While the prompt is queued or open, the exit stops here.
 class RateUsShowController final : public ObjectComponent, public Model::ILocationExitOperation {
 public:
-    static constexpr int RateUsPriority = 98;
-
-    int Priority() const override { return RateUsPriority; }
+    int Priority() const override { return Model::LocationExitPriorities::RateUs; }
     bool Interrupt() const override;
     void ExecuteLocationExit() override;
 

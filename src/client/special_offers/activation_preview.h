@@ -29,7 +29,7 @@ namespace Orvane::Client::Shop {
 // tutorial is on screen, and a later activation of a higher priority takes its place.
 class ShopSpecialOfferActivationPreviewController final : public ObjectComponent, public Model::ILocationExitOperation {
 public:
-    int Priority() const override { return 99; }
+    int Priority() const override { return Model::LocationExitPriorities::ShopSpecialOfferPreview; }
     bool Interrupt() const override;
     void ExecuteLocationExit() override { AskShowFromQueue(); }
 

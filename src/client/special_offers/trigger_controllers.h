@@ -85,7 +85,7 @@ class ShopSpecialOfferLocationEnterTriggerController final : public AbstractShop
 class ShopSpecialOfferLocationExitTriggerController final : public AbstractShopSpecialOfferTriggerController,
                                                             public Model::ILocationExitOperation {
 public:
-    int Priority() const override { return 100; }
+    int Priority() const override { return Model::LocationExitPriorities::ShopSpecialOfferExitTrigger; }
     bool Interrupt() const override { return false; }
     void ExecuteLocationExit() override { TryActivateSpecialOffers(); }
 

@@ -153,10 +153,7 @@ private:
 // that enables fast travel leads the way out.
 class TutorialFastMoveLocationController final : public ObjectComponent, public Model::ILocationExitOperation {
 public:
-    // Above the ordinary exits.
-    static constexpr int TutorialFastTravel = 2;
-
-    int Priority() const override { return TutorialFastTravel; }
+    int Priority() const override { return Model::LocationExitPriorities::TutorialFastTravel; }
     bool Interrupt() const override { return isActive; }
     void ExecuteLocationExit() override;
 

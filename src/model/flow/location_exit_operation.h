@@ -13,4 +13,14 @@ public:
     virtual void ExecuteLocationExit() = 0;
 };
 
+// The priorities of the steps in use, highest first.
+namespace LocationExitPriorities {
+inline constexpr int ShopSpecialOfferExitTrigger = 100;
+inline constexpr int ShopSpecialOfferPreview = 99;
+inline constexpr int RateUs = 98;
+inline constexpr int TutorialFastTravel = 2;
+inline constexpr int MazeExitTrigger = 1;
+inline constexpr int ExitFromLocation = 0;
+} // namespace LocationExitPriorities
+
 } // namespace Orvane::Model

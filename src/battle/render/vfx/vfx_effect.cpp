@@ -300,8 +300,11 @@ Task<> VFXEffect::PlayPhaseAsync(VFXEffectPhase phase, CancellationToken token, 
             t = 0;
         }
         SetNormalizedTime(t);
-        co_await NextFrame(token);
-        if (token.IsCancellationRequested() || run != runGeneration) {
+        // The frame's wait is not tied to the token, which would cost a subscription in every frame; a cancel ends
+        // the phase as cancelled when the frame comes.
+        co_await NextFrame();
+        token.ThrowIfCancellationRequested();
+        if (run != runGeneration) {
             co_return;
         }
         t += Clock::DeltaTime() / length;

@@ -24,6 +24,8 @@ struct Wait {
 struct PendingWaits {
     std::vector<Wait> InFrame;
     std::vector<Wait> AtEndOfFrame;
+    // What a resume gathers, kept between frames so that a frame allocates nothing for it.
+    std::vector<CompletionSource<>> Over;
 };
 
 PendingWaits& Pending() {
@@ -44,7 +46,9 @@ Task<> BeginTimed(float seconds, TimeSource now, CancellationToken token) {
 
 // Those that are over leave the list before the first resumes, since what resumes adds to it.
 void Resume(std::vector<Wait>& waits) {
-    std::vector<CompletionSource<>> over;
+    // Taken out of its keeping while it is used, so that a resume within a resume gathers in a list of its own.
+    std::vector<CompletionSource<>> over = std::move(Pending().Over);
+    over.clear();
     std::erase_if(waits, [&](const Wait& wait) {
         if (!wait.Source.IsCompleted() && !wait.IsOver()) {
             return false;
@@ -54,6 +58,10 @@ void Resume(std::vector<Wait>& waits) {
     });
     for (const auto& source : over) {
         source.TrySetResult();
+    }
+    over.clear();
+    if (over.capacity() > Pending().Over.capacity()) {
+        Pending().Over = std::move(over);
     }
 }
 

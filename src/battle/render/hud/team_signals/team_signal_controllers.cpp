@@ -21,7 +21,7 @@ void TeamSignalsNetworkController::OnFrame() {
 }
 
 void ActiveTeamSignalsController::OnEnabled() {
-    RemoveExpired();
+    WatchLifetimes();
 }
 
 void ActiveTeamSignalsController::OnSendTeamSignal(const SendTeamSignalEvent& event) {
@@ -40,16 +40,24 @@ void ActiveTeamSignalsController::Add(const Relay::NetworkObjectId& objectId, Co
 
 void ActiveTeamSignalsController::OnSignalsChanged(const StateChanged<ActiveTeamSignalsState>& change) {
     activeSignals = change.State->ActiveSignals.Values();
+    WatchLifetimes();
+}
+
+// The lifetimes are watched only while some signal stands, so that a frame without any waits for nothing.
+void ActiveTeamSignalsController::WatchLifetimes() {
+    if (!activeSignals.empty() && !watching.IsRunning()) {
+        watching = RemoveExpired();
+    }
 }
 
 void ActiveTeamSignalsController::OnCleanStatic(const Model::CleanStatic&) {
     store->Dispatch(ClearTeamSignalsEvent{});
 }
 
-// Every other frame, so a signal outlives its lifetime by two frames at most.
+// Every other frame, so a signal outlives its lifetime by two frames at most; ends with the last signal.
 Routine ActiveTeamSignalsController::RemoveExpired() {
     checked.clear();
-    while (true) {
+    while (!activeSignals.empty()) {
         co_await NextFrame();
         co_await NextFrame();
         checked = activeSignals;

@@ -37,6 +37,7 @@ class ActiveTeamSignalsController final : public ObjectComponent {
     void OnCleanStatic(const Model::CleanStatic&);
 
     void Add(const Relay::NetworkObjectId& objectId, Core::TeamSignalId signalId);
+    void WatchLifetimes();
     Routine RemoveExpired();
 
     Need<IStore> store;
@@ -44,6 +45,7 @@ class ActiveTeamSignalsController final : public ObjectComponent {
     Need<Model::PlayerInGameState> playerInGameState;
     std::vector<TeamSignalState> activeSignals;
     std::vector<TeamSignalState> checked;
+    Routine watching;
 
     ORVANE_FIELDS(store, timeProvider, playerInGameState)
     ORVANE_HANDLERS(OnSendTeamSignal, OnNetworkTeamSignalReceived, OnSignalsChanged, OnCleanStatic)

@@ -44,6 +44,15 @@ TEST_F(TeamSignals, ShowTheLaterSignalOfASenderForItsLifetime) {
 
     group->Send(Model::CleanStatic::Instance());
     EXPECT_EQ(Active().ActiveSignals.Count(), 0);
+
+    // With none left the lifetimes are not watched; a signal after that is watched again and ends with its lifetime.
+    StepFrames(3);
+    SendSignal(7);
+    StepFrames(3);
+    ASSERT_EQ(Active().ActiveSignals.Count(), 1);
+    time->Skipped = TimeSpan::FromSeconds(10);
+    StepFrames(3);
+    EXPECT_EQ(Active().ActiveSignals.Count(), 0);
 }
 
 TEST_F(TeamSignals, LockTheButtonsForTheCooldownAndRestartItOnEachSignal) {

@@ -1378,8 +1378,27 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
         const Ref<SceneObject> plate(&In<MessageTimerPopupRootUIComponent>("TimerView/Plate"));
         EXPECT_THAT(Testing::Player::FindCoverings(std::span(&plate, 1), readable), testing::IsEmpty()) << width;
     }
+    // With the details closed it lies over the cards: what they say does not read through it.
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::None);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+    SceneObject& cards = In<Client::ClassChange::ClassChangeRootUIComponent>("View/Scroll");
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect plate = Testing::Player::ScreenRectOf(In<MessageTimerPopupRootUIComponent>("TimerView/Plate"));
+        const Rect inside{plate.X + 12, plate.Y + 12, plate.Width - 24, plate.Height - 24};
+        const Testing::Picture over = Testing::Picture::Take(fmt::format("road_multiclass_countdown_cards_{0}", width));
+        cards.SetActive(false);
+        StepFrames(1);
+        const Testing::Picture bare = Testing::Picture::Take();
+        cards.SetActive(true);
+        EXPECT_LT(over.CountDifferences(bare, inside), static_cast<int>(inside.Width * inside.Height / 200))
+            << width << ": the cards read through the countdown's plate";
+    }
     Render::Screen::SetSize(1920, 1080);
-    StepSeconds(3);
+    StepSeconds(2.7);
     EXPECT_EQ(countdown(), "1s.") << "the last second of the change reads 0";
     StepSeconds(1.5);
     ASSERT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, spellblade) << "the spellblade was not taken";

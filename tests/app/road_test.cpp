@@ -1638,6 +1638,25 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
             EXPECT_TRUE(badge.IsActiveInHierarchy()) << "the closed card does not say what it waits for";
             EXPECT_EQ(badge.FindChild("Message")->GetComponent<Canvas::Text>()->GetText(), "Reputation needed");
             EXPECT_TRUE(Testing::Player::FindTextFaults(badge).empty());
+            // A card that waits for its quests counts them on its bar, at either width.
+            int counted = 0;
+            for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card : cards) {
+                const SceneObject& bar = *card->Owner().FindChild("Restriction/Root/Quests");
+                if (!bar.IsActiveInHierarchy()) {
+                    continue;
+                }
+                ++counted;
+                for (const int width : {1920, 2400}) {
+                    Render::Screen::SetSize(width, 1080);
+                    StepFrames(3);
+                    EXPECT_EQ(bar.FindChild("Count")->GetComponent<Canvas::Text>()->GetText(), "0/1") << width;
+                    EXPECT_THAT(Testing::Player::FindTextFaults(bar), testing::IsEmpty()) << width;
+                    Testing::Picture::Take(fmt::format("road_class_card_quests_{0}", width));
+                }
+                Render::Screen::SetSize(1920, 1080);
+                StepFrames(3);
+            }
+            EXPECT_GT(counted, 0) << "no card waits for its quests";
         }
         Tap(*cards.front()->Owner().FindChild("Content/Portrait"));
         StepFrames(20);

@@ -63,8 +63,9 @@ constexpr std::int64_t TomesGiven = 6;
 constexpr std::int64_t LeastTomes = 3;
 constexpr std::int64_t GoldGiven = 5000;
 constexpr std::int64_t GemsGiven = 500;
-// The tomes of one donation, picked as a stack of two.
-constexpr std::uint32_t TomesDonated = 2;
+// The tomes of one donation, picked as a stack of three: worth more than the next rank asks for, so that its experience
+// tells it from a token's, which spends only the tomes that the rank needs.
+constexpr std::uint32_t TomesDonated = 3;
 
 Core::ItemId Tome() {
     return Core::IdOf<Core::ItemId>("tome");
@@ -256,6 +257,7 @@ TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheRe
         return stored && stored->ExperienceDelta == TomeExperience * TomesDonated;
     });
     EXPECT_GT(donations, 0) << "no tome was donated on the rank screen";
+    EXPECT_GT(earned / TomeExperience, donations * static_cast<std::int64_t>(TomesDonated)) << "no tome was a token";
     EXPECT_GT(classes.Skips, 0) << "the multiclass's quest was never skipped";
     EXPECT_GT(classes.Multiclasses, 0) << "the multiclass was never made";
     EXPECT_GT(opened, 0) << "the closed class was never opened";
@@ -303,21 +305,23 @@ TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
         int stepped = 0;
         Raiser::StepWithBackendUntil([&] { return ++stepped > count; });
     };
-    for (;;) {
+    // A tome as a token and a donation take turns, the start's seed choosing which comes first.
+    for (bool asToken = Testing::KillRoundChild::Seed() % 2 == 0;; asToken = !asToken) {
         const Core::ClassId classId = store->Get<State::PlayerClassState>()->CurrentClassId;
         if (Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) < 2) {
-            if (const Rules::PlayerItemIndex* tomes = Rules::TryFindItem(*items, Tome());
-                tomes && !tomes->References.empty()) {
+            if (!asToken) {
+                // As the rank screen picks a stack: the amount window asks, and gives back a stack of the chosen count.
+                store->Dispatch(Model::ClassDetailsSelectionChangedEvent{.ClassId = classId},
+                                Model::ActiveNotificationChangedEvent{
+                                    .ActiveNotification = Rules::NotificationType::ClassRankUpgradeSelection});
+                donations->SelectFuseItem(Rules::TargetItem::Stack(State::Item{.Id = Tome(), .Count = TomesDonated}));
+                store->Dispatch(
+                    Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+                donations->UpgradeClassRank();
+            } else if (const Rules::PlayerItemIndex* tomes = Rules::TryFindItem(*items, Tome());
+                       tomes && !tomes->References.empty()) {
                 group->Send(Model::ClassTokenUsedEvent::WithValues(tomes->References.front()));
             }
-            frames(1);
-            // As the rank screen picks a stack: the amount window asks, and gives back a stack of the chosen count.
-            store->Dispatch(Model::ClassDetailsSelectionChangedEvent{.ClassId = classId},
-                            Model::ActiveNotificationChangedEvent{
-                                .ActiveNotification = Rules::NotificationType::ClassRankUpgradeSelection});
-            donations->SelectFuseItem(Rules::TargetItem::Stack(State::Item{.Id = Tome(), .Count = TomesDonated}));
-            store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
-            donations->UpgradeClassRank();
         }
         group->Send(Model::ApplyClassStatUpgradeRequest{
             .ClassId = classId, .StatToAddedLevel = {{Rules::StatRegistryUtility::VitStatId, 1}}});

@@ -2,6 +2,7 @@
 
 #include "core/ids/id_of_name.h"
 #include "rules/items/player_items_transfers.h"
+#include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/quests/quests_state.h"
@@ -72,6 +73,18 @@ TEST_F(ClassHandPlay, DISABLED_ServesTheLamplightersFavourForHandPlay) {
         events.emplace_back(State::QuestProgressChangedEvent{.QuestId = trial, .Delta = 2});
         events.emplace_back(State::QuestCompletedEvent{.QuestId = trial});
         meta.Change(player, events, BackendMetaStore::Notice::Withheld);
+    });
+}
+
+// Serves a window of the game for hand play of a level gained in battle: choose the warden and a name and close the
+// window; the next start comes to the keep with the warden five points of experience short of its second level, so the
+// first foe felled there raises it, for what the HUD and the class screens show of the new level and its stat points.
+TEST_F(ClassHandPlay, DISABLED_ServesALevelAlmostGainedForHandPlay) {
+    BackendMetaStore& meta = backend.Get<BackendMetaStore>();
+    const Core::ClassId warden(226754721);
+    ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        meta.Change(player, {State::PlayerClassLevelExperienceChangedEvent{.ClassId = warden, .ExperienceDelta = 95}},
+                    BackendMetaStore::Notice::Withheld);
     });
 }
 

@@ -1378,8 +1378,27 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
         const Ref<SceneObject> plate(&In<MessageTimerPopupRootUIComponent>("TimerView/Plate"));
         EXPECT_THAT(Testing::Player::FindCoverings(std::span(&plate, 1), readable), testing::IsEmpty()) << width;
     }
+    // With the details closed it lies over the cards: what they say does not read through it.
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::None);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+    SceneObject& cards = In<Client::ClassChange::ClassChangeRootUIComponent>("View/Scroll");
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect plate = Testing::Player::ScreenRectOf(In<MessageTimerPopupRootUIComponent>("TimerView/Plate"));
+        const Rect inside{plate.X + 12, plate.Y + 12, plate.Width - 24, plate.Height - 24};
+        const Testing::Picture over = Testing::Picture::Take(fmt::format("road_multiclass_countdown_cards_{0}", width));
+        cards.SetActive(false);
+        StepFrames(1);
+        const Testing::Picture bare = Testing::Picture::Take();
+        cards.SetActive(true);
+        EXPECT_LT(over.CountDifferences(bare, inside), static_cast<int>(inside.Width * inside.Height / 200))
+            << width << ": the cards read through the countdown's plate";
+    }
     Render::Screen::SetSize(1920, 1080);
-    StepSeconds(3);
+    StepSeconds(2.7);
     EXPECT_EQ(countdown(), "1s.") << "the last second of the change reads 0";
     StepSeconds(1.5);
     ASSERT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, spellblade) << "the spellblade was not taken";
@@ -1619,6 +1638,25 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
             EXPECT_TRUE(badge.IsActiveInHierarchy()) << "the closed card does not say what it waits for";
             EXPECT_EQ(badge.FindChild("Message")->GetComponent<Canvas::Text>()->GetText(), "Reputation needed");
             EXPECT_TRUE(Testing::Player::FindTextFaults(badge).empty());
+            // A card that waits for its quests counts them on its bar, at either width.
+            int counted = 0;
+            for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card : cards) {
+                const SceneObject& bar = *card->Owner().FindChild("Restriction/Root/Quests");
+                if (!bar.IsActiveInHierarchy()) {
+                    continue;
+                }
+                ++counted;
+                for (const int width : {1920, 2400}) {
+                    Render::Screen::SetSize(width, 1080);
+                    StepFrames(3);
+                    EXPECT_EQ(bar.FindChild("Count")->GetComponent<Canvas::Text>()->GetText(), "0/1") << width;
+                    EXPECT_THAT(Testing::Player::FindTextFaults(bar), testing::IsEmpty()) << width;
+                    Testing::Picture::Take(fmt::format("road_class_card_quests_{0}", width));
+                }
+                Render::Screen::SetSize(1920, 1080);
+                StepFrames(3);
+            }
+            EXPECT_GT(counted, 0) << "no card waits for its quests";
         }
         Tap(*cards.front()->Owner().FindChild("Content/Portrait"));
         StepFrames(20);

@@ -4,16 +4,22 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "client/multiclass/client_multiclass_service.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/class_level/class_stat_events.h"
 #include "model/class_level/class_stat_upgrade_state.h"
+#include "model/class_rank/class_rank_upgrade_service_interface.h"
 #include "model/class_rank/class_token_events.h"
+#include "model/class_selection/class_upgrades_state.h"
+#include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
 #include "rules/class_rank/player_class_stat_utils.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
+#include "rules/client_core/multiclass_registries.h"
 #include "rules/containers/player_items_interface.h"
+#include "rules/containers/target_item.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
 #include "rules/stats/stat_level_up_registry.h"
@@ -22,6 +28,7 @@
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
 #include "state/inventory/currency_state.h"
+#include "state/quests/quests_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
 #include "support/backend/backend_holdings.h"
@@ -36,9 +43,11 @@
 #include "support/robustness/signed_in_child.h"
 #include "ui/notifications/loading_notification.h"
 
-// A class's rank is raised by the client itself, which spends the tomes that it gives as tokens and stores the
-// experience they bring; its stats are raised by the client and reset by the backend, for gold. Killed at random
-// moments in the middle of that, the player must hold exactly what the tomes' experience and the resets' prices left.
+// A class's rank is raised by the client itself, which spends the tomes that it gives as tokens or donates on the rank
+// screen and stores the experience they bring; its stats are raised by the client and reset by the backend, for gold;
+// a closed class is opened by the client, and the multiclass's quest skipped and the multiclass made by the backend,
+// for gems. Killed at random moments in the middle of that, the player must hold exactly what the tomes' experience and
+// the prices of the resets, skips and multiclasses left, and a class opened holds its start skills once.
 namespace Orvane::Robustness {
 namespace {
 
@@ -53,6 +62,10 @@ constexpr std::int64_t TomeExperience = 60;
 constexpr std::int64_t TomesGiven = 6;
 constexpr std::int64_t LeastTomes = 3;
 constexpr std::int64_t GoldGiven = 5000;
+constexpr std::int64_t GemsGiven = 500;
+// The tomes of one donation, picked as a stack of three: worth more than the next rank asks for, so that its experience
+// tells it from a token's, which spends only the tomes that the rank needs.
+constexpr std::uint32_t TomesDonated = 3;
 
 Core::ItemId Tome() {
     return Core::IdOf<Core::ItemId>("tome");
@@ -62,9 +75,22 @@ Core::ItemId Gold() {
     return Core::IdOf<Core::ItemId>("gold");
 }
 
+Core::ItemId Gems() {
+    return Core::IdOf<Core::ItemId>("gems");
+}
+
+// The class that the client opens, and the multiclass it makes, as the sample game has them.
+Core::ClassId Lamplighter() {
+    return Core::IdOf<Core::ClassId>("lamplighter");
+}
+
+Core::ClassId Spellblade() {
+    return Core::IdOf<Core::ClassId>("spellblade");
+}
+
 std::string DescribeHoldings(const Holdings& holdings) {
     const auto count = [&](Core::ItemId id) { return holdings.contains(id) ? holdings.at(id) : 0; };
-    return fmt::format("tomes {0} gold {1}", count(Tome()), count(Gold()));
+    return fmt::format("tomes {0} gold {1} gems {2}", count(Tome()), count(Gold()), count(Gems()));
 }
 
 struct KilledWhileRaisingClasses : Testing::ClientStartTest {
@@ -104,7 +130,53 @@ struct KilledWhileRaisingClasses : Testing::ClientStartTest {
                    State::PlayerClassRankExperienceChangedEvent{.ClassId = classId, .ExperienceDelta = -experience}});
     }
 
-    // Tomes and gold when the player runs low, as a goods pack would give them, counted as given.
+    // The lamplighter closed again and the multiclass unmade, with its quest not done and its two classes of the level
+    // it asks for, so that every start can open the one and make the other. Done while no client runs, but before the
+    // first start, which has nothing to undo: the client writes its quests as it starts, and a change of the backend
+    // meanwhile would refuse that write.
+    void BeforeTheOpenings(Core::UserId user) {
+        State::PlayerClassState& classes = *Meta().Get<State::PlayerClassState>(user);
+        for (const Core::ClassId classId : {Lamplighter(), Spellblade()}) {
+            classes.ClassLevels.Remove(classId);
+            classes.ClassRanks.Remove(classId);
+            classes.ClassToSelectedSkills.Remove(classId);
+        }
+        auto& rules = backend.Get<Testing::BackendRules>();
+        const Rules::MulticlassEntry& multiclass = rules.Get<Rules::MulticlassRegistry>()->GetSingleton();
+        const Rules::ClassMulticlassPairEntry& pair =
+            rules.Get<Rules::ClassMulticlassPairRegistry>()->Get(Spellblade());
+        StoreEvents events;
+        for (const Core::ClassId classId : {pair.ClassReference1, pair.ClassReference2}) {
+            events.emplace_back(State::PlayerClassOpenedEvent{.ClassId = classId});
+            events.emplace_back(State::PlayerClassLevelChangedEvent{
+                .ClassId = classId,
+                .LevelDelta =
+                    std::max(0, multiclass.MinClassLevel - Rules::ClassUtils::GetClassLevel(classes, classId))});
+        }
+        for (const Rules::MulticlassRestriction& restriction : multiclass.QuestsRestrictions) {
+            if (Meta().Get<State::QuestsState>(user)->Quests.GetOrDefault(restriction.QuestId).IsCompleted) {
+                events.emplace_back(State::QuestRemovedEvent{.QuestId = restriction.QuestId});
+            }
+        }
+        Meta().Change(user, events);
+    }
+
+    // A class that the client opened holds its start skills in its slots, each once.
+    void ExpectTheStartSkillsOnce(Core::UserId user, const std::string& scene) {
+        const State::PlayerClassState& classes = *Meta().Get<State::PlayerClassState>(user);
+        if (!Rules::ClassUtils::IsClassOpened(classes, Lamplighter())) {
+            return;
+        }
+        ++opened;
+        const Rules::ClassUtils::SkillList& start =
+            backend.Get<Testing::BackendRules>().Get<Rules::ClassConfigRegistry>()->Get(Lamplighter()).StartSkills;
+        const std::vector<Core::SkillId> expected(start.begin(),
+                                                  start.begin() + std::min<std::ptrdiff_t>(start.size(), 3));
+        EXPECT_EQ(classes.ClassToSelectedSkills.GetOrDefault(Lamplighter()), expected)
+            << "the opened class does not hold its start skills once, in " << scene;
+    }
+
+    // Tomes, gold and gems when the player runs low, as a goods pack would give them, counted as given.
     void Supply(Core::UserId user, Holdings& given) {
         const Holdings held = Testing::HoldingsOf(Meta(), user);
         if (!held.contains(Tome()) || held.at(Tome()) < LeastTomes) {
@@ -119,7 +191,13 @@ struct KilledWhileRaisingClasses : Testing::ClientStartTest {
             Meta().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Gold(), .Delta = GoldGiven}});
             given[Gold()] += GoldGiven;
         }
+        if (!held.contains(Gems()) || held.at(Gems()) < GemsGiven / 2) {
+            Meta().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
+            given[Gems()] += GemsGiven;
+        }
     }
+
+    int opened = 0;
 
     Testing::TestBackend backend;
 };
@@ -147,6 +225,9 @@ TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheRe
             << "the start did not find what the backend holds";
         Supply(round.User, given);
         BackToTheFirstRank(round.User);
+        if (round.IsFirst()) {
+            BeforeTheOpenings(round.User);
+        }
         worthAtTheStart = Worth(round.User);
         return true;
     };
@@ -163,17 +244,32 @@ TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheRe
         const Holdings held = Testing::HoldingsOf(Meta(), round.User);
         EXPECT_EQ(held, expected) << "something was lost, doubled, or given unearned, in "
                                   << round.Said("scene").value_or("") << ": " << DescribeHoldings(held) << " held, "
-                                  << DescribeHoldings(expected) << " expected after " << classes.Resets << " resets";
+                                  << DescribeHoldings(expected) << " expected after " << classes.Resets << " resets, "
+                                  << classes.Skips << " skips and " << classes.Multiclasses << " multiclasses";
+        ExpectTheStartSkillsOnce(round.User, round.Said("scene").value_or(""));
+        BeforeTheOpenings(round.User);
     };
     Testing::KillAgainAndAgain(backend, rounds, random);
     EXPECT_GT(earned, 0) << "no tome was used";
     EXPECT_GT(classes.Resets, 0) << "the stats were never reset";
-    std::cout << earned / TomeExperience << " tomes used and " << classes.Resets << " resets\n";
+    const auto donations = std::ranges::count_if(Meta().Stored, [](const StoreEvent& event) {
+        const auto* stored = EventView(event).As<State::PlayerClassRankExperienceChangedEvent>();
+        return stored && stored->ExperienceDelta == TomeExperience * TomesDonated;
+    });
+    EXPECT_GT(donations, 0) << "no tome was donated on the rank screen";
+    EXPECT_GT(earned / TomeExperience, donations * static_cast<std::int64_t>(TomesDonated)) << "no tome was a token";
+    EXPECT_GT(classes.Skips, 0) << "the multiclass's quest was never skipped";
+    EXPECT_GT(classes.Multiclasses, 0) << "the multiclass was never made";
+    EXPECT_GT(opened, 0) << "the closed class was never opened";
+    std::cout << earned / TomeExperience << " tomes used, " << donations << " donations, " << classes.Resets
+              << " resets, " << classes.Skips << " skips, " << classes.Multiclasses << " multiclasses and " << opened
+              << " openings\n";
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, takes a class on the first start, says
-// what it found, and then, until it is killed: uses a tome on its class while the class is below its second rank,
-// raises its vitality by a level and has its stats reset.
+// what it found, and then, until it is killed: uses a tome on its class and donates two more on the rank screen while
+// the class is below its second rank, raises its vitality by a level and has its stats reset, opens the lamplighter
+// as its details' unlock button does, and skips the multiclass's quest and makes the multiclass.
 TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
     struct Raiser : Testing::TutorialClient {
         void TestBody() override {}
@@ -196,15 +292,34 @@ TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
     });
     ClientProcessChild::Reached("raising");
     const Handle<StaticGroup> group = StaticGroup::Instance();
+    const Ref<Model::IClassRankUpgradeService> donations = Raiser::Find<Model::IClassRankUpgradeService>();
+    const Ref<Client::Multiclass::ClientMulticlassService> multiclasses =
+        Raiser::Find<Client::Multiclass::ClientMulticlassService>();
+    const Ref<Rules::ClassConfigRegistry> classes = Raiser::Find<Rules::ClassConfigRegistry>();
+    const Rules::ClassMulticlassPairEntry& pair = Raiser::Find<Rules::ClassMulticlassPairRegistry>()->Get(Spellblade());
+    const auto await = [](const auto& task) {
+        Raiser::StepWithBackendUntil([&] { return task.IsCompleted(); });
+        return task.Result();
+    };
     const auto frames = [](int count) {
         int stepped = 0;
         Raiser::StepWithBackendUntil([&] { return ++stepped > count; });
     };
-    for (;;) {
+    // A tome as a token and a donation take turns, the start's seed choosing which comes first.
+    for (bool asToken = Testing::KillRoundChild::Seed() % 2 == 0;; asToken = !asToken) {
         const Core::ClassId classId = store->Get<State::PlayerClassState>()->CurrentClassId;
         if (Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) < 2) {
-            if (const Rules::PlayerItemIndex* tomes = Rules::TryFindItem(*items, Tome());
-                tomes && !tomes->References.empty()) {
+            if (!asToken) {
+                // As the rank screen picks a stack: the amount window asks, and gives back a stack of the chosen count.
+                store->Dispatch(Model::ClassDetailsSelectionChangedEvent{.ClassId = classId},
+                                Model::ActiveNotificationChangedEvent{
+                                    .ActiveNotification = Rules::NotificationType::ClassRankUpgradeSelection});
+                donations->SelectFuseItem(Rules::TargetItem::Stack(State::Item{.Id = Tome(), .Count = TomesDonated}));
+                store->Dispatch(
+                    Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+                donations->UpgradeClassRank();
+            } else if (const Rules::PlayerItemIndex* tomes = Rules::TryFindItem(*items, Tome());
+                       tomes && !tomes->References.empty()) {
                 group->Send(Model::ClassTokenUsedEvent::WithValues(tomes->References.front()));
             }
         }
@@ -214,6 +329,15 @@ TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
         group->Send(Model::ResetClassStatsRequest{.ClassId = classId});
         Raiser::StepWithBackendUntil([&] { return !UI::LoadingNotificationScope::IsActive(store); });
         frames(2);
+        if (!Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), Lamplighter())) {
+            Rules::ClassUtils::OpenPlayerClass(*store, Lamplighter(), *classes);
+            frames(2);
+        }
+        if (!Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), Spellblade())) {
+            await(multiclasses->SkipQuestAsync());
+            await(multiclasses->CreateAsync({pair.ClassReference1, pair.ClassReference2}));
+            frames(2);
+        }
     }
 }
 

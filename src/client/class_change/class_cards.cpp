@@ -80,6 +80,17 @@ void ClassRestrictionPreviewUIComponent::OnRender() {
     restrictionBackground->SetActive(reputation || quests);
     questRestrictionRoot->SetActive(quests != nullptr);
     reputationRoot->SetActive(reputation.has_value());
+    // The quests' bar is shown whenever the class asks for quests, also beside its reputation, so it always counts
+    // them.
+    if (quests) {
+        const int done = currentState.QuestsState
+                             ? Rules::QuestsCoreUtils::GetCompletedQuestCount(
+                                   *currentState.QuestsState, quests->RequiredQuests, *context.QuestRegistry)
+                             : 0;
+        UpdateComponent(questsProgress, {.PlayerState = currentState.PlayerState,
+                                         .CurrentValue = static_cast<float>(done),
+                                         .MaxValue = static_cast<float>(quests->RequiredQuests.size())});
+    }
     Core::UILocalizationId message = defaultLockReasonId;
     if (reputation) {
         if (const auto* visual = context.ReputationRestrictionVisualRegistry->TryGet(reputation->RestrictionId)) {
@@ -88,13 +99,6 @@ void ClassRestrictionPreviewUIComponent::OnRender() {
         requiredReputationText->SetText(std::to_string(reputation->ReputationLevel));
         message = reputationRestrictionId;
     } else if (quests) {
-        const int done = currentState.QuestsState
-                             ? Rules::QuestsCoreUtils::GetCompletedQuestCount(
-                                   *currentState.QuestsState, quests->RequiredQuests, *context.QuestRegistry)
-                             : 0;
-        UpdateComponent(questsProgress, {.PlayerState = currentState.PlayerState,
-                                         .CurrentValue = static_cast<float>(done),
-                                         .MaxValue = static_cast<float>(quests->RequiredQuests.size())});
         message = questsRestrictionId;
     }
     messageText->SetText(context.LocalizationProvider->GetLocalizedString(message));

@@ -144,6 +144,7 @@ void ClassUnlockNotificationRootUIComponent::ShowCurrentPage() {
         const auto edit = UpdateInternalState();
         edit->IsAnimated = true;
         edit->CurrentClassId = classId;
+        edit->Reveals += 1;
     }
     const Battle::ClassVisualEntry& visual = classVisualRegistry->Get(classId);
     classNameText->SetText(localizationProvider->GetLocalizedString(visual.NameKeyId));
@@ -153,10 +154,12 @@ void ClassUnlockNotificationRootUIComponent::ShowCurrentPage() {
         edit->PlayerState = currentState.PlayerState;
     }
     UpdateComponent(defaultAnimator, {.ClassId = classId,
+                                      .Reveal = internalState.Reveals,
                                       .ClassVisualRegistry = classVisualRegistry,
                                       .ClassMulticlassPairRegistry = classMulticlassPairRegistry,
                                       .PlayerState = currentState.PlayerState});
     UpdateComponent(multiclassAnimator, {.ClassId = classId,
+                                         .Reveal = internalState.Reveals,
                                          .LocalizationProvider = localizationProvider,
                                          .ClassConfigRegistry = classConfigRegistry,
                                          .ClassVisualRegistry = classVisualRegistry,

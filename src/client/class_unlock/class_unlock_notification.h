@@ -29,8 +29,10 @@ class ContentPortraitPreviewUIComponent;
 
 namespace Orvane::Client::ClassUnlock {
 
+// Reveal counts the pages shown, so that a class shown twice in a row is a new state and plays again.
 struct ClassUnlockDefaultAnimatorCurrentState {
     Core::ClassId ClassId;
+    int Reveal = 0;
     Action OnCompleted;
     Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
     Ref<Rules::ClassMulticlassPairRegistry> ClassMulticlassPairRegistry;
@@ -51,6 +53,7 @@ class ClassUnlockDefaultAnimatorUIComponent final : public UI::UIComponent<Class
 
 struct ClassUnlockMulticlassAnimatorCurrentState {
     Core::ClassId ClassId;
+    int Reveal = 0;
     Action OnCompleted;
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
     Ref<Rules::ClassConfigRegistry> ClassConfigRegistry;
@@ -102,6 +105,7 @@ struct ClassUnlockNotificationInternalState {
     int PageIndex = 0;
     Core::ClassId CurrentClassId;
     std::optional<Configuration::Locale> Locale;
+    int Reveals = 0;
 };
 
 // Announces newly opened classes, a page each: the class's name and portrait as it is revealed, then a tap to go on.

@@ -99,6 +99,23 @@ TEST_F(ClassUnlockNotification, EachClassHasAPageThatTakesNoTapUntilItsAnimation
     EXPECT_FALSE(root->Owner().FindChild("View")->IsActiveInHierarchy());
 }
 
+// The same class twice in a row, and announced again once the window closed, plays each time and lets the player on.
+TEST_F(ClassUnlockNotification, AClassShownAgainPlaysAgainAndLetsThePlayerOn) {
+    Announce({Ranger, Ranger});
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_FALSE(IsPromptShown()) << page;
+        StepSeconds(2);
+        ASSERT_TRUE(IsPromptShown()) << page << ": the page never finished playing";
+        TapTheWindow();
+    }
+    ASSERT_EQ(Notification(), NotificationType::None);
+    Announce({Ranger});
+    StepSeconds(2);
+    ASSERT_TRUE(IsPromptShown()) << "announced again, the class never finished playing";
+    TapTheWindow();
+    EXPECT_EQ(Notification(), NotificationType::None) << "the window could not be closed";
+}
+
 // Once a page has played, its prompt keeps clear of the class's name, whose letters reach below its line, and of the
 // lower band, at either width; a tap on a band goes on.
 TEST_F(ClassUnlockNotification, ThePromptKeepsClearOfTheClassName) {

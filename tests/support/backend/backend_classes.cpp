@@ -1,5 +1,6 @@
 #include "support/backend/backend_classes.h"
 
+#include "rules/client_core/multiclass_registries.h"
 #include "rules/goods_packs/operations/paid_operations.h"
 #include "rules/multiclass/multiclass_service.h"
 #include "rules/stats/stat_registry.h"
@@ -27,6 +28,10 @@ Configuration::CurrencyItem CostOfAReset(TestBackend& backend, const BackendCall
         *backend.Get<BackendMetaStore>().Get<State::PlayerClassStatsState>(user), classId,
         *rules.Get<Rules::ClassConfigRegistry>(), *rules.Get<Rules::StatLevelUpRegistry>(),
         *rules.Get<Rules::StatRegistry>());
+}
+
+const Rules::MulticlassEntry& MulticlassOf(TestBackend& backend) {
+    return backend.Get<BackendRules>().Get<Rules::MulticlassRegistry>()->GetSingleton();
 }
 
 } // namespace
@@ -61,22 +66,32 @@ BackendClasses::BackendClasses(TestBackend& backend) {
                       return response;
                   });
     backend.Serve(Wire::GoodsPackPlayerStateService::SkipMulticlassQuest,
-                  [this, run](const Wire::SkipMulticlassQuestRequest&, const BackendCall& call) {
+                  [this, run, &backend](const Wire::SkipMulticlassQuestRequest&, const BackendCall& call) {
+                      const int before = Skips;
                       Wire::SkipMulticlassQuestResponse response;
                       response.set_status(run(
                           call, Skips, [](IGoodsPackPlayerServiceApi& api) { return api.SkipMulticlassQuestAsync(); }));
+                      if (Skips > before) {
+                          const Configuration::CurrencyItem& cost = MulticlassOf(backend).SkipQuestCost;
+                          Charged[cost.Id] += cost.Count;
+                      }
                       return response;
                   });
     backend.Serve(Wire::GoodsPackPlayerStateService::CreateMulticlass,
-                  [this, run](const Wire::CreateMulticlassRequest& request, const BackendCall& call) {
+                  [this, run, &backend](const Wire::CreateMulticlassRequest& request, const BackendCall& call) {
                       std::vector<Core::ClassId> classes;
                       for (const std::int32_t id : request.classids()) {
                           classes.emplace_back(id);
                       }
+                      const int before = Multiclasses;
                       Wire::CreateMulticlassResponse response;
                       response.set_status(run(call, Multiclasses, [&](IGoodsPackPlayerServiceApi& api) {
                           return api.CreateMulticlassAsync(classes);
                       }));
+                      if (Multiclasses > before) {
+                          const Configuration::CurrencyItem& cost = MulticlassOf(backend).CreateCost;
+                          Charged[cost.Id] += cost.Count;
+                      }
                       return response;
                   });
 }

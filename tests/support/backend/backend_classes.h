@@ -19,7 +19,7 @@ public:
     int Skips = 0;
     int Multiclasses = 0;
 
-    // What the resets that it carried out charged, of each currency.
+    // What the resets, skips and multiclasses that it carried out charged, of each currency.
     std::map<Core::ItemId, std::int64_t> Charged;
 };
 

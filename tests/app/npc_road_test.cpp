@@ -536,7 +536,10 @@ TEST_F(CampRoad, PlatesKeepClearOfTheNoteAndTheAnswersOfADialogueOpenedByCommand
     Testing::Player::HitKey(Input::Key::F12);
     StepFrames(2);
     ASSERT_TRUE(console->IsOpen()) << "F12 does not open the console";
-    EXPECT_TRUE(FindText("Offered here: Interact"));
+    // The place offers the trader's command among those of the screens every location has.
+    const Handle<Canvas::Text> offered = Testing::Player::FindTextBeginning("Offered here: ");
+    ASSERT_TRUE(offered) << "the console names nothing offered here";
+    EXPECT_THAT(offered->GetText(), testing::HasSubstr("Interact"));
     Testing::Player::Type("Ring");
     Testing::Player::HitKey(Input::Key::Enter);
     StepFrames(3);

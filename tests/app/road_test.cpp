@@ -371,6 +371,22 @@ void Road::Play(std::string_view preview) {
     ASSERT_TRUE(remainsView && remainsView->IsActiveInHierarchy()) << "the body's screen is not shown";
     const int owned = OwnedItems();
     Testing::Picture::Take(fmt::format("road_body_screen_{0}", preview));
+    // A finger leaves what it does not want by the cross in the panel's corner, on a common screen and on a wide
+    // one: nothing is taken, and the body opens again on what it held.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Tap(*remains->Owner().FindChild("View/Panel/Close"));
+        StepFrames(5);
+        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the cross does not close the body's screen at " << width;
+        EXPECT_FALSE(remainsView->IsActiveInHierarchy()) << "the body's screen is still shown at " << width;
+        EXPECT_EQ(OwnedItems(), owned) << "closing the body's screen took something at " << width;
+        Testing::Player::HitKey(Input::Key::F);
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::UnitContainer; }, 300);
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::UnitContainer) << "the body does not open again at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     for (int tap = 0; tap < 3 && ActiveScreen() == Rules::ScreenType::UnitContainer; ++tap) {
         Tap(*remains->Owner().FindChild("View/Panel/Bar/TakeAll"));
         StepFrames(5);

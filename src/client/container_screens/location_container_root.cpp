@@ -19,6 +19,7 @@
 #include "model/locations/runtime_location_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "platform/render/sprite.h"
 #include "rules/client_core/container_slots_config_registry.h"
@@ -63,6 +64,7 @@ void LocationContainerRootUIComponent::OnCreate() {
         moveButton->InitState().OnClick = {this, &LocationContainerRootUIComponent::OnMoveClick};
     }
     sortButton->InitState().OnClick = {this, &LocationContainerRootUIComponent::OnSortClick};
+    closeButton->OnClick.Subscribe(this, &LocationContainerRootUIComponent::Back);
 }
 
 void LocationContainerRootUIComponent::OnDefined() {

@@ -153,6 +153,8 @@ private:
     Handle<UI::DropCellUIComponent> dropZone;
     Handle<Common::MoveItemsButtonUIComponent> moveButton; // may be absent
     Handle<Common::SortItemsButtonUIComponent> sortButton;
+    // The cross in the panel's corner: on a screen without a keyboard it is the way to leave what is still inside.
+    Handle<Canvas::Button> closeButton;
     Handle<Canvas::Text> labelText;
     Handle<SceneObject> tierRoot;
     Handle<Canvas::Text> tierText;
@@ -174,8 +176,8 @@ private:
                   comparer, screenInput, lootingBehaviorConfig, containerSlotsConfigRegistry, beltRegistry,
                   itemRegistry, timeProvider, itemPreviewRegistries, classConfigRegistry, classVisualRegistry,
                   armorRegistry, leaderboardVisualRegistry, itemVisualRegistry, viewToggler, slots, dropZone,
-                  moveButton, sortButton, labelText, tierRoot, tierText, inventoryIsFullId, containerIsEmptyId,
-                  impossibleToDoId)
+                  moveButton, sortButton, closeButton, labelText, tierRoot, tierText, inventoryIsFullId,
+                  containerIsEmptyId, impossibleToDoId)
     ORVANE_METHODS(Back)
 };
 

@@ -102,7 +102,9 @@ TEST_F(ClassTooltips, TheClassLevelShowsItsExperienceWithinTheNeedAndThePointsOf
         SetLevel(c.Level, c.Experience);
         EXPECT_EQ(TextOf("ClassLevelExperience"), c.Shown);
     }
-    SetLevel(19, 0);
+    SetLevel(maxLevel - 1, 0);
+    EXPECT_EQ(TextOf("ClassLevelPoints"), "6") << "the top level's points";
+    SetLevel(maxLevel, 0);
     EXPECT_EQ(TextOf("ClassLevelPoints"), "0") << "no points beyond the table";
 }
 

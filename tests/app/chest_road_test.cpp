@@ -965,10 +965,16 @@ TEST_F(ChestRoad, BackInTheClearedCryptItsChestShowsNoEmptyCard) {
 // hall's vein refuses to be mined and says why, once for the tries of two seconds.
 TEST_F(ChestRoad, WithFullPocketsTheRemainsKeepTheirLootAndTheVeinRefuses) {
     ASSERT_NO_FATAL_FAILURE(EnterTheCryptAndClearItsHall(Warden));
-    // What a player who has picked up much carries: a sword in every free slot of the pockets.
+    // What a player who has picked up much carries: every stack of potions topped up, in the pockets and in the
+    // loadout's, which Take all fills first (how many the fights left is chance), and a sword in every free slot.
     {
-        const Ref<State::IStoreContainerUpdateContext> pockets =
-            Rules::GetPocketsContainer(*Find<Rules::IPlayerItems>());
+        Rules::IPlayerItems& items = *Find<Rules::IPlayerItems>();
+        for (const Ref<State::IStoreContainerUpdateContext>& container :
+             {Rules::GetPresetContainer(items), Rules::GetPocketsContainer(items)}) {
+            State::AddItem(*container, Testing::ItemOf("health_potion", 999), false);
+            container->Dispatch();
+        }
+        const Ref<State::IStoreContainerUpdateContext> pockets = Rules::GetPocketsContainer(items);
         State::AddItems(*pockets, State::ItemList(State::CountEmptySlots(*pockets), Testing::ItemOf("iron_sword", 1)),
                         true);
         pockets->Dispatch();

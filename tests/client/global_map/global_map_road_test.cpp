@@ -24,8 +24,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/properties.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/client_core/location_visual_registries.h"
 #include "rules/diaries/diary_registry.h"
 #include "state/global_map/global_map_state.h"
 #include "support/canvas/player.h"
@@ -96,6 +98,16 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     };
     EXPECT_EQ(looks("sunken_keep"), "F0B84A");
     EXPECT_NE(looks("lantern_camp"), "F0B84A");
+    // The ring round the picture draws only its band, in the shape of the node's kind.
+    const auto ring = [](std::string_view node) {
+        const Handle<Canvas::Graphic> border =
+            Node(node)->Owner().FindChild("View/Button/Icon/Preview/Ring")->GetComponent<Canvas::Graphic>();
+        EXPECT_EQ(border->GetMaterial()->GetShader()->Name(), NodeIconShaderName) << node;
+        EXPECT_EQ(border->GetMaterial()->GetFloat(Render::PropertyId("_IsOnlyBorder")), 1) << node;
+        return border->GetMaterial()->GetInt(Render::PropertyId("_IconType"));
+    };
+    EXPECT_EQ(ring("sunken_keep"), static_cast<int>(Rules::NodePreviewType::Default));
+    EXPECT_EQ(ring("lantern_camp"), static_cast<int>(Rules::NodePreviewType::Home));
     Render::Screen::SetSize(2400, 1080);
     StepFrames(2);
     Testing::Picture::Take("client/global_map/opened_wide");

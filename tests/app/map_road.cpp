@@ -20,6 +20,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/chat/chat_screen.h"
 #include "client/global_map/global_map_root.h"
 #include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -27,6 +28,7 @@
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/loading/stage_transition_progress.h"
+#include "client/match_making/fast_party_search.h"
 #include "client/rate_us/rate_us_screen.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/players_count_data.h"
@@ -341,6 +343,14 @@ void MapRoad::ExpectEveryNodeClearOfTheHubWhereverTheMapOpens() {
             parts.push_back(&*part);
         }
     }
+    // Beside the hub, the quick group's button (where it shows once the player may search) and the chat's.
+    const Handle<Client::MatchMaking::FastPartySearchRootUIComponent> quickGroup =
+        Scenes::FindComponent<Client::MatchMaking::FastPartySearchRootUIComponent>();
+    ASSERT_TRUE(quickGroup) << "the map has no quick group";
+    parts.push_back(&quickGroup->Owner());
+    const Handle<Client::Chat::ChatRootUIComponent> chat = Scenes::FindComponent<Client::Chat::ChatRootUIComponent>();
+    ASSERT_TRUE(chat) << "the map has no chat";
+    parts.push_back(&*chat->Owner().FindChild("View/Open"));
     std::vector<std::string> nodes;
     for (const auto& [id, node] : MapFocus()->Cast<Client::GlobalMap::GlobalMapNodesState>()->Nodes) {
         if (StateOf(node->Owner().Name()).IsEnabled) {
@@ -365,7 +375,8 @@ void MapRoad::ExpectEveryNodeClearOfTheHubWhereverTheMapOpens() {
                         if (part->IsActiveInHierarchy()) {
                             EXPECT_FALSE(box.Overlaps(Testing::Player::ScreenRectOf(*part)))
                                 << name << "'s " << path << " lies under the hub's " << part->Name()
-                                << " when the map opens over " << over << " at " << width;
+                                << " when the map opens over " << over << " at " << width
+                                << fmt::format(" ({:.0f} {:.0f} {:.0f} {:.0f})", box.X, box.Y, box.Width, box.Height);
                         }
                     }
                 }

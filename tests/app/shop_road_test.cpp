@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/camp_tutorials_road.h"
+#include "app/map_road.h"
 #include "app/shop_road.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
@@ -342,6 +344,55 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     LookAtBothSizes("road_shop_special_offers_in_the_camp");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
+
+    // Back on the map, the shop sells the bargain once: it leaves the shelf until the market opens again.
+    MapRoad::LeaveByTheMinimapFor("World map");
+    MapRoad::WaitForTheMap();
+    Tap(*Scenes::FindComponent<Client::GlobalMap::GlobalMapRootUIComponent>()->Owner().FindChild("Toggler/Top/Shop"));
+    StepSeconds(1);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the map's shop button opens no shop";
+    SetHeld("gold", 200);
+    OpenOfferAndBuy("dusk_bargain");
+    StepFrames(5);
+    EXPECT_EQ(Held("gold"), 120);
+    // Its one pack of gems stands in the middle of what came: the tap goes on below it.
+    for (int page = 0; page < 10 && Notification() == Rules::NotificationType::ItemReceived; ++page) {
+        StepSeconds(1);
+        Tap(Testing::Player::Spot(960, 1000));
+        StepFrames(3);
+    }
+    ASSERT_NE(Notification(), Rules::NotificationType::ItemReceived);
+    StepFrames(10);
+    EXPECT_FALSE(Shows("dusk_bargain")) << "the bargain, limited to one, stays on sale";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+
+    // Two days later the market has rested: back on the map from the camp it opens again, and its bargain, on sale
+    // afresh, is bought a second time from its own window.
+    SetClockTo(Find<Core::ITimeProvider>()->Current().AddSeconds(2 * 86400), 0);
+    MapRoad::OpenThePanelOf("lantern_camp");
+    MapRoad::EnterFromThePanel("lantern_camp");
+    // Home from the market, the smith tells of his new crafts first, and then the day's reward is offered.
+    StepUntil([] { return MapRoad::Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    MapRoad::CloseWhatTheArrivalOpens();
+    MapRoad::LeaveByTheMinimapFor("World map");
+    MapRoad::WaitForTheMap();
+    StepUntil([] { return Notification() == Rules::NotificationType::ShopOffer; }, 900);
+    StepFrames(5);
+    ASSERT_EQ(Store()->Get<Model::ShopNotificationState>()->SelectedPackId, Offer("dusk_bargain"))
+        << "the market opened again without its bargain";
+    EXPECT_EQ(Store()
+                  ->Get<State::ShopSpecialOffersState>()
+                  ->SpecialOfferStates.At(Core::IdOf<Core::ShopSpecialOfferId>("dusk_market"))
+                  .ActivationCount,
+              2);
+    Testing::Picture::Take("road_shop_bargain_again");
+    const int beforeTheBargain = Held("gold");
+    Tap(In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Price/Root/Button"));
+    StepFrames(5);
+    EXPECT_EQ(Held("gold"), beforeTheBargain - 80)
+        << "the bargain could not be bought again when its market opened again";
 }
 
 // What the cards of the shop hold and where they lead: an offer's window lists what it grants, the reliquaries' card

@@ -5,6 +5,7 @@
 #include "client/common/utilities.h"
 #include "client/goods_packs/goods_pack_context.h"
 #include "client/goods_packs/goods_pack_element.h"
+#include "client/maze/maze_entrance_controllers.h"
 #include "client/maze/maze_floors_list.h"
 #include "client/maze/maze_leaderboard.h"
 #include "client/tooltips/client_info_tooltips.h"
@@ -331,12 +332,9 @@ void MazeEntranceScreenRootUIComponent::OnEnterButtonClicked() {
 
 // Nothing is set aside or asked for: the player is told which item the fee lacks, as the red count shows.
 void MazeEntranceScreenRootUIComponent::ShowFeeMissing(Core::ItemId item) {
-    const Rules::ItemVisualEntry* visual = itemVisualRegistry->TryGet(item);
-    const std::string name =
-        visual ? localizationProvider->GetLocalizedString(visual->GetByRank(0).NameStringId) : std::string();
     store->Dispatch(Model::PopupMessageAddedEvent{
         .Message = {.Position = Model::MessagePopupPosition::Default,
-                    .Message = FormatText(localizationProvider->GetLocalizedString(notEnoughFeeId), name)}});
+                    .Message = FeeLackingText(*localizationProvider, *itemVisualRegistry, notEnoughFeeId, item)}});
 }
 
 void MazeEntranceScreenRootUIComponent::OnOpenLeaderboardScreenButtonClicked() {

@@ -146,8 +146,12 @@ void MazeEntranceScreenRootUIComponent::OnStateChanges() {
         return;
     }
     const std::uint16_t floor = GetCurrentFloorIndex();
-    const std::uint16_t max =
-        Max(floor, Model::MazeUtils::GetMaxMazeLevel(store->GetSnapshot<Model::MazeRuntimeState>()));
+    std::uint16_t max = Max(floor, Model::MazeUtils::GetMaxMazeLevel(store->GetSnapshot<Model::MazeRuntimeState>()));
+    // The tower grows while it is open but shrinks only when it opens again: the floors that a season's roll-back
+    // takes stay as locked floors and close in view, rather than vanishing before the player sees them go.
+    if (!isOpening && internalState.VisibleFloors) {
+        max = Max(max, internalState.MaxOpenedFloorIndex);
+    }
     if (max != internalState.MaxOpenedFloorIndex || !internalState.VisibleFloors) {
         internalState.VisibleFloors = UI::SharedList<MazeFloor>(CreateVisibleFloors(max));
         internalState.MaxOpenedFloorIndex = max;

@@ -7,12 +7,17 @@
 #include "client/maze/maze_abilities_roll_service.h"
 #include "client/maze/maze_select_ability_screen.h"
 #include "client/unit_parameters/unit_parameter_display.h"
+#include "client/unit_parameters/unit_parameter_groups.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/maze/maze_ability_state.h"
+#include "platform/base/text/format.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/development_commands.h"
+#include "rules/battle/calculate_unit_parameter_value_utils.h"
+#include "rules/battle/maze_ability_registry.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/client_core/rarity_visual_registry.h"
 #include "rules/maze/maze_visual_registries.h"
 #include "state/classes/player_class_state.h"
@@ -35,11 +40,36 @@ struct MazeAbilityPreview : Testing::UITest {
         Build<Rules::RarityProvider>();
         Build<UnitParameters::UnitParametersProvider>();
         Build<MazeAbilitiesRollService>();
-        store->Dispatch(InitializeState::Of<State::PlayerClassState>(),
-                        InitializeState::Of<Battle::PlayerBattleParametersState>());
+        const auto classes = MakeRef<State::PlayerClassState>();
+        const auto& [classId, classEntry] = *group->Cast<Rules::ClassConfigRegistry>()->begin();
+        classes->CurrentClassId = classId;
+        store->Dispatch(InitializeState(classes), InitializeState::Of<Battle::PlayerBattleParametersState>());
+        SeatThePlayer(classEntry.BattleParameters);
         preview = Show(R"(<UICanvas name="Screens" order="10"><Use from="ui/maze/select_ability_preview"/></UICanvas>)")
                       ->GetComponentInChildren<MazeSelectAbilityAnimationPreviewRootUIComponent>();
         StepFrames(2);
+    }
+
+    // The player as the battle copies it at the start of a floor: every parameter at its class's start value, capped
+    // at its configured bound.
+    void SeatThePlayer(const Rules::BattleParameters& start) {
+        Battle::PlayerBattleParametersLookup& lookup = store->Get<Battle::PlayerBattleParametersState>()->LookupRef();
+        const auto provider = group->Cast<UnitParameters::UnitParametersProvider>();
+        for (int index = 0; index <= static_cast<int>(Rules::UnitParameterType::ATTACK_EXPLOSION_CHANCE); ++index) {
+            const auto type = static_cast<Rules::UnitParameterType>(index);
+            auto* parameter = const_cast<Battle::ParameterReflection*>(
+                UnitParameters::UnitParametersInfoUtils::GetParameterByType(type, lookup.State));
+            if (!parameter) {
+                continue;
+            }
+            const Rules::UnitParameterLimit limit = provider->GetLimitOrDefault(type);
+            parameter->BaseValue = parameter->FullValue =
+                Rules::ParametersUtilsJobs::GetParameterStartValue(start, type);
+            parameter->UpperBoundValue = limit.IsLimited ? limit.UpperBound : std::numeric_limits<float>::quiet_NaN();
+            parameter->Cap();
+        }
+        ++lookup.Revision;
+        classStart = start;
     }
 
     bool IsShown() const { return preview->Owner().FindChild("View")->IsActiveInHierarchy(); }
@@ -94,6 +124,7 @@ struct MazeAbilityPreview : Testing::UITest {
     }
 
     Handle<MazeSelectAbilityAnimationPreviewRootUIComponent> preview;
+    Rules::BattleParameters classStart;
 };
 
 // Started by its development command, the preview reveals a roll of each rarity that the maze rolls, in turn and round
@@ -156,6 +187,74 @@ TEST_F(MazeAbilityPreview, ItIsSeenAtBothWidths) {
         StepFrames(10);
         Testing::Picture::Take(name);
         ASSERT_TRUE(StepUntil([this] { return !IsShown(); }, 5));
+    }
+}
+
+// Dealt to the seated player, every ability of the sample game reads back on its card: a line for each of its buffs
+// with the buff's value in its format, and beside it the parameter that the buff changes as the player would have it
+// once the ability is taken, within its cap.
+TEST_F(MazeAbilityPreview, EveryCardReadsBackItsAbilitysValues) {
+    DevelopmentCommands::Run(*preview, "StartStopPreview");
+    ASSERT_TRUE(StepUntil([this] { return IsShown(); }, 3));
+    const auto abilities = group->Cast<Rules::MazeAbilityRegistry>();
+    const auto modifiers = group->Cast<Rules::MazeAbilityParameterRegistry>();
+    const auto looks = group->Cast<Rules::MazeAbilityModifierVisualRegistry>();
+    const auto texts = group->Cast<Configuration::ILocalizationProvider>();
+    const auto provider = group->Cast<UnitParameters::UnitParametersProvider>();
+    const Battle::UnitBattleParametersState player = store->Get<Battle::PlayerBattleParametersState>()->Parameters();
+    std::vector<Core::MazeAbilityId> ids;
+    for (const auto& [id, ability] : *abilities) {
+        ids.push_back(id);
+    }
+    ASSERT_GE(ids.size(), 3u);
+    const auto cards = preview->Owner().GetComponentInChildren<MazeSelectAbilityContainerUIComponent>();
+    for (std::size_t first = 0; first < ids.size(); first += 3) {
+        const std::size_t at = std::min(first, ids.size() - 3);
+        UI::UpdateComponent(cards)->RolledAbilities = {ids[at], ids[at + 1], ids[at + 2]};
+        StepFrame();
+        for (int card = 0; card < 3; ++card) {
+            const Core::MazeAbilityId id = ids[at + card];
+            SCOPED_TRACE(testing::Message() << "ability " << at + card);
+            std::vector<std::string> lines;
+            std::vector<std::string> deltas;
+            for (const Core::MazeAbilityModifierId modifier : abilities->Get(id).Modifiers) {
+                const Rules::MazeAbilityModifierVisualEntry& look = looks->Get(modifier);
+                if (look.ModifierKind != Rules::EffectKind::Buff) {
+                    continue;
+                }
+                const Rules::MazeParameterModifier& row = modifiers->Get(modifier).Parameters.front();
+                lines.push_back(
+                    FormatText(texts->GetLocalizedString(look.Description),
+                               UnitParameters::UnitParametersInfoUtils::GetMaskedValue(row.Value, look.ValueFormat)));
+                const Battle::ParameterReflection& now =
+                    *UnitParameters::UnitParametersInfoUtils::GetParameterByType(row.UnitParameterType, player);
+                const float taken =
+                    now.FullValue +
+                    Rules::CalculateUnitParameterValueUtils::GetParameterValue(
+                        row.Value, row.ParameterChangeType,
+                        Rules::ParametersUtilsJobs::GetParameterStartValue(classStart, row.UnitParameterType));
+                deltas.push_back(UnitParameters::UnitParametersInfoUtils::GetParameter(row.UnitParameterType, *provider,
+                                                                                       *texts, now, taken, true)
+                                     .NextValueText);
+            }
+            const auto view = cards->Owner().FindChild("Card" + std::to_string(card + 1));
+            std::vector<std::string> shownLines;
+            for (const auto& line :
+                 view->FindChild("Buffs")->GetComponentsInChildren<MazeAbilityModifierUIComponent>()) {
+                if (line->Owner().IsActiveInHierarchy()) {
+                    shownLines.push_back(line->Owner().FindChild("Text")->GetComponent<Canvas::Text>()->GetText());
+                }
+            }
+            std::vector<std::string> shownDeltas;
+            for (const auto& delta :
+                 view->FindChild("Deltas")->GetComponentsInChildren<MazeAbilityModifierDeltaUIComponent>()) {
+                if (delta->Owner().IsActiveInHierarchy()) {
+                    shownDeltas.push_back(delta->Owner().FindChild("Value")->GetComponent<Canvas::Text>()->GetText());
+                }
+            }
+            EXPECT_EQ(shownLines, lines);
+            EXPECT_EQ(shownDeltas, deltas);
+        }
     }
 }
 

@@ -1868,6 +1868,8 @@ TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     EXPECT_TRUE(StateOf("hollow_crypt").IsEnabled) << "the renown of the borderland did not reveal the crypt";
     EXPECT_TRUE(StateOf("hollow_crypt").IsLocked);
     EXPECT_FALSE(StateOf("whispering_pines").IsEnabled);
+    EXPECT_FALSE(Node("hollow_crypt")->Owner().FindChild("View/Button/Icon/Marks/Reputation")->IsActiveInHierarchy())
+        << "the crypt asks no renown, yet its badge asks for some";
     StepUntil([] { return StateOf("hollow_crypt").IsFogDisabled; }, 900);
     Testing::Picture::Take("road_warden_crypt_revealed");
     OpenThePanelOf("hollow_crypt");

@@ -20,6 +20,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/chat/chat_screen.h"
 #include "client/global_map/global_map_root.h"
 #include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -349,12 +350,15 @@ void MapRoad::ExpectEveryNodeClearOfTheHubWhereverTheMapOpens() {
             parts.push_back(&*part);
         }
     }
-    // The quick group's button shows signed in once a place of parties is open; where it would stand is kept clear
-    // whether it shows or not.
+    // Beside the hub, the quick group's button and the chat's. The quick group's shows signed in once a place of
+    // parties is open; where it would stand is kept clear whether it shows or not.
     const Handle<Client::MatchMaking::FastPartySearchRootUIComponent> quickGroup =
         Scenes::FindComponent<Client::MatchMaking::FastPartySearchRootUIComponent>();
     ASSERT_TRUE(quickGroup) << "the map has no quick group";
     parts.push_back(&quickGroup->Owner());
+    const Handle<Client::Chat::ChatRootUIComponent> chat = Scenes::FindComponent<Client::Chat::ChatRootUIComponent>();
+    ASSERT_TRUE(chat) << "the map has no chat";
+    parts.push_back(&*chat->Owner().FindChild("View/Open"));
     std::vector<std::string> nodes;
     for (const auto& [id, node] : MapFocus()->Cast<Client::GlobalMap::GlobalMapNodesState>()->Nodes) {
         if (StateOf(node->Owner().Name()).IsEnabled) {
@@ -385,7 +389,8 @@ void MapRoad::ExpectEveryNodeClearOfTheHubWhereverTheMapOpens() {
                         if (part->IsActiveInHierarchy()) {
                             EXPECT_FALSE(box.Overlaps(Testing::Player::ScreenRectOf(*part)))
                                 << name << "'s " << path << " lies under the hub's " << part->Name()
-                                << " when the map opens over " << over << " at " << width;
+                                << " when the map opens over " << over << " at " << width
+                                << fmt::format(" ({:.0f} {:.0f} {:.0f} {:.0f})", box.X, box.Y, box.Width, box.Height);
                         }
                     }
                 }

@@ -28,6 +28,7 @@
 #include "client/unit_parameters/unit_parameters_notification.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
+#include "model/items/item_received_state.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
@@ -166,6 +167,24 @@ TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
     Testing::Picture::Take("road_maze_result");
     EXPECT_TRUE(Testing::Player::FindText("The next floor is open, and its rewards are yours"));
     LeaveTheResultForTheMap();
+    // Back at the tower, the second floor opens and the first floor's items are shown as received.
+    StepUntil([] { return Notification() == NotificationType::ItemReceived; }, 300);
+    ASSERT_EQ(Notification(), NotificationType::ItemReceived) << "the tower did not hand over the floor's items";
+    EXPECT_EQ(Store()->Get<Model::ItemReceivedNotificationState>()->Items.size(), 2u)
+        << "the first floor's common and milestone rewards";
+    StepSeconds(1);
+    LookAtBothSizes("road_maze_floor_items");
+    for (int page = 0; page < 5 && Notification() == NotificationType::ItemReceived; ++page) {
+        Tap(Testing::Player::Spot(960, 1000));
+        StepSeconds(1);
+    }
+    ASSERT_NE(Notification(), NotificationType::ItemReceived) << "the floor's items stay on the screen";
+    // The second floor's fee is iron ore, of which the warden has none: Enter says so, and nothing is set aside.
+    TapText("Enter");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::Player::FindText("Not enough to enter: Iron ore")) << "Enter with too little said nothing";
+    EXPECT_EQ(Screen(), ScreenType::MazeFloors);
+    LookAtBothSizes("road_maze_no_fee");
     EXPECT_EQ(Progress().OpenedFloorIndex, 1) << "the second floor did not open";
     ASSERT_TRUE(Progress().FloorToRecord.Find(0)) << "the floor's time was not kept";
     EXPECT_GT(Progress().FloorToRecord.At(0), 0);

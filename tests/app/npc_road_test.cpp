@@ -149,6 +149,43 @@ struct CampRoad : Road {
         return widget ? widget->FindChild("Canvas/Status/Class") : Handle<SceneObject>();
     }
 
+    // How sharply the dialogue's shade darkens the world above its panel: of the rows between the panel and half the
+    // screen's height, over the left of the screen, the largest change in how much darker a row is drawn for the shade
+    // than without it, from one row to the row eight pixels above. A hard edge changes it by the shade's whole depth.
+    static float SharpestStepOfTheShade() {
+        const Handle<SceneObject> view =
+            Scenes::FindComponent<Client::NpcDialogue::NpcDialogueRootUIComponent>()->Owner().FindChild("View");
+        std::vector<Ref<SceneObject>> shades;
+        for (const Ref<SceneObject>& child : view->Children()) {
+            if (child->Name().starts_with("Shade")) {
+                shades.push_back(child);
+            }
+        }
+        const Testing::Picture shaded = Testing::Picture::Take();
+        for (const Ref<SceneObject>& shade : shades) {
+            shade->SetActive(false);
+        }
+        const Testing::Picture bare = Testing::Picture::Take();
+        for (const Ref<SceneObject>& shade : shades) {
+            shade->SetActive(true);
+        }
+        const int right = Render::Screen::Width() / 2;
+        const auto darkening = [&](int row) {
+            float withShade = 0;
+            float without = 0;
+            for (int x = 64; x < right; x += 4) {
+                withShade += Testing::Brightness(shaded.At(Vector2(x, row)));
+                without += Testing::Brightness(bare.At(Vector2(x, row)));
+            }
+            return without > 0 ? withShade / without : 1.0f;
+        };
+        float sharpest = 0;
+        for (int row = 400; row + 8 < Render::Screen::Height() / 2 + 140; ++row) {
+            sharpest = std::max(sharpest, std::abs(darkening(row + 8) - darkening(row)));
+        }
+        return sharpest;
+    }
+
     // Each of the places where a plate or bubble of one character lies over that of another, or over the player's
     // own bar.
     static std::vector<std::string> CrowdedPlates() {
@@ -612,6 +649,8 @@ TEST_F(CampRoad, SkipShowsTheLastLineWithTheAnswers) {
         StepFrames(3);
         Testing::Picture::Take(fmt::format("npc_road_trader_skipped_{}", width));
         EXPECT_TRUE(FindText(line->GetText())) << width << "x1080";
+        // The shade fades into the world above the panel, rather than cutting across the figures with a hard edge.
+        EXPECT_LT(SharpestStepOfTheShade(), 0.1f) << width << "x1080";
     }
     Render::Screen::SetSize(1920, 1080);
 }

@@ -72,6 +72,7 @@
 #include "client/loadout/preset_root.h"
 #include "client/loadout/preset_showcase.h"
 #include "client/location_state/location_container_group.h"
+#include "client/location_state/location_progress.h"
 #include "client/loot_effects/legendary_mine.h"
 #include "client/match_flow/location_change_elements.h"
 #include "client/match_flow/location_exit_notification.h"
@@ -110,6 +111,7 @@
 #include "model/popups/popup_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
+#include "model/tutorial/active_tutorial_interaction_areas_state.h"
 #include "model/user/user_storage.h"
 #include "platform/animation/animator.h"
 #include "platform/base/clock.h"
@@ -2717,6 +2719,47 @@ TEST_F(SignedInMapRoad, ACrystalVeinWalkedToInTheComputedPinesIsGatheredForTheRo
         [&] { return crystals(*meta.Get<State::PlayerInventoryState>(user)) >= storedBefore + gathered; });
     EXPECT_EQ(crystals(*meta.Get<State::PlayerInventoryState>(user)), storedBefore + gathered)
         << "the backend does not hold the vein's crystals";
+}
+
+// Signed in, the pines are a room whose world another member computes, and their task is known only from that member's
+// first news: on a backend whose room nobody computes, that news never comes. The pines' tip, which points at the
+// task's bar, is not told while there is no bar: no error, nothing stored as seen. When the news comes late, as a busy
+// member's does, the tip follows a second after the bar shows, over the bar.
+TEST_F(SignedInMapRoad, ThePinesTellOfTheirTaskOnlyOnceItsBarShows) {
+    ASSERT_NO_FATAL_FAILURE(ComeOutOfTheKeepOntoTheMapSignedIn(backend));
+    OpenThePanelOf("hollow_crypt");
+    Tap(InPanel("View/Panel/Close"));
+    StepSeconds(0.5);
+    OpenThePanelOf("whispering_pines");
+    ASSERT_NO_FATAL_FAILURE(EnterFromThePanel("whispering_pines"));
+    ASSERT_EQ(backend.Get<Testing::BackendFarmRooms>().Entries.size(), 1u) << "the pines are not a room of the backend";
+    const auto bar = [] {
+        const auto hud = CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        const auto progress = hud->Owner().GetComponentInChildren<Client::LocationState::LocationProgressUIComponent>();
+        return progress->Owner().FindChild("View");
+    };
+    StepSeconds(5);
+    EXPECT_FALSE(bar()->IsActiveInHierarchy()) << "a bar shows with no news of the task";
+    EXPECT_FALSE(CampTutorials::IsActive("pines_goal")) << "the task is told with no bar to point at";
+    EXPECT_FALSE(CampTutorials::Viewed("location_goal_tutorial"));
+
+    // The member's first news, as its world sends it.
+    Store()->Dispatch(Model::LocationProgressChangedEvent{.Value = {.OpponentsTotal = 6}});
+    StepFrames(2);
+    ASSERT_TRUE(bar()->IsActiveInHierarchy()) << "the task's bar does not show";
+    StepSeconds(0.8);
+    EXPECT_FALSE(CampTutorials::IsActive("pines_goal")) << "told before the bar had been seen for a second";
+    StepUntil([] { return CampTutorials::IsActive("pines_goal"); }, 120);
+    ASSERT_TRUE(CampTutorials::IsActive("pines_goal")) << "the pines do not tell of their task";
+    const Handle<Component>* bound = Store()->Get<Model::ActiveTutorialInteractionAreasState>()->ActiveProviders.Find(
+        Core::IdOf<Core::TutorialStepId>("pines_goal"));
+    ASSERT_TRUE(bound && *bound) << "the tip has no target";
+    EXPECT_EQ(&(*bound)->Owner(), &*bar()) << "the tip does not point at the task's bar";
+    StepSeconds(1);
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("Your task in the Whispering Pines")) << "the tip does not show";
+    LookAtBothSizes("road_pines_goal_signed_in");
+    TapAwayTheTutorialStep("pines_goal");
+    EXPECT_TRUE(CampTutorials::Viewed("location_goal_tutorial"));
 }
 
 // Signed in, the market is a room of the backend's hub rooms: the warden walks into it from the map on the seat that

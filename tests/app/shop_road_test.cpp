@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/camp_tutorials_road.h"
+#include "app/map_road.h"
 #include "app/shop_road.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
@@ -18,10 +20,12 @@
 #include "client/shop_screens/shop_sections.h"
 #include "client/special_offers/special_offers_screens.h"
 #include "client/wheel_of_fortune/wheel_of_fortune_screen.h"
+#include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
 #include "model/rewards/reward_screen_states.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "model/shop/shop_screen_states.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
@@ -273,6 +277,122 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     Testing::Picture::Take("road_shop_from_the_map");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
+
+    // Home in the camp, the countdown keeps to the row of the HUD's buttons, first of those it shows, however few; the
+    // running offers' window puts its currencies clear of every button of that row and of the warden's panel, at either
+    // width.
+    GoTo(Configuration::LocationConstant::HomeLocationId, "lantern_camp");
+    StepSeconds(2);
+    // What the camp offers on arrival, the day's reward among it, is put away, and the smith's word read to its end.
+    for (int tries = 0; tries < 20 && (Notification() != Rules::NotificationType::None ||
+                                       ActiveScreen() != Rules::ScreenType::None || Testing::Player::FindText("Skip"));
+         ++tries) {
+        if (Testing::Player::FindText("Skip")) {
+            Testing::Player::TapText("Skip");
+        } else {
+            Store()->Dispatch(Model::ActiveNotificationChangedEvent{}, Model::ActiveScreenChangedEvent{});
+        }
+        StepSeconds(0.5);
+    }
+    ASSERT_EQ(Notification(), Rules::NotificationType::None);
+    ASSERT_FALSE(Testing::Player::FindText("Skip"));
+    const auto camp = Scenes::FindComponent<Client::Shop::ShopSpecialOfferHudButtonRootUIComponent>();
+    ASSERT_TRUE(camp);
+    ASSERT_TRUE(camp->Owner().FindChild("View")->IsActiveSelf()) << "the camp shows no countdown";
+    const SceneObject& row = *camp->Owner().Parent();
+    const auto hud = Scenes::FindComponent<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    const auto beside = std::ranges::find_if(row.Children(), [&](const auto& button) {
+        return button.Get() != &camp->Owner() && button->IsActiveInHierarchy();
+    });
+    ASSERT_NE(beside, row.Children().end());
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect countdown = Testing::Player::ScreenRectOf(*camp->Owner().FindChild("View/Button"));
+        const Rect next = Testing::Player::ScreenRectOf(**beside);
+        EXPECT_NEAR(countdown.Center().y, next.Center().y, 1) << "the countdown leaves the row at " << width;
+        EXPECT_NEAR(next.Center().x - countdown.Center().x, next.Size().x + 16, 1)
+            << "the countdown stands apart from the row's " << (*beside)->Name() << " at " << width;
+        const Rect time = Testing::Player::ScreenRectOf(*camp->Owner().FindChild("View/Time"));
+        EXPECT_LE(time.Size().x, countdown.Size().x + 2 * 16) << "its time reaches over its neighbours at " << width;
+    }
+    Testing::Picture::Take("road_shop_camp_countdown");
+    Tap(*camp->Owner().FindChild("View/Button"));
+    StepFrames(10);
+    ASSERT_EQ(Notification(), Rules::NotificationType::ShopSpecialOffersPreview);
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect bar = Testing::Player::ScreenRectOf(In<Preview>("View/Currencies"));
+        EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(In<Preview>("View/Card"))))
+            << "the currencies lie on the card at " << width;
+        for (const auto& button : row.Children()) {
+            if (!button->IsActiveInHierarchy()) {
+                continue;
+            }
+            for (const Handle<Canvas::RectTransform>& part : button->GetComponentsInChildren<Canvas::RectTransform>()) {
+                EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(part->Owner())))
+                    << "the currencies lie on the HUD's " << button->Name() << "/" << part->Owner().Name() << " at "
+                    << width;
+            }
+        }
+        const Handle<SceneObject> status = hud->Owner().FindChild("Root/Status");
+        ASSERT_TRUE(status);
+        EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(*status))) << "on the warden's panel at " << width;
+    }
+    LookAtBothSizes("road_shop_special_offers_in_the_camp");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+
+    // Back on the map, the shop sells the bargain once: it leaves the shelf until the market opens again.
+    MapRoad::LeaveByTheMinimapFor("World map");
+    MapRoad::WaitForTheMap();
+    Tap(*Scenes::FindComponent<Client::GlobalMap::GlobalMapRootUIComponent>()->Owner().FindChild("Toggler/Top/Shop"));
+    StepSeconds(1);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the map's shop button opens no shop";
+    SetHeld("gold", 200);
+    OpenOfferAndBuy("dusk_bargain");
+    StepFrames(5);
+    EXPECT_EQ(Held("gold"), 120);
+    // Its one pack of gems stands in the middle of what came: the tap goes on below it.
+    for (int page = 0; page < 10 && Notification() == Rules::NotificationType::ItemReceived; ++page) {
+        StepSeconds(1);
+        Tap(Testing::Player::Spot(960, 1000));
+        StepFrames(3);
+    }
+    ASSERT_NE(Notification(), Rules::NotificationType::ItemReceived);
+    StepFrames(10);
+    EXPECT_FALSE(Shows("dusk_bargain")) << "the bargain, limited to one, stays on sale";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+
+    // Two days later the market has rested: back on the map from the camp it opens again, and its bargain, on sale
+    // afresh, is bought a second time from its own window.
+    SetClockTo(Find<Core::ITimeProvider>()->Current().AddSeconds(2 * 86400), 0);
+    MapRoad::OpenThePanelOf("lantern_camp");
+    MapRoad::EnterFromThePanel("lantern_camp");
+    // Home from the market, the smith tells of his new crafts first, and then the day's reward is offered.
+    StepUntil([] { return MapRoad::Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    MapRoad::CloseWhatTheArrivalOpens();
+    MapRoad::LeaveByTheMinimapFor("World map");
+    MapRoad::WaitForTheMap();
+    StepUntil([] { return Notification() == Rules::NotificationType::ShopOffer; }, 900);
+    StepFrames(5);
+    ASSERT_EQ(Store()->Get<Model::ShopNotificationState>()->SelectedPackId, Offer("dusk_bargain"))
+        << "the market opened again without its bargain";
+    EXPECT_EQ(Store()
+                  ->Get<State::ShopSpecialOffersState>()
+                  ->SpecialOfferStates.At(Core::IdOf<Core::ShopSpecialOfferId>("dusk_market"))
+                  .ActivationCount,
+              2);
+    Testing::Picture::Take("road_shop_bargain_again");
+    const int beforeTheBargain = Held("gold");
+    Tap(In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Price/Root/Button"));
+    StepFrames(5);
+    EXPECT_EQ(Held("gold"), beforeTheBargain - 80)
+        << "the bargain could not be bought again when its market opened again";
 }
 
 // What the cards of the shop hold and where they lead: an offer's window lists what it grants, the reliquaries' card

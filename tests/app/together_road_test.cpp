@@ -206,6 +206,8 @@ struct QuickGroup : TogetherClient {
                                          << PlayersInTheBattle();
         Look(fmt::format("together_quick_group_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("met by the search");
+        // A player who leaves takes its unit out of the room, and the other's count would fall back to one.
+        WaitForTheGo("both met");
     }
 };
 
@@ -505,11 +507,17 @@ TEST_F(TogetherRoad, TwoFindEachOtherByTheQuickGroupSearch) {
         if (first.HasReached("searching again") && !File::Exists(GoMarker(folder, "searching again"))) {
             File::Write(GoMarker(folder, "searching again"), "");
         }
+        if (first.HasReached("met by the search") && second.HasReached("met by the search") &&
+            !File::Exists(GoMarker(folder, "both met"))) {
+            File::Write(GoMarker(folder, "both met"), "");
+        }
         SeedOnceAllStopped(folder, clients, false);
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
+    // What one client did is often the cause of what the other saw, so both logs are shown.
+    const bool passed = std::ranges::all_of(clients, [](ClientProcess* client) { return client->Passed(); });
     for (ClientProcess* client : clients) {
-        EXPECT_TRUE(client->Passed()) << client->Log();
+        EXPECT_TRUE(passed) << client->Name() << "'s log:\n" << client->Log();
         EXPECT_TRUE(client->HasReached("met by the search")) << client->Name();
     }
     EXPECT_TRUE(first.HasReached("cancelled"));

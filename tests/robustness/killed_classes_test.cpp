@@ -1,5 +1,4 @@
 #include <iostream>
-#include <random>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@
 #include "model/class_rank/class_token_events.h"
 #include "model/class_selection/class_upgrades_state.h"
 #include "model/screens/notification_state.h"
-#include "model/user/user_storage.h"
 #include "rules/class_rank/player_class_stat_utils.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
@@ -29,18 +27,13 @@
 #include "state/classes/player_class_stats_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/quests/quests_state.h"
-#include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
-#include "support/backend/test_backend.h"
-#include "support/client_start/client_start.h"
-#include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
-#include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 #include "ui/notifications/loading_notification.h"
 
 // A class's rank is raised by the client itself, which spends the tomes that it gives as tokens or donates on the rank
@@ -93,24 +86,16 @@ std::string DescribeHoldings(const Holdings& holdings) {
     return fmt::format("tomes {0} gold {1} gems {2}", count(Tome()), count(Gold()), count(Gems()));
 }
 
-struct KilledWhileRaisingClasses : Testing::ClientStartTest {
-    KilledWhileRaisingClasses() {
-        ServeTheClient(backend);
-        // The way home past the tutorial begins the pass.
-        backend.Get<Testing::BackendBattlePass>();
-        backend.Get<Testing::BackendClasses>();
-    }
-
-    Testing::BackendMetaStore& Meta() { return backend.Get<Testing::BackendMetaStore>(); }
+struct KilledWhileRaisingClasses : Testing::SignedInKillTest {
+    KilledWhileRaisingClasses() { backend.Get<Testing::BackendClasses>(); }
 
     // The experience that the current class holds by its rank and towards the next, counted from its first rank.
     std::int64_t Worth(Core::UserId user) {
-        const State::PlayerClassState& classes = *Meta().Get<State::PlayerClassState>(user);
+        const State::PlayerClassState& classes = *meta().Get<State::PlayerClassState>(user);
         const Core::ClassId classId = classes.CurrentClassId;
-        const Rules::ClassEntry& entry =
-            backend.Get<Testing::BackendRules>().Get<Rules::ClassConfigRegistry>()->Get(classId);
+        const Rules::ClassEntry& entry = rules().Get<Rules::ClassConfigRegistry>()->Get(classId);
         std::int64_t worth =
-            Rules::ClassUtils::GetClassRankExperience(*Meta().Get<State::PlayerClassProgressState>(user), classId);
+            Rules::ClassUtils::GetClassRankExperience(*meta().Get<State::PlayerClassProgressState>(user), classId);
         for (int rank = 2; rank <= Rules::ClassUtils::GetClassRank(classes, classId); ++rank) {
             worth += Rules::ClassUtils::TryGetClassRankConfig(entry, rank)->RequiredExperienceCount;
         }
@@ -120,12 +105,12 @@ struct KilledWhileRaisingClasses : Testing::ClientStartTest {
     // The current class back at its first rank with no experience, so that every tome the next start uses is worth
     // the same.
     void BackToTheFirstRank(Core::UserId user) {
-        const State::PlayerClassState& classes = *Meta().Get<State::PlayerClassState>(user);
+        const State::PlayerClassState& classes = *meta().Get<State::PlayerClassState>(user);
         const Core::ClassId classId = classes.CurrentClassId;
         const int rank = Rules::ClassUtils::GetClassRank(classes, classId);
         const int experience =
-            Rules::ClassUtils::GetClassRankExperience(*Meta().Get<State::PlayerClassProgressState>(user), classId);
-        Meta().Change(
+            Rules::ClassUtils::GetClassRankExperience(*meta().Get<State::PlayerClassProgressState>(user), classId);
+        meta().Change(
             user, {State::PlayerClassRankChangedEvent{.ClassId = classId, .LevelDelta = 1 - rank},
                    State::PlayerClassRankExperienceChangedEvent{.ClassId = classId, .ExperienceDelta = -experience}});
     }
@@ -135,16 +120,15 @@ struct KilledWhileRaisingClasses : Testing::ClientStartTest {
     // first start, which has nothing to undo: the client writes its quests as it starts, and a change of the backend
     // meanwhile would refuse that write.
     void BeforeTheOpenings(Core::UserId user) {
-        State::PlayerClassState& classes = *Meta().Get<State::PlayerClassState>(user);
+        State::PlayerClassState& classes = *meta().Get<State::PlayerClassState>(user);
         for (const Core::ClassId classId : {Lamplighter(), Spellblade()}) {
             classes.ClassLevels.Remove(classId);
             classes.ClassRanks.Remove(classId);
             classes.ClassToSelectedSkills.Remove(classId);
         }
-        auto& rules = backend.Get<Testing::BackendRules>();
-        const Rules::MulticlassEntry& multiclass = rules.Get<Rules::MulticlassRegistry>()->GetSingleton();
+        const Rules::MulticlassEntry& multiclass = rules().Get<Rules::MulticlassRegistry>()->GetSingleton();
         const Rules::ClassMulticlassPairEntry& pair =
-            rules.Get<Rules::ClassMulticlassPairRegistry>()->Get(Spellblade());
+            rules().Get<Rules::ClassMulticlassPairRegistry>()->Get(Spellblade());
         StoreEvents events;
         for (const Core::ClassId classId : {pair.ClassReference1, pair.ClassReference2}) {
             events.emplace_back(State::PlayerClassOpenedEvent{.ClassId = classId});
@@ -154,33 +138,33 @@ struct KilledWhileRaisingClasses : Testing::ClientStartTest {
                     std::max(0, multiclass.MinClassLevel - Rules::ClassUtils::GetClassLevel(classes, classId))});
         }
         for (const Rules::MulticlassRestriction& restriction : multiclass.QuestsRestrictions) {
-            if (Meta().Get<State::QuestsState>(user)->Quests.GetOrDefault(restriction.QuestId).IsCompleted) {
+            if (meta().Get<State::QuestsState>(user)->Quests.GetOrDefault(restriction.QuestId).IsCompleted) {
                 events.emplace_back(State::QuestRemovedEvent{.QuestId = restriction.QuestId});
             }
         }
-        Meta().Change(user, events);
+        meta().Change(user, events);
     }
 
     // A class that the client opened holds its start skills in its slots, each once.
     void ExpectTheStartSkillsOnce(Core::UserId user, const std::string& scene) {
-        const State::PlayerClassState& classes = *Meta().Get<State::PlayerClassState>(user);
+        const State::PlayerClassState& classes = *meta().Get<State::PlayerClassState>(user);
         if (!Rules::ClassUtils::IsClassOpened(classes, Lamplighter())) {
             return;
         }
         ++opened;
         const Rules::ClassUtils::SkillList& start =
-            backend.Get<Testing::BackendRules>().Get<Rules::ClassConfigRegistry>()->Get(Lamplighter()).StartSkills;
-        const std::vector<Core::SkillId> expected(start.begin(),
-                                                  start.begin() + std::min<std::ptrdiff_t>(start.size(), 3));
+            rules().Get<Rules::ClassConfigRegistry>()->Get(Lamplighter()).StartSkills;
+        const std::vector<Core::SkillId> expected(
+            start.begin(), start.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(start.size()), 3));
         EXPECT_EQ(classes.ClassToSelectedSkills.GetOrDefault(Lamplighter()), expected)
             << "the opened class does not hold its start skills once, in " << scene;
     }
 
     // Tomes, gold and gems when the player runs low, as a goods pack would give them, counted as given.
     void Supply(Core::UserId user, Holdings& given) {
-        const Holdings held = Testing::HoldingsOf(Meta(), user);
+        const Holdings held = Testing::HoldingsOf(meta(), user);
         if (!held.contains(Tome()) || held.at(Tome()) < LeastTomes) {
-            Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), user);
+            Testing::BackendOperation supplies(rules(), user);
             Rules::RouteToInventoryOrStorage(
                 supplies.Items(), {State::Item{.Id = Tome(), .Count = static_cast<std::uint32_t>(TomesGiven)}}, 0, "",
                 "");
@@ -188,40 +172,35 @@ struct KilledWhileRaisingClasses : Testing::ClientStartTest {
             given[Tome()] += TomesGiven;
         }
         if (!held.contains(Gold()) || held.at(Gold()) < GoldGiven / 2) {
-            Meta().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Gold(), .Delta = GoldGiven}});
+            meta().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Gold(), .Delta = GoldGiven}});
             given[Gold()] += GoldGiven;
         }
         if (!held.contains(Gems()) || held.at(Gems()) < GemsGiven / 2) {
-            Meta().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
+            meta().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
             given[Gems()] += GemsGiven;
         }
     }
 
     int opened = 0;
-
-    Testing::TestBackend backend;
 };
 
 // Killed at random moments while it uses tomes on its class, raises a stat and has the backend reset its stats, again
 // and again: after each kill the tomes that are gone are exactly those whose experience the class holds, and the gold
 // that is gone is exactly what the backend's resets charged. Every start finds what the backend holds.
 TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheResetsTheyBought) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("class kill moments"));
     auto& classes = backend.Get<Testing::BackendClasses>();
-    auto& rules = backend.Get<Testing::BackendRules>();
     Holdings given;
     std::int64_t earned = 0;
     std::int64_t worthAtTheStart = 0;
     Testing::KillRounds rounds{.Child = "classes",
                                .Test = "KilledClassesChild.DISABLED_RaisesAndResetsAgainAndAgain",
                                .Folder = device / "classes",
-                               .Kills = Testing::IsLongRun() ? 30 : 3,
                                .Working = "raising"};
     rounds.Started = [&](const Testing::KillRound& round) {
         if (round.IsFirst()) {
-            given = Testing::HoldingsOf(Meta(), round.User);
+            given = Testing::HoldingsOf(meta(), round.User);
         }
-        EXPECT_EQ(round.Said("found"), DescribeHoldings(Testing::HoldingsOf(Meta(), round.User)))
+        EXPECT_EQ(round.Said("found"), DescribeHoldings(Testing::HoldingsOf(meta(), round.User)))
             << "the start did not find what the backend holds";
         Supply(round.User, given);
         BackToTheFirstRank(round.User);
@@ -239,9 +218,9 @@ TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheRe
         for (const auto& [currency, count] : classes.Charged) {
             expected[currency] -= count;
         }
-        Testing::Add(expected, rules.Granted);
+        Testing::Add(expected, rules().Granted);
         std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
-        const Holdings held = Testing::HoldingsOf(Meta(), round.User);
+        const Holdings held = Testing::HoldingsOf(meta(), round.User);
         EXPECT_EQ(held, expected) << "something was lost, doubled, or given unearned, in "
                                   << round.Said("scene").value_or("") << ": " << DescribeHoldings(held) << " held, "
                                   << DescribeHoldings(expected) << " expected after " << classes.Resets << " resets, "
@@ -249,10 +228,10 @@ TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheRe
         ExpectTheStartSkillsOnce(round.User, round.Said("scene").value_or(""));
         BeforeTheOpenings(round.User);
     };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    KillAgainAndAgain("class kill moments", rounds);
     EXPECT_GT(earned, 0) << "no tome was used";
     EXPECT_GT(classes.Resets, 0) << "the stats were never reset";
-    const auto donations = std::ranges::count_if(Meta().Stored, [](const StoreEvent& event) {
+    const auto donations = std::ranges::count_if(meta().Stored, [](const StoreEvent& event) {
         const auto* stored = EventView(event).As<State::PlayerClassRankExperienceChangedEvent>();
         return stored && stored->ExperienceDelta == TomeExperience * TomesDonated;
     });
@@ -271,17 +250,14 @@ TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheRe
 // the class is below its second rank, raises its vitality by a level and has its stats reset, opens the lamplighter
 // as its details' unlock button does, and skips the multiclass's quest and makes the multiclass.
 TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
-    struct Raiser : Testing::TutorialClient {
-        void TestBody() override {}
-    };
+    using Raiser = Child::Child;
     ASSERT_FALSE(ClientProcessChild::Name().empty());
     Raiser raiser;
     Child::StartAtHome(raiser);
     const Ref<IStore> store = Raiser::Store();
     const Ref<Rules::IPlayerItems> items = Raiser::Find<Rules::IPlayerItems>();
     const auto held = [&] { return Testing::HoldingsOf(*Raiser::Find<IClientSideStore>()); };
-    ClientProcessChild::Reached("user " +
-                                Raiser::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+    Child::SayWhoSignedIn();
     ClientProcessChild::Reached("found " + DescribeHoldings(held()));
     ClientProcessChild::Reached("scene " + Scenes::Active().Name());
     Testing::KillRoundChild::WaitForTheGoAhead();

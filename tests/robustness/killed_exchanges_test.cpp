@@ -23,7 +23,6 @@
 #include "core/time/time_provider_interface.h"
 #include "core/version/build_settings.h"
 #include "model/crafting/craft_settings_states.h"
-#include "model/user/user_storage.h"
 #include "platform/base/file.h"
 #include "platform/device/data_folders.h"
 #include "rules/client_core/equipment_registries.h"
@@ -34,7 +33,6 @@
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
-#include "services/contracts/meta.battlepass.public.pb.h"
 #include "services/contracts/meta.exchange.public.pb.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/meta_store/event_queue.h"
@@ -58,9 +56,8 @@
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
-#include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 #include "ui/notifications/loading_notification.h"
 
 // The trades, upgrades and crafts that the backend carries out change the player's stored items, so their kills need a
@@ -140,10 +137,8 @@ std::vector<Services::RpcMethod> CalledMethods() {
             GoodsPacks::GoodsPackEquipmentService::UpgradeEquipment};
 }
 
-struct KilledDuringExchanges : Testing::ClientStartTest {
-    KilledDuringExchanges() {
-        ServeTheClient(backend);
-        backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
+struct KilledDuringExchanges : Testing::SignedInKillTest {
+    KilledDuringExchanges() : SignedInKillTest(WithoutThePass{}) {
         backend.Get<Testing::BackendTrade>();
         backend.Get<Testing::BackendUpgrades>();
         backend.Get<Testing::BackendCrafting>();
@@ -339,9 +334,6 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
         return static_cast<int>(breads);
     }
 
-    Testing::BackendMetaStore& meta() { return backend.Get<Testing::BackendMetaStore>(); }
-
-    Testing::TestBackend backend;
     // What the player was given: what the second start found, and the supplies since.
     Holdings given;
     // What the client's own changes of the stations took and gave, and how many of each it stored.
@@ -362,19 +354,8 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
 // collection at a station either stored whole or not at all, the chest's name and icon of one save, and the next start
 // finds what the backend holds.
 TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("exchange kill moments"));
     std::string counts;
-    Testing::KillRounds rounds{.Child = "exchanges",
-                               .Test = "KilledExchangesChild.DISABLED_ExchangesAgainAndAgain",
-                               .Folder = device / "exchanges",
-                               .Kills = Testing::IsLongRun() ? 40 : 4,
-                               .Working = "exchanging",
-                               .Shortest = 0.2};
-    rounds.Started = [&](const Testing::KillRound& round) {
-        // The first start only registers the player.
-        if (round.IsFirst()) {
-            return false;
-        }
+    const auto started = [&](const Testing::KillRound& round) {
         // The second's arrival in the camp places the camp's stations with what they hold.
         if (round.Index == 1) {
             given = Testing::HoldingsOf(meta(), round.User);
@@ -383,20 +364,24 @@ TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
             << "the start did not find what the backend kept";
         return true;
     };
-    rounds.Killed = [&](const Testing::KillRound& round) {
-        if (round.IsFirst()) {
-            Testing::MakeOfTheFirstClassAtHome(meta(), backend.Get<Testing::BackendRules>(), round.User);
-        } else {
-            CountTheStationsChanges(round.User);
-            ExpectTheChestsNameAndIconOfOneSave(round.User);
-            const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), round.User));
-            counts += fmt::format(" {0}/{1}", ServedCount(), breads);
-        }
-        // Between the starts, so that no client is told of it while it works.
+    const auto killed = [&](const Testing::KillRound& round) {
+        CountTheStationsChanges(round.User);
+        ExpectTheChestsNameAndIconOfOneSave(round.User);
+        const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), round.User));
+        counts += fmt::format(" {0}/{1}", ServedCount(), breads);
+    };
+    // Between the starts, so that no client is told of it while it works.
+    const auto ready = [&](const Testing::KillRound& round) {
         Supply(round.User);
         ReadyTheStations(round.User, round.Index % 2 == 0);
     };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    KillAgainAndAgain("exchange kill moments",
+                      {.Child = "exchanges",
+                       .Test = "KilledExchangesChild.DISABLED_ExchangesAgainAndAgain",
+                       .Folder = device / "exchanges",
+                       .Working = "exchanging",
+                       .Shortest = 0.2},
+                      started, killed, ready, {.Long = 40, .Short = 4});
     std::cout << "operations of the backend / breads baked by hand, after each kill:" << counts << '\n';
     std::cout << fmt::format(
         "stored by the client: {0} repairs, {1} orders, {2} collections, {3} changes of the chest\n",
@@ -742,13 +727,9 @@ private:
 // Run by the test above in a process of its own: signs in on the shared device, says what the player holds once the
 // arrival is stored, and trades, upgrades and crafts until it is killed.
 TEST(KilledExchangesChild, DISABLED_ExchangesAgainAndAgain) {
-    struct Child : Testing::ClientStartTest {
-        void TestBody() override {}
-    };
-    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    using Child = Testing::SignedInChild::Child;
     Child client;
-    Testing::SignedInChild::Start(client);
-    ASSERT_FALSE(Child::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     // What the arrival stores, such as the stations that the camp places with what they hold, is stored first.
     const auto queue = Child::Find<Services::MetaStoreEventSourcingMiddleware>();
@@ -757,7 +738,7 @@ TEST(KilledExchangesChild, DISABLED_ExchangesAgainAndAgain) {
         Testing::TestBackend::StepFrame();
     }
     const Ref<IStore> store = Child::Store();
-    ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
+    Testing::SignedInChild::SayWhoSignedIn();
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*store)));
     Testing::KillRoundChild::WaitForTheGoAhead();
     const std::uint64_t seed = Testing::KillRoundChild::Seed();

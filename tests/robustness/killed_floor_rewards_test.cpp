@@ -1,25 +1,19 @@
 #include <iostream>
-#include <random>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/maze/client_maze_reward_services.h"
 #include "core/ids/id_of_name.h"
-#include "model/user/user_storage.h"
-#include "services/contracts/meta.battlepass.public.pb.h"
 #include "services/rooms/room_services.h"
 #include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
 #include "support/backend/backend_maze.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
-#include "support/backend/test_backend.h"
-#include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
-#include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 
 // The floors of the maze rewarded one after another by a signed-in client of a process of its own, which is killed with
 // SIGKILL at random moments: before a reward's call leaves, while the backend works on it, or while its answer and
@@ -33,34 +27,29 @@ Core::ItemId Gold() {
     return Core::IdOf<Core::ItemId>("gold");
 }
 
-struct KilledDuringFloorRewards : Testing::ClientStartTest {
-    KilledDuringFloorRewards() {
-        ServeTheClient(backend);
-        backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
+struct KilledDuringFloorRewards : Testing::SignedInKillTest {
+    KilledDuringFloorRewards() : SignedInKillTest(WithoutThePass{}) {
         // Its member clears each floor at once, in five minutes of the floor's clock.
         backend.Get<BackendMaze>().EndsEachFloorIn = 300;
     }
 
     template <class T>
     Ref<T> Stored() {
-        return backend.Get<Testing::BackendMetaStore>().Get<T>(*user);
+        return meta().Get<T>(*user);
     }
     int BackendFloor() { return Stored<State::MazeProgressState>()->OpenedFloorIndex; }
     int BackendGold() { return static_cast<int>(Stored<State::CurrencyState>()->Currency.GetOrDefault(Gold())); }
 
-    Testing::TestBackend backend;
     std::optional<Core::UserId> user;
 };
 
 // After every kill the backend has opened exactly the floors that it answered, each with its gold and none twice, and
 // the next start on the same device finds the floor and the gold that the backend holds.
 TEST_F(KilledDuringFloorRewards, NoFloorIsOpenedWithoutItsGoldOrTwice) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("floor reward kill moments"));
     std::string floors;
     Testing::KillRounds rounds{.Child = "floors",
                                .Test = "KilledFloorRewardsChild.DISABLED_FinishesFloorAfterFloor",
                                .Folder = device / "floors",
-                               .Kills = Testing::IsLongRun() ? 50 : 4,
                                .Working = "rewarding",
                                .Shortest = 0.1,
                                .Longest = 1.5};
@@ -76,27 +65,22 @@ TEST_F(KilledDuringFloorRewards, NoFloorIsOpenedWithoutItsGoldOrTwice) {
     rounds.Killed = [&](const Testing::KillRound&) {
         const int served = backend.Get<BackendMaze>().FloorsOpened();
         EXPECT_EQ(BackendFloor(), served) << "a floor was opened that the backend did not answer, or answered twice";
-        EXPECT_EQ(BackendGold(), backend.Get<Testing::BackendRules>().Granted[Gold()])
-            << "a floor's gold was lost or doubled";
+        EXPECT_EQ(BackendGold(), rules().Granted[Gold()]) << "a floor's gold was lost or doubled";
         floors += fmt::format(" {0}", served);
     };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    KillAgainAndAgain("floor reward kill moments", rounds, {.Long = 50, .Short = 4});
     std::cout << "floors opened after each kill:" << floors << '\n';
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, says what it found, and enters the
 // highest opened floor and has it rewarded as finished, again and again, until it is killed.
 TEST(KilledFloorRewardsChild, DISABLED_FinishesFloorAfterFloor) {
-    struct Child : Testing::ClientStartTest {
-        void TestBody() override {}
-    };
-    ASSERT_FALSE(Testing::ClientProcessChild::Name().empty());
+    using Child = Testing::SignedInChild::Child;
     Child client;
-    Testing::SignedInChild::Start(client);
-    ASSERT_FALSE(Child::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
     const Ref<IStore> store = Child::Store();
     const auto floor = [&] { return store->Get<State::MazeProgressState>()->OpenedFloorIndex; };
-    Testing::ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
+    Testing::SignedInChild::SayWhoSignedIn();
     Testing::ClientProcessChild::Reached(fmt::format(
         "holds floor {0} gold {1}", floor(), store->Get<State::CurrencyState>()->Currency.GetOrDefault(Gold())));
     Testing::KillRoundChild::WaitForTheGoAhead();

@@ -12,7 +12,6 @@
 #include "model/maze/maze_flow_events.h"
 #include "model/maze/maze_utils.h"
 #include "model/screens/notification_state.h"
-#include "model/user/user_storage.h"
 #include "platform/base/file.h"
 #include "platform/base/time/date_time.h"
 #include "platform/scene/scene.h"
@@ -21,7 +20,6 @@
 #include "rules/items/player_items_transfers.h"
 #include "rules/maze/maze_registry.h"
 #include "rules/screens/notification_type.h"
-#include "services/contracts/meta.battlepass.public.pb.h"
 #include "services/meta_store/event_queue.h"
 #include "state/global_map/location_enter_price_state.h"
 #include "state/inventory/currency_state.h"
@@ -38,12 +36,10 @@
 #include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
 #include "support/backend/seeded_players.h"
-#include "support/backend/test_backend.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
-#include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 
 // Floors of the maze entered for their fee, ended and rewarded, one after another, by a signed-in client of a process
 // of its own, which is killed with SIGKILL at random moments: while the fee is set aside and paid, while the backend
@@ -68,18 +64,12 @@ Core::ItemId Item(std::string_view name) {
 constexpr int SuppliedGold = 400;
 constexpr std::uint32_t SuppliedOre = 400;
 
-struct KilledDuringFloors : Testing::ClientStartTest {
-    KilledDuringFloors() {
-        ServeTheClient(backend);
-        backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
-        backend.Get<BackendMaze>();
-    }
-
-    Testing::BackendMetaStore& Meta() { return backend.Get<Testing::BackendMetaStore>(); }
+struct KilledDuringFloors : Testing::SignedInKillTest {
+    KilledDuringFloors() : SignedInKillTest(WithoutThePass{}) { backend.Get<BackendMaze>(); }
     BackendMaze& Maze() { return backend.Get<BackendMaze>(); }
 
     void Supply(Core::UserId player) {
-        Testing::BackendOperation working(backend.Get<Testing::BackendRules>(), player);
+        Testing::BackendOperation working(rules(), player);
         Rules::RouteToInventoryOrStorage(working.Items(), {{.Id = Item("iron_ore"), .Count = SuppliedOre}}, 0, "", "");
         working.Store().Dispatch(State::PlayerCurrencyChangedEvent{.Id = Item("gold"), .Delta = SuppliedGold});
         working.Commit();
@@ -87,7 +77,7 @@ struct KilledDuringFloors : Testing::ClientStartTest {
 
     // While the client is on it, the floor of its room ends after a while of fighting, as its member would end it at
     // the altar: in time or not, at random.
-    void FightTheFloor(ClientProcess& client, Core::UserId player, std::mt19937_64& random, double seconds) {
+    void FightTheFloor(ClientProcess& client, Core::UserId player, double seconds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < until) {
             Testing::TestBackend::Serve(std::chrono::milliseconds(10));
@@ -102,9 +92,9 @@ struct KilledDuringFloors : Testing::ClientStartTest {
     // that fees take, a whole number of fees, and no more than the fees of the floors it was let into.
     void ExpectOnlyRewardsAndFees(Core::UserId player) {
         Holdings made = start;
-        Testing::Add(made, backend.Get<Testing::BackendRules>().Granted);
-        const Holdings paid = Testing::Difference(made, Testing::HoldingsOf(Meta(), player));
-        const Rules::MazeEntry& maze = backend.Get<Testing::BackendRules>().Get<Rules::MazeRegistry>()->GetSingleton();
+        Testing::Add(made, rules().Granted);
+        const Holdings paid = Testing::Difference(made, Testing::HoldingsOf(meta(), player));
+        const Rules::MazeEntry& maze = rules().Get<Rules::MazeRegistry>()->GetSingleton();
         Holdings due;
         for (const std::uint16_t floor : Maze().EnteredFloors) {
             const Configuration::CurrencyItem fee = Model::MazeUtils::GetMazeFloorCost(maze, floor);
@@ -117,12 +107,11 @@ struct KilledDuringFloors : Testing::ClientStartTest {
         }
         EXPECT_LE(Maze().Rewarded, Maze().Completed);
         EXPECT_LE(Maze().Completed, Maze().Entered);
-        const State::MazeProgressState& progress = *Meta().Get<State::MazeProgressState>(player);
+        const State::MazeProgressState& progress = *meta().Get<State::MazeProgressState>(player);
         EXPECT_EQ(progress.OpenedFloorIndex, Maze().FloorsOpened()) << "a floor opened without its items, or twice";
         feesPaid = Testing::ToString(paid);
     }
 
-    Testing::TestBackend backend;
     Holdings start;
     std::string feesPaid;
 };
@@ -131,12 +120,10 @@ struct KilledDuringFloors : Testing::ClientStartTest {
 // the floors entered; no floor is rewarded that did not end, and each floor opened has had its items once. The next
 // start finds what the backend holds.
 TEST_F(KilledDuringFloors, NothingIsLostOrDoubled) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("floor kill moments"));
     std::string counts;
     Testing::KillRounds rounds{.Child = "floors",
                                .Test = "KilledFloorsChild.DISABLED_EntersFloorAfterFloor",
                                .Folder = device / "floors",
-                               .Kills = Testing::IsLongRun() ? 40 : 4,
                                .Working = "entering",
                                .Shortest = 2,
                                .Longest = 12};
@@ -145,24 +132,24 @@ TEST_F(KilledDuringFloors, NothingIsLostOrDoubled) {
         if (round.IsFirst()) {
             return false;
         }
-        EXPECT_EQ(round.Said("holds"), Testing::ToString(Testing::HoldingsOf(Meta(), round.User)))
+        EXPECT_EQ(round.Said("holds"), Testing::ToString(Testing::HoldingsOf(meta(), round.User)))
             << "the start did not find what the backend kept";
         return true;
     };
     rounds.Work = [&](const Testing::KillRound& round, double seconds) {
-        FightTheFloor(round.Client, round.User, random, seconds);
+        FightTheFloor(round.Client, round.User, seconds);
     };
     rounds.Killed = [&](const Testing::KillRound& round) {
         if (round.IsFirst()) {
             Supply(round.User);
-            start = Testing::HoldingsOf(Meta(), round.User);
+            start = Testing::HoldingsOf(meta(), round.User);
             return;
         }
         ExpectOnlyRewardsAndFees(round.User);
         counts += fmt::format(" {0}/{1}/{2} paid {3} (from {4})", Maze().Entered, Maze().Completed, Maze().Rewarded,
                               feesPaid, round.Said("in").value_or("?"));
     };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    KillAgainAndAgain("floor kill moments", rounds, {.Long = 40, .Short = 4});
     std::cout << "floors entered / ended / rewarded and the fees paid, after each kill:" << counts << '\n';
 }
 
@@ -178,7 +165,7 @@ TEST_F(KilledDuringFloors, DISABLED_ServesAWindowForHandPlay) {
             StoreEvents events = Testing::ThroughTheTutorialInTheCamp();
             events.push_back(
                 State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
-            Meta().Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
+            meta().Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
             Supply(player);
         },
         [&](const std::vector<Core::UserId>& made) {
@@ -203,9 +190,7 @@ TEST_F(KilledDuringFloors, DISABLED_ServesAWindowForHandPlay) {
 // holds and, once the test has looked, enters the highest opened floor or, by the seed, one below it, again and again:
 // the fee set aside as the tower sets it, the entrance asked for, the floor stood on until its end is rewarded.
 TEST(KilledFloorsChild, DISABLED_EntersFloorAfterFloor) {
-    struct Child : Testing::TutorialClient {
-        void TestBody() override {}
-    };
+    using Child = SignedInChild::Child;
     ASSERT_FALSE(ClientProcessChild::Name().empty());
     Child client;
     SignedInChild::StartAtHome(client);
@@ -214,7 +199,7 @@ TEST(KilledFloorsChild, DISABLED_EntersFloorAfterFloor) {
     const auto queue = Child::Find<Services::MetaStoreEventSourcingMiddleware>();
     Child::StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 6000);
     const Ref<IStore> store = Child::Store();
-    ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
+    SignedInChild::SayWhoSignedIn();
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*store)));
     ClientProcessChild::Reached("in " + Scenes::Active().Name());
     Testing::KillRoundChild::WaitForTheGoAhead();

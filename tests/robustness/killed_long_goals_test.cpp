@@ -1,13 +1,11 @@
 #include <iostream>
 #include <map>
-#include <random>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/diary/client_diary_rewards_service.h"
 #include "core/ids/id_of_name.h"
-#include "model/user/user_storage.h"
 #include "services/battle_pass/client_battle_pass_service.h"
 #include "state/battle_pass/battle_pass_state.h"
 #include "state/diaries/diaries_state.h"
@@ -17,12 +15,9 @@
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
-#include "support/backend/test_backend.h"
-#include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
-#include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 
 // The battle pass's and the diaries' rewards are collected by the backend, so their kills need a client signed in to a
 // backend: a client of a process of its own, on a backend of this one.
@@ -37,26 +32,19 @@ Core::DiaryId Wardens() {
     return Core::IdOf<Core::DiaryId>("wardens_diary");
 }
 
-struct KilledWhileCollecting : Testing::ClientStartTest {
-    KilledWhileCollecting() {
-        ServeTheClient(backend);
-        backend.Get<Testing::BackendBattlePass>();
-        backend.Get<Testing::BackendDiaries>();
-    }
+struct KilledWhileCollecting : Testing::SignedInKillTest {
+    KilledWhileCollecting() { backend.Get<Testing::BackendDiaries>(); }
 
     // The first level's free reward, and the wardens' first chain, ready to be collected again: the backend sets them
     // back as a season's end and a diary's reset would.
     void OfferAgain(Core::UserId user) {
-        auto& meta = backend.Get<Testing::BackendMetaStore>();
-        const State::BattlePassState& pass = *meta.Get<State::BattlePassState>(user);
-        meta.Change(user, {State::BattlePassFreeRewardsCollectedMaskChangedEvent{},
-                           State::BattlePassLevelChangedEvent{.LevelDelta = 1 - pass.Level},
-                           State::DiaryProgressRemovedEvent{.DiaryId = Wardens()},
-                           State::DiaryProgressCreatedEvent{.DiaryId = Wardens()},
-                           State::DiaryChainIndexChangedEvent{.DiaryId = Wardens(), .ChainIndexDelta = 1}});
+        const State::BattlePassState& pass = *meta().Get<State::BattlePassState>(user);
+        meta().Change(user, {State::BattlePassFreeRewardsCollectedMaskChangedEvent{},
+                             State::BattlePassLevelChangedEvent{.LevelDelta = 1 - pass.Level},
+                             State::DiaryProgressRemovedEvent{.DiaryId = Wardens()},
+                             State::DiaryProgressCreatedEvent{.DiaryId = Wardens()},
+                             State::DiaryChainIndexChangedEvent{.DiaryId = Wardens(), .ChainIndexDelta = 1}});
     }
-
-    Testing::TestBackend backend;
 };
 
 // Killed at random moments while it collects the pass's opened rewards and the wardens' diary's, again and again, with
@@ -64,20 +52,16 @@ struct KilledWhileCollecting : Testing::ClientStartTest {
 // plus what the collections that the backend answered granted, so none was lost or paid twice, and every start finds
 // the backend's pass and diary.
 TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGrant) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("collection kill moments"));
-    auto& meta = backend.Get<Testing::BackendMetaStore>();
-    auto& rules = backend.Get<Testing::BackendRules>();
     Holdings start;
     Testing::KillRounds rounds{.Child = "collector",
                                .Test = "KilledCollectorChild.DISABLED_CollectsAgainAndAgain",
                                .Folder = device / "collections",
-                               .Kills = Testing::IsLongRun() ? 30 : 3,
                                .Working = "collecting"};
     rounds.Started = [&](const Testing::KillRound& round) {
         if (round.IsFirst()) {
-            start = Testing::HoldingsOf(meta, round.User);
+            start = Testing::HoldingsOf(meta(), round.User);
         }
-        const State::BattlePassState& pass = *meta.Get<State::BattlePassState>(round.User);
+        const State::BattlePassState& pass = *meta().Get<State::BattlePassState>(round.User);
         EXPECT_EQ(round.Said("pass"),
                   fmt::format("level {0} mask {1}", pass.Level, pass.FreeRewardsCollectedMask.Value))
             << "the start did not find the backend's pass";
@@ -86,11 +70,11 @@ TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGra
     };
     rounds.Killed = [&](const Testing::KillRound& round) {
         Holdings expected = start;
-        Testing::Add(expected, rules.Granted);
-        EXPECT_EQ(Testing::HoldingsOf(meta, round.User), expected)
+        Testing::Add(expected, rules().Granted);
+        EXPECT_EQ(Testing::HoldingsOf(meta(), round.User), expected)
             << "something was lost, paid twice, or given unearned";
     };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    KillAgainAndAgain("collection kill moments", rounds);
     const int passes = backend.Get<Testing::BackendBattlePass>().Collections;
     const int diaries = backend.Get<Testing::BackendDiaries>().Collections;
     EXPECT_GT(passes, 0) << "no reward of the pass was collected";
@@ -102,17 +86,14 @@ TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGra
 // first start, says what it found of the pass, and once the test lets it, collects what the pass and the wardens' diary
 // have ready, again and again, until it is killed.
 TEST(KilledCollectorChild, DISABLED_CollectsAgainAndAgain) {
-    struct Collector : Testing::TutorialClient {
-        void TestBody() override {}
-    };
+    using Collector = Child::Child;
     ASSERT_FALSE(ClientProcessChild::Name().empty());
     Collector collector;
     Child::StartAtHome(collector);
     const Ref<IStore> store = Collector::Store();
     Collector::StepWithBackendUntil([&] { return State::HasBattlePass(*store->Get<State::BattlePassState>()); });
     const State::BattlePassState& pass = *store->Get<State::BattlePassState>();
-    ClientProcessChild::Reached("user " +
-                                Collector::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+    Child::SayWhoSignedIn();
     ClientProcessChild::Reached(
         fmt::format("pass level {0} mask {1}", pass.Level, pass.FreeRewardsCollectedMask.Value));
     Testing::KillRoundChild::WaitForTheGoAhead();

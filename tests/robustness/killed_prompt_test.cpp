@@ -1,6 +1,5 @@
 #include <chrono>
 #include <iostream>
-#include <random>
 #include <regex>
 
 #include <fmt/format.h>
@@ -8,17 +7,13 @@
 
 #include "client/start/first_scene_activator.h"
 #include "core/version/build_settings.h"
-#include "model/user/user_storage.h"
 #include "platform/device/data_folders.h"
 #include "state/rate_us/rate_us_state.h"
 #include "support/backend/backend_meta_store.h"
-#include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
-#include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
-#include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 
 // The rate-us prompt's progress is stored on the backend, so its kills need a client signed in to a backend: a client
 // of a process of its own, on a backend of this one.
@@ -48,24 +43,19 @@ int HourOf(const State::RateUsState& state) {
     return -1;
 }
 
-struct KilledWhileClosingThePrompt : Testing::ClientStartTest {
-    KilledWhileClosingThePrompt() { ServeTheClient(backend); }
-
-    Testing::TestBackend backend;
+struct KilledWhileClosingThePrompt : Testing::SignedInKillTest {
+    KilledWhileClosingThePrompt() : SignedInKillTest(WithoutThePass{}) {}
 };
 
 // Killed at random moments while it closes the prompt again and again, each time with the rating that goes with the
 // close: the backend keeps every close together with its rating, and the next start finds what the backend kept.
 TEST_F(KilledWhileClosingThePrompt, TheBackendKeepsEachCloseWithItsRating) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("prompt kill moments"));
-    auto& meta = backend.Get<Testing::BackendMetaStore>();
     int kept = PromptHours;
     std::string hours;
     // The first client closes the prompt for a second, the others until a moment of up to as long.
     Testing::KillRounds rounds{.Child = "prompt",
                                .Test = "KilledPromptChild.DISABLED_ClosesThePromptAgainAndAgain",
                                .Folder = device / "prompt",
-                               .Kills = Testing::IsLongRun() ? 50 : 3,
                                .Working = "closing",
                                .Longest = 1};
     rounds.Started = [&](const Testing::KillRound& round) {
@@ -73,26 +63,22 @@ TEST_F(KilledWhileClosingThePrompt, TheBackendKeepsEachCloseWithItsRating) {
         return true;
     };
     rounds.Killed = [&](const Testing::KillRound& round) {
-        kept = HourOf(*meta.Get<State::RateUsState>(round.User));
+        kept = HourOf(*meta().Get<State::RateUsState>(round.User));
         EXPECT_GE(kept, 0) << "a close was kept without its rating, or at a time that nobody chose";
         EXPECT_TRUE(kept < PromptHours || !round.IsFirst()) << "nothing was kept of a second of closes";
         hours += fmt::format(" {0}", kept);
     };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    KillAgainAndAgain("prompt kill moments", rounds, {.Long = 50, .Short = 3});
     std::cout << "the hour of the close kept after each kill:" << hours << '\n';
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, says what it found of the prompt, and
 // closes it, rated and not, until it is killed.
 TEST(KilledPromptChild, DISABLED_ClosesThePromptAgainAndAgain) {
-    struct Child : Testing::ClientStartTest {
-        void TestBody() override {}
-    };
-    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    using Child = Testing::SignedInChild::Child;
     Child client;
-    Testing::SignedInChild::Start(client);
-    ASSERT_FALSE(Child::HasFatalFailure());
-    ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
+    ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
+    Testing::SignedInChild::SayWhoSignedIn();
     ClientProcessChild::Reached(fmt::format("found {0}", HourOf(*Child::Store()->Get<State::RateUsState>())));
     Testing::KillRoundChild::WaitForTheGoAhead();
     ClientProcessChild::Reached("closing");

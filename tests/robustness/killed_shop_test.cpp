@@ -1,6 +1,5 @@
 #include <iostream>
 #include <map>
-#include <random>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -9,23 +8,17 @@
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/goods_packs/gift_received.h"
-#include "model/user/user_storage.h"
 #include "services/meta_store/event_queue.h"
 #include "services/shop/shop_purchase_service_interface.h"
 #include "services/wheel_of_fortune/wheel_of_fortune_services.h"
 #include "state/inventory/currency_state.h"
-#include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shop.h"
-#include "support/backend/test_backend.h"
-#include "support/client_start/client_start.h"
-#include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
-#include "support/robustness/kill_rounds.h"
-#include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "support/robustness/signed_in_kills.h"
 
 // Purchases and openings are made by the backend, so their kills need a client signed in to a backend: a client of a
 // process of its own, on a backend of this one.
@@ -63,15 +56,8 @@ std::string DescribeCurrency(const State::CurrencyState& currency) {
                        currency.Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold")));
 }
 
-struct KilledWhileShopping : Testing::ClientStartTest {
-    KilledWhileShopping() {
-        ServeTheClient(backend);
-        backend.Get<Testing::BackendShop>();
-        // The way home past the tutorial begins the pass.
-        backend.Get<Testing::BackendBattlePass>();
-    }
-
-    Testing::TestBackend backend;
+struct KilledWhileShopping : Testing::SignedInKillTest {
+    KilledWhileShopping() { backend.Get<Testing::BackendShop>(); }
 };
 
 // Killed at random moments while it buys purses of gold, opens reliquaries, turns the wheel and is given the wardens'
@@ -80,10 +66,7 @@ struct KilledWhileShopping : Testing::ClientStartTest {
 // paid by an ad), plus whole gifts: each one's potions, and its gems once. The backend holds every gift that the
 // client saw stored, and none that it did not begin. Every start finds what the backend holds.
 TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCharge) {
-    std::mt19937_64 random(Testing::SeedOfThisRun("shop kill moments"));
     auto& shop = backend.Get<Testing::BackendShop>();
-    auto& meta = backend.Get<Testing::BackendMetaStore>();
-    auto& rules = backend.Get<Testing::BackendRules>();
     Holdings given;
     std::string afterKill;
     // Gifts begun and gifts seen stored by the client, over every start so far.
@@ -92,17 +75,16 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
     Testing::KillRounds rounds{.Child = "shop",
                                .Test = "KilledShopChild.DISABLED_BuysAndOpensAgainAndAgain",
                                .Folder = device / "shop",
-                               .Kills = Testing::IsLongRun() ? 30 : 3,
                                .Working = "spending"};
     rounds.Started = [&](const Testing::KillRound& round) {
         if (round.IsFirst()) {
-            given = Testing::HoldingsOf(meta, round.User);
+            given = Testing::HoldingsOf(meta(), round.User);
         }
-        EXPECT_EQ(round.Said("found"), DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)))
+        EXPECT_EQ(round.Said("found"), DescribeCurrency(*meta().Get<State::CurrencyState>(round.User)))
             << "the start did not find what the backend holds; purchases " << shop.Purchases << " openings "
             << shop.Openings << " spins " << shop.Spins << " after the kill " << afterKill;
-        if (Testing::HoldingsOf(meta, round.User)[Gems()] < GemsGiven / 2) {
-            meta.Change(round.User, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
+        if (Testing::HoldingsOf(meta(), round.User)[Gems()] < GemsGiven / 2) {
+            meta().Change(round.User, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
             given[Gems()] += GemsGiven;
         }
         return true;
@@ -110,11 +92,11 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
     rounds.Killed = [&](const Testing::KillRound& round) {
         Holdings expected = given;
         expected[Gems()] -= PursePrice * shop.Purchases + ReliquaryPrice * shop.Openings;
-        Testing::Add(expected, rules.Granted);
+        Testing::Add(expected, rules().Granted);
         giftsBegun += SaidCount(round, "gifting");
         giftsStored += SaidCount(round, "gifted");
         // The gifts that the backend holds, told by their potions; each must have come whole.
-        const Holdings held = Testing::HoldingsOf(meta, round.User);
+        const Holdings held = Testing::HoldingsOf(meta(), round.User);
         const auto potions = [](const Holdings& holdings) {
             const auto found = holdings.find(Potions());
             return found == holdings.end() ? std::int64_t{0} : found->second;
@@ -122,14 +104,14 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         const std::int64_t gifts = (potions(held) - potions(expected)) / GiftPotions;
         Testing::Add(expected, {{Potions(), GiftPotions * gifts}, {Gems(), gifts > 0 ? GiftGems : 0}});
         afterKill = fmt::format("{0} with purchases {1} openings {2} spins {3} gifts {4}",
-                                DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)), shop.Purchases,
+                                DescribeCurrency(*meta().Get<State::CurrencyState>(round.User)), shop.Purchases,
                                 shop.Openings, shop.Spins, gifts);
         EXPECT_EQ(held, expected) << "something was lost, doubled, or given unearned, or a gift came in part, in "
                                   << round.Said("scene").value_or("");
         EXPECT_GE(gifts, giftsStored) << "a gift that the client saw stored is not on the backend";
         EXPECT_LE(gifts, giftsBegun) << "the backend holds more gifts than the client was given";
     };
-    Testing::KillAgainAndAgain(backend, rounds, random);
+    KillAgainAndAgain("shop kill moments", rounds);
     EXPECT_GT(shop.Purchases + shop.Openings, 0) << "nothing was bought";
     EXPECT_GT(shop.Spins, 0) << "the wheel was never turned";
     EXPECT_GT(giftsStored, 0) << "no gift was ever stored";
@@ -142,15 +124,12 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
 // wardens' welcome, again and again, until it is killed. It counts the gifts that it begins and those it has seen
 // reach the backend.
 TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
-    struct Shopper : Testing::TutorialClient {
-        void TestBody() override {}
-    };
+    using Shopper = Child::Child;
     ASSERT_FALSE(ClientProcessChild::Name().empty());
     Shopper shopper;
     Child::StartAtHome(shopper);
     const Ref<IStore> store = Shopper::Store();
-    ClientProcessChild::Reached("user " +
-                                Shopper::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+    Child::SayWhoSignedIn();
     ClientProcessChild::Reached("found " + DescribeCurrency(*store->Get<State::CurrencyState>()));
     ClientProcessChild::Reached("scene " + Scenes::Active().Name());
     Testing::KillRoundChild::WaitForTheGoAhead();

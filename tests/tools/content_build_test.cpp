@@ -133,11 +133,17 @@ TEST_F(ContentBuilding, TheEmptyRegistriesAreListedWithTheirReasons) {
         std::ranges::any_of(empty, [](const EmptyRegistry& registry) { return registry.Key == "items/Item"; }));
 
     empty = {{"chests/Chest", "maze"}, {"chests/Lid", "maze"}};
-    EXPECT_EQ(DescribeEmptyRegistries(empty, "# why\n\nchests/Chest: no maze yet\n  items/Item : the keys have one\n"),
-              "1 registries have no entry:\n  chests/Chest (maze): no maze yet\n"
-              "1 registries have no entry, and no reason why:\n  chests/Lid (maze)\n"
-              "1 reasons are given for registries that have entries or are not known:\n  items/Item\n");
+    EXPECT_EQ(
+        DescribeEmptyRegistries(empty, "# why\n\nchests/Chest: no tower has a chest\n  chests/Lid : nor a lid\n"),
+        "2 registries have no entry:\n  chests/Chest (maze): no tower has a chest\n  chests/Lid (maze): nor a lid\n");
     EXPECT_EQ(DescribeEmptyRegistries({}, ""), "");
+    // The list only shrinks: a registry without a reason, a reason for one that has entries, and a reason that
+    // something is not built, which nothing would tell once it is, each fail with its name.
+    EXPECT_THAT([&] { DescribeEmptyRegistries(empty, "chests/Chest: the maze is not built\nitems/Item: keys\n"); },
+                testing::ThrowsMessage<FormatException>(
+                    testing::AllOf(testing::HasSubstr("chests/Lid (maze) has no entry, and no reason why"),
+                                   testing::HasSubstr("items/Item has a reason, but has entries now or is not known"),
+                                   testing::HasSubstr("chests/Chest says that something is not built"))));
     EXPECT_THAT([&] { DescribeEmptyRegistries(empty, "chests/Chest\n"); },
                 testing::ThrowsMessage<FormatException>(testing::HasSubstr("Line 1 gives no reason")));
     EXPECT_THAT([&] { DescribeEmptyRegistries(empty, "chests/Chest: a\nchests/Chest: b"); },

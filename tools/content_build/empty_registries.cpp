@@ -12,6 +12,8 @@ using namespace Configuration;
 
 namespace {
 
+constexpr std::string_view NotBuilt = "not built";
+
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) {
@@ -73,29 +75,32 @@ std::vector<EmptyRegistry> EmptyRegistries(const PackageMap& packages) {
 std::string DescribeEmptyRegistries(const std::vector<EmptyRegistry>& empty, std::string_view reasons) {
     const OrderedMap<std::string, std::string> because = ReadReasons(reasons);
     std::vector<std::string> explained;
-    std::vector<std::string> unexplained;
+    std::vector<std::string> faults;
     for (const EmptyRegistry& registry : empty) {
-        const std::string* reason = because.Find(registry.Key);
-        (reason ? explained : unexplained)
-            .push_back(fmt::format("{0} ({1}){2}{3}", registry.Key, registry.Package, reason ? ": " : "",
-                                   reason ? *reason : ""));
+        if (const std::string* reason = because.Find(registry.Key)) {
+            explained.push_back(fmt::format("{0} ({1}): {2}", registry.Key, registry.Package, *reason));
+        } else {
+            faults.push_back(fmt::format("{0} ({1}) has no entry, and no reason why", registry.Key, registry.Package));
+        }
     }
-    std::vector<std::string> stale;
     for (const auto& [key, reason] : because) {
         if (std::ranges::none_of(empty, [&](const EmptyRegistry& registry) { return registry.Key == key; })) {
-            stale.push_back(key);
+            faults.push_back(
+                fmt::format("{0} has a reason, but has entries now or is not known: take it off the list", key));
+        } else if (reason.find(NotBuilt) != std::string::npos) {
+            // The client is built whole, so a reason that something of it is missing has gone stale as it was built,
+            // and nothing can tell; what the sample game lacks can be read in its content.
+            faults.push_back(fmt::format("{0} says that something is not built: say what the sample game lacks that "
+                                         "would need an entry",
+                                         key));
         }
     }
-    std::string text;
-    const auto list = [&](std::string_view title, const std::vector<std::string>& lines) {
-        if (!lines.empty()) {
-            text += fmt::format("{0} {1}:\n  {2}\n", lines.size(), title, fmt::join(lines, "\n  "));
-        }
-    };
-    list("registries have no entry", explained);
-    list("registries have no entry, and no reason why", unexplained);
-    list("reasons are given for registries that have entries or are not known", stale);
-    return text;
+    if (!faults.empty()) {
+        throw FormatException("The empty registries:\n  {0}", fmt::format("{0}", fmt::join(faults, "\n  ")));
+    }
+    return explained.empty()
+               ? std::string()
+               : fmt::format("{0} registries have no entry:\n  {1}\n", explained.size(), fmt::join(explained, "\n  "));
 }
 
 } // namespace Orvane::ContentBuild

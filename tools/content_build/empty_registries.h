@@ -22,8 +22,9 @@ OrderedMap<std::string, std::string> ReadReasons(std::string_view text);
 std::vector<EmptyRegistry> EmptyRegistries(const Configuration::PackageMap& packages);
 
 // What the content build says of the empty registries, given the reasons that the content writes for them, one
-// "section/Entry: reason" to a line ('#' starts a comment). An empty registry without a reason, and a reason for a
-// registry that is not empty or not known, are named apart, so that neither goes unnoticed.
+// "section/Entry: reason" to a line ('#' starts a comment). Throws, naming each, on an empty registry without a reason,
+// on a reason for a registry that has entries or is not known, and on a reason that says that something is not built,
+// which would go stale unseen once it is: the list only shrinks.
 std::string DescribeEmptyRegistries(const std::vector<EmptyRegistry>& empty, std::string_view reasons);
 
 } // namespace Orvane::ContentBuild

@@ -25,12 +25,12 @@ void Build(const Path& content, const Path& data) {
     const Configuration::PackageMap packages =
         ContentBuild::BuildPackages(content / "configuration", ContentBuild::OfferedLanguages());
     ContentBuild::CheckDiaries(packages);
+    // What the game reads but the content leaves empty, and why, so that a new registry does not go unnoticed.
+    const std::string empty = ContentBuild::DescribeEmptyRegistries(ContentBuild::EmptyRegistries(packages),
+                                                                    File::Read(content / "empty_registries.txt"));
     Configuration::PackageRoot::Embedded(data).WriteAllConfigs(Core::ClientVersionUtils::GetBuildVersionInt(),
                                                                packages);
-    // What the game reads but the content leaves empty, and why, so that a new registry does not go unnoticed.
-    fmt::print("{0}", ContentBuild::DescribeEmptyRegistries(ContentBuild::EmptyRegistries(packages),
-                                                            File::Read(content / "empty_registries.txt")));
-    fmt::print("{0}", unreached);
+    fmt::print("{0}{1}", empty, unreached);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "client/common/utilities.h"
 #include "client/item_leveling/upgrade_screen_utils.h"
 #include "client/item_widgets/item_preview.h"
+#include "client/shop_purchase/shop_screen_utils.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/static_group.h"
@@ -306,9 +307,7 @@ void AccessoryDisassembleRootUIComponent::OnCurrencyClick(const UI::IInfoTooltip
 }
 
 void AccessoryDisassembleRootUIComponent::ShowNotEnoughCurrency(Configuration::CurrencyItem item) {
-    Send<StaticGroup>(
-        Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = item.Id, .Source = "AccessoryDisassemble"});
-    UpgradeScreenUtils::OpenCurrencyPurchase(*store, item);
+    ShopScreenUtils::ShowNotEnoughCurrencyPopup(*store, *StaticGroup::Instance(), item, "AccessoryDisassemble");
 }
 
 void AccessoryDisassembleRootUIComponent::ShowMessage(Core::UILocalizationId messageId) {

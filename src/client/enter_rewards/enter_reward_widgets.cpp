@@ -28,7 +28,7 @@ void EnterRewardUIComponent::OnStateChanges() {
         return;
     }
     const Rules::GoodsPackElement& first = elements.front();
-    UpdateComponent(rewardView, {.Element = first, .Context = widgets.GoodsPacks});
+    UpdateComponent(rewardView, {.Element = first, .Snapshots = currentState.Snapshots, .Context = widgets.GoodsPacks});
     ItemWidgets::ItemPreviewCurrentState preview = widgets.ItemPreviewRegistries->Preview();
     preview.Item = first.Item;
     for (const Handle<ItemWidgets::BaseItemPreviewDetailsUIComponent>& details : detailsComponents) {
@@ -78,6 +78,7 @@ void EnterRewardsContainerUIComponent::OnStateChanges() {
                                        .RewardState = state,
                                        .Locale = currentState.Locale,
                                        .OnClick = currentState.OnClick,
+                                       .Snapshots = currentState.Snapshots,
                                        .Widgets = currentState.Widgets});
     }
 }

@@ -48,6 +48,7 @@ struct EnterRewardCurrentState {
     EnterRewardState RewardState{};
     Configuration::Locale Locale{};
     RewardClick OnClick;
+    GoodsPacks::GoodsPackSnapshots Snapshots;
     Ref<EnterRewardsWidgets> Widgets;
 };
 
@@ -82,6 +83,7 @@ struct EnterRewardsContainerCurrentState {
     const Rules::EnterRewardsEntry* EnterRewardsEntry = nullptr;
     Configuration::Locale Locale{};
     RewardClick OnClick;
+    GoodsPacks::GoodsPackSnapshots Snapshots;
     Ref<EnterRewardsWidgets> Widgets;
 };
 

@@ -61,6 +61,10 @@ void EnterRewardsRootUIComponent<TState>::OnStateChanges() {
         container->CollectedRewardIndex = Utils::GetCollectedRewardIndex(state, entry);
         container->EnterRewardsEntry = &entry;
         container->Locale = this->internalState.Locale;
+        container->Snapshots = {.PlayerClassState = this->currentState.PlayerClassState,
+                                .DiariesState = this->currentState.DiariesState,
+                                .GlobalMapState = this->currentState.GlobalMapState,
+                                .PlayerState = this->currentState.PlayerState};
         container->Widgets = widgets;
     }
     {

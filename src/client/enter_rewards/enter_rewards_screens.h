@@ -7,6 +7,10 @@
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "state/classes/player_class_state.h"
+#include "state/diaries/diaries_state.h"
+#include "state/global_map/global_map_state.h"
+#include "state/player/player_state.h"
 #include "state/rewards/enter_rewards_state.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/togglers/view_toggler.h"
@@ -61,7 +65,11 @@ struct EnterRewardsScreenCurrentState {
     Snapshot<Model::ScreenState> ScreenState;
     Snapshot<State::EnterRewardsState> EnterRewardsState;
     Snapshot<Configuration::LocalizationState> LocalizationState;
+    Snapshot<State::PlayerClassState> PlayerClassState;
     Snapshot<State::PlayerTimeState> PlayerTimeState;
+    Snapshot<State::DiariesState> DiariesState;
+    Snapshot<State::GlobalMapState> GlobalMapState;
+    Snapshot<State::PlayerState> PlayerState;
 };
 
 // Open while the active screen is EnterRewards; the back key closes it.
@@ -81,7 +89,11 @@ struct EnterRewardsNotificationCurrentState {
     Snapshot<Model::NotificationState> NotificationState;
     Snapshot<State::EnterRewardsState> EnterRewardsState;
     Snapshot<Configuration::LocalizationState> LocalizationState;
+    Snapshot<State::PlayerClassState> PlayerClassState;
     Snapshot<State::PlayerTimeState> PlayerTimeState;
+    Snapshot<State::DiariesState> DiariesState;
+    Snapshot<State::GlobalMapState> GlobalMapState;
+    Snapshot<State::PlayerState> PlayerState;
 };
 
 // Open while the active notification is EnterRewards. A collection replaces it by the items-received popup.

@@ -3,6 +3,7 @@
 #include "client/common/utilities.h"
 #include "client/item_leveling/client_item_level_upgrade_service.h"
 #include "client/item_leveling/item_leveling_rules.h"
+#include "client/shop_purchase/shop_screen_utils.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/static_group.h"
 #include "core/store/store.h"
@@ -227,11 +228,7 @@ void ItemLevelUpgradeController::ShowLevelChanged(State::Item item, const Rules:
 }
 
 void ItemLevelUpgradeController::ShowNotEnoughCurrency(const Configuration::CurrencyItem& cost) {
-    Send<StaticGroup>(
-        Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = cost.Id, .Source = std::string(CurrencySource)});
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = cost});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+    ShopScreenUtils::ShowNotEnoughCurrencyPopup(*store, *StaticGroup::Instance(), cost, std::string(CurrencySource));
 }
 
 void ItemLevelUpgradeController::ShowMessage(Core::UILocalizationId id) {

@@ -2,8 +2,10 @@
 
 #include "client/item_leveling/level_upgrade_result.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/shop_purchase/shop_screen_utils.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "configuration/localization/localization_provider.h"
+#include "core/container/static_group.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
@@ -69,6 +71,20 @@ void OpenCurrencyPurchase(IStore& store, const Configuration::CurrencyItem& item
 void ShowNoResources(IStore& store, const Configuration::ILocalizationProvider& texts, Core::UILocalizationId message) {
     store.Dispatch(Model::PopupMessageAddedEvent{
         .Message = {.Position = Model::MessagePopupPosition::Bot, .Message = texts.GetLocalizedString(message)}});
+}
+
+void ShowRefusal(IStore& store, const Configuration::ILocalizationProvider& texts, Core::UILocalizationId noResources,
+                 const Configuration::CurrencyItem& price, Rules::ExchangeStatus status, std::string_view source) {
+    switch (status) {
+    case Rules::ExchangeStatus::NoResources:
+        ShowNoResources(store, texts, noResources);
+        return;
+    case Rules::ExchangeStatus::NoCurrency:
+        ShopScreenUtils::ShowNotEnoughCurrencyPopup(store, *StaticGroup::Instance(), price, std::string(source));
+        return;
+    default:
+        return;
+    }
 }
 
 std::string GetShopName(const Rules::NpcShopVisualRegistry& visuals, const Configuration::ILocalizationProvider& texts,

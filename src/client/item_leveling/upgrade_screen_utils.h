@@ -8,6 +8,7 @@
 #include "core/store/store.h"
 #include "platform/base/callback.h"
 #include "platform/canvas/declarations.h"
+#include "rules/exchange/exchange_results.h"
 #include "rules/screens/screen_type.h"
 #include "state/items/item.h"
 
@@ -53,6 +54,10 @@ void LeaveShop(IStore& store);
 void OpenCurrencyPurchase(IStore& store, const Configuration::CurrencyItem& item);
 // The message at the bottom of the screen that the essence is short.
 void ShowNoResources(IStore& store, const Configuration::ILocalizationProvider& texts, Core::UILocalizationId message);
+// What an upgrade refused for what it costs shows: `noResources` when the essence is short, the currency purchase for
+// `price` when the currency is, told to the analytics as asked for by `source`; nothing for any other refusal.
+void ShowRefusal(IStore& store, const Configuration::ILocalizationProvider& texts, Core::UILocalizationId noResources,
+                 const Configuration::CurrencyItem& price, Rules::ExchangeStatus status, std::string_view source);
 // The shop's name, or nothing for a shop without a look.
 std::string GetShopName(const Rules::NpcShopVisualRegistry& visuals, const Configuration::ILocalizationProvider& texts,
                         Core::NpcShopId shopId);

@@ -2,6 +2,7 @@
 
 #include "client/common/utilities.h"
 #include "client/meta_store/client_meta_store_transaction_utils.h"
+#include "client/shop_purchase/shop_screen_utils.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/static_group.h"
 #include "core/store/store.h"
@@ -107,11 +108,7 @@ Task<RarityExtractionResult> ClientRarityExtractionService::ExtractRarityAsync(S
 }
 
 void ClientRarityExtractionService::ShowNotEnoughCurrency(Configuration::CurrencyItem item) {
-    StaticGroup::Instance()->Send(
-        Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = item.Id, .Source = "NpcItemRarityExtraction"});
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = item});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ShopPurchaseCurrency});
+    ShopScreenUtils::ShowNotEnoughCurrencyPopup(*store, *StaticGroup::Instance(), item, "NpcItemRarityExtraction");
 }
 
 void ClientRarityExtractionService::ShowMessage(Core::UILocalizationId messageId) {

@@ -189,18 +189,8 @@ void RarityUpgradeRootUIComponent::OnUpgradeClick() {
 }
 
 void RarityUpgradeRootUIComponent::ShowErrorResult(const Rules::UpgradeRarityRecipe& recipe, ExchangeStatus status) {
-    switch (status) {
-    case ExchangeStatus::NoResources:
-        UpgradeScreenUtils::ShowNoResources(*store, *localizationProvider, noResourcesMessageId);
-        return;
-    case ExchangeStatus::NoCurrency:
-        Send<StaticGroup>(Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = recipe.Currency.Id,
-                                                                       .Source = std::string(CurrencySource)});
-        UpgradeScreenUtils::OpenCurrencyPurchase(*store, recipe.Currency);
-        return;
-    default:
-        return;
-    }
+    UpgradeScreenUtils::ShowRefusal(*store, *localizationProvider, noResourcesMessageId, recipe.Currency, status,
+                                    CurrencySource);
 }
 
 Task<> RarityUpgradeRootUIComponent::UpgradeRarityAsync(State::SlotReference reference,

@@ -160,18 +160,8 @@ void ItemTierUpgradeRootUIComponent::OnUpgradeClick() {
 }
 
 void ItemTierUpgradeRootUIComponent::ShowErrorResult(const Rules::UpgradeTierRecipe& recipe, ExchangeStatus status) {
-    switch (status) {
-    case ExchangeStatus::NoResources:
-        UpgradeScreenUtils::ShowNoResources(*store, *localizationProvider, noResourcesMessageId);
-        return;
-    case ExchangeStatus::NoCurrency:
-        Send<StaticGroup>(Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = recipe.Currency.Id,
-                                                                       .Source = std::string(CurrencySource)});
-        UpgradeScreenUtils::OpenCurrencyPurchase(*store, recipe.Currency);
-        return;
-    default:
-        return;
-    }
+    UpgradeScreenUtils::ShowRefusal(*store, *localizationProvider, noResourcesMessageId, recipe.Currency, status,
+                                    CurrencySource);
 }
 
 Task<> ItemTierUpgradeRootUIComponent::UpgradeTierAsync(State::SlotReference reference, Rules::UpgradeTierRecipe recipe,

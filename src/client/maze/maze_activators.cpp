@@ -30,6 +30,7 @@ void MazePackageActivator::Install(DependencyTree& tree) {
 Task<> MazePackageActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     store->Dispatch(InitializeState::Of<Model::MazeAbilityState>());
     store->Dispatch(InitializeState::Of<Model::MazeRuntimeState>());
+    store->Dispatch(InitializeState::Of<Model::MazeTowerShownState>());
     tree.Register<Rules::MazeLocationsProvider>();
     tree.Register<Rules::MazeLocationsService>();
     tree.Register<Rules::MazeRewardsService>();

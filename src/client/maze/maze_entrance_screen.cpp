@@ -15,6 +15,7 @@
 #include "model/items/item_received_state.h"
 #include "model/maze/maze_flow_events.h"
 #include "model/maze/maze_utils.h"
+#include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
 #include "platform/base/json/json.h"
@@ -189,12 +190,29 @@ std::vector<MazeFloor> MazeEntranceScreenRootUIComponent::CreateVisibleFloors(st
 }
 
 void MazeEntranceScreenRootUIComponent::UpdateFloorsComponent(bool focus) {
+    const std::uint16_t current = GetCurrentFloorIndex();
+    const bool isRollback = currentState.MazeProgressState->IsRollbackProgress;
+    const Ref<Model::MazeTowerShownState> shown = store->Get<Model::MazeTowerShownState>();
+    // A list made with this group first sees the floor that the tower showed before, when the player has climbed since,
+    // so that the floor reached opens and the rewards of the one below are handed over.
+    if (!hasShownFloors && shown && shown->CurrentFloorIndex && *shown->CurrentFloorIndex < current && !isRollback) {
+        UpdateComponent(floors, {.Floors = internalState.VisibleFloors,
+                                 .SelectedFloorIndex = internalState.SelectedFloorIndex,
+                                 .CurrentFloorIndex = *shown->CurrentFloorIndex,
+                                 .IsRollbackProgress = isRollback,
+                                 .ShouldFocusOnSelectedFloor = false,
+                                 .Context = context});
+    }
+    hasShownFloors = true;
     UpdateComponent(floors, {.Floors = internalState.VisibleFloors,
                              .SelectedFloorIndex = internalState.SelectedFloorIndex,
-                             .CurrentFloorIndex = GetCurrentFloorIndex(),
-                             .IsRollbackProgress = currentState.MazeProgressState->IsRollbackProgress,
+                             .CurrentFloorIndex = current,
+                             .IsRollbackProgress = isRollback,
                              .ShouldFocusOnSelectedFloor = focus,
                              .Context = context});
+    if (shown && shown->CurrentFloorIndex != current) {
+        store->Dispatch(Model::MazeTowerShownEvent{.CurrentFloorIndex = current});
+    }
 }
 
 void MazeEntranceScreenRootUIComponent::UpdateEnterButton() {
@@ -303,11 +321,22 @@ void MazeEntranceScreenRootUIComponent::OnEnterButtonClicked() {
         Model::MazeUtils::GetMazeFloorCost(mazeRegistry->GetSingleton(), selected);
     if (!playerItems->IsFree(ScreenType::MazeFloors)) {
         if (OwnedCount(*playerItems, price.Id) < price.Count) {
+            ShowFeeMissing(price.Id);
             return;
         }
         store->Dispatch(State::SetMazeEntranceFeeEvent{.Price = {.Id = price.Id, .Count = price.Count}});
     }
     Send<StaticGroup>(Model::MazeEntranceRequested::WithFloorIndex(selected));
+}
+
+// Nothing is set aside or asked for: the player is told which item the fee lacks, as the red count shows.
+void MazeEntranceScreenRootUIComponent::ShowFeeMissing(Core::ItemId item) {
+    const Rules::ItemVisualEntry* visual = itemVisualRegistry->TryGet(item);
+    const std::string name =
+        visual ? localizationProvider->GetLocalizedString(visual->GetByRank(0).NameStringId) : std::string();
+    store->Dispatch(Model::PopupMessageAddedEvent{
+        .Message = {.Position = Model::MessagePopupPosition::Default,
+                    .Message = FormatText(localizationProvider->GetLocalizedString(notEnoughFeeId), name)}});
 }
 
 void MazeEntranceScreenRootUIComponent::OnOpenLeaderboardScreenButtonClicked() {

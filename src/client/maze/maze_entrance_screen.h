@@ -137,6 +137,7 @@ private:
     void OnCloseAnimationStarted();
     void OnCloseAnimationCompleted();
     void OnEnterButtonClicked();
+    void ShowFeeMissing(Core::ItemId item);
     void OnOpenLeaderboardScreenButtonClicked();
     Task<> OpenProfile(const Canvas::RectTransform& rect, Core::UserId userId);
 
@@ -163,6 +164,7 @@ private:
     Handle<Canvas::Button> openLeaderboardButton;
     Handle<MazeEnterButtonUIComponent> enterButton;
     Model::YesNoNotificationLocalizationParameters completeSeasonDialogue;
+    Core::UILocalizationId notEnoughFeeId; // a format of one argument, the name of the fee's item
 
     // Cached at definition.
     std::optional<Rules::MazeEntry> mazeEntry;
@@ -171,11 +173,13 @@ private:
     std::vector<Model::MazeLeaderboardRecord> leaderboardRecords;
     Ref<MazeScreensContext> context;
 
+    bool hasShownFloors = false; // the list has been given a floor since this group was made
+
     ORVANE_FIELDS(playerItems, mazeRegistry, mazeFloorRewardsRegistry, locationModifierRegistry, ratingProvider,
                   metaStoreService, userIdProvider, localizationProvider, itemRegistry, itemVisualRegistry,
                   classVisualRegistry, leaderboardVisualRegistry, rankVisualRegistry, classMulticlassPairRegistry,
                   goodsPackProvider, goodsPackContext, viewToggler, leaderboard, floors, openLeaderboardButton,
-                  enterButton, completeSeasonDialogue)
+                  enterButton, completeSeasonDialogue, notEnoughFeeId)
 };
 
 } // namespace Orvane::Client::Maze

@@ -1,5 +1,6 @@
 #include "client/name_change/player_name_controller.h"
 
+#include "client/shop_purchase/shop_screen_utils.h"
 #include "model/screens/notification_state.h"
 #include "model/shop/shop_events.h"
 #include "model/shop/shop_screen_states.h"
@@ -67,10 +68,7 @@ void PlayerNameController::SetNameFirstTime(const std::string& name) {
 }
 
 void PlayerNameController::ShowNotEnoughCurrencyPopup(const Configuration::CurrencyItem& price) {
-    Send(Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = price.Id, .Source = std::string(ChangeNameSource)});
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = price});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ShopPurchaseCurrency});
+    ShopScreenUtils::ShowNotEnoughCurrencyPopup(*store, Group(), price, std::string(ChangeNameSource));
 }
 
 void PlayerNameController::CloseNotification() {

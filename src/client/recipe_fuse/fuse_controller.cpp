@@ -5,6 +5,7 @@
 #include "client/analytics/analytics_event_builder.h"
 #include "client/analytics/analytics_vocabulary.h"
 #include "client/recipe_fuse/client_fuse_service.h"
+#include "client/shop_purchase/shop_screen_utils.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/static_group.h"
 #include "core/store/store.h"
@@ -155,11 +156,7 @@ void FuseController::ShowMessage(Core::UILocalizationId messageId) {
 }
 
 void FuseController::ShowNotEnoughCurrency(Configuration::CurrencyItem item) {
-    StaticGroup::Instance()->Send(
-        Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = item.Id, .Source = "NpcFuse"});
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = item});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ShopPurchaseCurrency});
+    ShopScreenUtils::ShowNotEnoughCurrencyPopup(*store, *StaticGroup::Instance(), item, "NpcFuse");
 }
 
 void FuseAnalyticsController::OnFuseItemCreate(const Model::FuseItemCreate& event) {

@@ -1,7 +1,6 @@
 #include "client/shop_screens/currency_item_container.h"
 
-#include <string>
-
+#include "core/numbers/numbers_utils.h"
 #include "rules/items/player_items_index.h"
 
 namespace Orvane::Client::ShopScreens {
@@ -19,7 +18,7 @@ State::Item CurrencyItemUIComponent::GetItem() const {
 }
 
 void CurrencyItemUIComponent::OnRender() {
-    countText->SetText(std::to_string(currentState.Count));
+    countText->SetText(Core::NumbersUtils::ToCurrencyFormat(currentState.Count));
     AssetReference reference;
     if (currentState.ItemVisualRegistry) {
         if (const Rules::ItemVisualEntry* entry = currentState.ItemVisualRegistry->TryGet(currentState.Id)) {

@@ -89,8 +89,9 @@ void ShopOfferNotificationRootUIComponent::OnRender() {
     PlaceTheCurrencies();
 }
 
-// Over the shop the bar lies on the shop's own, which it lights up; over anything else, such as the map's HUD with its
-// counters and the special offer's button, it stands above the card's right corner.
+// Over the shop the bar lies on the shop's own, which it lights up. Over anything else it stands below the card's left
+// corner: above the card lie the HUD's counters and buttons, the map's and the camp's alike, and below its right corner
+// the camp's pocket and interaction buttons.
 void ShopOfferNotificationRootUIComponent::PlaceTheCurrencies() {
     const Handle<Canvas::RectTransform> bar =
         currencyViewToggler ? currencyViewToggler->Owner().GetComponent<Canvas::RectTransform>() : nullptr;
@@ -99,13 +100,15 @@ void ShopOfferNotificationRootUIComponent::PlaceTheCurrencies() {
     }
     if (currentState.ScreenState && currentState.ScreenState->ActiveScreen == Rules::ScreenType::Shop) {
         bar->SetAnchors(Canvas::Anchors::At(1, 1));
+        bar->SetPivot({1, 0.5f});
         bar->SetAnchoredPosition(OverTheShop);
         return;
     }
     const Handle<Canvas::RectTransform> card = root ? root->GetComponent<Canvas::RectTransform>() : nullptr;
-    const Vector2 corner = card ? Vector2(card->Size().x / 2, card->Size().y / 2) : Vector2(0, 0);
+    const Vector2 corner = card ? Vector2(-card->Size().x / 2, -card->Size().y / 2) : Vector2(0, 0);
     bar->SetAnchors(Canvas::Anchors::At(0.5f, 0.5f));
-    bar->SetAnchoredPosition(corner + Vector2(0, AboveTheCard + bar->Size().y / 2));
+    bar->SetPivot({0, 0.5f});
+    bar->SetAnchoredPosition(corner - Vector2(0, BelowTheCard + bar->Size().y / 2));
 }
 
 void ShopOfferNotificationRootUIComponent::OnBuyClick(Core::ShopOfferConfigId offerId) {

@@ -90,9 +90,9 @@ private:
     void OnBackgroundClick();
     void PlaceTheCurrencies();
 
-    // Where the currency bar stands: on the shop's own, from the top right corner, or this far above the card.
+    // Where the currency bar stands: on the shop's own, from the top right corner, or this far below the card.
     static constexpr Vector2 OverTheShop{-168, -104};
-    static constexpr float AboveTheCard = 16;
+    static constexpr float BelowTheCard = 16;
 
     Need<Services::IShopPurchaseService> purchaseService;
     Need<ShopOffers::ShopOfferCardContext> cardContext;

@@ -16,14 +16,21 @@
 #include "platform/canvas/image.h"
 #include "platform/render/screen.h"
 #include "rules/client_core/rarity_visual_registry.h"
+#include "rules/diaries/diaries_provider.h"
+#include "rules/global_map/global_map_provider.h"
 #include "rules/goods_packs/goods_pack_provider.h"
+#include "rules/maze/maze_registry.h"
 #include "state/classes/player_class_state.h"
+#include "state/diaries/diaries_state.h"
+#include "state/global_map/global_map_state.h"
+#include "state/player/player_state.h"
 #include "state/rewards/enter_rewards_state.h"
 #include "state/time/player_time_state.h"
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/container/heard.h"
 #include "support/render/picture.h"
+#include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/notifications/info_tooltip_state.h"
@@ -36,11 +43,19 @@ using enum EnterRewardState;
 using Rules::NotificationType;
 using Rules::ScreenType;
 
-// The sample game's week of rewards in both of its windows, at noon of a day whose start is midnight.
+// The sample game's week of rewards in both of its windows, at noon of a day whose start is midnight; another pack
+// may stand on the first day.
 struct EnterRewardsScreens : Testing::UITest {
-    EnterRewardsScreens() {
+    explicit EnterRewardsScreens(std::string_view firstDay = {}) {
         Render::Screen::SetSize(1920, 1080);
         Testing::DefineBuiltContent(*group);
+        if (!firstDay.empty()) {
+            Rules::EnterRewardsRegistry& registry = *group->Cast<Rules::EnterRewardsRegistry>();
+            const auto [row, week] = *registry.begin();
+            Rules::EnterRewardsEntry changed = week;
+            changed.Rewards[0] = Core::IdOf<Core::GoodsPackConfigId>(firstDay);
+            registry.Replace(row, Value::Of(changed));
+        }
         store->Dispatch(InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::NotificationState>(),
                         InitializeState::Of<State::EnterRewardsState>(),
                         InitializeState::Of<Configuration::LocalizationState>(),
@@ -156,6 +171,32 @@ TEST_F(EnterRewardsScreens, ANewVersionStartsTheRowAgainAndAFullWeekSaysSo) {
     Testing::Player::Tap(Inside("Window", "Footer/Buttons/Blocked"));
     EXPECT_EQ(Popup(), "You have collected every reward of the week");
     EXPECT_EQ(Testing::Player::FindTextFaults(Window("Window")), std::vector<std::string>{});
+}
+
+// A day draws its reward from the player's own states: a class that the player has is marked so on the day that opens
+// it. The goods packs' widgets come later than the windows, as they do in the client.
+struct ADayThatOpensClasses : EnterRewardsScreens {
+    ADayThatOpensClasses() : EnterRewardsScreens("open_all_classes") {
+        store->Dispatch(InitializeState::Of<State::DiariesState>(), InitializeState::Of<State::GlobalMapState>(),
+                        InitializeState::Of<State::PlayerState>());
+        DefineNew<Testing::OpenReputation>();
+        Build<Rules::DiariesProvider>();
+        Build<Rules::GlobalMapProvider>();
+        Build<GoodsPacks::GoodsPackContext>();
+    }
+};
+
+TEST_F(ADayThatOpensClasses, MarksTheClassesThatThePlayerHasAsOpen) {
+    for (const Rules::GoodsPackElement& opened : group->Cast<Rules::GoodsPackProvider>()->GetGoodsPackElements(
+             Core::IdOf<Core::GoodsPackConfigId>("open_all_classes"))) {
+        store->Dispatch(State::PlayerClassOpenedEvent{.ClassId = opened.OpenedClass});
+    }
+    OpenScreen();
+    const auto day = Window("Screen").GetComponentsInChildren<EnterRewardUIComponent>()[0];
+    const SceneObject& preview = *day->Owner().FindChild("Content/Reward/Class/Preview");
+    ASSERT_TRUE(preview.IsActiveInHierarchy());
+    EXPECT_TRUE(preview.FindChild("Opened")->IsActiveSelf());
+    EXPECT_FALSE(preview.FindChild("Level")->IsActiveSelf());
 }
 
 } // namespace

@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "client/common/fraction_reputation.h"
 #include "client/diary/diary_reward_windows.h"
 #include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/fog.h"
 #include "client/global_map/nodes/node_icon_shader.h"
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
@@ -17,8 +23,11 @@
 #include "platform/canvas/graphic.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/properties.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/client_core/location_visual_registries.h"
 #include "rules/diaries/diary_registry.h"
 #include "state/global_map/global_map_state.h"
 #include "support/canvas/player.h"
@@ -89,6 +98,16 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     };
     EXPECT_EQ(looks("sunken_keep"), "F0B84A");
     EXPECT_NE(looks("lantern_camp"), "F0B84A");
+    // The ring round the picture draws only its band, in the shape of the node's kind.
+    const auto ring = [](std::string_view node) {
+        const Handle<Canvas::Graphic> border =
+            Node(node)->Owner().FindChild("View/Button/Icon/Preview/Ring")->GetComponent<Canvas::Graphic>();
+        EXPECT_EQ(border->GetMaterial()->GetShader()->Name(), NodeIconShaderName) << node;
+        EXPECT_EQ(border->GetMaterial()->GetFloat(Render::PropertyId("_IsOnlyBorder")), 1) << node;
+        return border->GetMaterial()->GetInt(Render::PropertyId("_IconType"));
+    };
+    EXPECT_EQ(ring("sunken_keep"), static_cast<int>(Rules::NodePreviewType::Default));
+    EXPECT_EQ(ring("lantern_camp"), static_cast<int>(Rules::NodePreviewType::Home));
     Render::Screen::SetSize(2400, 1080);
     StepFrames(2);
     Testing::Picture::Take("client/global_map/opened_wide");
@@ -189,6 +208,49 @@ TEST_F(GlobalMapRoad, ANodeRevealedByReputationComesOutOfItsFogAndATapUnlocksAnd
     EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
     EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId, id);
     Testing::Picture::Take("client/global_map/crypt_unlocked");
+}
+
+// Each bank of fog lies over its own nodes only: a node under another bank's clouds would stay hidden, revealed and
+// out of its own fog, until that other bank lifted too.
+TEST_F(GlobalMapRoad, EachFogsCloudsLeaveEveryOtherNodeInSight) {
+    OpenTheMap();
+    // Only the crypt's unlocking reveals the tower, and the north has lifted by then.
+    const std::pair<std::string_view, std::string_view> seenOnlyOnceLifted[] = {{"old_watchtower", "North"}};
+    const Render::Camera& camera = *MapCamera()->Camera;
+    for (const auto& found : Scenes::FindComponents(TypeId<FogController>())) {
+        const Handle<FogController> fog = found.As<FogController>();
+        const Handle<SceneObject> clouds = fog->Owner().FindChild("Clouds");
+        ASSERT_TRUE(clouds) << fog->Owner().Name();
+        for (const Handle<Render::MeshRenderer>& cloud : clouds->GetComponentsInChildren<Render::MeshRenderer>()) {
+            // The cloud's outline on the screen, taken as the ellipse inside the outline of its box.
+            const Bounds box = cloud->WorldBounds();
+            Vector2 low{std::numeric_limits<float>::max()};
+            Vector2 high{std::numeric_limits<float>::lowest()};
+            for (const float x : {box.Min().x, box.Max().x}) {
+                for (const float y : {box.Min().y, box.Max().y}) {
+                    for (const float z : {box.Min().z, box.Max().z}) {
+                        const Vector3 corner = camera.WorldToScreen({x, y, z});
+                        low = glm::min(low, Vector2{corner.x, corner.y});
+                        high = glm::max(high, Vector2{corner.x, corner.y});
+                    }
+                }
+            }
+            const Vector2 centre = (low + high) * 0.5f;
+            const Vector2 half = (high - low) * 0.5f;
+            for (const auto& [id, node] : Nodes()->Nodes) {
+                if (std::ranges::find(fog->NodeIds(), id) != fog->NodeIds().end() ||
+                    std::ranges::find(seenOnlyOnceLifted, std::pair<std::string_view, std::string_view>(
+                                                              node->Owner().Name(), fog->Owner().Name())) !=
+                        std::end(seenOnlyOnceLifted)) {
+                    continue;
+                }
+                const Vector2 offset =
+                    (OnScreen(node->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0}) - centre) / half;
+                EXPECT_GT(glm::dot(offset, offset), 1.0f)
+                    << node->Owner().Name() << " lies under a cloud of the " << fog->Owner().Name() << " fog";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -379,6 +379,9 @@ TEST_F(MazeEntrance, TheSeasonsResultShowsAsManyPlacesAsAreRewardedAndClosesInto
     EXPECT_TRUE(rows[0]->Owner().FindChild("Golden")->IsActiveSelf());
     EXPECT_TRUE(rows[1]->Owner().FindChild("Default")->IsActiveSelf());
     EXPECT_EQ(screen->GetCurrentFloorIndex(), 7) << "the tower waits for the window to close";
+    // The window is as high as its two rows and the note beneath them, all within it.
+    EXPECT_THAT(Testing::Player::FindTextFaults(Named("MazeSeasonResult")), testing::IsEmpty());
+    Testing::Picture::Take("maze_season_result_places");
 
     // A tap beside the window closes it as its cross does.
     Testing::Player::Tap(Vector2{60, 1000});

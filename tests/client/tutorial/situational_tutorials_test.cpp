@@ -12,6 +12,7 @@
 #include "model/flow/flow_events.h"
 #include "model/flow/load_operations_state.h"
 #include "model/items/interactable_object_selection_state.h"
+#include "model/locations/location_progress_state.h"
 #include "model/npcs/dialogue_service_interface.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
@@ -63,7 +64,8 @@ struct SituationalTutorials : Testing::ContainerTest {
             InitializeState(inGame), InitializeState(units), InitializeState::Of<Model::ScreenState>(),
             InitializeState::Of<Model::NotificationState>(), InitializeState::Of<State::QuestsState>(),
             InitializeState::Of<State::PlayerStorageState>(), InitializeState::Of<State::DiariesTrackingState>(),
-            InitializeState(MakeRef<State::PlayerLocationState>()));
+            InitializeState(MakeRef<State::PlayerLocationState>()),
+            InitializeState::Of<Model::LocationProgressState>());
         SetLife(Battle::LifeCycleType::Alive);
         group->Define(Testing::MakeRegistry<Rules::TutorialStepRegistry>(
             R"({"1": {}, "2": {}, "3": {}, "4": {}, "5": {"Conditions": {"NotificationTypes": ["PlayerStorage"]}},
@@ -251,19 +253,39 @@ TEST_F(SituationalTutorials, OpeningTheStorageWhileItsTutorialCannotBeginMarksIt
     EXPECT_TRUE(ActiveSteps().empty());
 }
 
-// The location is chosen before it loads, behind the transition screen: the second is counted from the end of its load.
-TEST_F(SituationalTutorials, ALocationsGoalIsExplainedASecondAfterThePlayerArrives) {
+// The location is chosen before it loads, behind the transition screen, and its task may be known only later still, as
+// where another member computes its world: the second is counted from the moment both the load and the task have come.
+TEST_F(SituationalTutorials, ALocationsGoalIsExplainedASecondAfterThePlayerSeesItsTask) {
     Put(R"(<LocationGoalTutorialController locationId="lantern_camp" steps="2"/>)");
     const auto enter = [&](std::string_view location) {
         store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>(location)},
                         Model::GameLogicLoadStateChangedEvent{.IsCompleted = false});
     };
     const auto loaded = [&] { store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true}); };
+    const auto task = [&](std::uint16_t opponents) {
+        store->Dispatch(Model::LocationProgressChangedEvent{.Value = {.OpponentsTotal = opponents}});
+    };
     enter("sunken_keep");
     loaded();
+    task(5);
     StepSeconds(1.2);
     EXPECT_TRUE(ActiveSteps().empty());
+
+    // Left before the task was known: the tip waits for the next visit.
+    task(0);
     enter("lantern_camp");
+    loaded();
+    StepSeconds(1.2);
+    EXPECT_TRUE(ActiveSteps().empty()) << "told before the task was known";
+    enter("sunken_keep");
+    task(5);
+    StepSeconds(1.2);
+    EXPECT_TRUE(ActiveSteps().empty()) << "the camp's tip was told in another location";
+
+    // Known before the load has ended, as in a world computed here.
+    task(0);
+    enter("lantern_camp");
+    task(4);
     StepSeconds(1.2);
     EXPECT_TRUE(ActiveSteps().empty()) << "told while the camp was still loading";
     loaded();
@@ -271,6 +293,24 @@ TEST_F(SituationalTutorials, ALocationsGoalIsExplainedASecondAfterThePlayerArriv
     EXPECT_TRUE(ActiveSteps().empty());
     StepSeconds(0.4);
     EXPECT_EQ(ActiveSteps(), (std::vector{std::pair{Step(2), 999}}));
+}
+
+// Where the task comes with the first news of the member that computes the world, long after the load.
+TEST_F(SituationalTutorials, ALocationsGoalWaitsForItsTaskToBeKnown) {
+    Put(R"(<LocationGoalTutorialController locationId="lantern_camp" steps="2"/>)");
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>("lantern_camp")},
+                    Model::GameLogicLoadStateChangedEvent{.IsCompleted = false});
+    store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+    StepSeconds(5);
+    EXPECT_TRUE(ActiveSteps().empty()) << "told with no task to point at";
+    EXPECT_FALSE(State::IsTutorialViewed(Tutorial(), "location_goal_tutorial"));
+    store->Dispatch(Model::LocationProgressChangedEvent{.Value = {.OpponentsTotal = 6}});
+    StepSeconds(0.8);
+    EXPECT_TRUE(ActiveSteps().empty());
+    StepSeconds(0.4);
+    EXPECT_EQ(ActiveSteps(), (std::vector{std::pair{Step(2), 999}}));
+    Deactivate(2);
+    EXPECT_TRUE(State::IsTutorialViewed(Tutorial(), "location_goal_tutorial"));
 }
 
 TEST_F(SituationalTutorials, ChangingSkillsIsExplainedForAClassThatPairsWithAMulticlass) {

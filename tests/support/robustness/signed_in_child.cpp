@@ -70,6 +70,11 @@ void StartAtHome(TutorialClient& client) {
     TutorialClient::WaitForTheLocation();
 }
 
+void SayWhoSignedIn() {
+    ClientProcessChild::Reached(
+        "user " + ClientStartTest::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+}
+
 bool ArriveAndSayWhatIsHeld(std::string_view location) {
     const bool isPastTheFirst = Scenes::Active().Name() != "ClassSelection";
     if (isPastTheFirst) {
@@ -92,8 +97,7 @@ bool ArriveAndSayWhatIsHeld(std::string_view location) {
         }
         TutorialClient::StepFrame();
     }
-    ClientProcessChild::Reached(
-        "user " + ClientStartTest::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+    SayWhoSignedIn();
     ClientProcessChild::Reached("holds " + ToString(HoldingsOf(*ClientStartTest::Find<IClientSideStore>())));
     return isPastTheFirst;
 }

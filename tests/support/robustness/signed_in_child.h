@@ -25,6 +25,9 @@ void Start(ClientStartTest& client);
 // start begins: a start in the tutorial's keep gives back the class's first pockets in place of what they hold.
 void StartAtHome(TutorialClient& client);
 
+// In a ClientProcess: says "user GUID", whom the start signed in as, which the kill loop reads.
+void SayWhoSignedIn();
+
 // Once started: unless the start was the first, waits for the location that it began in and goes from there into the
 // location of that name (and scene), when it names another; then waits until what the start and the arrival stored is
 // stored, and says whom it signed in as and what it holds. False for the first start, which begins at the class

@@ -16,6 +16,8 @@ class FogController final : public ObjectComponent {
 public:
     static bool IsFogLifted(const State::GlobalMapState& state, std::span<const Core::GlobalMapNodeId> nodeIds);
 
+    std::span<const Core::GlobalMapNodeId> NodeIds() const { return nodeIds; }
+
 private:
     void Init() override;
     void OnEnabled() override;

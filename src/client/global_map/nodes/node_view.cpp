@@ -12,6 +12,7 @@
 #include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/notification_state.h"
 #include "platform/animation/timeline_player.h"
+#include "platform/render/properties.h"
 #include "platform/render/screen.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/global_map/node_data.h"
@@ -23,6 +24,19 @@
 #include "ui/images/rank_preview.h"
 
 namespace Orvane::Client::GlobalMap {
+namespace {
+
+const Render::PropertyId& IconTypeId() {
+    static const Render::PropertyId id("_IconType");
+    return id;
+}
+
+const Render::PropertyId& IsOnlyBorderId() {
+    static const Render::PropertyId id("_IsOnlyBorder");
+    return id;
+}
+
+} // namespace
 
 void GlobalMapNodeButton::SetDisabled(bool value) {
     isDisabled = value;
@@ -104,6 +118,18 @@ void GlobalMapNodeIconUIComponent::ReadEntries() {
         const float height = GetHeight(type);
         previewLayout->SetPreferred(Canvas::Horizontal, height);
         previewLayout->SetPreferred(Canvas::Vertical, height);
+    }
+    if (borderMaterial && !borderInstance) {
+        borderInstance = MakeRef<Render::Material>(*borderMaterial);
+        borderInstance->SetFloat(IsOnlyBorderId(), 1);
+        for (const Handle<Canvas::Image>& element : targetBorderElements) {
+            if (element) {
+                element->SetMaterial(borderInstance);
+            }
+        }
+    }
+    if (borderInstance) {
+        borderInstance->SetInt(IconTypeId(), static_cast<int>(type));
     }
 }
 

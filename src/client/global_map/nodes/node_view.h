@@ -10,9 +10,11 @@
 #include "model/screens/notification_state.h"
 #include "platform/animation/declarations.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/layout_element.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
+#include "platform/render/material.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/global_map/node_registry.h"
@@ -140,11 +142,16 @@ class GlobalMapNodeIconUIComponent final
     Handle<UI::ViewToggler> readyToUnlockAnimation;
     Handle<UI::ViewToggler> reputationToggler;
     Color upgradableColor{0.94f, 0.72f, 0.29f};
+    // The images of the node's border draw with a copy of this material, made once, in the node's shape.
+    Ref<Render::Material> borderMaterial;
+    std::vector<Handle<Canvas::Image>> targetBorderElements;
     Handle<FractionReputation::ReputationRestrictionLevelUIComponent> reputationRestrictionUIComponent;
 
+    Ref<Render::Material> borderInstance;
+
     ORVANE_FIELDS(locationPreviewIcon, lockedIllustration, previewToHeight, previewLayout, questMarkerToggler,
-                  upgradeMarkerToggler, readyToUnlockAnimation, reputationToggler, upgradableColor,
-                  reputationRestrictionUIComponent)
+                  upgradeMarkerToggler, readyToUnlockAnimation, reputationToggler, upgradableColor, borderMaterial,
+                  targetBorderElements, reputationRestrictionUIComponent)
 };
 
 struct GlobalMapNodeDetailsCurrentState {

@@ -15,15 +15,39 @@
 
 namespace Orvane::Client::Tutorial {
 
+// The location is set once when it is chosen and again when its load begins; any other change of the player's place
+// while in the location is no new arrival.
 void LocationGoalTutorialController::OnLocationChanged(const StateChanged<State::PlayerLocationState>& change) {
-    arriving = change.State->CurrentLocationId == locationId;
+    if (change.State->CurrentLocationId != locationId) {
+        arrival = Arrival::None;
+    } else if (arrival == Arrival::None) {
+        arrival = Arrival::Loading;
+    }
 }
 
 void LocationGoalTutorialController::OnGameLogicLoaded(const Model::GameLogicLoadStateChangedEvent& loaded) {
-    if (!loaded.IsCompleted || !arriving) {
+    if (!loaded.IsCompleted) {
+        if (arrival == Arrival::Loaded) {
+            arrival = Arrival::Loading;
+        }
         return;
     }
-    arriving = false;
+    if (arrival == Arrival::Loading) {
+        arrival = Arrival::Loaded;
+        TryStart();
+    }
+}
+
+void LocationGoalTutorialController::OnProgressChanged(const StateChanged<Model::LocationProgressState>&) {
+    TryStart();
+}
+
+// The task is known once it counts opponents, as its bar is shown.
+void LocationGoalTutorialController::TryStart() {
+    if (arrival != Arrival::Loaded || locationProgressState->Progress.OpponentsTotal == 0) {
+        return;
+    }
+    arrival = Arrival::None;
     if (CanStartTutorial()) {
         StartSoon();
     }

@@ -2,6 +2,7 @@
 
 #include "client/tutorial/situational/situational_tutorial_controller.h"
 #include "model/flow/load_operations_state.h"
+#include "model/locations/location_progress_state.h"
 #include "platform/scene/routine.h"
 
 namespace Orvane::Model {
@@ -27,20 +28,31 @@ struct PlayerLocationState;
 
 namespace Orvane::Client::Tutorial {
 
-// Explains the goal of a location a second after the player sees it: the location is chosen before its load, which
-// the transition screen covers, so the second is counted from the end of the load.
+// Explains the goal of a location a second after the player sees it, pointing at the bar of its task. The location is
+// chosen before its load, which the transition screen covers, and where the location's world is computed by another
+// member of its room the task is known only once that member's first news has come, which can be long after the load,
+// or never in a world that stands still. So the second is counted from the moment both have come, and a tip whose bar
+// never came is not spent: it is told on a later visit.
 class LocationGoalTutorialController final : public SituationalTutorialController {
     std::string TutorialId() const override { return "location_goal_tutorial"; }
     void OnLocationChanged(const StateChanged<State::PlayerLocationState>& change);
     void OnGameLogicLoaded(const Model::GameLogicLoadStateChangedEvent& loaded);
+    void OnProgressChanged(const StateChanged<Model::LocationProgressState>& change);
+    void TryStart();
     Routine StartSoon();
 
-    Core::LocationId locationId;
-    // The player is on the way into the location, whose load has not ended yet.
-    bool arriving = false;
+    enum class Arrival {
+        None,    // elsewhere, or already told for this visit
+        Loading, // on the way in: the location's load has not ended yet
+        Loaded,  // in the location, its task not known yet
+    };
 
-    ORVANE_FIELDS(locationId)
-    ORVANE_HANDLERS(OnLocationChanged, OnGameLogicLoaded)
+    Core::LocationId locationId;
+    Need<Model::LocationProgressState> locationProgressState;
+    Arrival arrival = Arrival::None;
+
+    ORVANE_FIELDS(locationId, locationProgressState)
+    ORVANE_HANDLERS(OnLocationChanged, OnGameLogicLoaded, OnProgressChanged)
 };
 
 // Explains playing in a group on the panel of a raid's node.

@@ -27,10 +27,13 @@
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/base/exception.h"
 #include "platform/scene/component_search.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/items/player_containers.h"
+#include "state/containers/container_updates.h"
 #include "state/equipment/equipments_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
+#include "support/player_items/test_player.h"
 
 namespace Orvane::App {
 namespace {
@@ -148,6 +151,13 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     ExpectPointedAt(Chest);
     Road::LookAtBothSizes(pictures + "_chest_pointed_out");
 
+    // What a player brings from the keep: herbs, which the chest holds too, so that its button first tops them up.
+    {
+        const Ref<State::IStoreContainerUpdateContext> pockets =
+            Rules::GetPocketsContainer(*Road::Find<Rules::IPlayerItems>());
+        ASSERT_EQ(State::AddItem(*pockets, Testing::ItemOf("herb", 2), true), 0u);
+        pockets->Dispatch();
+    }
     Use(Chest, Vector3(0, 0, -1));
     ASSERT_EQ(Road::ActiveScreen(), ScreenType::EquipmentRepair);
     EXPECT_FALSE(IsActive("chest_intro")) << "the chest's tutorial began before the chest was mended";
@@ -167,11 +177,18 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     EXPECT_FALSE(IsActive("chest_intro")) << "a tap on the overlay does not go on";
     ASSERT_TRUE(IsActive("chest_take"));
     Road::StepSeconds(0.5);
-    // The text says what the framed button does, whichever of its ways it shows: each moves from the chest to the bag.
+    // The button first tops up the herbs in the bag and leaves the wood and ore: the step stays on it until it has
+    // taken them too.
     EXPECT_TRUE(Shows("The workbench wants its wood and ore: move them from the chest into your bag."));
-    EXPECT_EQ(Road::In<ChestScreen>("View/Panel/Bar/TakeAll/Label").GetComponent<Canvas::Text>()->GetText(),
-              "Take all");
+    const auto label = [] {
+        return Road::In<ChestScreen>("View/Panel/Bar/TakeAll/Label").GetComponent<Canvas::Text>()->GetText();
+    };
+    EXPECT_EQ(label(), "Top up stacks");
     Road::LookAtBothSizes(pictures + "_chest_take");
+    TapTheFramed(Road::In<ChestScreen>("View/Panel/Bar/TakeAll"));
+    Road::StepSeconds(0.5);
+    EXPECT_TRUE(IsActive("chest_take")) << "the step ended with the wood and ore still in the chest";
+    EXPECT_EQ(label(), "Take all");
     TapTheFramed(Road::In<ChestScreen>("View/Panel/Bar/TakeAll"));
     EXPECT_FALSE(IsActive("chest_take"));
     EXPECT_TRUE(Viewed("repaired_home_chest")) << "the chest's tutorial is not stored as seen";

@@ -35,6 +35,7 @@
 #include "client/item_widgets/quick_slots.h"
 #include "client/items_received/items_received_popup.h"
 #include "client/location_results/location_results_screen.h"
+#include "client/match_flow/location_transitions.h"
 #include "client/skills/skill_buttons.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
@@ -144,6 +145,8 @@ struct ChestRoad : MapRoad {
             return;
         }
         for (const char* skill : {"Skill1", "Skill2"}) {
+            // A step taken by the last cast may have reached the way out, whose question covers the buttons.
+            StayWhenAskedToLeave();
             Tap(*skills->Owner().FindChild(skill));
             StepFrames(2);
         }
@@ -376,6 +379,16 @@ struct ChestRoad : MapRoad {
     }
 
     static Ref<Battle::InteractionTargetState> Target() { return Store()->Get<Battle::InteractionTargetState>(); }
+
+    // The target is a way on into another location, such as the shrine's arch up into the pines.
+    static bool IsAWayOnTargeted() {
+        if (!Target() || !Target()->HasTarget || !Target()->TargetGroup) {
+            return false;
+        }
+        const SceneObject& target = Target()->TargetGroup->Owner();
+        return target.GetComponentInParents<Client::MatchFlow::LocationTransitionControllerBase>(true) ||
+               target.GetComponentInChildren<Client::MatchFlow::LocationTransitionControllerBase>(true);
+    }
 
     // The interact button, once it offers the object nearest the player, and what it opens.
     static void Use() {
@@ -740,11 +753,19 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
     ASSERT_NO_FATAL_FAILURE(ExpectThePlateClearOfTheOwnBar());
     // Remains that lie nearer than the chest are searched first. What opens nothing there, such as remains whose loot
     // is still on its way from the backend, the player steps past, to one side of the chest's front and then the other.
+    // A fight can end by the shrine's arch up into the pines, which is then offered before the chest: it would leave
+    // the crypt and its chest behind, so it is never used, and the player walks round to the chest's side away from it.
     const auto isTheChestTargeted = [&] {
         return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup();
     };
     for (int tries = 0; tries < 6 && !WaitFor(isTheChestTargeted, 60); ++tries) {
         ASSERT_TRUE(WaitFor([] { return Target() && Target()->HasTarget; }, 240)) << "the chest is not offered";
+        if (IsAWayOnTargeted()) {
+            const Vector3 away = at - Target()->TargetGroup->Owner().GetTransform().Position();
+            WalkTo(at + (glm::length(away) > 0.5f ? glm::normalize(away) : front) * 1.2f, 6);
+            StayWhenAskedToLeave();
+            continue;
+        }
         ASSERT_NO_FATAL_FAILURE(Use());
         const Rules::ScreenType opened = ActiveScreen();
         if (opened == Rules::ScreenType::UnitContainer || opened == Rules::ScreenType::BoxContainer) {

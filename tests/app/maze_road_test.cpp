@@ -254,7 +254,10 @@ TEST_F(MazeRoad, AWardenWhoseSeasonEndedCollectsItsPlaceAndSeesTheTowerSink) {
 
     // Closed beside the window, the tower sinks from the floor reached to the one that is kept.
     Tap(Vector2{60, 1000});
-    StepSeconds(6);
+    StepSeconds(0.3);
+    // The floors lost close in view as the tower scrolls down to the one kept.
+    Testing::Picture::Take("road_maze_season_sinking");
+    StepSeconds(5.7);
     EXPECT_TRUE(Testing::Player::FindText("The season has ended and the tower has sunk by 3 floors. Climb it again!"));
     Testing::Picture::Take("road_maze_season_sunk");
     TapText("Onward");

@@ -771,6 +771,26 @@ struct CampShopsRoad : CampRoad {
         StepFrames(3);
     }
 
+    // The drawn part of the first text of this name below the object.
+    static Rect InkOf(const SceneObject& object, std::string_view name) {
+        for (const Ref<SceneObject>& child : object.Children()) {
+            if (child->Name() == name) {
+                return Testing::Player::ScreenInkOf(*child->GetComponent<Canvas::Text>());
+            }
+            if (const Rect found = InkOf(*child, name); !found.IsEmpty()) {
+                return found;
+            }
+        }
+        return {};
+    }
+
+    // How far, on the screen, the shop's tier stands after the end of the name in the header of its screen.
+    template <class Root>
+    static float TierAfterName() {
+        const SceneObject& header = Part<Root>("View/Panel/Header");
+        return InkOf(header, "Tier").X - InkOf(header, "Name").Max().x;
+    }
+
     static void CloseTheItemsReceived() {
         if (Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived) {
             Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
@@ -829,6 +849,7 @@ TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     OpenShop("camp_smith", "Forge", Rules::ScreenType::Blacksmith);
     EXPECT_TRUE(FindText("Smith"));
     TakeBothPictures("npc_shops_forge");
+    EXPECT_LT(TierAfterName<Client::NpcShops::BlacksmithRootUIComponent>(), 48) << "the forge's tier stands apart";
     const std::uint32_t gold = Gold();
     const std::uint32_t ingots = Held("iron_ingot");
     const std::uint32_t wood = Held("wood");
@@ -861,6 +882,8 @@ TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "npcRepair_tutorial"});
     OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
     TakeBothPictures("npc_shops_repair");
+    EXPECT_LT(TierAfterName<Client::NpcShops::NpcRepairRootUIComponent>(), 96) << "the repairs' rank stands apart";
+    EXPECT_TRUE(FindText("Energy after the mend")) << "the second bar has no name";
     const int worn = WornItems();
     ASSERT_GE(worn, 1);
     const Rules::RepairEnergyData before = RepairEnergy();

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/camp_tutorials_road.h"
 #include "app/map_road.h"
 #include "app/shop_road.h"
 #include "battle/core/life/health_change.h"
@@ -372,9 +371,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     SetClockTo(Find<Core::ITimeProvider>()->Current().AddSeconds(2 * 86400), 0);
     MapRoad::OpenThePanelOf("lantern_camp");
     MapRoad::EnterFromThePanel("lantern_camp");
-    // Home from the market, the smith tells of his new crafts first, and then the day's reward is offered.
-    StepUntil([] { return MapRoad::Screen() == Rules::ScreenType::NpcDialogue; }, 600);
-    CampTutorials::ReadTheDialogueToItsEnd();
+    // Home again, the day's reward is offered (the smith told of his new crafts on the first visit).
     MapRoad::CloseWhatTheArrivalOpens();
     MapRoad::LeaveByTheMinimapFor("World map");
     MapRoad::WaitForTheMap();

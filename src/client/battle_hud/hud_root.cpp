@@ -620,7 +620,14 @@ void HUDRootUIComponent::OnQuickSlotClick(PresetSlot presetSlot) {
     const Ref<State::IStoreContainerUpdateContext> preset = playerInventoryUpdateContexts->GetPresetUpdateContext();
     const auto dispatch = preset->DispatchOnClose();
     const State::Slot item = State::GetPresetSlot(*currentState.PlayerInventoryState, presetSlot);
-    if (!item || State::IsEmpty(*item) || itemRegistry->Get(item->Id).Type != Configuration::ItemType::Consumable) {
+    if (!item || State::IsEmpty(*item)) {
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {.Position = Model::MessagePopupPosition::Default,
+                        .Message = localizationProvider->GetLocalizedString(quickSlotEmptyId)}});
+        Send<StaticGroup>(Model::ActionUnavailableSoundEvent{});
+        return;
+    }
+    if (itemRegistry->Get(item->Id).Type != Configuration::ItemType::Consumable) {
         return;
     }
     store->Dispatch(Model::ItemUsedEvent{.Id = item->Id});

@@ -330,6 +330,9 @@ private:
     Handle<Battle::TeamSignalCooldownButtonUIComponent> teamSignalButton;
     Core::UILocalizationId cantChangeWeaponWhenActionInProgressId;
     Core::UILocalizationId weaponLockedByClassRankId;
+    // Said when the key or tap of an open quick slot finds it empty, as when its potions ran out in a fight while more
+    // lie in the bag.
+    Core::UILocalizationId quickSlotEmptyId;
     ItemWidgets::ItemPreviewCurrentState preview;
 
     ORVANE_FIELDS(loadOperationsState, localizationProvider, timeProvider, mainCamera, target,
@@ -343,15 +346,15 @@ private:
                   pingUIComponent, batteryUIComponent, downloadButtonUIComponent, durabilityIndicator,
                   knockdownDisablerComponent, activeWeaponComponent, activePocketComponent, interactComponent,
                   skillsComponent, quickSlots, presetButton, sideMenuButton, teamSignalButton,
-                  cantChangeWeaponWhenActionInProgressId, weaponLockedByClassRankId, locationKindRegistry,
-                  locationQuestVisualRegistry, locationModifierVisualRegistry, mazeLocationsService, battleTicket,
-                  locationProgressComponent, killProgressComponent, locationModifiersUIComponent, restrictionsProvider,
-                  globalMapProvider, globalMapNodeRegistry, diaryRegistry, questRegistry, locationVisualRegistry,
-                  locationKindVisualRegistry, additionalLevelData, minimapLocationPreviewUIComponent,
-                  effectVisualConfigRegistry, unitStatusRegistries, classLevelExperienceRegistry, experienceComponent,
-                  pvpComponent, availableShopOffersService, shopScheduleService, shopButton, playerItems,
-                  activeNotifiersProvider, classUpgradeModifiersPresetRegistry, classUpgradeButtonRegistries,
-                  classUpgradeButton)
+                  cantChangeWeaponWhenActionInProgressId, weaponLockedByClassRankId, quickSlotEmptyId,
+                  locationKindRegistry, locationQuestVisualRegistry, locationModifierVisualRegistry,
+                  mazeLocationsService, battleTicket, locationProgressComponent, killProgressComponent,
+                  locationModifiersUIComponent, restrictionsProvider, globalMapProvider, globalMapNodeRegistry,
+                  diaryRegistry, questRegistry, locationVisualRegistry, locationKindVisualRegistry, additionalLevelData,
+                  minimapLocationPreviewUIComponent, effectVisualConfigRegistry, unitStatusRegistries,
+                  classLevelExperienceRegistry, experienceComponent, pvpComponent, availableShopOffersService,
+                  shopScheduleService, shopButton, playerItems, activeNotifiersProvider,
+                  classUpgradeModifiersPresetRegistry, classUpgradeButtonRegistries, classUpgradeButton)
     ORVANE_METHODS(OnClassClick)
 };
 

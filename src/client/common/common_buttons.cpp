@@ -122,6 +122,11 @@ void AdsButtonUIComponent::OnFrame() {
     activeText->SetText(UI::TimeUtils::FormatSecondsToString(remaining, currentState.LocalizationProvider, format));
 }
 
+bool MoveItemsButtonUIComponent::OnlyTopsUp() const {
+    return currentState.MoveType == State::ContainerMoveType::MoveByIdAndSubType ||
+           currentState.MoveType == State::ContainerMoveType::MoveByIdOnly;
+}
+
 void MoveItemsButtonUIComponent::OnCreate() {
     button->OnClick.Subscribe(this, [this] { currentState.OnClick(); });
 }

@@ -110,6 +110,11 @@ struct MoveItemsButtonCurrentState {
 
 // Moves all items, the stackable ones, or those like the selected.
 class MoveItemsButtonUIComponent final : public UI::UIComponent<MoveItemsButtonCurrentState> {
+public:
+    // Whether a press moves only what tops up the stacks of the other side, leaving the rest where it is.
+    bool OnlyTopsUp() const;
+
+private:
     void OnCreate() override;
     void OnRender() override;
 

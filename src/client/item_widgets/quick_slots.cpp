@@ -48,7 +48,9 @@ void QuickSlotUIComponent::OnRender() {
     cooldownRoot->SetActive(currentState.HasItem && internalState.IsOnCooldown);
     lockIcon->SetActive(!currentState.IsAvailable);
     const bool isVisible = currentState.HasItem && currentState.IsAvailable;
-    button->SetInteractable(isVisible && currentState.IsPlayerAlive);
+    // An open slot takes its tap and key even when empty, so that the HUD can say so: a player whose potions ran out
+    // in a fight would otherwise press it and see nothing happen.
+    button->SetInteractable(currentState.IsAvailable && currentState.IsPlayerAlive);
     viewToggler->SetVisible(isVisible);
 }
 

@@ -164,7 +164,8 @@ void CustomizationInfoUIComponent::OnRender() {
     if (!entry) {
         return;
     }
-    const bool isUnlocked = Battle::CustomizationUtils::IsUnlock(*currentState.CustomizationState, id);
+    // The empty slot, 0, is the player's own look, which no one has to unlock.
+    const bool isUnlocked = id.Value == 0 || Battle::CustomizationUtils::IsUnlock(*currentState.CustomizationState, id);
     const Configuration::ILocalizationProvider& texts = *currentState.Visuals->LocalizationProvider;
     lockRoot->SetActive(!isUnlocked);
     nameText->SetText(texts.GetLocalizedString(entry->NameStringId));

@@ -1,8 +1,12 @@
 #include "client/maze/maze_entrance_controllers.h"
 
+#include <optional>
+#include <utility>
+
 #include "client/maze/maze_match_utils.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/popups/popup_state.h"
+#include "platform/base/text/format.h"
 #include "rules/items/player_items_index.h"
 #include "services/rooms/network_client_factory.h"
 #include "services/rooms/room_services.h"
@@ -12,20 +16,36 @@ namespace Orvane::Client::Maze {
 
 namespace {
 
+// The fee set aside for the floor, when there is one.
+std::optional<State::LocationEnterPrice> FeeSetAside(IStore& store) {
+    const Ref<State::LocationEnterPriceState> prices = store.Get<State::LocationEnterPriceState>();
+    return prices ? prices->MazeLocationEnterPrice : std::nullopt;
+}
+
 // True when no fee is set aside.
 bool HoldsTheFeeSetAside(IStore& store, Rules::IPlayerItems& items) {
-    const Ref<State::LocationEnterPriceState> prices = store.Get<State::LocationEnterPriceState>();
-    const auto& fee = prices ? prices->MazeLocationEnterPrice : std::nullopt;
+    const std::optional<State::LocationEnterPrice> fee = FeeSetAside(store);
     return !fee || Rules::HoldsTheFee(items, fee->Id, fee->Count);
 }
 
 } // namespace
 
+std::string FeeLackingText(const Configuration::ILocalizationProvider& localization,
+                           const Rules::ItemVisualRegistry& visuals, Core::UILocalizationId format, Core::ItemId item) {
+    const Rules::ItemVisualEntry* visual = visuals.TryGet(item);
+    const std::string name =
+        visual ? localization.GetLocalizedString(visual->GetByRank(0).NameStringId) : std::string();
+    return FormatText(localization.GetLocalizedString(format), name);
+}
+
 void SayWhyTheFloorIsNotEntered(IStore& store, Rules::IPlayerItems& items,
-                                const Configuration::ILocalizationProvider& localization) {
-    const Core::UILocalizationId why = HoldsTheFeeSetAside(store, items) ? FloorClosedId : FloorFeeLackingId;
-    store.Dispatch(Model::PopupMessageAddedEvent{.Message = {.Position = Model::MessagePopupPosition::Default,
-                                                             .Message = localization.GetLocalizedString(why)}});
+                                const Configuration::ILocalizationProvider& localization,
+                                const Rules::ItemVisualRegistry& visuals) {
+    std::string why = HoldsTheFeeSetAside(store, items)
+                          ? localization.GetLocalizedString(FloorClosedId)
+                          : FeeLackingText(localization, visuals, FloorFeeLackingId, FeeSetAside(store)->Id);
+    store.Dispatch(Model::PopupMessageAddedEvent{
+        .Message = {.Position = Model::MessagePopupPosition::Default, .Message = std::move(why)}});
 }
 
 void OnlineMazeEntranceController::OnEntranceRequested(const Model::MazeEntranceRequested& request) {
@@ -47,7 +67,7 @@ Task<> OnlineMazeEntranceController::EnterAsync(std::uint16_t floorIndex) {
     }
     requestProcessing = false;
     if (!response.EntranceData) {
-        SayWhyTheFloorIsNotEntered(*store, *playerItems, *localizationProvider);
+        SayWhyTheFloorIsNotEntered(*store, *playerItems, *localizationProvider, *itemVisualRegistry);
         co_return;
     }
     const Services::MazeEntranceData& entrance = *response.EntranceData;
@@ -64,7 +84,7 @@ void NoServerMazeEntranceController::OnEntranceRequested(const Model::MazeEntran
         Log::Warning("The maze has no stages for floor {0}", request.RequestedFloorIndex);
     }
     if (stages.empty() || !HoldsTheFeeSetAside(*store, *playerItems)) {
-        SayWhyTheFloorIsNotEntered(*store, *playerItems, *localizationProvider);
+        SayWhyTheFloorIsNotEntered(*store, *playerItems, *localizationProvider, *itemVisualRegistry);
         return;
     }
     MazeMatchUtils::StartMatch(request.RequestedFloorIndex, stages, Group(), *matchSwitcher, nullptr,

@@ -5,6 +5,7 @@
 #include "client/common/utilities.h"
 #include "client/goods_packs/goods_pack_context.h"
 #include "client/goods_packs/goods_pack_element.h"
+#include "client/maze/maze_entrance_controllers.h"
 #include "client/maze/maze_floors_list.h"
 #include "client/maze/maze_leaderboard.h"
 #include "client/tooltips/client_info_tooltips.h"
@@ -145,8 +146,12 @@ void MazeEntranceScreenRootUIComponent::OnStateChanges() {
         return;
     }
     const std::uint16_t floor = GetCurrentFloorIndex();
-    const std::uint16_t max =
-        Max(floor, Model::MazeUtils::GetMaxMazeLevel(store->GetSnapshot<Model::MazeRuntimeState>()));
+    std::uint16_t max = Max(floor, Model::MazeUtils::GetMaxMazeLevel(store->GetSnapshot<Model::MazeRuntimeState>()));
+    // The tower grows while it is open but shrinks only when it opens again: the floors that a season's roll-back
+    // takes stay as locked floors and close in view, rather than vanishing before the player sees them go.
+    if (!isOpening && internalState.VisibleFloors) {
+        max = Max(max, internalState.MaxOpenedFloorIndex);
+    }
     if (max != internalState.MaxOpenedFloorIndex || !internalState.VisibleFloors) {
         internalState.VisibleFloors = UI::SharedList<MazeFloor>(CreateVisibleFloors(max));
         internalState.MaxOpenedFloorIndex = max;
@@ -331,12 +336,9 @@ void MazeEntranceScreenRootUIComponent::OnEnterButtonClicked() {
 
 // Nothing is set aside or asked for: the player is told which item the fee lacks, as the red count shows.
 void MazeEntranceScreenRootUIComponent::ShowFeeMissing(Core::ItemId item) {
-    const Rules::ItemVisualEntry* visual = itemVisualRegistry->TryGet(item);
-    const std::string name =
-        visual ? localizationProvider->GetLocalizedString(visual->GetByRank(0).NameStringId) : std::string();
     store->Dispatch(Model::PopupMessageAddedEvent{
         .Message = {.Position = Model::MessagePopupPosition::Default,
-                    .Message = FormatText(localizationProvider->GetLocalizedString(notEnoughFeeId), name)}});
+                    .Message = FeeLackingText(*localizationProvider, *itemVisualRegistry, notEnoughFeeId, item)}});
 }
 
 void MazeEntranceScreenRootUIComponent::OnOpenLeaderboardScreenButtonClicked() {

@@ -70,14 +70,30 @@ Vector3 QuestTargetCompass::GetClosestPathCorner() {
         return targetPosition;
     }
     const bool isPathUsable = pathStatus != Navigation::PathStatus::Invalid && pathCornersCount > 1;
-    if (shouldRecalculatePath || !isPathUsable || !IsInLineOfSight(pathCorners[1], CornerSightTolerance)) {
+    partialPathAge += Clock::DeltaTime();
+    const bool isShutWayDue =
+        pathStatus == Navigation::PathStatus::Partial && partialPathAge >= PartialPathRecheckSeconds;
+    if (shouldRecalculatePath || !isPathUsable || isShutWayDue ||
+        !IsInLineOfSight(pathCorners[1], CornerSightTolerance)) {
         UpdatePath();
         shouldRecalculatePath = false;
+        partialPathAge = 0;
     }
-    if (pathStatus == Navigation::PathStatus::Invalid || pathCornersCount < 2) {
-        Log::Warning("Path invalid");
+    // A way that is shut (a locked gate) leads only as near as it can, to a dead end that the player passes and the
+    // arrow then turns back to: the arrow points at the place itself until the way opens, which is looked for again
+    // now and then, as nothing else tells the arrow when a gate opens.
+    if (pathStatus == Navigation::PathStatus::Partial) {
         return targetPosition;
     }
+    if (pathStatus == Navigation::PathStatus::Invalid || pathCornersCount < 2) {
+        // Told once, not in every frame that the place stays out of reach.
+        if (!hasWarnedOfInvalidPath) {
+            Log::Warning("Path invalid");
+            hasWarnedOfInvalidPath = true;
+        }
+        return targetPosition;
+    }
+    hasWarnedOfInvalidPath = false;
     if (pathCornersCount > 2 && IsInLineOfSight(pathCorners[2], CornerSightTolerance)) {
         shouldRecalculatePath = true;
         return pathCorners[2];

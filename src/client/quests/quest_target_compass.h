@@ -14,7 +14,7 @@ class UnitNavigation;
 namespace Orvane::Client::Quests {
 
 // The arrow at the feet of the player that turns towards a place: straight at it while the way there is open on the
-// ground, else along the way round, at the next corner that leads to it.
+// ground, else along the way round, at the next corner that leads to it; straight at it again while no way leads there.
 class QuestTargetCompass final : public ObjectComponent {
 public:
     // A place within a hair of the present one changes nothing.
@@ -28,6 +28,8 @@ public:
     // How far from a place the ground is looked for, and how near a blocked sight may end to count as open.
     static constexpr float TargetSampleRadius = 3.5f;
     static constexpr float CornerSightTolerance = 0.01f;
+    // How often a way that was shut is looked for again.
+    static constexpr float PartialPathRecheckSeconds = 0.5f;
 
 private:
     void Init() override;
@@ -56,6 +58,8 @@ private:
     std::array<Vector3, MaxPathCorners> pathCorners{};
     int pathCornersCount = 0;
     bool shouldRecalculatePath = false;
+    float partialPathAge = 0;
+    bool hasWarnedOfInvalidPath = false;
 
     ORVANE_FIELDS(navigation, bonesProvider, view, groundOffset, rotationSpeed, rotationAngleThreshold)
     ORVANE_HANDLERS(OnSetTrackingCompass)

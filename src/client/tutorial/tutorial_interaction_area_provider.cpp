@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/render/hud/input/virtual_controls.h"
+#include "client/common/common_buttons.h"
 #include "model/tutorial/active_tutorial_interaction_areas_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
@@ -131,6 +132,14 @@ Routine TutorialInteractionAreaProvider::WaitForLayout() {
 void TutorialInteractionAreaProvider::OnClick() {
     if (!isActive || currentStepId.Value == 0) {
         return;
+    }
+    // A move button that only tops up stacks leaves the rest behind, as a chest whose herbs the bag already holds
+    // keeps its wood: a step about what the container holds ends with the press that takes the rest.
+    if (completeButton) {
+        const auto move = completeButton->GetComponent<Common::MoveItemsButtonUIComponent>();
+        if (move && move->OnlyTopsUp()) {
+            return;
+        }
     }
     if (registry->Get(currentStepId).InteractiveArea == areaType) {
         Model::TutorialUtils::DeactivateTutorialStep(currentStepId, *store, *stepsState);

@@ -224,6 +224,8 @@ void BattleScreens::DefineServices() {
                  {Core::IdOf<Core::UILocalizationId>("hud.signal.title"), "Signal your team"},
                  {Core::IdOf<Core::UILocalizationId>("hud.signal.help"), "Help me!"},
                  {Core::IdOf<Core::UILocalizationId>("hud.weapon_locked"), "A second weapon comes at class rank {0}"},
+                 {Core::IdOf<Core::UILocalizationId>("hud.quick_slot_empty"),
+                  "This quick slot is empty: drag a potion onto it in the loadout"},
                  {Skills::SkillBlockUtils::CLASS_LEVEL_RESTRICTION_ID, "Opens at class rank {0}"},
                  {Skills::SkillBlockUtils::COOLDOWN_RESTRICTION_ID, "Not ready yet"}});
     group->Define(MakeRef<Testing::TestTime>());

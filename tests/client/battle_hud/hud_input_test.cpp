@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <deque>
+
 #include <gtest/gtest.h>
 
 #include "battle/client/skill/skill_aim_state.h"
@@ -60,6 +63,23 @@ TEST_F(BattleScreens, AQuickSlotThatCoolsDownShowsItAndDrinksNothing) {
     Testing::Player::Tap(*slot.FindChild("Press"));
     StepFrames(2);
     EXPECT_EQ(potions(), 1u);
+
+    // The last potion drunk, the slot is empty; a tap is refused aloud and says where potions are put in.
+    Clock().BattleTime = 110;
+    StepFrames(2);
+    Testing::Player::Tap(*slot.FindChild("Press"));
+    StepFrames(2);
+    ASSERT_EQ(potions(), 0u);
+    EXPECT_FALSE(slot.FindChild("Item")->IsActiveInHierarchy());
+    const auto refusals = Add<Testing::Heard<Model::ActionUnavailableSoundEvent>>();
+    Clock().BattleTime = 115;
+    Testing::Player::Tap(*slot.FindChild("Press"));
+    StepFrames(2);
+    EXPECT_EQ(refusals->Events.size(), 1u) << "an empty slot took the tap in silence";
+    const std::deque<Model::PopupMessage>& notes = store->Get<Model::PopupState>()->MessagesQueue;
+    EXPECT_TRUE(std::ranges::any_of(notes, [](const Model::PopupMessage& note) {
+        return note.Message == "This quick slot is empty: drag a potion onto it in the loadout";
+    })) << "nothing tells the player why no potion was drunk";
 }
 
 // The warden's third skill opens at class rank 2. At rank 1 its button wears the rank badge; a press plays the refusal

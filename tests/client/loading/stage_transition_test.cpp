@@ -123,6 +123,10 @@ TEST_F(StageTransition, CoversTheLoadOfALocationOfTheMapOnceTheClientHasStarted)
     ASSERT_TRUE(IsShown("Root"));
     EXPECT_EQ(TextOf("Name"), "Sunken Keep II");
     EXPECT_EQ(TextOf("Band"), "Sunken Keep II Sunken Keep II Sunken Keep II Sunken Keep II");
+    // Shrunk to fit, four names read as a title said four times; the frieze keeps its size and runs past both edges.
+    auto& band = Get<Canvas::Text>("Band");
+    EXPECT_EQ(band.GetLayout().FontSize(), band.FontSize()) << "the band shrinks to fit";
+    EXPECT_GT(band.PreferredWidth(), band.GetRect().LocalRect().Width + 400) << "the band is cut off by neither edge";
     EXPECT_EQ(TextOf("MatchType"), "") << "a solo run needs no word for its kind";
     EXPECT_FALSE(IsShown("Illustration")) << "a location without a picture shows the backdrop, not an empty frame";
     EXPECT_FALSE(IsShown("SupportButton")) << "a game without support settings offers none";

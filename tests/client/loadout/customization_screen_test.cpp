@@ -129,7 +129,11 @@ TEST_F(CustomizationScreen, ALockedSuitIsTriedOnWithWhereToGetItAndIsNotStored) 
     EXPECT_EQ(TextUnder("Suit", "Description"), "Comes in the starter kit.");
     EXPECT_FALSE(Under("Head", "Lock").IsActiveInHierarchy()) << "the worn head is owned";
     EXPECT_EQ(TextUnder("Head", "Description"), "Hair the colour of a camp fire, worn long down the back.");
-    EXPECT_FALSE(Under("Backpack", "View").IsActiveInHierarchy()) << "no backpack is tried on";
+    // No backpack is tried on: its panel names the player's own look, which is owned, rather than standing empty.
+    EXPECT_TRUE(Under("Backpack", "View").IsActiveInHierarchy()) << "the empty slot's panel is blank";
+    EXPECT_EQ(TextUnder("Backpack", "Text"), "Your own look");
+    EXPECT_EQ(TextUnder("Backpack", "Description"), "Nothing is worn over it. Tap a look to try it on.");
+    EXPECT_FALSE(Under("Backpack", "Lock").IsActiveInHierarchy()) << "the own look wears a lock";
 
     root->Back();
     StepFrame();

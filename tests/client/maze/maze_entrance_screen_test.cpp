@@ -17,6 +17,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/user/user_storage.h"
+#include "platform/animation/timeline_player.h"
 #include "platform/base/async/completion_source.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
@@ -335,8 +336,14 @@ TEST_F(MazeEntrance, ASeasonsEndShowsTheFloorReachedThenRollsBackAndTellsTheFloo
     EXPECT_FLOAT_EQ(EnterAlpha(), 0.5f);
 
     store->Dispatch(Model::AddMazeSeasonRewardEvent{}, Model::MazeSeasonRewardCollectedUIEvent{});
-    StepSeconds(0.5);
+    StepFrame();
     EXPECT_EQ(screen->GetCurrentFloorIndex(), 2);
+    // The five floors lost stay in the tower and close there, as it scrolls down to the floor kept.
+    ASSERT_EQ(ShownFloors().front(), "8") << "the floors lost vanished before they closed";
+    const SceneObject& closing = *FloorRow("8").Parent()->Parent()->Parent();
+    ASSERT_EQ(closing.Name(), "Closed");
+    EXPECT_TRUE(closing.GetComponent<Animation::TimelinePlayer>()->IsPlaying());
+    StepSeconds(0.5);
     // The roll-back plays: nothing leaves or enters meanwhile.
     screen->Back();
     StepFrame();

@@ -14,6 +14,7 @@
 #include "platform/base/async/completion_source.h"
 #include "platform/base/exception.h"
 #include "relay/codecs/codec_registry.h"
+#include "rules/client_core/item_visual_registry.h"
 #include "rules/maze/maze_abilities_registry.h"
 #include "rules/maze/maze_locations_provider.h"
 #include "services/ratings/rating_provider.h"
@@ -82,11 +83,13 @@ struct NobodyId final : Model::IUserIdProvider {
     Core::UserId GetUserId() const override { return {}; }
 };
 
+constexpr Core::UILocalizationId GoldNameId{2};
+
 // Each text reads as its id's name.
 struct NamedTexts final : Configuration::ILocalizationProvider {
     const std::string& GetLocalizedString(Core::UILocalizationId id) const override {
-        static const std::string closed = "closed", noFee = "no fee", other = "other";
-        return id == FloorClosedId ? closed : id == FloorFeeLackingId ? noFee : other;
+        static const std::string closed = "closed", noFee = "no {0}", gold = "gold", other = "other";
+        return id == FloorClosedId ? closed : id == FloorFeeLackingId ? noFee : id == GoldNameId ? gold : other;
     }
 };
 
@@ -94,6 +97,7 @@ struct MazeFlow : Testing::ContainerTest {
     MazeFlow() {
         player.DefineIn(*group);
         DefineNew<NamedTexts>();
+        Configure<Rules::ItemVisualRegistry>(R"({"gold": {"VisualParameters": {"NameStringId": 2}}})");
         store->Dispatch(InitializeState::Of<Model::PopupState>(),
                         InitializeState::Of<State::LocationEnterPriceState>());
     }
@@ -137,7 +141,8 @@ TEST_F(MazeFlow, TheOnlineEntranceSendsOneCallAtATimeAndHearsAgainAfterAFailure)
     EXPECT_EQ(rooms->Floors, (std::vector{3, 5, 6}));
 }
 
-// A floor that the backend refuses says why: for want of the fee set aside for it, or as closed. Nothing is entered.
+// A floor that the backend refuses says why: for want of the fee set aside for it, named as the entrance screen names
+// it, or as closed. Nothing is entered.
 TEST_F(MazeFlow, ARefusedFloorSaysWhyOnline) {
     const auto rooms = DefineNew<HeldRooms>();
     DefineNew<NoMatches>();
@@ -147,7 +152,7 @@ TEST_F(MazeFlow, ARefusedFloorSaysWhyOnline) {
     player.Give("gold", 9);
     group->Send(Model::MazeEntranceRequested::WithFloorIndex(1));
     rooms->Answer.TrySetResult({.IsError = true});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"no fee"}) << "9 gold of the 10 set aside";
+    EXPECT_EQ(Messages(), std::vector<std::string>{"no gold"}) << "9 gold of the 10 set aside";
     store->Dispatch(Model::PopupMessagesClearedEvent{});
     player.Give("gold", 1);
     group->Send(Model::MazeEntranceRequested::WithFloorIndex(1));
@@ -269,7 +274,7 @@ TEST_F(MazeFlow, ALocalFloorWhoseFeeIsNotHeldIsNotEnteredAndSaysWhy) {
     Add<NoServerMazeEntranceController>();
     store->Dispatch(State::SetMazeEntranceFeeEvent{.Price = {.Id = Testing::ItemIdOf("gold"), .Count = 10}});
     group->Send(Model::MazeEntranceRequested::WithFloorIndex(0));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"no fee"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"no gold"});
     EXPECT_EQ(matches->Asked, 0);
     player.Give("gold", 10);
     group->Send(Model::MazeEntranceRequested::WithFloorIndex(0));

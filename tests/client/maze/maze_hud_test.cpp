@@ -103,6 +103,18 @@ TEST_F(MazeHud, TheClockShowsTheWholeFloorUntilTheServersTimeIsKnownThenTicksAnd
     EXPECT_FALSE(Shown("View/Timer/Clock"));
 }
 
+// Between two stages the floor's clock stands still: greyed, beside the two bars of a pause.
+TEST_F(MazeHud, APausedClockShowsThePauseSign) {
+    ShowOnAFloor();
+    clock->InBattle = true;
+    clock->Now = 160;
+    SetTimer({.StartTime = {100}, .Pause = {.StartTime = 150, .EndTime = 1e9f}});
+    StepFrame();
+    EXPECT_TRUE(Shown("View/Timer/Clock/Pause"));
+    EXPECT_EQ(Get<Canvas::Text>("Text").GetColor().ToHexRgb(), "8792A8") << "the paused clock is not greyed";
+    Testing::Picture::Take("maze_hud_paused");
+}
+
 TEST_F(MazeHud, TheGoalFollowsTheStageAndTheRowCountsTheAbilitiesTaken) {
     ShowOnAFloor();
     SetStage(0, 2, 1);

@@ -20,6 +20,7 @@
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
 #include "relay/codecs/codec_registry.h"
+#include "rules/client_core/item_visual_registry.h"
 #include "rules/maze/maze_abilities_registry.h"
 #include "rules/maze/maze_locations_provider.h"
 #include "rules/maze/maze_registry.h"
@@ -168,6 +169,7 @@ struct OnlineMazeFloor : Testing::OnlineStoreTest {
 TEST_F(OnlineMazeFloor, TheRoomServiceSeatsTheFloorAndTheRoomsResultIsRewardedByTheBackend) {
     // What a refused floor would say why with.
     DefineNew<NoTexts>();
+    Configure<Rules::ItemVisualRegistry>();
     const Testing::TestPlayer player(store);
     player.DefineIn(*group);
     Add<OnlineMazeEntranceController>();

@@ -28,6 +28,7 @@
 #include "rules/quests/quest_tracking_config_registry.h"
 #include "state/quests/quests_state.h"
 #include "support/battle/root_bone.h"
+#include "support/expected_log.h"
 
 namespace Orvane::Client::Quests {
 namespace {
@@ -124,6 +125,43 @@ TEST_F(QuestCompass, TheCompassBendsRoundAWallToATargetBehindIt) {
     MovePlayer({6, 0, 5});
     StepSeconds(0.5);
     ExpectFacing(Facing(), Normalize(Vector3(-6, 0, 5)));
+}
+
+// A target in a room whose door is shut (the keep's gate before its lever) has no way to it: the way as near as it can
+// leads to a dead end that the player walks past, and the arrow turned round there. It points at the target itself, and
+// along the way once the door opens.
+TEST_F(QuestCompass, ATargetBehindAShutDoorIsPointedAtStraightUntilTheDoorOpens) {
+    Navigation::Mesh& mesh = Navigation::Mesh::Default();
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({-14, 1, 14}, {1, 2, 9})));
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({-6, 1, 14}, {1, 2, 9})));
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({-10, 1, 18}, {9, 2, 1})));
+    const Navigation::Mesh::PieceId door =
+        mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({-10, 1, 10}, {9, 2, 1})));
+    Unit("skeleton", {-10, 0, 14});
+    for (const Vector3& player : {Vector3(0, 0, 0), Vector3(6, 0, 12), Vector3(-2, 0, 16), Vector3(-18, 0, 8)}) {
+        MovePlayer(player);
+        StepSeconds(0.5);
+        ASSERT_TRUE(IsShown());
+        ExpectFacing(Facing(), Normalize(AlongPlane(Vector3(-10, 0, 14) - player, Axis::Up)));
+    }
+
+    // From beside the room the way in now goes round to the open door, to the south.
+    mesh.Remove(door);
+    MovePlayer({-2, 0, 16});
+    StepSeconds(1);
+    const Vector3 facing = Facing();
+    EXPECT_GT(AngleBetween(facing, Normalize(Vector3(-8, 0, -2))), 20.0f) << "it still points through the wall";
+    EXPECT_LT(facing.z, -0.3f) << fmt::format("it does not lead to the door: {0}", facing);
+}
+
+// A target with no ground near it cannot be led to: the arrow points straight at it and says so once.
+TEST_F(QuestCompass, ATargetOffTheGroundIsPointedAtStraightAndWarnedOfOnce) {
+    const ExpectedLog warnings(LogLevel::Warning, "Path invalid");
+    Unit("skeleton", {0, 0, 30});
+    StepSeconds(2);
+    ASSERT_TRUE(IsShown());
+    ExpectFacing(Facing(), Axis::Forward);
+    EXPECT_EQ(warnings.Count(), 1);
 }
 
 TEST_F(QuestCompass, AnotherPlayersUnitNeverShowsTheCompass) {

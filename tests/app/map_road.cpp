@@ -51,6 +51,7 @@
 #include "support/backend/seeded_players.h"
 #include "support/canvas/player.h"
 #include "support/location/waiting_components.h"
+#include "support/render/picture.h"
 #include "ui/notifications/loading_notification.h"
 
 namespace Orvane::App {
@@ -66,6 +67,12 @@ const Handle<Client::GlobalMap::GlobalMapFocusCameraController> MapFocus() {
         throw KeyNotFoundException("The global map is not there");
     }
     return found.front().As<Client::GlobalMap::GlobalMapFocusCameraController>();
+}
+
+// The deep blue of the sea round the land and of the sky beyond it, lit or not; the land, its fells and peaks are
+// green, brown or grey.
+bool IsSea(const Color& color) {
+    return color.b > color.r + 0.12f && color.b > color.g + 0.06f;
 }
 
 bool OnTheMap() {
@@ -343,7 +350,8 @@ void MapRoad::ExpectEveryNodeClearOfTheHubWhereverTheMapOpens() {
             parts.push_back(&*part);
         }
     }
-    // Beside the hub, the quick group's button (where it shows once the player may search) and the chat's.
+    // Beside the hub, the quick group's button and the chat's. The quick group's shows signed in once a place of
+    // parties is open; where it would stand is kept clear whether it shows or not.
     const Handle<Client::MatchMaking::FastPartySearchRootUIComponent> quickGroup =
         Scenes::FindComponent<Client::MatchMaking::FastPartySearchRootUIComponent>();
     ASSERT_TRUE(quickGroup) << "the map has no quick group";
@@ -363,6 +371,12 @@ void MapRoad::ExpectEveryNodeClearOfTheHubWhereverTheMapOpens() {
         for (const std::string& over : nodes) {
             MapCamera()->CameraTargetTransform->SetPosition(NodePosition(over));
             StepFrames(2);
+            // Below the hub the land reaches the top of the screen, with no more than a coast of sea at its sides: the
+            // map reads as a map.
+            const Rect belowTheHub{0, 780, static_cast<float>(width), 150};
+            const int sea = Testing::Picture::Take().Count(IsSea, belowTheHub);
+            EXPECT_LT(sea, static_cast<int>(belowTheHub.Width * belowTheHub.Height / 5))
+                << "the sea fills the top of the screen when the map opens over " << over << " at " << width;
             for (const std::string& name : nodes) {
                 const SceneObject& view = *Node(name)->Owner().FindChild("View");
                 for (const char* path : {"Button", "Name", "Rank", "Button/Icon/Marks/Reputation"}) {

@@ -73,7 +73,8 @@ struct MapRoad : Road {
     static Handle<Client::GlobalMap::GlobalMapMoveCameraController> MapDrag();
     static Ref<Client::GlobalMap::GlobalMapCamera> MapCamera();
     // Wherever the map opens, over each of its places in turn, at both widths: every revealed node that shows, its
-    // picture, name, rank and renown badge, stands clear of the hub's reputations, keys, currencies and buttons.
+    // picture, name, rank and renown badge, stands clear of the hub's reputations, keys, currencies and buttons and of
+    // the quick group's button, and the land reaches up to the hub.
     static void ExpectEveryNodeClearOfTheHubWhereverTheMapOpens();
 
     // A tap on the node; a locked node is unlocked by it, and its panel opens a moment later.

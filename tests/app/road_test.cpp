@@ -1870,6 +1870,8 @@ TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     EXPECT_TRUE(StateOf("hollow_crypt").IsEnabled) << "the renown of the borderland did not reveal the crypt";
     EXPECT_TRUE(StateOf("hollow_crypt").IsLocked);
     EXPECT_FALSE(StateOf("whispering_pines").IsEnabled);
+    EXPECT_FALSE(Node("hollow_crypt")->Owner().FindChild("View/Button/Icon/Marks/Reputation")->IsActiveInHierarchy())
+        << "the crypt asks no renown, yet its badge asks for some";
     StepUntil([] { return StateOf("hollow_crypt").IsFogDisabled; }, 900);
     Testing::Picture::Take("road_warden_crypt_revealed");
     OpenThePanelOf("hollow_crypt");
@@ -1901,6 +1903,12 @@ TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     // The pines are a farm, whose record lives in the client for one visit only: what falls there stands again on
     // the next. The first visit tells of their task.
     OpenThePanelOf("whispering_pines");
+    // A farm's panel tells in prose, in place of a battle's ranks and drops, what the wood gives, its chest too, of
+    // which the question on leaving early speaks.
+    EXPECT_TRUE(ShownInPanel("View/Panel/Description/Prose"));
+    EXPECT_NE(TextInPanel("View/Panel/Description/Prose/Body").find("chest"), std::string::npos)
+        << "the pines' panel does not tell of their chest";
+    LookAtBothSizes("road_warden_pines_panel");
     EnterFromThePanel("whispering_pines");
     EXPECT_EQ(Owned("gold"), gold - 30) << "the pines are free";
     StepUntil([] { return CampTutorials::IsActive("pines_goal"); }, 300);

@@ -106,7 +106,11 @@ void StageTransitionRootUIComponent::OnStateChanges() {
         }
         return;
     }
-    ShowLocation();
+    if (loads->IsLoadingGlobalMap) {
+        ShowTheGlobalMap();
+    } else {
+        ShowLocation();
+    }
 }
 
 void StageTransitionRootUIComponent::ShowLocation() {
@@ -120,11 +124,22 @@ void StageTransitionRootUIComponent::ShowLocation() {
     }
     const std::string localized = visual ? localizationProvider->GetLocalizedString(visual->NameId) : std::string();
     const int tier = Model::GlobalMapNodeUtils::GetNodeTier(*globalMapProvider, location, *restrictionsProvider);
-    const std::string name = fmt::format("{0} {1}", localized, Core::NumbersUtils::ToRoman(tier));
+    ShowName(fmt::format("{0} {1}", localized, Core::NumbersUtils::ToRoman(tier)));
+    matchType->SetText(MatchKindText(locationRegistry->TryGet(location)));
+}
+
+// The location last stood in is still the current one while the map loads: the screen names the map instead, with no
+// tier and no kind of match, over its backdrop.
+void StageTransitionRootUIComponent::ShowTheGlobalMap() {
+    illustration->Owner().SetActive(false);
+    ShowName(localizationProvider->GetLocalizedString(globalMapNameId));
+    matchType->SetText({});
+}
+
+void StageTransitionRootUIComponent::ShowName(const std::string& name) {
     for (const Handle<Canvas::Text>& text : locationNames) {
         text->SetText(name);
     }
-    matchType->SetText(MatchKindText(locationRegistry->TryGet(location)));
     std::string repeated = name;
     for (int count = 1; count < RepeatedNameCount; ++count) {
         repeated += ' ';

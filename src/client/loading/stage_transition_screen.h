@@ -102,6 +102,8 @@ private:
     void OnRender() override;
 
     void ShowLocation();
+    void ShowTheGlobalMap();
+    void ShowName(const std::string& name);
     std::string MatchKindText(const Rules::LocationEntry* location) const;
 
     Need<Rules::GlobalMapProvider> globalMapProvider;
@@ -132,13 +134,15 @@ private:
     std::vector<Handle<Canvas::Text>> locationNames;
     Handle<Canvas::Text> repeatedNames;
     Handle<ContentDelivery::DownloadButtonUIComponent> downloadButtonUIComponent;
+    // The name shown on the way to the global map, which is no location of its own.
+    Core::UILocalizationId globalMapNameId;
 
     ORVANE_FIELDS(globalMapProvider, fractionVisualRegistry, classRegistry, classVisualRegistry, roleVisualRegistry,
                   globalMapNodeRegistry, globalMapNodeVisualRegistry, locationRegistry, locationVisualRegistry,
                   tooltipRegistry, supportConfigRegistry, locationKindVisualRegistry, restrictionsProvider,
                   diariesState, localizationProvider, battleTicket, groupBuilderState, root, tooltipComponent,
                   supportButton, supportMessage, communityButton, illustration, matchType, locationNames, repeatedNames,
-                  downloadButtonUIComponent)
+                  downloadButtonUIComponent, globalMapNameId)
     ORVANE_METHODS(OpenSupportConfirmDialog, OpenSupport)
 };
 

@@ -82,6 +82,9 @@ void LocationChangeElementUIComponent::OnRender() {
     illustration->Owner().SetActive(currentState.Illustration.IsSet());
     illustration->SetReference(currentState.Illustration);
     icon->SetReference(currentState.Icon);
+    if (tutorialInteractionAreaProvider) {
+        tutorialInteractionAreaProvider->SetParameterId(currentState.LocationId.Value);
+    }
     questIndicatorToggler->SetVisible(currentState.IsQuestLocation);
 }
 
@@ -154,7 +157,7 @@ void LocationChangeElementsContainerUIComponent::OnStateChanges() {
             element.Icon = globalMapIcon;
             element.LabelString = services.LocalizationProvider->GetLocalizedString(globalMapLabelId);
             element.IsQuestLocation = isGlobalMapTarget;
-            UpdateComponent(views[index], std::move(element));
+            UpdateComponent(views[index], element);
             continue;
         }
         element.IsCurrentLocation = place.LocationId == current;
@@ -171,7 +174,7 @@ void LocationChangeElementsContainerUIComponent::OnStateChanges() {
             element.IsQuestLocation =
                 !isGlobalMapTarget && !element.IsLocked && !element.IsCurrentLocation && globalMapNodes.Contains(*node);
         }
-        UpdateComponent(views[index], std::move(element));
+        UpdateComponent(views[index], element);
     }
 }
 

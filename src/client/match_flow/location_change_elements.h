@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/ids/ids.h"
 #include "core/time/time_provider_interface.h"
@@ -138,9 +139,11 @@ class LocationChangeElementUIComponent final : public UI::UIComponent<LocationCh
     Handle<LocationChangeEnergyInfoUIComponent> energyInfo;
     Handle<Canvas::Button> button;
     Handle<UI::ViewToggler> questIndicatorToggler;
+    // A tutorial step points at one place by its location id.
+    Handle<Tutorial::TutorialInteractionAreaProvider> tutorialInteractionAreaProvider;
 
     ORVANE_FIELDS(rootGroup, lockedAlpha, illustration, icon, labelText, lockRoot, lockIconRoot, currentLocationRoot,
-                  energyInfo, button, questIndicatorToggler)
+                  energyInfo, button, questIndicatorToggler, tutorialInteractionAreaProvider)
 };
 
 struct LocationChangeElementsCurrentState {

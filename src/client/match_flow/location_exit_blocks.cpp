@@ -58,6 +58,7 @@ void LocationExitZoneBlockController::Apply(const Model::LocationExitBlockState&
 void ExitLocationUICloseController::OnExitBattle(const Model::ExitBattle&) {
     store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    dialogueOrchestratorService->ClearAndCloseDialogue();
 }
 
 } // namespace Orvane::Client::MatchFlow

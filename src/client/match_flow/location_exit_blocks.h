@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "client/match_flow/location_exit_controllers.h"
+#include "client/npc/dialogue_orchestration.h"
 #include "model/match/battle_exit_events.h"
 #include "model/party/custom_party_states.h"
 #include "model/screens/notification_state.h"
@@ -48,13 +49,15 @@ class LocationExitZoneBlockController final : public ObjectComponent {
     ORVANE_HANDLERS(OnBlockChanged)
 };
 
-// Closes what is open over the battle when the battle is left.
+// Closes what is open over the battle when the battle is left, and the dialogues shown or waiting, which would
+// otherwise open over the next location.
 class ExitLocationUICloseController final : public ObjectComponent {
     void OnExitBattle(const Model::ExitBattle&);
 
     Need<IStore> store;
+    Need<Npc::DialogueOrchestratorService> dialogueOrchestratorService;
 
-    ORVANE_FIELDS(store)
+    ORVANE_FIELDS(store, dialogueOrchestratorService)
     ORVANE_HANDLERS(OnExitBattle)
 };
 

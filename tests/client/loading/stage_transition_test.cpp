@@ -64,7 +64,8 @@ struct StageTransition : Testing::UITest {
             {IdOf<UILocalizationId>("aim.text"), "Hold a skill and drag to aim it."},
             {IdOf<UILocalizationId>("potion"), "Heal in a pinch"},
             {IdOf<UILocalizationId>("potion.text"), "A potion in a quick slot heals you."},
-            {IdOf<UILocalizationId>("loading.stage"), "Stage {0}"}}));
+            {IdOf<UILocalizationId>("loading.stage"), "Stage {0}"},
+            {IdOf<UILocalizationId>("exit.global_map"), "World map"}}));
         group->Define(Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(
             R"({"1": {"StartTier": 1, "StartRank": 1, "LocationByRank": {"DefaultValue": 10}},
                 "2": {"StartTier": 1, "StartRank": 1, "LocationByRank": {"DefaultValue": 12}}})"));
@@ -137,6 +138,25 @@ TEST_F(StageTransition, CoversTheLoadOfALocationOfTheMapOnceTheClientHasStarted)
     LoadTheGameLogic(true);
     EXPECT_FALSE(IsShown("Root"));
     EXPECT_EQ(builder->GetProgress().PendingActivatorName, "") << "the next load counts its own steps";
+}
+
+TEST_F(StageTransition, OnTheWayToTheMapItNamesTheMapAndNotThePlaceLeft) {
+    group->Define(Model::BattleTicket{.MatchType = Rules::MatchType::Raid});
+    Show(R"(<Use from="ui/loading/stage_transition"/>)");
+    LoadTheGameLogic(true);
+    store->Dispatch(Model::LoadingOnGlobalMapStateChangedEvent{.IsGlobalMapLoading = true});
+    LoadTheGameLogic(false);
+    ASSERT_TRUE(IsShown("Root"));
+    EXPECT_EQ(TextOf("Name"), "World map");
+    EXPECT_EQ(TextOf("Band"), "World map World map World map World map");
+    EXPECT_EQ(TextOf("MatchType"), "") << "the map is no match";
+    EXPECT_FALSE(IsShown("Illustration"));
+    LoadTheGameLogic(true);
+
+    store->Dispatch(Model::LoadingOnGlobalMapStateChangedEvent{.IsGlobalMapLoading = false});
+    LoadTheGameLogic(false);
+    EXPECT_EQ(TextOf("Name"), "Sunken Keep II") << "the next location is named again";
+    EXPECT_EQ(TextOf("MatchType"), "Raid");
 }
 
 TEST_F(StageTransition, EachOpeningShowsTheOtherHint) {

@@ -4,9 +4,11 @@
 #include "client/match_flow/location_exit_controllers.h"
 #include "client/match_flow/location_exit_utils.h"
 #include "client/match_flow/module.h"
+#include "client/npc/dialogue_orchestration.h"
 #include "core/container/static_group.h"
 #include "model/match/battle_exit_events.h"
 #include "model/match/location_requests.h"
+#include "model/npcs/npc_dialogue_state.h"
 #include "model/party/custom_party_states.h"
 #include "model/popups/popup_state.h"
 #include "model/popups/text_popup_state.h"
@@ -216,16 +218,21 @@ TEST_F(LocationExit, APartyRequestClosesTheWindowAndTheWayOutUntilItEnds) {
 
 TEST_F(LocationExit, LeavingTheBattleClosesWhatIsOpenOverIt) {
     Enter(Dungeon, true);
-    store->Dispatch(InitializeState(MakeRef<Model::ScreenState>()));
+    store->Dispatch(InitializeState(MakeRef<Model::ScreenState>()), InitializeState::Of<Model::NPCDialogueState>());
+    const Ref<Npc::DialogueOrchestratorService> dialogues = Build<Npc::DialogueOrchestratorService>();
     Catalog::Get().AddFile("tests/ui_close.blueprint",
                            R"(<Object name="Close" with="ExitLocationUICloseController"/>)");
     Instantiate(*Content::Load<SceneObject>(AssetReference::Parse("tests/ui_close")), game);
     StepFrame();
     store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::LocationExit},
                     Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Settings});
+    dialogues->AddDialogue(Model::DialogueParameters(Core::DialogueId(1), Core::NpcId(3)));
+    dialogues->AddDialogue(Model::DialogueParameters(Core::DialogueId(2), Core::NpcId(3)));
     game->Send(Model::ExitBattle::Instance());
     EXPECT_EQ(Notification(), NotificationType::None);
     EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None);
+    EXPECT_FALSE(store->Get<Model::NPCDialogueState>()->DialogueParameters) << "a dialogue stays open over the exit";
+    EXPECT_EQ(dialogues->QueuedCount(), 0) << "a dialogue waits to open in the next location";
 }
 
 TEST(LocationExitUtils, TheHomeIsThatOfTheFirstEnabledNodeThatLeadsToOne) {

@@ -2,6 +2,8 @@
 
 #include "client/match_flow/location_exit_notification.h"
 #include "client/match_flow/module.h"
+#include "client/tutorial/module.h"
+#include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "platform/canvas/button.h"
 #include "platform/render/screen.h"
 #include "rules/maze/maze_registry.h"
@@ -64,6 +66,7 @@ struct ExitWindow : Testing::UITest {
         Testing::MountBuiltAssets();
         Render::Screen::SetSize(1920, 1080);
         TypeRegistry::AddModule("orvane.client.match_flow", &RegisterMatchFlowTypes);
+        TypeRegistry::AddModule("orvane.client.tutorial", &Tutorial::RegisterTutorialTypes);
         player.DefineIn(*group);
         const auto nodes = Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(R"({
             "10": {"LocationByRank": {"DefaultValue": 1351835204}, "Transitions": [11]},
@@ -139,6 +142,9 @@ TEST_F(ExitWindow, TheCurrentPlaceIsDimmedAndTheMapCarriesTheMarkerWithoutAQuest
     EXPECT_FALSE(Shows("Keep", "Veil"));
     EXPECT_TRUE(Shows("Map", "Quest")) << "without a quest the map is the target";
     EXPECT_FALSE(Shows("Keep", "Quest"));
+    // A tutorial step points at a place by its location id.
+    EXPECT_EQ(Card("Keep").GetComponent<Tutorial::TutorialInteractionAreaProvider>()->ParameterId(), Keep.Value);
+    EXPECT_EQ(Card("Map").GetComponent<Tutorial::TutorialInteractionAreaProvider>()->ParameterId(), 0);
     Testing::Picture::Take("location_exit_window");
 
     Testing::Player::TapText("Keep");

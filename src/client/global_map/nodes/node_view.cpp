@@ -192,7 +192,9 @@ void GlobalMapNodeIconUIComponent::OnStateChanges() {
 void GlobalMapNodeIconUIComponent::OnRender() {
     const bool isNode = currentState.NodeId.Value != 0;
     const bool isLocked = currentState.NodeState.IsLocked;
-    reputationToggler->SetVisible(isNode && isLocked && currentState.ReputationRestriction.has_value());
+    // A restriction of level 0 is met by everyone and asks nothing: its badge would read "0".
+    const auto& restriction = currentState.ReputationRestriction;
+    reputationToggler->SetVisible(isNode && isLocked && restriction && restriction->ReputationLevel > 0);
     readyToUnlockAnimation->SetVisible(isNode && isLocked && currentState.CanUnlock);
     upgradeMarkerToggler->SetVisible(isNode && !isLocked && currentState.CanUpgrade);
     questMarkerToggler->SetVisible(isNode && currentState.IsQuestLocation);

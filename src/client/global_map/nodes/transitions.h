@@ -17,8 +17,8 @@ namespace Orvane::Client::GlobalMap {
 // Roads between nodes: Bézier curves laid on the ground of the map.
 namespace GlobalMapTransitionDrawerUtils {
 
-// The ground near a point: what lies up to 2 units above it, else up to 2 below, raised by `offset`; the point
-// itself when there is neither.
+// The ground near a point, raised by `offset`: from 3 units above it, what a ray finds within 5 straight up, else
+// what one finds within 5 straight down (down to 2 below the point); the point itself when neither finds anything.
 Vector3 GetPositionOnTerrain(const Vector3& position, float offset);
 // `pointsAmount` + 1 points of the curve, each laid on the ground.
 void UpdateTransitionPoints(Render::LineRenderer& line, int pointsAmount, const Vector3& source,

@@ -45,8 +45,9 @@ using Rules::NotificationType;
 namespace {
 
 constexpr std::string_view CurrencySource = "LocationRankUpgrade";
-// The foot of the screen lies across the window's lower edge; the middle place is inside its frame at every width.
-constexpr Model::MessagePopupPosition MessagePlace = Model::MessagePopupPosition::Default;
+// The window fills the middle of the screen with what the rank brings and asks, and its foot holds the buttons: a
+// refusal stands at the top edge, above the window, where it hides none of that.
+constexpr Model::MessagePopupPosition MessagePlace = Model::MessagePopupPosition::Top;
 
 } // namespace
 

@@ -118,16 +118,27 @@ struct RankRoad : Testing::TutorialClient {
     }
 
     // A message over a window lies inside its frame, clear of its buttons, or not on it at all: never across its edge.
-    static void ExpectTheMessageInsideTheUpgrade(std::string_view message) {
+    // A refusal hides nothing of the window: not the stars, what the rank brings, what it asks or the buttons.
+    static void ExpectTheMessageClearOfTheUpgrade(std::string_view message) {
         const Handle<Canvas::Text> text = Testing::Player::FindText(message);
         ASSERT_TRUE(text) << message << " is not shown";
         const Rect banner = Testing::Player::ScreenRectOf(*text->Owner().Parent());
         const Rect window = Testing::Player::ScreenRectOf(InUpgrade("UpgradeView/Panel"));
         const int width = Render::Screen::Width();
-        EXPECT_EQ(window.Intersection(banner), banner)
+        EXPECT_FALSE(window.Overlaps(banner))
             << width << "x1080: the message " << Said(banner) << " lies across the window " << Said(window);
-        const Rect buttons = Testing::Player::ScreenRectOf(InUpgrade("UpgradeView/Panel/Footer"));
-        EXPECT_FALSE(buttons.Overlaps(banner)) << width << "x1080: the message covers the window's buttons";
+        const Rect screen{0, 0, static_cast<float>(width), 1080};
+        EXPECT_EQ(screen.Intersection(banner), banner) << width << "x1080: the message leaves the screen";
+    }
+
+    // The slots of the items that a step asks, with a thing in them: a price of no items shows none.
+    static int ItemSlotsShown() {
+        int shown = 0;
+        for (const Ref<SceneObject>& slot :
+             InUpgrade("UpgradeView/Panel/Requirements/RequirementRow/RequiredItems").Children()) {
+            shown += slot->IsActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
     }
 
     static void TakeAWidePicture(std::string_view name) {
@@ -186,8 +197,8 @@ TEST_F(RankRoad, TheRaidsHardRankIsOfferedAsAToggleOnceRaised) {
 }
 
 // The raid starts at rank 6, where its window offers a raise and no lowering: a rank is never lowered below the one
-// the node starts at. A raise that the player cannot pay is refused with a word inside the window; paid, it makes rank
-// 7, whose window offers the lowering back to 6, which gives nothing back.
+// the node starts at. A raise that the player cannot pay is refused with a word above the window; paid, it makes
+// rank 7, whose window offers the lowering back to 6, which gives nothing back.
 TEST_F(RankRoad, TheRaidIsRefusedItsHardRankUntilPaidAndIsLoweredBackToItsStart) {
     OpenTheKeepsPanel();
     const auto raid = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt");
@@ -203,16 +214,17 @@ TEST_F(RankRoad, TheRaidIsRefusedItsHardRankUntilPaidAndIsLoweredBackToItsStart)
     SceneObject& lower = InUpgrade("UpgradeView/Panel/Footer/Buttons/LowerRank");
     EXPECT_TRUE(raise.IsActiveInHierarchy());
     EXPECT_FALSE(lower.IsActiveInHierarchy()) << "the raid's start rank is lowered";
+    EXPECT_EQ(ItemSlotsShown(), 1) << "the step asks crystals alone";
 
     Testing::Player::Tap(raise);
     StepSeconds(0.4); // the message has come in
     EXPECT_EQ(RankOf("ember_crypt"), 6);
     EXPECT_EQ(Active(), NotificationType::LocationRankUpgrade) << "the refusal closed the window";
-    ExpectTheMessageInsideTheUpgrade("You lack what this rank asks for.");
+    ExpectTheMessageClearOfTheUpgrade("You lack what this rank asks for.");
     Testing::Picture::Take("client/global_map/rank_refused");
     Render::Screen::SetSize(2400, 1080);
     StepFrames(2);
-    ExpectTheMessageInsideTheUpgrade("You lack what this rank asks for.");
+    ExpectTheMessageClearOfTheUpgrade("You lack what this rank asks for.");
     Testing::Picture::Take("client/global_map/rank_refused_wide");
     Render::Screen::SetSize(1920, 1080);
     StepFrames(2);
@@ -269,6 +281,7 @@ TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
 
     OpenTheUpgrade();
     EXPECT_EQ(Active(), NotificationType::LocationRankUpgrade);
+    EXPECT_EQ(ItemSlotsShown(), 0) << "the step from rank 0 asks gold alone";
     // What the step changes, from now to then: the keep's foes a level up, a tenth more experience, three times the
     // bones of its chest instead of twice.
     const auto expectWhatTheStepBrings = [] {

@@ -297,6 +297,41 @@ TEST_F(TogetherClient, DISABLED_Invitee) {
     EXPECT_FALSE(FindText("That party no longer exists"));
 }
 
+// The inviter again: forms the party, leaves it in the camp, and asks the same friend in once more.
+TEST_F(TogetherClient, DISABLED_InviterAfterLeaving) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Inviter));
+    StepUntilTheOther([] { return FriendCount() == 1; });
+    InviteFromTheFriendList({Invitee});
+    WaitForTheParty(Invitee);
+    ASSERT_NO_FATAL_FAILURE(StartToLeaveAndStay(Invitee));
+    Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild("PartyMembers/PartyPanel/PanelView/Buttons/Leave"));
+    StepSeconds(7);
+    ASSERT_FALSE(Model::HasMembers(*Store()->Get<Model::CustomPartyState>())) << "the countdown did not leave";
+    ClientProcessChild::Reached("left");
+    WaitForTheGo("alone");
+    InviteFromTheFriendList({Invitee});
+    ClientProcessChild::Reached("invited again");
+    WaitForTheParty(Invitee);
+    ClientProcessChild::Reached("party again");
+}
+
+// The invitee again: takes the first invitation, is left alone when the inviter leaves, and takes the next.
+TEST_F(TogetherClient, DISABLED_InviteeAfterLeaving) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Invitee));
+    WaitForTheInvitationOf(Inviter);
+    TapText("Accept");
+    WaitForTheParty(Inviter);
+    StepUntilTheOther([] { return !Model::HasMembers(*Store()->Get<Model::CustomPartyState>()); });
+    ClientProcessChild::Reached("alone");
+    WaitForTheInvitationOf(Inviter);
+    TapText("Accept");
+    ClientProcessChild::Reached("accepted again");
+    WaitForTheParty(Inviter);
+    EXPECT_FALSE(FindText("The invitation is no longer valid"));
+    EXPECT_FALSE(FindText("That party no longer exists"));
+    ClientProcessChild::Reached("party again");
+}
+
 // The test's own process is the backend of the clients that each test starts.
 struct TogetherRoad : TogetherBackend {};
 
@@ -322,6 +357,29 @@ TEST_F(TogetherRoad, AnInvitationTakenLateWithAnotherBehindItFormsTheParty) {
     EXPECT_TRUE(inviter.HasReached("invited twice"));
     const Testing::BackendParty::Group* group = party.GroupOf(UserOf(inviter).value());
     ASSERT_TRUE(group) << "no party formed";
+    EXPECT_EQ(group->Members, (std::vector{UserOf(inviter).value(), UserOf(invitee).value()}));
+}
+
+// A party that broke up when its leader left in the camp forms again on his next invitation.
+TEST_F(TogetherRoad, APartyThatBrokeUpFormsAgainOnTheNextInvitation) {
+    const Path folder = device / "clients";
+    ClientProcess inviter(std::string(Inviter), "TogetherClient.DISABLED_InviterAfterLeaving", backend, folder);
+    ClientProcess invitee(std::string(Invitee), "TogetherClient.DISABLED_InviteeAfterLeaving", backend, folder);
+    const std::array clients = {&inviter, &invitee};
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        if (invitee.HasReached("alone") && !File::Exists(GoMarker(folder, "alone"))) {
+            EXPECT_FALSE(party.GroupOf(UserOf(invitee).value())) << "the backend kept the party that was left";
+            File::Write(GoMarker(folder, "alone"), "");
+        }
+        SeedOnceAllStopped(folder, clients, true);
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    for (ClientProcess* client : clients) {
+        EXPECT_TRUE(client->Passed()) << client->Log();
+        EXPECT_TRUE(client->HasReached("party again")) << client->Name();
+    }
+    const Testing::BackendParty::Group* group = party.GroupOf(UserOf(inviter).value());
+    ASSERT_TRUE(group) << "no party formed again";
     EXPECT_EQ(group->Members, (std::vector{UserOf(inviter).value(), UserOf(invitee).value()}));
 }
 

@@ -207,5 +207,29 @@ TEST_F(OnlineParty, BobsInvitationIsAcceptedHisRequestDeclinedOrFollowedAndThePa
     EXPECT_FALSE(Shown("PanelView"));
 }
 
+// Bob leaves the party he led; his next invitation is accepted like the first, and a party forms again.
+TEST_F(OnlineParty, APartyThatBrokeUpFormsAgainOnTheNextInvitation) {
+    BobIsInTheCamp();
+    backend.Answer(Groups::AcceptInvite, {});
+    for (const std::string guid : {"69696969-6969-6969-6969-696969696969", "6c6c6c6c-6c6c-6c6c-6c6c-6c6c6c6c6c6c"}) {
+        Notify(InvitedToGroup, R"({"Invite": {"Guid": ")" + guid + R"("}, "Attachment": )" + FromBob + "}");
+        StepSeconds(0.1);
+        ASSERT_TRUE(Shown("InvitationView")) << guid;
+        TapText("Accept");
+        StepSeconds(0.3);
+        ASSERT_EQ(backend.LastRequest(Groups::AcceptInvite).inviteguid().guid(), Guid::Parse(guid).ToByteString());
+        TheGroupIs({user, Bob});
+        ASSERT_TRUE(Shown("PanelView")) << guid;
+
+        matches::customparty::group::GetGroupMembersResponse alone;
+        alone.set_playernotattachedtogroup(true);
+        backend.Answer(Groups::GetGroupMembers, alone);
+        Notify(MembersChanged, "{}");
+        StepSeconds(0.3);
+        ASSERT_FALSE(Shown("PanelView")) << guid;
+    }
+    EXPECT_EQ(backend.Calls(Groups::AcceptInvite).size(), 2u);
+}
+
 } // namespace
 } // namespace Orvane::Client::Party

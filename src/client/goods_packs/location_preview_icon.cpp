@@ -4,18 +4,21 @@
 #include "platform/render/material.h"
 
 namespace Orvane::Client::GoodsPacks {
+
+const Render::PropertyId& NodeIconMaterial::IconTypeId() {
+    static const Render::PropertyId id("_IconType");
+    return id;
+}
+
+const Render::PropertyId& NodeIconMaterial::IsOnlyBorderId() {
+    static const Render::PropertyId id("_IsOnlyBorder");
+    return id;
+}
+
 namespace {
 
 const Render::PropertyId& GradientColorId() {
     static const Render::PropertyId id("_GradientColor");
-    return id;
-}
-const Render::PropertyId& IconTypeId() {
-    static const Render::PropertyId id("_IconType");
-    return id;
-}
-const Render::PropertyId& IsOnlyBorderId() {
-    static const Render::PropertyId id("_IsOnlyBorder");
     return id;
 }
 
@@ -33,7 +36,7 @@ void LocationPreviewIconUIComponent::OnRender() {
     tierRoot->SetActive(currentState.IsPreviewTier && ShowsTier(currentState.Type));
     if (!materialInstance) {
         Render::Material& copy = illustration->OwnMaterial();
-        copy.SetFloat(IsOnlyBorderId(), 0);
+        copy.SetFloat(NodeIconMaterial::IsOnlyBorderId(), 0);
         materialInstance = &copy;
     }
     const Color border = currentState.IsQuestTarget ? questTargetBorderColor : defaultBorderColor;
@@ -41,7 +44,7 @@ void LocationPreviewIconUIComponent::OnRender() {
     tierBorder->SetColor(border);
     illustration->SetColor(border);
     materialInstance->SetColor(GradientColorId(), currentState.BackgroundColor);
-    materialInstance->SetInt(IconTypeId(), static_cast<int>(currentState.Type));
+    materialInstance->SetInt(NodeIconMaterial::IconTypeId(), static_cast<int>(currentState.Type));
 }
 
 } // namespace Orvane::Client::GoodsPacks

@@ -2,11 +2,19 @@
 
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/render/properties.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
 
 namespace Orvane::Client::GoodsPacks {
+
+// The properties of the node icon's material, which the location previews and the map's nodes both draw with: the
+// kind of node it shows, and whether it draws its border alone.
+namespace NodeIconMaterial {
+const Render::PropertyId& IconTypeId();
+const Render::PropertyId& IsOnlyBorderId();
+} // namespace NodeIconMaterial
 
 struct LocationPreviewIconCurrentState {
     Rules::NodePreviewType Type = Rules::NodePreviewType::Default;

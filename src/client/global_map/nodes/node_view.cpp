@@ -24,20 +24,6 @@
 #include "ui/images/rank_preview.h"
 
 namespace Orvane::Client::GlobalMap {
-namespace {
-
-const Render::PropertyId& IconTypeId() {
-    static const Render::PropertyId id("_IconType");
-    return id;
-}
-
-const Render::PropertyId& IsOnlyBorderId() {
-    static const Render::PropertyId id("_IsOnlyBorder");
-    return id;
-}
-
-} // namespace
-
 void GlobalMapNodeButton::SetDisabled(bool value) {
     isDisabled = value;
     OnStateChanged(value ? Canvas::SelectionState::Disabled : Canvas::SelectionState::Normal, true);
@@ -121,7 +107,7 @@ void GlobalMapNodeIconUIComponent::ReadEntries() {
     }
     if (borderMaterial && !borderInstance) {
         borderInstance = MakeRef<Render::Material>(*borderMaterial);
-        borderInstance->SetFloat(IsOnlyBorderId(), 1);
+        borderInstance->SetFloat(GoodsPacks::NodeIconMaterial::IsOnlyBorderId(), 1);
         for (const Handle<Canvas::Image>& element : targetBorderElements) {
             if (element) {
                 element->SetMaterial(borderInstance);
@@ -129,7 +115,7 @@ void GlobalMapNodeIconUIComponent::ReadEntries() {
         }
     }
     if (borderInstance) {
-        borderInstance->SetInt(IconTypeId(), static_cast<int>(type));
+        borderInstance->SetInt(GoodsPacks::NodeIconMaterial::IconTypeId(), static_cast<int>(type));
     }
 }
 

@@ -289,8 +289,11 @@ double LiveHeapBytes() {
 }
 
 // Loads the tutorial location 30 times, each load after the first a restart after the player fell, and answers with
-// the live heap after the 3rd and after the 30th, in bytes.
+// the live heap after the 3rd and after the 30th, in bytes. Run by hand with ORVANE_BENCHMARK_LAST_LOAD=N, it ends the
+// process after the Nth load with all of it still live, so that a heap profiler lists what that load held.
 void RestartInThisProcess(benchmark::State& state) {
+    const char* last = std::getenv("ORVANE_BENCHMARK_LAST_LOAD");
+    const int lastLoad = last ? std::atoi(last) : 0;
     for (auto _ : state) {
         ClientRun run;
         StartOnTheGivenDevice(run);
@@ -298,6 +301,9 @@ void RestartInThisProcess(benchmark::State& state) {
         double third = 0;
         for (int load = 2; load <= 30; ++load) {
             ClientRun::RestartTheTutorial();
+            if (load == lastLoad) {
+                std::exit(0);
+            }
             if (load == 3) {
                 third = LiveHeapBytes();
             }

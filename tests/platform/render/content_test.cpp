@@ -69,6 +69,39 @@ TEST_F(RenderContentTest, SmallSpritesShareAPageUntilItIsFull) {
     EXPECT_NE(Content::Load<Sprite>("art/tall")->Texture, sprites[0]->Texture);
 }
 
+// A client loads the same icons again at every change of location: the pages they shared with icons that stay must
+// take them in the room they left, or a page is added every few locations.
+TEST_F(RenderContentTest, TheRoomOfASpriteThatWentIsTakenAgain) {
+    std::vector<Ref<Sprite>> kept;
+    for (int index = 0; index < 30; ++index) {
+        const std::string path = fmt::format("{0}.svg", index);
+        Add(path, Svg(index % 2 == 0 ? 40 : 90));
+        kept.push_back(Content::Load<Sprite>(AssetReference::Parse("art/" + path)));
+    }
+    for (std::size_t index = 1; index < kept.size(); index += 3) {
+        kept[index] = nullptr;
+    }
+    std::erase(kept, nullptr);
+    Add("wide.svg", Svg(64));
+    Add("small.svg", Svg(30));
+    for (int load = 0; load < 400; ++load) {
+        const auto wide = Content::Load<Sprite>("art/wide");
+        const auto small = Content::Load<Sprite>("art/small");
+        ASSERT_EQ(wide->Texture, kept[0]->Texture) << "a new page at load " << load;
+        ASSERT_EQ(small->Texture, kept[0]->Texture) << "a new page at load " << load;
+        for (const Ref<Sprite>& sprite : kept) {
+            ASSERT_FALSE(sprite->Uv.Overlaps(wide->Uv) || sprite->Uv.Overlaps(small->Uv) ||
+                         wide->Uv.Overlaps(small->Uv));
+        }
+        EXPECT_EQ(ColorOf(*wide, {0.5f, 0.75f}), Colors::Red);
+        EXPECT_EQ(ColorOf(*small, {0.5f, 0.25f}), Colors::Blue);
+    }
+    for (const Ref<Sprite>& sprite : kept) {
+        EXPECT_EQ(ColorOf(*sprite, {1, 1}), Colors::Red) << "a sprite that stayed was drawn over";
+        EXPECT_EQ(ColorOf(*sprite, {0, 0}), Colors::Blue);
+    }
+}
+
 TEST_F(RenderContentTest, APngComesBackAsItWasSaved) {
     Bitmap picture(4, 2);
     picture.SetPixel(3, 0, Color::FromBytes(10, 20, 30, 40));

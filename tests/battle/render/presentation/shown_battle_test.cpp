@@ -100,6 +100,7 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "DurabilityLoseProvider",
         "SpawnedNpcsState",
         "IDialogueService",
+        "DialogueOrchestratorService",
         "ClientBlacksmithService",
         "ClientExchangeService",
         "ClientRepairService",

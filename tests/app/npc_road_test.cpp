@@ -762,11 +762,21 @@ struct CampShopsRoad : CampRoad {
         EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId.Value, 0);
     }
 
-    static void TakeBothPictures(const std::string& name) {
+    // At both widths; where the screen has a list beside its details, the details' card lies over none of the list.
+    static void TakeBothPictures(const std::string& name, const SceneObject* list = nullptr,
+                                 const SceneObject* details = nullptr) {
+        const auto apart = [&](int width) {
+            if (list && details) {
+                EXPECT_LE(Testing::Player::ScreenRectOf(*list).Max().x, Testing::Player::ScreenRectOf(*details).X)
+                    << "the details of " << name << " lie over its list at " << width;
+            }
+        };
         Testing::Picture::Take(name);
+        apart(1920);
         Render::Screen::SetSize(2400, 1080);
         StepFrames(3);
         Testing::Picture::Take(name + "_wide");
+        apart(2400);
         Render::Screen::SetSize(1920, 1080);
         StepFrames(3);
     }
@@ -848,7 +858,8 @@ TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     GoShopping();
     OpenShop("camp_smith", "Forge", Rules::ScreenType::Blacksmith);
     EXPECT_TRUE(FindText("Smith"));
-    TakeBothPictures("npc_shops_forge");
+    TakeBothPictures("npc_shops_forge", &Part<Client::NpcShops::BlacksmithRootUIComponent>("View/Panel/Weapons"),
+                     &Part<Client::NpcShops::BlacksmithRootUIComponent>("View/Panel/Details"));
     EXPECT_LT(TierAfterName<Client::NpcShops::BlacksmithRootUIComponent>(), 48) << "the forge's tier stands apart";
     const std::uint32_t gold = Gold();
     const std::uint32_t ingots = Held("iron_ingot");
@@ -1024,7 +1035,9 @@ TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWhoCannotPayForAMend) {
 TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
     GoShopping();
     OpenShop("camp_trader", "Trophies", Rules::ScreenType::NpcTrophyExchanger);
-    TakeBothPictures("npc_shops_trophies");
+    TakeBothPictures("npc_shops_trophies",
+                     &Part<Client::NpcShops::NpcTrophyExchangerRootUIComponent>("View/Panel/Rows"),
+                     &Part<Client::NpcShops::NpcTrophyExchangerRootUIComponent>("View/Panel/Details"));
     using Trophies = Client::NpcShops::NpcTrophyExchangerRootUIComponent;
     // The first row, bones for gold at two for one, stands at everything held: 12 for 6.
     const std::uint32_t gold = Gold();
@@ -1066,7 +1079,8 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
     ASSERT_EQ(tabs.size(), 2u);
     Tap(tabs[1]->Owner());
     StepFrames(2);
-    TakeBothPictures("npc_shops_resources");
+    TakeBothPictures("npc_shops_resources", &Part<Resources>("View/Panel/Rows"),
+                     &Part<Resources>("View/Panel/Details"));
     const std::uint32_t ingots = Held("iron_ingot");
     const std::uint32_t beforeIngots = Gold();
     Tap(Part<Resources>("View/Panel/Details/Count/Minus"));
@@ -1083,6 +1097,19 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
     EXPECT_EQ(Held("iron_ore"), 1u) << "the last ore buys no ingot";
     EXPECT_EQ(Gold(), beforeIngots - 24);
     CloseTheItemsReceived();
+
+    // The first tab sells the last ore for three gold; then its row has nothing more to trade.
+    Tap(tabs[0]->Owner());
+    StepFrames(2);
+    EXPECT_TRUE(FindText("1 for 3")) << "the first tab does not open on the ore's row";
+    Testing::Picture::Take("npc_shops_resources_first_tab");
+    Tap(Part<Resources>("View/Panel/Details/Trade"));
+    StepFrames(3);
+    EXPECT_EQ(Held("iron_ore"), 0u);
+    EXPECT_EQ(Gold(), beforeIngots - 21);
+    CloseTheItemsReceived();
+    EXPECT_FALSE(Part<Resources>("View/Panel/Details/Trade").GetComponent<Canvas::Button>()->IsInteractable())
+        << "the ore's row offers more with no ore left";
     Leave();
 }
 

@@ -36,6 +36,7 @@
 #include "services/contracts/meta.exchange.public.pb.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/meta_store/event_queue.h"
+#include "state/diaries/diary_events.h"
 #include "state/equipment/equipments_customization_state.h"
 #include "state/equipment/equipments_state.h"
 #include "state/inventory/currency_state.h"
@@ -403,6 +404,32 @@ TEST_F(KilledDuringExchanges, DISABLED_ServesAWindowForHandPlay) {
             meta().Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
             Testing::MakeOfTheFirstClassAtHome(meta(), backend.Get<Testing::BackendRules>(), player);
             Supply(player);
+        });
+}
+
+// Serves a window of the game for hand play of the trader's resources and the watch's stores: as above, but carrying
+// only ore, hides, a lump of gold ore and bones, with a little gold. Every other player has the wardens' whole diary
+// behind him, whose favour opens the watch's ward potion; the others have its first stage, which opens the stores.
+TEST_F(KilledDuringExchanges, DISABLED_ServesTheTradersAndTheWatchsRowsForHandPlay) {
+    Testing::ServeForHandPlay(
+        backend, device / "online_settings.json", [&](Core::UserId player, const std::vector<Core::UserId>& made) {
+            meta().Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
+            Testing::MakeOfTheFirstClassAtHome(meta(), backend.Get<Testing::BackendRules>(), player);
+            const Core::DiaryId wardens = Core::IdOf<Core::DiaryId>("wardens_diary");
+            meta().Change(player,
+                          {State::DiaryProgressCreatedEvent{.DiaryId = wardens},
+                           State::DiaryStageIndexChangedEvent{.DiaryId = wardens,
+                                                              .StageIndexDelta = made.size() % 2 == 0 ? 2 : 1},
+                           State::PlayerCurrencyChangedEvent{.Id = Item("gold"), .Delta = 50}},
+                          Testing::BackendMetaStore::Notice::Withheld);
+            Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
+            Rules::RouteToInventoryOrStorage(supplies.Items(),
+                                             {{.Id = Item("iron_ore"), .Count = 7},
+                                              {.Id = Item("hide"), .Count = 9},
+                                              {.Id = Item("gold_ore"), .Count = 1},
+                                              {.Id = Item("bone"), .Count = 12}},
+                                             0, "", "");
+            supplies.Commit();
         });
 }
 

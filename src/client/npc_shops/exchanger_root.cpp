@@ -73,8 +73,11 @@ void NpcExchangerBaseRootUIComponent::OnStateChanges() {
     }
     // Each opening starts afresh: a count kept from the last visit, maybe of another shop, is not carried over.
     if (!wasActive) {
-        internalState.SelectedItem.reset();
         ChangeSelectedTab(0);
+    } else if (internalState.SelectedItem && playerItems->Revision() != selectedFromRevision) {
+        // The holdings that a trade changed can come after its answer, which counted the row from the old ones: it is
+        // counted again, and keeps the count chosen while that still fits.
+        ChangeSelectedItem(internalState.SelectedItem->Index);
     }
     const auto& selected = internalState.SelectedItem;
     internalState.IsEnoughCurrency = selected && IsEnoughCurrency(selected->TotalPrice);
@@ -197,6 +200,8 @@ std::string NpcExchangerBaseRootUIComponent::GetExchangeRateLabel() const {
 void NpcExchangerBaseRootUIComponent::ChangeSelectedTab(int tabIndex) {
     internalState.SelectedTabIndex = tabIndex;
     internalState.SelectedTabItems = ExchangerRows(CreateCurrentSectionItems());
+    // The first row of another tab is another trade: it does not keep the count of the row that stood at its place.
+    internalState.SelectedItem.reset();
     ChangeSelectedItem(0);
 }
 
@@ -207,6 +212,7 @@ void NpcExchangerBaseRootUIComponent::ChangeSelectedItem(int itemIndex) {
         return;
     }
     internalState.SelectedItem = CreateSelectedItem(itemIndex);
+    selectedFromRevision = playerItems->Revision();
 }
 
 void NpcExchangerBaseRootUIComponent::OnTabClicked(int tabIndex) {

@@ -144,6 +144,8 @@ private:
     Core::UILocalizationId movedToStorageMessageId;
 
     UI::EquatableList<Core::ItemId> currencyIds;
+    // The revision of the holdings that the selected row was counted from.
+    std::uint64_t selectedFromRevision = 0;
 
     ORVANE_FIELDS(itemRegistry, itemVisualRegistry, exchangerRegistry, diaryRegistry, exchangeService, playerItems,
                   npcShopRegistry, shopVisualRegistry, restrictionsProvider, tutorialRestrictionProvider,

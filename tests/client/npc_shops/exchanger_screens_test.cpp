@@ -16,6 +16,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "rules/exchange/exchange_steps.h"
+#include "rules/items/player_containers.h"
+#include "rules/items/player_items_index.h"
 #include "rules/quests/tutorial_quest_chain_restrictions.h"
 #include "services/meta_store/transaction_orchestrator_interface.h"
 #include "state/diaries/diaries_state.h"
@@ -172,6 +174,60 @@ TEST_F(ExchangerScreens, ACountThatWouldHandNothingInIsNotOffered) {
     trade.GetComponent<Canvas::Button>()->Click();
     ASSERT_EQ(backend->Calls.size(), 1u);
     EXPECT_EQ(backend->Calls[0].Count, 5u);
+}
+
+// Over the backend the holdings that a trade changed can come after its answer: the row is counted again when they
+// come, so the last gold ore traded leaves nothing more to trade rather than one more that the backend would refuse.
+TEST_F(ExchangerScreens, TheSelectedTradeFollowsHoldingsThatComeAfterItsAnswer) {
+    Carry("gold_ore", 1);
+    Pay(100);
+    Open("camp_trader", ScreenType::NpcResourceExchanger);
+    const auto rows = Scenes::FindComponent<NpcResourceExchangerRootUIComponent>()
+                          ->Owner()
+                          .GetComponentsInChildren<NpcExchangerTierGroupItemUIComponent>();
+    ASSERT_EQ(rows.size(), 3u);
+    rows[1]->Owner().GetComponent<Canvas::Button>()->Click();
+    StepFrame();
+    ASSERT_TRUE(Testing::Player::FindText("1 for 1")) << "the gold ore's row is not selected";
+    auto& trade = Part<NpcResourceExchangerRootUIComponent>("View/Panel/Details/Trade");
+    trade.GetComponent<Canvas::Button>()->Click();
+    ASSERT_EQ(backend->Calls.size(), 1u);
+    backend->Answer.SetResult({.Status = Rules::ExchangeStatus::Success,
+                               .HasFitInInventory = true,
+                               .ResultItems = {{.Id = Core::IdOf<Core::ItemId>("gems"), .Count = 1}}});
+    StepFrames(2);
+    ASSERT_TRUE(trade.GetComponent<Canvas::Button>()->IsInteractable()) << "the holdings came before the answer";
+
+    const Core::ItemId ore = Core::IdOf<Core::ItemId>("gold_ore");
+    for (const State::SlotReference slot : playerItems->GetAllItems().At(ore).References) {
+        Rules::RemoveByReference(*playerItems, slot);
+    }
+    StepFrames(2);
+    EXPECT_FALSE(trade.GetComponent<Canvas::Button>()->IsInteractable()) << "one more is offered for no ore";
+    trade.GetComponent<Canvas::Button>()->Click();
+    StepFrame();
+    EXPECT_EQ(backend->Calls.size(), 1u) << "a trade of ore not held was asked for";
+}
+
+// Each tab's first row is counted afresh: the last ore, which buys no ingot on the second tab, sells for three gold on
+// the first, whatever count the ingots' row stood at.
+TEST_F(ExchangerScreens, ATabsFirstRowIsNotCountedFromTheLastTabsRow) {
+    Carry("iron_ore", 1);
+    Pay(100);
+    Open("camp_trader", ScreenType::NpcResourceExchanger);
+    const Handle<NpcResourceExchangerRootUIComponent> root =
+        Scenes::FindComponent<NpcResourceExchangerRootUIComponent>();
+    root->OnTabClicked(1);
+    StepFrame();
+    auto& trade = Part<NpcResourceExchangerRootUIComponent>("View/Panel/Details/Trade");
+    ASSERT_FALSE(trade.GetComponent<Canvas::Button>()->IsInteractable()) << "one ore bought an ingot";
+    root->OnTabClicked(0);
+    StepFrame();
+    ASSERT_TRUE(trade.GetComponent<Canvas::Button>()->IsInteractable()) << "the ore's row kept the ingots' count";
+    trade.GetComponent<Canvas::Button>()->Click();
+    ASSERT_EQ(backend->Calls.size(), 1u);
+    EXPECT_EQ(backend->Calls[0].Section, 0);
+    EXPECT_EQ(backend->Calls[0].Count, 3u) << "one ore gives three gold";
 }
 
 // A row that the player's favour does not reach cannot be picked: the press says why and keeps the selection.

@@ -727,11 +727,26 @@ testing::AssertionResult MazeRoad::CountedUpTo(const std::vector<int>& values, i
     return testing::AssertionSuccess();
 }
 
+void MazeRoad::ExpectThePullOfTheFirstFloor() {
+    // The warden starts at 1.01 attack speed, 1.05 damage resistance and 1 for cooldowns; the first floor's pull takes
+    // five hundredths off each. Over the relay the pull comes with the location's effects, a moment after the floor.
+    const auto pulled = [] { return PlayerParameter(Rules::UnitParameterType::COOLDOWN_MULTIPLIER) < 0.99f; };
+    for (int step = 0; step < 20 && !pulled(); ++step) {
+        StepSeconds(0.25);
+    }
+    EXPECT_NEAR(PlayerParameter(Rules::UnitParameterType::ATTACK_SPEED), 0.96f, 1e-4f) << "attacks are not slowed";
+    EXPECT_NEAR(PlayerParameter(Rules::UnitParameterType::COOLDOWN_MULTIPLIER), 0.95f, 1e-4f)
+        << "skills are not slowed";
+    EXPECT_NEAR(PlayerParameter(Rules::UnitParameterType::DAMAGE_RESIST), 1.0f, 1e-4f)
+        << "the floor lets no more damage through";
+}
+
 void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     EnterTheSelectedFloor();
     StepSeconds(1);
     const int startTime = Seconds(ShownFloorTime());
     EXPECT_LE(startTime, 8 * 60) << "the first floors have eight minutes";
+    ExpectThePullOfTheFirstFloor();
     if (first) {
         ExpectTheMinimapShowsTheGroundOf("maze_stair");
         Testing::Picture::Take("road_maze_stair");

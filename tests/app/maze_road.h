@@ -89,6 +89,8 @@ struct MazeRoad : MapRoad {
     static std::vector<Rules::UnitParameterType> ParametersOf(Core::MazeAbilityId ability);
     // The player's parameter with all that changes it, or NaN when the player has none of the kind.
     static float PlayerParameter(Rules::UnitParameterType type);
+    // On a floor of the maze, the first floor's pull is on the player's attacks, skills and resistance.
+    static void ExpectThePullOfTheFirstFloor();
     // The minimap marks the stage's way on, shut or open, and is looked at on a screen of each shape.
     static void ExpectTheWayOnMarked(bool isOpen);
     // While an arena of the stage still stands, its way on cannot be used: it offers nothing to use, or, used, says

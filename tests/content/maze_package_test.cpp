@@ -2,14 +2,19 @@
 #include <set>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/render/units/config/visual_registries.h"
+#include "client/location_state/location_modifiers.h"
 #include "client/maze/maze_abilities_roll_service.h"
 #include "client/unit_parameters/unit_parameter_display.h"
 #include "model/maze/maze_utils.h"
 #include "rules/battle/maze_ability_registry.h"
 #include "rules/battle/unit_parameter_registry.h"
 #include "rules/client_core/unit_parameter_visual_registry.h"
+#include "rules/locations/location_modifier_parameters.h"
+#include "rules/locations/location_modifier_registries.h"
 #include "rules/maze/maze_floor_rewards_registry.h"
 #include "rules/maze/maze_registry.h"
 #include "rules/maze/maze_visual_registries.h"
@@ -107,6 +112,26 @@ TEST_F(MazePackage, EveryAbilityShowsAnIconOfItsOwn) {
         }
     }
     EXPECT_GE(cards.size(), 8u);
+}
+
+// A modifier of the maze that acts in the battle stands on the battle's screen as an icon, and a tap on it tells what
+// it does there: its name and what it does on the floor, here the third.
+TEST_F(MazePackage, EveryModifierThatActsOnAFloorTellsWhatItDoesWhenItsIconIsTapped) {
+    const auto& modifiers = Registry<Rules::LocationModifierRegistry>();
+    const Ref<Configuration::LocalizationProvider> texts = Testing::BuiltEnglishTexts();
+    int acting = 0;
+    for (const Core::LocationModifierId id : Registry<Rules::MazeRegistry>().GetSingleton().LocationModifierIds) {
+        if (!modifiers.Get(id).Parameters.As<Rules::ILocationModifierEffectParameters>()) {
+            continue;
+        }
+        ++acting;
+        const LocationState::LocationModifierInfo info = LocationState::LocationModifierUtils::GetLocationModifierInfo(
+            id, 2, modifiers, Registry<Battle::LocationModifierVisualRegistry>(), *texts);
+        EXPECT_TRUE(info.Icon.IsSet()) << id.Value;
+        EXPECT_FALSE(info.LabelText.empty()) << id.Value;
+        EXPECT_THAT(info.DescriptionText, testing::HasSubstr("-15%")) << id.Value;
+    }
+    EXPECT_GT(acting, 0);
 }
 
 TEST_F(MazePackage, RollsFromItAtEveryFloorAndPricesEveryFloor) {

@@ -11,7 +11,12 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/core/world/server_time_provider.h"
+#include "battle/locations/modifiers/systems/location_modifier_effect_authoring.h"
 #include "core/container/static_group.h"
+#include "model/locations/current_location_data.h"
+#include "rules/locations/location_modifier_registries.h"
+#include "rules/locations/modifiers/location_modifier_provider.h"
+#include "rules/locations/modifiers/location_modifier_sources.h"
 #include "rules/maze/maze_completion_utils.h"
 #include "rules/maze/maze_floor_state.h"
 #include "rules/maze/maze_registry.h"
@@ -71,12 +76,23 @@ MazeFloorMember::MazeFloorMember(BackendRules& rules, Ref<Relay::NetworkClient> 
     BuildStage(0);
 }
 
-// As the client makes a stage of local play: the location's singletons, then the floor from its state.
+// As the client makes a stage of local play: the location's singletons, the floor from its state, and the effects of
+// the maze's modifiers, which reach the room's clients as those of a computed battle do.
 void MazeFloorMember::BuildStage(int index) {
     stageIndex = index;
-    Open(At(stages, static_cast<std::size_t>(index)));
+    const Core::LocationId stage = At(stages, static_cast<std::size_t>(index));
+    Open(stage);
     state->ChangeCurrentStageIndex(index);
     MazeBattleControllerUtils::InitMazeFloorBattle(World(), state, *GameRules().Get<Rules::MazeRegistry>());
+
+    const Ref<Rules::LocationModifierRegistry> registry = GameRules().Get<Rules::LocationModifierRegistry>();
+    const auto modifiers = MakeRef<Rules::LocationModifierProvider>(
+        registry, MakeRef<Rules::LocationModifierTriggerChanceMultiplier>(registry),
+        std::vector<Ref<Rules::ILocationModifierBySourceProvider>>{MakeRef<Rules::LocationModifierMazeProvider>(
+            GameRules().Get<Rules::MazeRegistry>(), GameRules().Get<Rules::MazeBiomLocationsRegistry>())});
+    const auto location = MakeRef<Model::CurrentLocationData>(stage, 0, state->FloorIndex, DateTime::UtcNow());
+    LocationModifierEffectAuthoring::Lay(
+        World(), LocationModifierEffectAuthoring::SelectEffects(*location, *modifiers, *registry));
 }
 
 void MazeFloorMember::PrepareBattle(SceneObject& battle) {

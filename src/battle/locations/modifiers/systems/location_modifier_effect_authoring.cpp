@@ -7,16 +7,19 @@
 namespace Orvane::Battle {
 
 void LocationModifierEffectAuthoring::Init() {
-    const std::vector<LocationModifierEffect> effects = SelectEffects();
+    Lay(world->Value(), SelectEffects(*locationDataProvider, *locationModifierProvider, *locationModifierRegistry));
+}
+
+void LocationModifierEffectAuthoring::Lay(Ecs::World& world, const std::vector<LocationModifierEffect>& effects) {
     if (effects.empty()) {
         return;
     }
-    Ecs::CommandBuffer& commands = world->Value().Commands(Ecs::Sync::EndOfSimulation);
+    Ecs::CommandBuffer& commands = world.Commands(Ecs::Sync::EndOfSimulation);
     const Ecs::Entity source = LocationEffectSourceUtils::CreateLocationEffectSource(commands);
     commands.Add<Self>(source);
 
     // Each type has one turn, at the place of its first modifier.
-    LocationEffectContext context{world->Value(), commands, source, Core::RandomUtils::CreateFromDateTime()};
+    LocationEffectContext context{world, commands, source, Core::RandomUtils::CreateFromDateTime()};
     OrderedSet<const ILocationModifierEffectStrategy*> served;
     for (const LocationModifierEffect& effect : effects) {
         const auto* strategy = LocationModifierEffectStrategyFactory::GetStrategy(effect);
@@ -29,15 +32,17 @@ void LocationModifierEffectAuthoring::Init() {
     }
 }
 
-std::vector<LocationModifierEffect> LocationModifierEffectAuthoring::SelectEffects() const {
+std::vector<LocationModifierEffect>
+LocationModifierEffectAuthoring::SelectEffects(const Model::ILocationDataProvider& location,
+                                               Rules::ILocationModifierProvider& modifiers,
+                                               const Rules::LocationModifierRegistry& registry) {
     // Unlike the rooms, effects go by the tier and rank of the match.
-    const Model::ILocationDataProvider& location = *locationDataProvider;
     const Rules::LocationModifierAttributes attributes{location.Id, location.LocationTier, location.LocationRank,
                                                        location.CreationTime};
 
     std::vector<LocationModifierEffect> effects;
-    for (const auto& modifier : locationModifierProvider->GetPossibleModifiers(attributes)) {
-        const auto& parameters = locationModifierRegistry->GetOrDefault(modifier.LocationModifierId).Parameters;
+    for (const auto& modifier : modifiers.GetPossibleModifiers(attributes)) {
+        const auto& parameters = registry.GetOrDefault(modifier.LocationModifierId).Parameters;
         if (parameters.As<Rules::ILocationModifierEffectParameters>()) {
             effects.push_back({AnyOf<Rules::ILocationModifierEffectParameters>(parameters.AsValue()), modifier});
         }

@@ -11,8 +11,16 @@ namespace Orvane::Battle {
 
 // Rolls the modifiers that act inside the battle, where the world is computed. The other members receive the outcome.
 class LocationModifierEffectAuthoring final : public ObjectComponent {
+public:
+    // The modifiers of the location that act inside the battle.
+    static std::vector<LocationModifierEffect> SelectEffects(const Model::ILocationDataProvider& location,
+                                                             Rules::ILocationModifierProvider& modifiers,
+                                                             const Rules::LocationModifierRegistry& registry);
+    // Rolls them into the world's source of location effects, which is not made when none of them acts.
+    static void Lay(Ecs::World& world, const std::vector<LocationModifierEffect>& effects);
+
+private:
     void Init() override;
-    std::vector<LocationModifierEffect> SelectEffects() const;
 
     Need<EcsWorld> world;
     Need<Model::ILocationDataProvider> locationDataProvider;

@@ -438,11 +438,13 @@ TEST_F(InventoryRoad, ARefusalsNoteLeavesTheSlotActedOnInSight) {
         EXPECT_FALSE(shown.Overlaps(Testing::Player::ScreenRectOf(slot))) << "the note hides the hood tapped";
         Testing::Picture::Take(name);
 
-        SceneObject& head = In<Loadout::PresetRootUIComponent>("View/Panel/Slots/Armour/Head");
-        DragByTouch(slot, head);
+        // The legs' slot, under the note's place at both widths, refuses the hood while the note still shows.
+        SceneObject& legs = In<Loadout::PresetRootUIComponent>("View/Panel/Slots/Armour/Legs");
+        DragByTouch(slot, legs);
         StepFrames(10);
+        ASSERT_FALSE(note().IsEmpty()) << "the note went before the drag ended";
         EXPECT_FALSE(note().Overlaps(Testing::Player::ScreenRectOf(slot))) << "the note hides the hood dragged";
-        EXPECT_FALSE(note().Overlaps(Testing::Player::ScreenRectOf(head))) << "the note hides the slot dropped on";
+        EXPECT_FALSE(note().Overlaps(Testing::Player::ScreenRectOf(legs))) << "the note hides the slot dropped on";
         StepSeconds(20);
     }
     Render::Screen::SetSize(1920, 1080);

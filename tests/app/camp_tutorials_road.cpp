@@ -149,7 +149,7 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     }
     // The quest's compass leads to the broken chest, and hides beside it.
     ExpectPointedAt(Chest);
-    Road::LookAtBothSizes(pictures + "_chest_pointed_out");
+    Road::LookAtTheTipAtBothSizes(pictures + "_chest_pointed_out");
 
     // What a player brings from the keep: herbs, which the chest holds too, so that its button first tops them up.
     {
@@ -171,7 +171,7 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     Road::StepSeconds(0.5);
     ASSERT_TRUE(IsActive("chest_intro"));
     EXPECT_TRUE(Shows("Your chest at home keeps what you leave in it"));
-    Road::LookAtBothSizes(pictures + "_chest_intro");
+    Road::LookAtTheTipAtBothSizes(pictures + "_chest_intro");
     using ChestScreen = Client::ContainerScreens::EquipmentContainerRootUIComponent;
     TapTheFramed(Road::In<ChestScreen>("View/Panel/Slots"));
     EXPECT_FALSE(IsActive("chest_intro")) << "a tap on the overlay does not go on";
@@ -184,7 +184,7 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
         return Road::In<ChestScreen>("View/Panel/Bar/TakeAll/Label").GetComponent<Canvas::Text>()->GetText();
     };
     EXPECT_EQ(label(), "Top up stacks");
-    Road::LookAtBothSizes(pictures + "_chest_take");
+    Road::LookAtTheTipAtBothSizes(pictures + "_chest_take");
     TapTheFramed(Road::In<ChestScreen>("View/Panel/Bar/TakeAll"));
     Road::StepSeconds(0.5);
     EXPECT_TRUE(IsActive("chest_take")) << "the step ended with the wood and ore still in the chest";
@@ -218,7 +218,7 @@ void CampTutorials::WorkTheBench(const std::string& pictures) {
     Road::StepSeconds(0.5);
     ASSERT_TRUE(IsActive("craft_start"));
     EXPECT_TRUE(Shows("The workbench works on while you are away."));
-    Road::LookAtBothSizes(pictures + "_craft_start");
+    Road::LookAtTheTipAtBothSizes(pictures + "_craft_start");
     using Craft = Client::Crafting::EquipmentCraftRootUIComponent;
     TapTheFramed(Road::In<Craft>("View/Details/Craft/Button"));
     ASSERT_TRUE(Station(Workbench).EquipmentCraft) << "the framed button started no order";
@@ -226,7 +226,7 @@ void CampTutorials::WorkTheBench(const std::string& pictures) {
         State::TutorialStep::EquipmentCraftStarted));
     ASSERT_TRUE(IsActive("craft_speed_up"));
     Road::StepSeconds(0.5);
-    Road::LookAtBothSizes(pictures + "_craft_speed_up");
+    Road::LookAtTheTipAtBothSizes(pictures + "_craft_speed_up");
 
     // The hurry is left alone: it ends by itself when the ingot would be ready anyway, which ends the tutorial.
     Road::StepSeconds(31);
@@ -266,7 +266,7 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     }
     ASSERT_TRUE(IsActive("level_open"));
     EXPECT_TRUE(Shows("Brann raises the level of weapons and armour. Ask him to."));
-    Road::LookAtBothSizes(pictures + "_level_open");
+    Road::LookAtTheTipAtBothSizes(pictures + "_level_open");
     Testing::Player::TapText("Raise gear");
     Road::StepSeconds(0.5);
     ASSERT_EQ(Road::ActiveScreen(), ScreenType::NpcItemLevelUpgrade);
@@ -285,7 +285,7 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     ASSERT_TRUE(cell) << "the weapon's step frames " << framed.Name() << ", not a weapon";
     const Rules::TargetItem weapon = cell->TargetItem();
     EXPECT_FALSE(weapon.IsStack()) << "the weapon's step frames a stack";
-    Road::LookAtBothSizes(pictures + "_level_target");
+    Road::LookAtTheTipAtBothSizes(pictures + "_level_target");
     TapTheFramed(framed);
     EXPECT_FALSE(IsActive("level_target"));
     const auto& upgrade = *Road::Store()->Get<Model::ItemLevelUpgradeState>();
@@ -295,7 +295,7 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
 
     Road::StepSeconds(0.5);
     ASSERT_TRUE(IsActive("level_donor"));
-    Road::LookAtBothSizes(pictures + "_level_donor");
+    Road::LookAtTheTipAtBothSizes(pictures + "_level_donor");
     TapTheFramed(Road::In<Root>("View/Content/Details/Donors"));
     EXPECT_FALSE(IsActive("level_donor"));
     ASSERT_EQ(Road::Store()->Get<Model::ItemLevelUpgradeState>()->IgniteItems.size(), 1u);
@@ -309,7 +309,7 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     EXPECT_TRUE(price.FindChild("Free")->IsActiveInHierarchy()) << "the free raise's price is not struck out";
     EXPECT_FALSE(price.FindChild("Cost")->IsActiveInHierarchy()) << "the free raise shows a price to pay";
     const std::uint32_t ingots = Road::Carried("iron_ingot");
-    Road::LookAtBothSizes(pictures + "_level_raise");
+    Road::LookAtTheTipAtBothSizes(pictures + "_level_raise");
     TapTheFramed(Road::In<Root>("View/Content/Details/Upgrade"));
     Road::StepSeconds(0.5);
     EXPECT_FALSE(IsActive("level_raise"));
@@ -323,7 +323,7 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     Road::StepSeconds(0.5);
     ASSERT_TRUE(IsActive("level_back")) << "no step points at the way back";
     EXPECT_TRUE(Shows("Your weapon is stronger. Go back now"));
-    Road::LookAtBothSizes(pictures + "_level_back");
+    Road::LookAtTheTipAtBothSizes(pictures + "_level_back");
     TapTheFramed(Road::In<Root>("View/Content/Items/Header/Back"));
     EXPECT_FALSE(IsActive("level_back")) << "the back button did not end its step";
     EXPECT_NE(Road::ActiveScreen(), ScreenType::NpcItemLevelUpgrade) << "the framed back button did not leave";

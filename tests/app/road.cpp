@@ -170,24 +170,77 @@ void ExpectNoNoteOverAWindow(int width) {
         << "a note lies over an open window's content at " << width;
 }
 
+// The tutorial's instruction and its finger cover none of the words of the screen that the step points into, which
+// the player reads to know what the target does.
+void ExpectTheTipOffTheLabels(int width) {
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    if (!step || !step->LaidOutArea() || !step->LaidOutArea()->Owner().IsActiveInHierarchy()) {
+        return;
+    }
+    const Rect instruction = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+    const Rect finger = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Effects/Fingers")});
+    const SceneObject& screen = Client::Tutorial::ScreenOf(step->LaidOutArea()->Owner(), step->Owner());
+    for (const Handle<Canvas::Text>& text : screen.GetComponentsInChildren<Canvas::Text>()) {
+        if (text->GetText().empty() || text->Alpha() <= 0 || Canvas::CanvasGroup::TotalAt(&text->Owner()).Alpha <= 0) {
+            continue;
+        }
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(text->Owner());
+        for (int index = 0; index < std::min(text->CharacterCount(), text->VisibleCharacters()); ++index) {
+            const Rect box = text->CharacterBox(index);
+            if (box.IsEmpty()) {
+                continue;
+            }
+            const Vector2 first = rect.LocalToScreen(box.Min());
+            const Vector2 second = rect.LocalToScreen(box.Max());
+            const Rect ink = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+            EXPECT_FALSE(!instruction.IsEmpty() && instruction.Overlaps(ink))
+                << "the tutorial's instruction covers \"" << text->GetText() << "\" at " << width;
+            EXPECT_FALSE(!finger.IsEmpty() && finger.Overlaps(ink))
+                << "the tutorial's finger covers \"" << text->GetText() << "\" at " << width;
+            if (instruction.Overlaps(ink) || finger.Overlaps(ink)) {
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
-void Road::LookAtBothSizes(std::string_view name) {
+namespace {
+
+void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels) {
     for (int frame = 0; frame < 60 && TheTutorialsFrameIsOnItsWay(); ++frame) {
-        StepFrame();
+        Road::StepFrame();
     }
     EXPECT_FALSE(TheTutorialsFrameIsOnItsWay()) << "the tutorial's frame does not reach its target";
     ExpectNoNoteOverTheInstruction(1920);
     ExpectNoNoteOverAWindow(1920);
+    if (tipOffTheLabels) {
+        ExpectTheTipOffTheLabels(1920);
+    }
     Testing::Picture::Take(name);
     Render::Screen::SetSize(2400, 1080);
-    StepFrames(3);
+    Road::StepFrames(3);
     ExpectNoNoteOverTheInstruction(2400);
     ExpectNoNoteOverAWindow(2400);
+    if (tipOffTheLabels) {
+        ExpectTheTipOffTheLabels(2400);
+    }
     Testing::Picture::Take(std::string(name) + "_wide");
     Render::Screen::SetSize(1920, 1080);
-    StepFrames(3);
-    ExpectTheChosenLit();
+    Road::StepFrames(3);
+    Road::ExpectTheChosenLit();
+}
+
+} // namespace
+
+void Road::LookAtBothSizes(std::string_view name) {
+    LookAtTheScreenAtBothSizes(name, false);
+}
+
+void Road::LookAtTheTipAtBothSizes(std::string_view name) {
+    LookAtTheScreenAtBothSizes(name, true);
 }
 
 namespace {

@@ -54,6 +54,9 @@ struct Road : Testing::TutorialClient {
     // Saves a picture of the screen as NAME at 16:9, and as NAME_wide at 20:9.
     // Then the chosen control of each row on screen is drawn lit.
     static void LookAtBothSizes(std::string_view name);
+    // The same for a screen that a tutorial's step points into, whose instruction and finger, at both sizes, cover
+    // none of the words of that screen.
+    static void LookAtTheTipAtBothSizes(std::string_view name);
     // The control that cannot be pressed among peers that can, as the chosen tab, card or cell, keeps the colours of
     // its plate and labels: a control that is off dims them, and the chosen one would read as switched off.
     static void ExpectTheChosenLit();

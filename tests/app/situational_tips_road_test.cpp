@@ -107,14 +107,14 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     ASSERT_TRUE(Shows("storage_menu")) << "a kit in the storage brings no tip" << Where();
     EXPECT_TRUE(
         Testing::Player::FindText("Your storage keeps what does not go to your bag. Open the menu to reach it."));
-    LookAtBothSizes("situational_tips_storage_menu");
+    LookAtTheTipAtBothSizes("situational_tips_storage_menu");
     Testing::Player::Tap(OnTheHud("Root/Buttons/SideMenu"));
     StepFrames(10);
     ASSERT_EQ(Notification(), NotificationType::SideMenu) << "the menu's button does not open the menu";
     EXPECT_FALSE(CampTutorials::IsActive("storage_menu")) << "the menu's button does not end its tip";
     ASSERT_TRUE(Shows("storage_button")) << Where();
     EXPECT_TRUE(Testing::Player::FindText("The storage keeps it all, for as long as you need."));
-    LookAtBothSizes("situational_tips_storage_button");
+    LookAtTheTipAtBothSizes("situational_tips_storage_button");
     Testing::Player::Tap(In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Panel/Storage"));
     StepFrames(10);
     ASSERT_EQ(Notification(), NotificationType::PlayerStorage) << "the menu's storage opens no storage";
@@ -122,7 +122,7 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     ASSERT_TRUE(Shows("storage_kits")) << Where();
     EXPECT_TRUE(Testing::Player::FindText("Each kit came at one time. Open a kit to take it whole or item by item, "
                                           "once your bag has room."));
-    LookAtBothSizes("situational_tips_storage_kits");
+    LookAtTheTipAtBothSizes("situational_tips_storage_kits");
     TapAwayTheTutorialStep("storage_kits");
     EXPECT_TRUE(CampTutorials::Viewed("storage_tutorial"));
     EXPECT_EQ(Notification(), NotificationType::PlayerStorage) << "the tap that ended the tip closed the storage";
@@ -144,7 +144,7 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     EXPECT_TRUE(kit.FindChild("Items")->IsActiveInHierarchy()) << "the kit did not unfold";
     EXPECT_FALSE(hasDot()) << "the unfolded kit keeps its dot";
     EXPECT_FALSE(kit.FindChild("Head/Main/Tile/Notifier/Dot")->IsActiveInHierarchy());
-    LookAtBothSizes("situational_tips_storage_unfolded");
+    LookAtTheTipAtBothSizes("situational_tips_storage_unfolded");
     // One item of the kit taken into the bag is told in the words of the bag.
     const auto items = kit.FindChild("Items")->Children();
     ASSERT_FALSE(items.empty()) << "the unfolded kit shows no item";
@@ -169,7 +169,7 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
         StepFrames(3);
         EXPECT_FALSE(noteOverTheStorage()) << "a note lies over the storage's rows at " << width;
     }
-    LookAtBothSizes("situational_tips_storage_taken");
+    LookAtTheTipAtBothSizes("situational_tips_storage_taken");
 
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
@@ -201,7 +201,7 @@ TEST_F(SituationalTipsRoad, AKitBeforeTheMarketLeavesTheMenuFreeUntilItsStorageO
     ASSERT_TRUE(Shows("storage_button")) << Where();
     SceneObject& storage = In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Panel/Storage");
     EXPECT_FALSE(storage.GetComponent<Canvas::Button>()->IsInteractable()) << "the storage opens before Greywatch";
-    LookAtBothSizes("situational_tips_storage_locked");
+    LookAtTheTipAtBothSizes("situational_tips_storage_locked");
 
     // The storage line does nothing yet, and the dimmer beside the menu closes it.
     Testing::Player::Tap(storage);

@@ -6,6 +6,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/process_state.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/drawing/canvas_mesh.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -38,11 +39,60 @@ const Rules::TutorialStepEntry* EntryOf(const Ref<Rules::TutorialStepRegistry>& 
     return &registry->Get(step);
 }
 
+// The words that `screen` shows, each as the box of its drawn characters in the space of `root` with its centre as the
+// origin, into `labels`: what the step's box and finger keep off. A label faded out or switched off shows nothing.
+void CollectLabels(const SceneObject& screen, const Canvas::RectTransform& root, std::vector<Rect>& labels) {
+    labels.clear();
+    const Vector2 origin = root.LocalRect().Center();
+    for (const Handle<Canvas::Text>& text : screen.GetComponentsInChildren<Canvas::Text>()) {
+        if (!text->IsEnabled() || text->GetText().empty() || text->Alpha() <= 0 ||
+            Canvas::CanvasGroup::TotalAt(&text->Owner()).Alpha <= 0) {
+            continue;
+        }
+        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(text->Owner());
+        const int count = std::min(text->CharacterCount(), text->VisibleCharacters());
+        std::optional<Rect> ink;
+        for (int index = 0; index < count; ++index) {
+            const Rect box = text->CharacterBox(index);
+            if (box.IsEmpty()) {
+                continue;
+            }
+            ink = ink ? Rect::FromCorners(glm::min(ink->Min(), box.Min()), glm::max(ink->Max(), box.Max())) : box;
+        }
+        if (!rect || !ink) {
+            continue;
+        }
+        const std::optional<Vector2> low = root.ScreenToLocal(rect->LocalToScreen(ink->Min()));
+        const std::optional<Vector2> high = root.ScreenToLocal(rect->LocalToScreen(ink->Max()));
+        if (low && high) {
+            labels.push_back(Rect::FromCorners(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin));
+        }
+    }
+}
+
+bool IsScreenRoot(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const Ref<Component>& component) {
+        return dynamic_cast<const UI::IRootUIComponent*>(component.Get()) != nullptr;
+    });
+}
+
 Vector2 Lerp(const Vector2& from, const Vector2& to, float t) {
     return from + (to - from) * t;
 }
 
 } // namespace
+
+const SceneObject& ScreenOf(const SceneObject& target, const SceneObject& overlay) {
+    const SceneObject* screen = nullptr;
+    const SceneObject* highest = &target;
+    for (const SceneObject* object = &target; object && !overlay.IsWithin(*object); object = object->Parent().Get()) {
+        highest = object;
+        if (IsScreenRoot(*object)) {
+            screen = object;
+        }
+    }
+    return screen ? *screen : *highest;
+}
 
 bool TutorialInteractionAreaProviderWrapper::IsProviderReady() const {
     return Provider && Provider->IsReady();
@@ -224,8 +274,11 @@ Routine TutorialStepUIComponent::Transition() {
     const TutorialUIUtils::DescriptionPlacement placement = entry.Conditions.HasAttackTarget
                                                                 ? TutorialUIUtils::DescriptionPlacement::Beside
                                                                 : TutorialUIUtils::DescriptionPlacement::Anywhere;
-    currentParameters = TutorialUIUtils::GetTutorialParameters(
-        *rootRect, *area, {entry.DescriptionWidth, entry.DescriptionHeight}, placement);
+    CollectLabels(ScreenOf(area->Owner(), Owner()), *rootRect, labels);
+    const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
+    currentParameters =
+        TutorialUIUtils::GetTutorialParameters(*rootRect, *area, {entry.DescriptionWidth, entry.DescriptionHeight},
+                                               placement, {.Labels = labels, .FingerSize = finger});
     if (const Handle<Canvas::RectTransform>& place = wrapper.Provider->DescriptionArea()) {
         TutorialUIUtils::PlaceDescriptionIn(currentParameters, *rootRect, *place);
     }

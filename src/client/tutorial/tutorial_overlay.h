@@ -69,6 +69,10 @@ struct RectOffsetFloat {
     float Right = 0;
 };
 
+// The screen that holds a step's target: the outermost root of the screens above it, or with none its highest object,
+// short of what holds the overlay itself. Its words are what the step's box and finger keep off.
+const SceneObject& ScreenOf(const SceneObject& target, const SceneObject& overlay);
+
 // Decides which taps reach the game while a step is shown: all of them, only those on the target (which its own
 // control then takes), or none, when the taps on the target or anywhere go to the step instead.
 class TutorialInteractiveAreaUIComponent final : public UI::UIComponent<TutorialInteractiveAreaCurrentState>,
@@ -160,6 +164,11 @@ struct TutorialEffectsCurrentState {
 
 // The target's own effect objects, and the finger that shows how to use it.
 class TutorialEffectsUIComponent final : public UI::UIComponent<TutorialEffectsCurrentState> {
+public:
+    // The finger's square, in the units of the overlay's root.
+    Vector2 FingerSize() const { return effectsRoot ? effectsRoot->Size() : Vector2{}; }
+
+private:
     void OnCreate() override { shownEffects.clear(); }
     void OnStateChanges() override;
     void OnRender() override;
@@ -195,6 +204,8 @@ public:
 
     void UpdateSelectionMaterial(int selectionType, const Vector2& rootSize, const Vector2& selectionSize,
                                  const Vector2& selectionCentre, const Vector4& corners);
+    // The target that the step shown now was laid out over; empty until it is.
+    const Handle<Canvas::RectTransform>& LaidOutArea() const { return laidOutArea; }
 
 private:
     void OnCreate() override;
@@ -224,6 +235,8 @@ private:
     Handle<Canvas::RectTransform> laidOutArea;
     // Set while the shown step is laid out again for a new size of the root.
     bool relayout = false;
+    // The words of the target's screen, measured as the step is laid out.
+    std::vector<Rect> labels;
 
     ORVANE_FIELDS(toggler, rootRect, description, interactiveArea, effects, transitionDuration, selectionRoot,
                   selectionImage)

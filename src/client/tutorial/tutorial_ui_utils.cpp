@@ -1,24 +1,30 @@
 #include "client/tutorial/tutorial_ui_utils.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "platform/canvas/rect_transform.h"
 
 namespace Orvane::Client::Tutorial::TutorialUIUtils {
 
 TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, const Canvas::RectTransform& target,
-                                            const Vector2& descriptionSize, DescriptionPlacement placement) {
+                                            const Vector2& descriptionSize, DescriptionPlacement placement,
+                                            const Clearance& clearance) {
     // Bounds in the root's space, moved so that its centre is the origin whatever its pivot.
     Rect bounds = target.BoundsIn(root);
     const Rect rootRect = root.LocalRect();
     bounds.X -= rootRect.Center().x;
     bounds.Y -= rootRect.Center().y;
-    return GetTutorialParameters(root.Size(), bounds, descriptionSize, placement);
+    return GetTutorialParameters(root.Size(), bounds, descriptionSize, placement, clearance);
 }
 
 TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                                            DescriptionPlacement placement) {
+                                            DescriptionPlacement placement, const Clearance& clearance) {
     const Vector2 centre = target.Center();
     const Vector2 size = target.Size();
-    const DescriptionAnchor anchor = GetAnchor(rootSize, target, descriptionSize, placement);
+    const DescriptionAnchor anchor = GetAnchor(rootSize, target, descriptionSize, placement, clearance.Labels);
     const Vector2 position = GetDescriptionAnchoredPosition(anchor, target);
     Vector2 arrowSize{};
     float arrowRotation = 0;
@@ -40,7 +46,7 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
         .DescriptionPivot = point,
         .DescriptionAnchoredPosition = position,
         .EffectRootLocalScale = {mirror, 1, 1},
-        .EffectRootAnchoredPosition = {effectX, effectY},
+        .EffectRootAnchoredPosition = GetFingerPosition(rootSize, target, {effectX, effectY}, clearance),
     };
 }
 
@@ -55,8 +61,23 @@ void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTra
     parameters.ArrowEulerZ = 0;
 }
 
+namespace {
+
+// The box's rectangle on the side that `anchor` names, in the space of `target`.
+Rect DescriptionBox(DescriptionAnchor anchor, const Rect& target, const Vector2& descriptionSize) {
+    const Vector2 position = GetDescriptionAnchoredPosition(anchor, target);
+    const Vector2 low = position - GetAnchorPoint(anchor) * descriptionSize;
+    return Rect::FromCorners(low, low + descriptionSize);
+}
+
+bool CoversAny(const Rect& box, std::span<const Rect> labels) {
+    return std::ranges::any_of(labels, [&](const Rect& label) { return box.Overlaps(label); });
+}
+
+} // namespace
+
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                            DescriptionPlacement placement) {
+                            DescriptionPlacement placement, std::span<const Rect> labels) {
     const Vector2 c = target.Center();
     const Vector2 e = target.Size() / 2.0f;
     const float width = descriptionSize.x;
@@ -71,31 +92,61 @@ DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const V
     const bool corner = placement == DescriptionPlacement::Anywhere && 2 * e.x < halfWidth && 2 * e.y < halfHeight &&
                         (width >= 2 * e.x || height >= 2 * e.y);
 
-    if (above && left && corner) {
-        return DescriptionAnchor::LowerRight;
+    const std::array<std::pair<bool, DescriptionAnchor>, 8> sides{{
+        {above && left && corner, DescriptionAnchor::LowerRight},
+        {above && right && corner, DescriptionAnchor::LowerLeft},
+        {below && left && corner, DescriptionAnchor::UpperRight},
+        {below && right && corner, DescriptionAnchor::UpperLeft},
+        {left, DescriptionAnchor::MiddleRight},
+        {right, DescriptionAnchor::MiddleLeft},
+        {above, DescriptionAnchor::LowerCenter},
+        {below, DescriptionAnchor::UpperCenter},
+    }};
+    std::optional<DescriptionAnchor> first;
+    for (const auto& [holds, anchor] : sides) {
+        if (!holds) {
+            continue;
+        }
+        if (!CoversAny(DescriptionBox(anchor, target, descriptionSize), labels)) {
+            return anchor;
+        }
+        first = first.value_or(anchor);
     }
-    if (above && right && corner) {
-        return DescriptionAnchor::LowerLeft;
+    return first.value_or(DescriptionAnchor::None);
+}
+
+Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vector2& first,
+                          const Clearance& clearance) {
+    const Vector2 size = clearance.FingerSize;
+    const auto square = [&](const Vector2& centre) {
+        return Rect::FromCorners(centre - size / 2.0f, centre + size / 2.0f);
+    };
+    if (clearance.Labels.empty() || size.x <= 0 || size.y <= 0 || !CoversAny(square(first), clearance.Labels)) {
+        return first;
     }
-    if (below && left && corner) {
-        return DescriptionAnchor::UpperRight;
+    // The finger points with the top of its square: that point stays in the target, and the square on the screen.
+    const Rect screen = Rect::FromCorners(-rootSize / 2.0f, rootSize / 2.0f);
+    constexpr std::array<float, 9> across{0.5f, 0.375f, 0.625f, 0.25f, 0.75f, 0.125f, 0.875f, 0.05f, 0.95f};
+    constexpr std::array<float, 5> up{0.5f, 0.25f, 0.75f, 0.1f, 0.9f};
+    std::optional<Vector2> best;
+    float bestDistance = 0;
+    for (const float y : up) {
+        for (const float x : across) {
+            const Vector2 centre = target.PointAt({x, y}) - Vector2(0, size.y / 2);
+            const Rect placed = square(centre);
+            const bool onScreen = placed.Min().x >= screen.Min().x && placed.Min().y >= screen.Min().y &&
+                                  placed.Max().x <= screen.Max().x && placed.Max().y <= screen.Max().y;
+            if (!onScreen || CoversAny(placed, clearance.Labels)) {
+                continue;
+            }
+            const float distance = glm::length(centre - first);
+            if (!best || distance < bestDistance) {
+                best = centre;
+                bestDistance = distance;
+            }
+        }
     }
-    if (below && right && corner) {
-        return DescriptionAnchor::UpperLeft;
-    }
-    if (left) {
-        return DescriptionAnchor::MiddleRight;
-    }
-    if (right) {
-        return DescriptionAnchor::MiddleLeft;
-    }
-    if (above) {
-        return DescriptionAnchor::LowerCenter;
-    }
-    if (below) {
-        return DescriptionAnchor::UpperCenter;
-    }
-    return DescriptionAnchor::None;
+    return best.value_or(first);
 }
 
 Vector2 GetDescriptionAnchoredPosition(DescriptionAnchor anchor, const Rect& target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/base/math/rect.h"
 #include "platform/base/math/vector.h"
@@ -61,17 +62,33 @@ enum class DescriptionPlacement : std::uint8_t {
     Beside,
 };
 
+// What the box and the finger keep off: the words of the target's screen, in the root's space with its centre as the
+// origin, and the size of the finger's square there. Of the sides that have room, the box takes the first that covers
+// none of the labels; the finger moves from its place to the nearest from which it still points into the target and
+// covers none. Where no side or place is clear of them, each keeps its first.
+struct Clearance {
+    std::span<const Rect> Labels;
+    Vector2 FingerSize{};
+};
+
 TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, const Canvas::RectTransform& target,
                                             const Vector2& descriptionSize,
-                                            DescriptionPlacement placement = DescriptionPlacement::Anywhere);
+                                            DescriptionPlacement placement = DescriptionPlacement::Anywhere,
+                                            const Clearance& clearance = {});
 // The same, from the root's size and the target's bounds in the root's space, whose origin is the root's centre.
 TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                                            DescriptionPlacement placement = DescriptionPlacement::Anywhere);
+                                            DescriptionPlacement placement = DescriptionPlacement::Anywhere,
+                                            const Clearance& clearance = {});
 // Moves the description into the centre of that area, with no arrow: the target keeps its highlight and finger.
 void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTransform& root,
                         const Canvas::RectTransform& area);
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                            DescriptionPlacement placement = DescriptionPlacement::Anywhere);
+                            DescriptionPlacement placement = DescriptionPlacement::Anywhere,
+                            std::span<const Rect> labels = {});
+// Where the centre of the finger's square goes: `first`, the place by the target's size, unless the square covers one
+// of `labels` there.
+Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vector2& first,
+                          const Clearance& clearance);
 Vector2 GetDescriptionAnchoredPosition(DescriptionAnchor anchor, const Rect& target);
 Vector2 GetAnchorPoint(DescriptionAnchor anchor);
 // False, with no size and no turn, where the box sits on the target.

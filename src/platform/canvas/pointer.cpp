@@ -37,6 +37,7 @@ void Pointer::Press(double at) {
 
     if (event.IsPrimary()) {
         Pointers::SetFocus(FindHandler<IFocusHandler>(event.Hit));
+        Pointers::BeginActingOn(event.Pressed ? event.Pressed : event.Dragged);
     }
     Send(event.Pressed, &IPressHandler::OnPointerDown, event);
     Send(event.Dragged, &IDragHandler::OnDragPossible, event);
@@ -66,7 +67,11 @@ void Pointer::Release(bool isDeliberate, double at) {
     if (isDeliberate && event.CanClick && clickTarget && clickTarget == FindHandler<IClickHandler>(event.Hit)) {
         Send(clickTarget, &IClickHandler::OnPointerClick, event);
     } else if (isDeliberate && event.IsDragging) {
-        Send(FindHandler<IDropHandler>(event.Hit), &IDropHandler::OnDrop, event);
+        const Handle<SceneObject> dropped = FindHandler<IDropHandler>(event.Hit);
+        if (event.IsPrimary()) {
+            Pointers::AddActedOn(dropped);
+        }
+        Send(dropped, &IDropHandler::OnDrop, event);
     }
     if (event.IsDragging) {
         Send(event.Dragged, &IDragHandler::OnEndDrag, event);

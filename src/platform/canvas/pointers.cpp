@@ -23,6 +23,7 @@ struct State {
     std::vector<Pointer> Fingers;
     Handle<SceneObject> Focused;
     std::vector<Handle<SceneObject>> Hits;
+    std::vector<Handle<SceneObject>> ActedOn;
 };
 
 void Follow(Pointer& pointer, const Input::Touch& touch) {
@@ -95,6 +96,25 @@ Handle<SceneObject> FrontmostAt(const Vector2& screenPoint) {
 
 float DragThreshold() {
     return Max(MinDragPixels, DragInches * Render::Screen::Dpi());
+}
+
+std::span<const Handle<SceneObject>> ActedOn() {
+    return ProcessState::Get<State>().ActedOn;
+}
+
+void BeginActingOn(const Handle<SceneObject>& pressed) {
+    std::vector<Handle<SceneObject>>& acted = ProcessState::Get<State>().ActedOn;
+    acted.clear();
+    if (pressed) {
+        acted.push_back(pressed);
+    }
+}
+
+void AddActedOn(const Handle<SceneObject>& dropped) {
+    std::vector<Handle<SceneObject>>& acted = ProcessState::Get<State>().ActedOn;
+    if (dropped && std::ranges::find(acted, dropped) == acted.end()) {
+        acted.push_back(dropped);
+    }
 }
 
 const Handle<SceneObject>& Focused() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/base/log.h"
@@ -16,6 +17,13 @@ Handle<SceneObject> FrontmostAt(const Vector2& screenPoint);
 
 // How far a pointer moves, in pixels, before it drags.
 float DragThreshold();
+
+// The controls that the player's last press acted on: the one pressed and, once a drag ends, the one it was dropped on;
+// what the screens' short notes keep out from over. A handle whose object is gone is empty.
+std::span<const Handle<SceneObject>> ActedOn();
+// For the pointers: a primary press that begins acting on `pressed`, and a drop on `dropped` that ends it.
+void BeginActingOn(const Handle<SceneObject>& pressed);
+void AddActedOn(const Handle<SceneObject>& dropped);
 
 const Handle<SceneObject>& Focused();
 void SetFocus(const Handle<SceneObject>& object);

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "platform/base/process_state.h"
+#include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/render/screen.h"
 #include "ui/layout/label_keep_out.h"
 
@@ -18,6 +20,19 @@ struct NoticeKeepOuts {
 
 std::vector<Handle<NoticeKeepOut>>& Enabled() {
     return ProcessState::Get<NoticeKeepOuts>().Enabled;
+}
+
+// What the player's last press acted on, as the control pressed and the slot that a drag ended on: a note that came of
+// it says what became of that control, and must leave it in sight. A control taller than half the screen, such as the
+// backdrop that closes a window, is no place a note could keep clear of.
+void AddActedOn(std::vector<Rect>& rects) {
+    const float half = static_cast<float>(Render::Screen::Size().y) / 2;
+    for (const Handle<SceneObject>& control : Canvas::Pointers::ActedOn()) {
+        const Rect box = Canvas::ShownBoxOnScreen(std::span(&control, 1));
+        if (!box.IsEmpty() && box.Height < half) {
+            rects.push_back(box);
+        }
+    }
 }
 
 } // namespace
@@ -49,6 +64,7 @@ void NoticeClearance::OnLateFrame() {
     float wanted = 0;
     if (const std::optional<RestingBox> resting = place.Resting(parts)) {
         NoticeKeepOut::ShownRects(panels);
+        AddActedOn(panels);
         const float clear = gap * resting->PixelsPerUnit;
         const float down = DownOutFrom(resting->Box, panels, clear);
         // A window's content can reach so low that the notice cannot pass it on the screen: it rises over the content

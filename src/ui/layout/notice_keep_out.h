@@ -23,8 +23,9 @@ private:
     void OnDisabled() override;
 };
 
-// Keeps a notice off the NoticeKeepOut panels: while the notice at its place would lie over one that is seen, it slides
-// down past it, and comes back to its place once the panel is gone.
+// Keeps a notice off the NoticeKeepOut panels and off the controls that the player's last press acted on (the button
+// pressed, the slot dragged from and the one dropped on): while the notice at its place would lie over one of them, it
+// slides down past it, or rises over it where it cannot pass below, and comes back to its place once they are gone.
 class NoticeClearance final : public Component {
     void OnLateFrame() override;
 

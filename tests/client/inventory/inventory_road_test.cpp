@@ -7,6 +7,7 @@
 
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/dialogs/message_popup.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/inventory/inventory_root.h"
 #include "client/items_received/items_received_popup.h"
@@ -27,6 +28,7 @@
 #include "platform/base/exception.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/input/key.h"
@@ -400,6 +402,52 @@ TEST_F(InventoryRoad, ABrokenHoodIsRefusedABeltTakenOffSendsItsPotionsToThePocke
         << "the backpack came off with items in its pockets";
     EXPECT_EQ(Inventory()->Pockets.Items, carried);
     Testing::Picture::Take("inventory_road_backpack");
+}
+
+// The bag's pockets and the loadout stand as high as the screen side by side, so a note of the screens cannot pass
+// them: a refusal's note keeps off the slot that the player acted on instead, here a broken hood in the backpack's
+// first row, under the note's own place, double tapped and then dragged onto the head's slot, at both widths.
+TEST_F(InventoryRoad, ARefusalsNoteLeavesTheSlotActedOnInSight) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(OpenTheBagPastItsTip());
+    // The pockets' own rows and the backpack's first three slots filled, so that the hood lies in the backpack's
+    // fourth, under the middle of the screen.
+    for (int given = 0; given < 13 && !(Inventory()->Pockets.Items.size() > 12 && Inventory()->Pockets.Items[12]);
+         ++given) {
+        Give("iron_helm", 1);
+    }
+    Give("leather_hood", 1, 0);
+    const int hood = PocketOf("leather_hood");
+    ASSERT_EQ(hood, 13) << "the broken hood is not in the backpack's fourth slot";
+    const std::string refusal = Find<Configuration::ILocalizationProvider>()->GetLocalizedString(
+        Rules::InventoryPresetContainerExtension::CantEquipBrokenItemId);
+    const auto note = [] {
+        return Canvas::ShownBoxOnScreen(
+            std::array{Handle<SceneObject>(&In<Dialogs::MessagePopupRootUIComponent>("View/Popup"))});
+    };
+    for (const auto& [width, name] :
+         {std::pair{1920, "inventory_road_refused_note"}, std::pair{2400, "inventory_road_refused_note_wide"}}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(5);
+        SceneObject& slot = Pocket(hood);
+        DoubleTap(slot);
+        ASSERT_TRUE(IsShowing(refusal)) << "the broken hood was refused without its hint";
+        const Rect shown = note();
+        ASSERT_FALSE(shown.IsEmpty()) << "no note is seen";
+        EXPECT_FALSE(shown.Overlaps(Testing::Player::ScreenRectOf(slot))) << "the note hides the hood tapped";
+        Testing::Picture::Take(name);
+
+        // The legs' slot, under the note's place at both widths, refuses the hood while the note still shows.
+        SceneObject& legs = In<Loadout::PresetRootUIComponent>("View/Panel/Slots/Armour/Legs");
+        DragByTouch(slot, legs);
+        StepFrames(10);
+        ASSERT_FALSE(note().IsEmpty()) << "the note went before the drag ended";
+        EXPECT_FALSE(note().Overlaps(Testing::Player::ScreenRectOf(slot))) << "the note hides the hood dragged";
+        EXPECT_FALSE(note().Overlaps(Testing::Player::ScreenRectOf(legs))) << "the note hides the slot dropped on";
+        StepSeconds(20);
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 // A warden of the fourth rank, whose class has opened all four of the belt's quick slots, at both widths: the wide belt

@@ -190,6 +190,16 @@ TEST_F(ClassTooltips, ASkillShowsItsCooldownAndAnUnknownSkillItsDefaults) {
     EXPECT_FALSE(TextOf("SkillName").empty());
     EXPECT_TRUE(IsShown("SkillCooldown"));
     EXPECT_EQ(TextOf("SkillCooldownValue"), "6");
+    // The cooldown's row keeps within the panel's margin, as the weapon's row above it does, and leaves the frame its
+    // room.
+    const RectTransform& panel = *RectTransform::Of(Named("SkillPanel"));
+    const Rect cooldown = RectTransform::Of(Named("SkillCooldownValue"))->BoundsIn(panel);
+    const Rect weapon = RectTransform::Of(Named("SkillCategory"))->BoundsIn(panel);
+    EXPECT_LE(cooldown.Max().x, weapon.Max().x + 0.5f) << "the cooldown reaches into the panel's frame";
+    // Whirlwind names no kind of damage: no empty row stands between the weapon and the cooldown, only the panel's
+    // spacing around the rows that show nothing.
+    ASSERT_FALSE(IsShown("SkillDamageRow"));
+    EXPECT_LE(weapon.Y - cooldown.Max().y, 3 * 8 + 0.5f) << "an empty row stands above the cooldown";
     // A skill without a configuration has its defaults: no cooldown, and no weapon to name, which is logged.
     const Testing::ExpectedLog unknownWeapon(LogLevel::Error, "Cannot get item category for weapon type 0");
     Open(MakeRef<UI::SkillTooltipData>(Core::SkillId(12345), fraction, Warden));

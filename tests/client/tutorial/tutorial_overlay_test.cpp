@@ -82,6 +82,50 @@ TEST(TutorialLayout, TheDescriptionGoesWhereThereIsRoomAndTheFingerTowardsTheMid
     EXPECT_EQ(filled.ArrowSizeDelta, Vector2(0, 0));
 }
 
+// A menu's line, wide, with its word on its left half, as the storage's line of the side menu; the box has room on
+// several sides and the finger more than one place in the line.
+TEST(TutorialLayout, TheBoxAndTheFingerKeepOffTheWordsOfTheScreen) {
+    const Vector2 root{1920, 1080};
+    const Rect line{380, 80, 520, 60};
+    const Rect word{460, 90, 160, 40};
+    const Rect below{0, -40, 300, 40}; // a word under the box's first side
+    const Vector2 size{560, 160};
+    const std::array labels{word, below};
+    const TutorialUIUtils::Clearance clearance{.Labels = labels, .FingerSize = {120, 120}};
+    const auto square = [](const TutorialUIParamerters& layout) {
+        return Rect::FromCorners(layout.EffectRootAnchoredPosition - Vector2(60, 60),
+                                 layout.EffectRootAnchoredPosition + Vector2(60, 60));
+    };
+
+    const TutorialUIParamerters first = GetTutorialParameters(root, line, size);
+    ASSERT_EQ(TutorialUIUtils::GetAnchor(root, line, size), DescriptionAnchor::UpperRight);
+    ASSERT_TRUE(square(first).Overlaps(word)) << "the case does not put the finger on the word";
+
+    const TutorialUIParamerters clear =
+        GetTutorialParameters(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere, clearance);
+    EXPECT_EQ(TutorialUIUtils::GetAnchor(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere, labels),
+              DescriptionAnchor::MiddleRight)
+        << "the box stays on the word";
+    const Vector2 low = clear.DescriptionAnchoredPosition - clear.DescriptionPivot * size;
+    const Rect box = Rect::FromCorners(low, low + size);
+    EXPECT_FALSE(box.Overlaps(word) || box.Overlaps(below));
+    EXPECT_FALSE(square(clear).Overlaps(word) || square(clear).Overlaps(below)) << "the finger covers a word";
+    const Vector2 tip = clear.EffectRootAnchoredPosition + Vector2(0, 60);
+    EXPECT_TRUE(line.Contains(tip)) << "the finger no longer points into the line";
+    EXPECT_EQ(clear.EffectRootLocalScale, first.EffectRootLocalScale);
+
+    // Where every side and every place covers a word, each keeps its first.
+    const std::array everywhere{Rect{-960, -540, 1920, 1080}};
+    const TutorialUIParamerters covered =
+        GetTutorialParameters(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                              {.Labels = everywhere, .FingerSize = {120, 120}});
+    EXPECT_EQ(covered, first);
+    // With no finger shown, only the box moves.
+    const TutorialUIParamerters noFinger =
+        GetTutorialParameters(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Labels = labels});
+    EXPECT_EQ(noFinger.EffectRootAnchoredPosition, first.EffectRootAnchoredPosition);
+    EXPECT_EQ(noFinger.DescriptionAnchoredPosition, clear.DescriptionAnchoredPosition);
+}
 // Counts the presses of a button.
 class Pressed final : public Component {
 public:

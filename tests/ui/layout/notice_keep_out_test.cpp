@@ -5,18 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas/shown_box.h"
+#include "support/canvas/player.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/layout/notice_keep_out.h"
 
 namespace Orvane::UI {
 namespace {
 
+namespace Player = Testing::Player;
+
 struct NoticeKeepOuts : Testing::UITest {
     // The note's banner at its own place, over the middle of the 1280x720 screen.
     static inline const Rect Resting{240, 430, 800, 100};
     static constexpr std::string_view Note = R"(
               <Object name="Note" with="RectTransform NoticeClearance" NoticeClearance.parts="Banner">
-                <Image name="Banner" size="800 100" at="0 120"/>
+                <Image name="Banner" size="800 100" at="0 120" takesPointer="false"/>
               </Object>)";
 
     Rect Box(std::string_view name) { return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Named(name))}); }
@@ -56,6 +59,40 @@ TEST_F(NoticeKeepOuts, ANoteRisesOverAWindowsRowsThatReachTooLowToPass) {
     Named("Window").SetActive(false);
     StepFrame();
     EXPECT_EQ(Box("Banner"), Resting) << "the note does not come back to its place";
+}
+
+// Two windows as high as the screen side by side, with the note's place across both, as the bag's pockets beside a
+// chest: no band of the screen is clear of them, so the note keeps off what the player acts on. A slot pressed under
+// its place is left in sight, the note passing below it; a slot pressed clear of the note, or the backdrop that closes
+// the windows, which is taller than half the screen, leaves the note at its place.
+TEST_F(NoticeKeepOuts, ANoteKeepsOffTheSlotThatThePlayerPressed) {
+    Show(fmt::format(R"(<Object anchor="Stretch" with="RectTransform">
+              <Button name="Backdrop" anchor="Stretch" with="Image"/>
+              <Image name="Bag" anchor="LeftEdge" size="560 -40" at="20 0">
+                <Button name="High" anchor="Top" size="120 120" at="0 -200" with="Image"/>
+                <Button name="Low" anchor="Bottom" size="120 120" at="0 100" with="Image"/>
+              </Image>
+              <Image name="Chest" anchor="RightEdge" size="560 -40" at="-20 0"/>{0}
+            </Object>)",
+                     Note));
+    StepFrame();
+    ASSERT_EQ(Box("Banner"), Resting);
+    ASSERT_TRUE(Resting.Overlaps(Box("High")));
+    ASSERT_FALSE(Resting.Overlaps(Box("Low")));
+
+    Player::Tap(Named("High"));
+    StepFrame();
+    const Rect pressed = Box("High");
+    EXPECT_FALSE(Box("Banner").Overlaps(pressed)) << "the note hides the slot pressed";
+    EXPECT_LT(Box("Banner").Y, pressed.Y) << "the note does not pass below the slot";
+    EXPECT_FALSE(Box("Banner").Overlaps(Box("Low")));
+
+    Player::Tap(Named("Low"));
+    StepFrame();
+    EXPECT_EQ(Box("Banner"), Resting) << "the note does not come back to its place";
+    Player::Tap(Vector2(640, 700));
+    StepFrame();
+    EXPECT_EQ(Box("Banner"), Resting) << "a press on the backdrop moves the note";
 }
 
 } // namespace

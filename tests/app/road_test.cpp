@@ -128,6 +128,7 @@
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/input/feed.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/class_rank/player_class_stat_utils.h"
@@ -1955,6 +1956,9 @@ void ExpectTheTownsCountersClearOfThePlayersBar() {
         ASSERT_TRUE(row[0]->IsActiveInHierarchy()) << "the town's reputation is not shown at " << width;
         const Rect bar = Battle::ShownOwnUnitBarBox();
         ASSERT_FALSE(bar.IsEmpty()) << "the player's bar is not shown at " << width;
+        // The traveller that the client runs beside the player is not the player's own unit.
+        const Vector3 player = Render::Camera::Main()->WorldToScreen(Road::PlayerPosition());
+        EXPECT_NEAR(bar.X + bar.Width / 2, player.x, 8) << "the player's bar is not over the player at " << width;
         for (const Ref<SceneObject>& part : row) {
             EXPECT_FALSE(Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(part)}).Overlaps(bar))
                 << part->Name() << " lies on the player's bar at " << width;

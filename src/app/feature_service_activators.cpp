@@ -48,25 +48,30 @@ Task<> ModerationActivator::ActivateAsync(DependencyTree& tree, CancellationToke
 }
 
 Task<> ExchangePackageActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
-    Install(tree);
+    Install(tree, rarityExtractionMessages);
     return {};
 }
 
-void ExchangePackageActivator::Install(DependencyTree& tree) {
+void ExchangePackageActivator::Install(DependencyTree& tree,
+                                       const Client::RarityExtraction::RarityExtractionMessages& messages) {
     tree.Register<Configuration::LoadConfigsActivator>(std::string("exchange"));
-    tree.Register<ExchangeServicesActivator>();
+    tree.Register<ExchangeServicesActivator>(messages);
 }
 
-ExchangeServicesActivator::ExchangeServicesActivator(Ref<Services::AnonymousConnector> connector,
-                                                     Ref<IDIDestroyTokenSource> destroyTokenSource, Ref<IStore> store)
-    : connector(std::move(connector)), destroyTokenSource(std::move(destroyTokenSource)), store(std::move(store)) {}
+ExchangeServicesActivator::ExchangeServicesActivator(
+    Ref<Services::AnonymousConnector> connector, Ref<IDIDestroyTokenSource> destroyTokenSource, Ref<IStore> store,
+    Client::RarityExtraction::RarityExtractionMessages rarityExtractionMessages)
+    : connector(std::move(connector)),
+      destroyTokenSource(std::move(destroyTokenSource)),
+      store(std::move(store)),
+      rarityExtractionMessages(rarityExtractionMessages) {}
 
 Task<> ExchangeServicesActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     tree.Register<Rules::ItemRarityUpgradeService>();
     tree.Register<Client::ItemRarityUpgrade::ClientItemRarityUpgradeService>();
     tree.Register<Client::ItemReroll::ClientRerollModifierService>();
     tree.Register<Rules::RarityExtractionService>();
-    tree.Register<Client::RarityExtraction::ClientRarityExtractionService>();
+    tree.Register<Client::RarityExtraction::ClientRarityExtractionService>(rarityExtractionMessages);
     tree.Register<Client::AccessoryDisassembly::ClientAccessoryDisassembleService>();
     tree.Register<Client::RecipeFuse::ClientFuseService>();
     tree.Register<Services::ClientPlayerStorageService>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/item_rarity_extraction/rarity_extraction_messages.h"
 #include "core/container/activator.h"
 #include "core/store/store.h"
 #include "services/declarations.h"
@@ -51,14 +52,21 @@ class ExchangePackageActivator final : public SceneDependencyActivator {
 public:
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
 
-    static void Install(DependencyTree& tree);
+    static void Install(DependencyTree& tree, const Client::RarityExtraction::RarityExtractionMessages& messages);
+
+private:
+    // The refusals of the rarity extraction, as this scene words them.
+    Client::RarityExtraction::RarityExtractionMessages rarityExtractionMessages;
+
+    ORVANE_FIELDS(rarityExtractionMessages)
 };
 
 // The shared rules, the client's services and, for all thirteen operations at once, the embedded or the online form.
 class ExchangeServicesActivator final : public IDependencyActivator {
 public:
     ExchangeServicesActivator(Ref<Services::AnonymousConnector> connector,
-                              Ref<IDIDestroyTokenSource> destroyTokenSource, Ref<IStore> store);
+                              Ref<IDIDestroyTokenSource> destroyTokenSource, Ref<IStore> store,
+                              Client::RarityExtraction::RarityExtractionMessages rarityExtractionMessages);
 
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
 
@@ -66,6 +74,7 @@ private:
     Ref<Services::AnonymousConnector> connector;
     Ref<IDIDestroyTokenSource> destroyTokenSource;
     Ref<IStore> store;
+    Client::RarityExtraction::RarityExtractionMessages rarityExtractionMessages;
 };
 
 } // namespace Orvane::App

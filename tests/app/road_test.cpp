@@ -29,6 +29,7 @@
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/slots/unit_part_slots.h"
+#include "client/battle_hud/currency_and_reputation.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/class_change/class_cards.h"
 #include "client/class_change/class_change_screen.h"
@@ -127,6 +128,7 @@
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/input/feed.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/class_rank/player_class_stat_utils.h"
@@ -1938,6 +1940,35 @@ TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     WaitForTheMap();
 }
 
+// In a town the reputation and currencies stand clear of the bar over the player's own unit, which stays in the middle
+// of the screen, and of the rest of the HUD, at both widths.
+void ExpectTheTownsCountersClearOfThePlayersBar() {
+    const Handle<Client::HUD::CurrencyAndReputationRootUIComponent> counters =
+        Road::CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::CurrencyAndReputationRootUIComponent>();
+    ASSERT_TRUE(counters);
+    std::vector<Ref<SceneObject>> row;
+    for (const std::string_view part : {"Row/Reputation", "Row/FractionCurrency", "Row/HardCurrency"}) {
+        row.push_back(counters->Owner().FindChild(part).Lock());
+    }
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        Road::StepFrames(3);
+        ASSERT_TRUE(row[0]->IsActiveInHierarchy()) << "the town's reputation is not shown at " << width;
+        const Rect bar = Battle::ShownOwnUnitBarBox();
+        ASSERT_FALSE(bar.IsEmpty()) << "the player's bar is not shown at " << width;
+        // The traveller that the client runs beside the player is not the player's own unit.
+        const Vector3 player = Render::Camera::Main()->WorldToScreen(Road::PlayerPosition());
+        EXPECT_NEAR(bar.X + bar.Width / 2, player.x, 8) << "the player's bar is not over the player at " << width;
+        for (const Ref<SceneObject>& part : row) {
+            EXPECT_FALSE(Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(part)}).Overlaps(bar))
+                << part->Name() << " lies on the player's bar at " << width;
+        }
+        EXPECT_THAT(Testing::Player::FindCoverings(Road::HUDParts(), row), testing::IsEmpty()) << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    Road::StepFrames(3);
+}
+
 // The ranger walks the town and its orchard, pays most of its gold for the raid, where the fox joins it, and is then
 // turned away from the crypt for want of gold, with nothing spent.
 TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
@@ -1949,6 +1980,7 @@ TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
 
     OpenThePanelOf("greywatch_market");
     EXPECT_TRUE(StateOf("ember_crypt").IsEnabled) << "the town's road does not reveal the raid";
+    LookAtBothSizes("road_ranger_market_panel");
     EnterFromThePanel("greywatch_market");
     // The town has no rooms or doors, and its mine and the skills that are aimed wait for the relay's group.
     ExpectOnlyWhatIsOffInSoloPlayWaits({
@@ -1973,6 +2005,7 @@ TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
     EXPECT_FALSE(Ecs::Query<Ecs::With<Battle::AIHubRoamingPlannerTag>>(World()).Entities().empty())
         << "the traveller has no errands";
     Testing::Picture::Take("road_ranger_town");
+    ExpectTheTownsCountersClearOfThePlayersBar();
     const Vector3 gate = PlayerPosition();
     ASSERT_TRUE(WalkTo({gate.x, 0, 8}));
     ASSERT_TRUE(WalkTo({18, 0, 8}));

@@ -309,6 +309,48 @@ TEST_F(BuiltReferences, TheShellNamesEachOfItsTextsAndEachIsInEveryLanguage) {
 }
 
 // A character that no font of the text engine has is drawn as an empty box, in regular or bold text alike.
+// The rarity extraction's refusals are worded where its service is installed, by the start scene: each of the six
+// names a text.
+TEST_F(BuiltReferences, TheStartSceneWordsEachRefusalOfTheRarityExtraction) {
+    std::set<std::int32_t> texts;
+    for (const BuiltEntry& entry : entries) {
+        if (entry.Registry && entry.Registry->EntryType == TypeOf<UILocalizedString>()) {
+            texts.insert(entry.Data.Id.Value);
+        }
+    }
+    std::vector<std::string> worded;
+    const auto walk = [&](const auto& self, const SceneObject& object) -> void {
+        for (const Ref<Component>& component : object.Components()) {
+            const Value value(component.Get());
+            const Field* messages = value.GetType().Name() == "ExchangePackageActivator"
+                                        ? value.GetType().FindField("rarityExtractionMessages")
+                                        : nullptr;
+            if (!messages) {
+                continue;
+            }
+            for (const Field& message : messages->Type.Fields()) {
+                const auto id = *static_cast<const Core::UILocalizationId*>(message.In(messages->In(value.Address())));
+                worded.push_back(
+                    fmt::format("{0} {1}", message.Key, texts.contains(id.Value) ? "names a text" : "names none"));
+            }
+        }
+        for (const Ref<SceneObject>& child : object.Children()) {
+            self(self, *child);
+        }
+    };
+    for (const AssetFile* file : Catalog::Get().Files(".scene")) {
+        if (file->PathWithoutExtension() == "scenes/start") {
+            for (const Ref<SceneObject>& root : Markup::ReadScene(*file).Roots) {
+                walk(walk, *root);
+            }
+        }
+    }
+    EXPECT_THAT(worded, testing::ElementsAre(
+                            "LockedItemCannotBeSelected names a text", "EquippedItemCannotBeSelected names a text",
+                            "SelectItemToExtract names a text", "ExtractionItemNotSelected names a text",
+                            "NotEnoughSpaceMovedToStorage names a text", "ExtractionFailed names a text"));
+}
+
 TEST_F(BuiltReferences, EveryCharacterOfEveryTextHasAGlyph) {
     const JsonOptions options = ConfigurationSerializerOptions::CreateOptions();
     std::map<char32_t, std::string> missing;

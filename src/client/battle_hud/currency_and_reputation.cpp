@@ -63,7 +63,8 @@ void CurrencyAndReputationRootUIComponent::OnStateChanges() {
 
 void CurrencyAndReputationRootUIComponent::OnRender() {
     reputationToggler->SetVisible(internalState.IsFractionActive);
-    fractionCurrencyToggler->SetVisible(internalState.AreCurrenciesActive);
+    // A fraction without a currency of its own leaves no empty place in the row.
+    fractionCurrencyToggler->SetVisible(internalState.AreCurrenciesActive && !fractionCurrencyIds.Elements().empty());
     hardCurrencyToggler->SetVisible(internalState.AreCurrenciesActive);
 }
 

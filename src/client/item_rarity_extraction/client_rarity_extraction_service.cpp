@@ -21,7 +21,7 @@ using Rules::ExchangeStatus;
 using Rules::RarityExtractionResult;
 using Rules::ScreenType;
 
-ClientRarityExtractionService::ClientRarityExtractionService() = default;
+ClientRarityExtractionService::ClientRarityExtractionService(Messages messages) : messages(messages) {}
 
 Model::RarityExtractionState& ClientRarityExtractionService::State() const {
     return *store->Get<Model::RarityExtractionState>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/item_rarity_extraction/rarity_extraction_messages.h"
 #include "configuration/declarations.h"
 #include "core/container/injected.h"
 #include "platform/base/random/random.h"
@@ -20,17 +21,9 @@ namespace Orvane::Client::RarityExtraction {
 // window and is told to quests and analytics.
 class ClientRarityExtractionService final : public virtual Object {
 public:
-    // The texts of its refusals.
-    struct Messages {
-        Core::UILocalizationId LockedItemCannotBeSelected{-1211742301};
-        Core::UILocalizationId EquippedItemCannotBeSelected{-1211742302};
-        Core::UILocalizationId SelectItemToExtract{-1211742303};
-        Core::UILocalizationId ExtractionItemNotSelected{-1211742304};
-        Core::UILocalizationId NotEnoughSpaceMovedToStorage{-1211742305}; // kept, not shown: the storage takes it
-        Core::UILocalizationId ExtractionFailed{-1211742306};
-    };
+    using Messages = RarityExtractionMessages;
 
-    ClientRarityExtractionService();
+    explicit ClientRarityExtractionService(Messages messages);
 
     // Refuses locked, worn and stacked items; the chosen one again clears the choice.
     void SelectRarityExtractionTarget(const Rules::TargetItem& selectedTargetItem);

@@ -34,14 +34,17 @@ State::Item Rare(std::string_view name) {
 // The screen offers only rarer items; the service extracts what it is given.
 struct Extraction : ItemUpgradeTest {
     Extraction() : ItemUpgradeTest(false) {
-        const ClientRarityExtractionService::Messages ids;
+        // The texts are those that the installing scene names.
+        const RarityExtractionMessages ids{.LockedItemCannotBeSelected = Core::IdOf<Core::UILocalizationId>("locked"),
+                                           .EquippedItemCannotBeSelected = Core::IdOf<Core::UILocalizationId>("worn"),
+                                           .SelectItemToExtract = Core::IdOf<Core::UILocalizationId>("single")};
         DefineNew<Configuration::LocalizationProvider>(
             Configuration::LocalizationProvider::Table{{ids.LockedItemCannotBeSelected, "Locked"},
                                                        {ids.EquippedItemCannotBeSelected, "Worn"},
                                                        {ids.SelectItemToExtract, "One item"}});
-        Install([](DependencyTree& tree) {
+        Install([ids](DependencyTree& tree) {
             tree.Register<Services::ExchangeApisActivator>();
-            tree.Register<ClientRarityExtractionService>();
+            tree.Register<ClientRarityExtractionService>(ids);
         });
     }
 
@@ -138,7 +141,7 @@ TEST_F(Extraction, AChoiceNoLongerInItsSlotSendsNothingAndIsCleared) {
          {std::pair{"another item", ItemOf("ore")}, {"the sword locked", locked}, {"a rarer sword", Rare("sword")}}) {
         SCOPED_TRACE(what);
         player.Put(InPocket(0), ItemOf("sword"));
-        player.Give("gold", 40 - player.Count("gold"));
+        player.Give("gold", 40 - static_cast<int>(player.Count("gold")));
         Service().SelectRarityExtractionTarget(At(InPocket(0)));
         ASSERT_NE(State().TargetItemSlot, TargetItem());
         player.Put(InPocket(0), now);

@@ -124,7 +124,12 @@ class CreateAllyUISystem final : public System {
                 continue;
             }
             const AllyVisualEntry& visual = visuals->Get(Get<Core::AllyId>(request));
-            CreateWidget(*this, spawn.Entity, visual.PhantomUI ? *phantom->Value : *ordinary->Value);
+            const Entity widget =
+                CreateWidget(*this, spawn.Entity, visual.PhantomUI ? *phantom->Value : *ordinary->Value);
+            // An ally is no unit of a kind with a look, so nothing else moves its widget to its figure's height.
+            if (auto* canvas = Find<Canvas::UICanvas>(widget); canvas && visual.WorldSpaceUIOffset) {
+                canvas->Owner().GetTransform().SetLocalPosition(*visual.WorldSpaceUIOffset);
+            }
         }
     }
 

@@ -8,6 +8,7 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/unit_ui/declarations.h"
 #include "battle/render/units/unit_visual_components.h"
+#include "core/ids/ids.h"
 #include "platform/base/clock.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/math/scalar.h"
@@ -132,7 +133,8 @@ private:
                 continue;
             }
             shown.push_back(box);
-            const bool isOwn = Has<Self>(unit) && Has<Player>(unit);
+            // An ally that this client runs is its own as well, and a player's kind, but no player's own unit.
+            const bool isOwn = Has<Self>(unit) && Has<Player>(unit) && !Has<Core::AllyId>(unit);
             if (isOwn) {
                 // Placed first, the player's own widget is never lifted.
                 OwnBox() = WithLabels(box, *footprint);

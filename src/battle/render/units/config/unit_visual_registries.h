@@ -30,8 +30,11 @@ struct AllyVisualEntry {
     AssetReference Visual;
     // Its widget is the phantom one.
     bool PhantomUI = false;
+    // Where its widget hangs above its origin, for a figure that is not a player's. Without it the widget keeps the
+    // height of its blueprint, which clears a player's tallest headgear.
+    std::optional<Vector3> WorldSpaceUIOffset;
 
-    ORVANE_FIELDS(Visual, PhantomUI)
+    ORVANE_FIELDS(Visual, PhantomUI, WorldSpaceUIOffset)
 };
 
 struct AllyVisualRegistry final : Configuration::ConfigRegistry<Core::AllyId, AllyVisualEntry> {};

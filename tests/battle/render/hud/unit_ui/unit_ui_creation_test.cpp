@@ -8,6 +8,8 @@
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/unit_visual_components.h"
+#include "platform/base/types/registry.h"
+#include "platform/canvas/module.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "support/battle/battle_test_fixture.h"
@@ -17,12 +19,15 @@ namespace {
 
 struct UnitUICreation : Testing::BattleTest {
     UnitUICreation() : BattleTest({&RegisterHudTypes}) {
+        TypeRegistry::AddModule("orvane.platform.canvas", &Canvas::RegisterCanvasTypes);
         Catalog::Get().AddFile("test/unit_widget.blueprint",
                                R"(<Object name="Widget"><LookAtCameraTransformTarget targetTransform="Face"/>
-                                    <Object name="Face"/></Object>)");
+                                    <Object name="Face"/>
+                                    <UICanvas name="Canvas" space="World" position="0 3.6 0"/></Object>)");
         Catalog::Get().AddFile("test/own_widget.blueprint", R"(<Use from="test/unit_widget" name="Own"/>)");
         Catalog::Get().AddFile("test/phantom_widget.blueprint", R"(<Use from="test/unit_widget" name="Phantom"/>)");
-        Configure<AllyVisualRegistry>(R"({"1": {}, "2": {"PhantomUI": true}})");
+        Configure<AllyVisualRegistry>(
+            R"({"1": {}, "2": {"PhantomUI": true}, "3": {"WorldSpaceUIOffset": {"x": 0, "y": 2.2, "z": 0}}})");
         world = &StartSolo();
         world->CreateEntityWith(PhantomUnitUIBlueprint{{Content::Load<SceneObject>("test/phantom_widget").Get()}});
         world->CreateEntityWith(UnitUIBlueprint{{Content::Load<SceneObject>("test/unit_widget").Get()}});
@@ -99,6 +104,15 @@ TEST_F(UnitUICreation, GivesAPhantomAllyThePhantomWidget) {
     EXPECT_EQ(world->NameOf(world->Get<UnitUIReference>(phantom).Entity), fmt::format("UnitUI:{0}", phantom.Index));
     // Neither went through the widgets of ordinary units as well.
     EXPECT_EQ(roots[0]->Children().size(), 1u);
+}
+
+// A player's widget clears the tallest headgear; an ally whose figure is lower has its widget where its look says.
+TEST_F(UnitUICreation, HangsAnAllysWidgetAtTheHeightOfItsLook) {
+    const Entity plain = Spawn(false, 1);
+    const Entity low = Spawn(false, 3);
+    Step();
+    EXPECT_EQ(WidgetOf(plain)->FindChild("Canvas")->GetTransform().LocalPosition(), (Vector3{0, 3.6f, 0}));
+    EXPECT_EQ(WidgetOf(low)->FindChild("Canvas")->GetTransform().LocalPosition(), (Vector3{0, 2.2f, 0}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/backend/backend_group_search.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "services/contracts/matches.grouprooms.pb.h"
@@ -73,6 +75,36 @@ BackendGroupSearch::BackendGroupSearch(TestBackend& backend)
                       Disconnected.push_back(this->backend.Get<BackendUsers>().UserOf(call));
                       return group::Empty();
                   });
+    backend.Serve(group::GroupRoomsMatchmaking::ReconnectToBattle,
+                  [this](const Services::SeatWire::ConnectionParams& seat, const BackendCall& call) {
+                      const Core::UserId user = this->backend.Get<BackendUsers>().UserOf(call);
+                      Services::SeatWire::ReconnectResponse response;
+                      if (seat.roomid() > 0xFFFF ||
+                          !Holds(user, static_cast<std::uint16_t>(seat.roomid()), seat.privatememberkey())) {
+                          response.set_error(true);
+                      } else {
+                          *response.mutable_connection() = seat;
+                      }
+                      return response;
+                  });
+}
+
+void BackendGroupSearch::HoldSeat(Core::UserId user, const Relay::ConnectionParameters& seat) {
+    held.emplace_back(user, seat);
+}
+
+bool BackendGroupSearch::Holds(Core::UserId user, std::uint16_t room, const std::string& key) const {
+    const auto isThis = [&](Core::UserId holder, const Relay::ConnectionParameters& seat) {
+        return holder == user && seat.RoomId == room &&
+               std::ranges::equal(seat.PrivateUserKey, key, {}, {},
+                                  [](char byte) { return static_cast<std::uint8_t>(byte); });
+    };
+    return std::ranges::any_of(Tickets,
+                               [&](const auto& entry) {
+                                   return entry.second.State == Ticket::Stage::Ready &&
+                                          isThis(entry.second.User, entry.second.Seat);
+                               }) ||
+           std::ranges::any_of(held, [&](const auto& entry) { return isThis(entry.first, entry.second); });
 }
 
 BackendGroupSearch::~BackendGroupSearch() = default;

@@ -427,6 +427,15 @@ TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
     EXPECT_EQ(crypt.Result()->Connection->RoomId, joined.Result()->Connection->RoomId);
     EXPECT_NE(crypt.Result()->Connection->MemberId, joined.Result()->Connection->MemberId);
     EXPECT_FALSE(wood.IsCompleted());
+    // Dropped out of the raid, the first player gets its seat back, and the second cannot take it.
+    const auto back = first->ReconnectAsync(*crypt.Result()->Connection, {});
+    await(back);
+    ASSERT_TRUE(back.Result() && back.Result()->Connection);
+    EXPECT_FALSE(back.Result()->IsError);
+    EXPECT_EQ(back.Result()->Connection->MemberId, crypt.Result()->Connection->MemberId);
+    const auto taken = second->ReconnectAsync(*crypt.Result()->Connection, {});
+    await(taken);
+    EXPECT_TRUE(taken.Result() && taken.Result()->IsError);
 
     withdrawn.Cancel();
     for (int frame = 0; frame < 3000 && !wood.IsCompleted(); ++frame) {

@@ -451,6 +451,23 @@ TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
                                                Testing::BackendGroupSearch::Ticket::Stage::Cancelled;
                                     }),
               1);
+
+    // The pines are a farm location: a client that dropped out of a group seated there returns through the farm's
+    // rooms, which is where it asks.
+    const auto farmer = MakeRef<Services::ClusterConnector>(backend.Address(), 5);
+    farmer->SetUserToken(users.IssueToken(users.Register()));
+    const auto farming = MakeRef<Services::GroupRoomsMatchmakingServiceGrpc>(farmer);
+    const auto partner = player();
+    const auto met = farming->MatchAsync({{.Id = pines, .Tier = 1, .LocationUserRank = 1}}, {});
+    const auto joining = partner->MatchAsync({{.Id = pines, .Tier = 1, .LocationUserRank = 1}}, {});
+    await(met);
+    await(joining);
+    ASSERT_TRUE(met.Result() && met.Result()->Connection);
+    const auto returned =
+        MakeRef<Services::FarmRoomsMatchmakingServiceGrpc>(farmer)->ReconnectAsync(*met.Result()->Connection, {});
+    await(returned);
+    ASSERT_TRUE(returned.Result() && returned.Result()->Connection) << "the farm's rooms know no such seat";
+    EXPECT_EQ(returned.Result()->Connection->RoomId, met.Result()->Connection->RoomId);
 }
 
 // A player whose withdrawal of a search is still on its way when it searches again is not grouped with itself: the

@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "rules/locations/location_registry.h"
 #include "services/contracts/matches.grouprooms.pb.h"
 #include "support/backend/backend_basics.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_shared_rooms.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/seat_wire.h"
 #include "support/relay/loopback_relay.h"
@@ -109,6 +112,22 @@ bool BackendGroupSearch::Holds(Core::UserId user, std::uint16_t room, const std:
 
 BackendGroupSearch::~BackendGroupSearch() = default;
 
+// A client returns to a battle through the room service of its location's match type, so a group that the search
+// seated in a farm or a hub location is told to that location's rooms, which give the seats back as their own.
+void BackendGroupSearch::TellTheSharedRooms(std::int32_t location, const std::vector<Ticket*>& seated) {
+    const Rules::LocationEntry* entry =
+        backend.Get<BackendRules>().Get<Rules::LocationRegistry>()->TryGet(Core::LocationId{location});
+    if (!entry || (entry->MatchType != Rules::MatchType::Farm && entry->MatchType != Rules::MatchType::Hub)) {
+        return;
+    }
+    BackendSharedRooms& rooms = entry->MatchType == Rules::MatchType::Farm
+                                    ? static_cast<BackendSharedRooms&>(backend.Get<BackendFarmRooms>())
+                                    : backend.Get<BackendHubRooms>();
+    for (const Ticket* member : seated) {
+        rooms.Entries.push_back({.User = member->User, .Location = location, .Seat = member->Seat});
+    }
+}
+
 void BackendGroupSearch::Match() {
     while (FormGroup()) {
     }
@@ -133,6 +152,7 @@ bool BackendGroupSearch::FormGroup() {
                 member->Location = location;
                 member->Seat = relay->AddMemberTo(room);
             }
+            TellTheSharedRooms(location, waiting);
             return true;
         }
     }

@@ -48,6 +48,7 @@ private:
     void Match();
     bool FormGroup();
     std::uint32_t Waiting() const;
+    void TellTheSharedRooms(std::int32_t location, const std::vector<Ticket*>& seated);
     // Whether this user was given this seat, by the search or elsewhere.
     bool Holds(Core::UserId user, std::uint16_t room, const std::string& key) const;
 

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -41,6 +42,7 @@
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "services/grpc/cluster_connector.h"
 #include "services/rooms/room_services_grpc.h"
+#include "state/classes/player_class_state.h"
 #include "state/friends/friend_list_state.h"
 #include "state/global_map/global_map_state.h"
 #include "state/inventory/currency_state.h"
@@ -49,6 +51,7 @@
 #include "state/player/player_state.h"
 #include "state/rewards/enter_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_basics.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_diaries.h"
 #include "support/backend/backend_group_search.h"
@@ -58,6 +61,7 @@
 #include "support/backend/backend_shop.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
+#include "support/backend/seat_wire.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
@@ -423,6 +427,15 @@ TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
     EXPECT_EQ(crypt.Result()->Connection->RoomId, joined.Result()->Connection->RoomId);
     EXPECT_NE(crypt.Result()->Connection->MemberId, joined.Result()->Connection->MemberId);
     EXPECT_FALSE(wood.IsCompleted());
+    // Dropped out of the raid, the first player gets its seat back, and the second cannot take it.
+    const auto back = first->ReconnectAsync(*crypt.Result()->Connection, {});
+    await(back);
+    ASSERT_TRUE(back.Result() && back.Result()->Connection);
+    EXPECT_FALSE(back.Result()->IsError);
+    EXPECT_EQ(back.Result()->Connection->MemberId, crypt.Result()->Connection->MemberId);
+    const auto taken = second->ReconnectAsync(*crypt.Result()->Connection, {});
+    await(taken);
+    EXPECT_TRUE(taken.Result() && taken.Result()->IsError);
 
     withdrawn.Cancel();
     for (int frame = 0; frame < 3000 && !wood.IsCompleted(); ++frame) {
@@ -438,6 +451,23 @@ TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
                                                Testing::BackendGroupSearch::Ticket::Stage::Cancelled;
                                     }),
               1);
+
+    // The pines are a farm location: a client that dropped out of a group seated there returns through the farm's
+    // rooms, which is where it asks.
+    const auto farmer = MakeRef<Services::ClusterConnector>(backend.Address(), 5);
+    farmer->SetUserToken(users.IssueToken(users.Register()));
+    const auto farming = MakeRef<Services::GroupRoomsMatchmakingServiceGrpc>(farmer);
+    const auto partner = player();
+    const auto met = farming->MatchAsync({{.Id = pines, .Tier = 1, .LocationUserRank = 1}}, {});
+    const auto joining = partner->MatchAsync({{.Id = pines, .Tier = 1, .LocationUserRank = 1}}, {});
+    await(met);
+    await(joining);
+    ASSERT_TRUE(met.Result() && met.Result()->Connection);
+    const auto returned =
+        MakeRef<Services::FarmRoomsMatchmakingServiceGrpc>(farmer)->ReconnectAsync(*met.Result()->Connection, {});
+    await(returned);
+    ASSERT_TRUE(returned.Result() && returned.Result()->Connection) << "the farm's rooms know no such seat";
+    EXPECT_EQ(returned.Result()->Connection->RoomId, met.Result()->Connection->RoomId);
 }
 
 // A player whose withdrawal of a search is still on its way when it searches again is not grouped with itself: the
@@ -525,21 +555,66 @@ TEST_F(TogetherRoad, AJoinWaitsForTheOthersAndADeclineBehindItStopsTheRequestFor
     ASSERT_EQ(party.MatchSeats[one].size(), 1u);
     ASSERT_EQ(party.MatchSeats[two].size(), 1u);
     EXPECT_EQ(party.MatchSeats[one].front().RoomId, party.MatchSeats[two].front().RoomId);
+
+    // A member who dropped out of the match gets that seat back, and nobody else's.
+    const auto reconnect = [&](const Ref<Services::ClusterConnector>& connector,
+                               const Relay::ConnectionParameters& seat) {
+        const auto answer =
+            connector->Call(matches::grouprooms::GroupRoomsMatchmaking::ReconnectToBattle, Testing::WireOf(seat));
+        EXPECT_TRUE(await(answer));
+        return answer.Result();
+    };
+    const auto back = reconnect(follower, party.MatchSeats[two].front());
+    ASSERT_TRUE(back.has_connection());
+    EXPECT_EQ(back.connection().roomid(), party.MatchSeats[two].front().RoomId);
+    EXPECT_TRUE(reconnect(leader, party.MatchSeats[two].front()).error()) << "the leader took the follower's seat";
 }
 
 // For playing together by hand, in two or three windows of the game on this backend, until it is killed: it says how
 // to start them. A player who has chosen a class and a name and then closed the game is made one who has been through
 // the tutorial, in the camp, with the market seen, gold for a raid's fee and gems for premium, and a friend of every
 // player made so before; the next start comes to the camp. The backend also runs the group search, the pass, the
-// diaries and the shop.
+// diaries and the shop. Lines written to the file "orders" beside the settings are carried out and the file removed:
+// "moderator NAME" makes that player a moderator of the chat; "veteran NAME" gives them the keep's golem fallen, for
+// the prompt to rate the game, and their class's level 3, for reports. Either needs a restart of that window.
 TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
     backend.Get<Testing::BackendGroupSearch>();
     backend.Get<Testing::BackendShop>();
     backend.Get<Testing::BackendBattlePass>();
     backend.Get<Testing::BackendDiaries>();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const Path orders = device / "orders";
+    const auto carryOut = [&](const std::vector<Core::UserId>& made) {
+        if (!File::Exists(orders)) {
+            return;
+        }
+        std::istringstream lines(File::Read(orders));
+        File::Delete(orders);
+        std::string order;
+        std::string name;
+        while (lines >> order >> name) {
+            const auto player = std::ranges::find_if(
+                made, [&](Core::UserId user) { return meta.Get<State::PlayerState>(user)->Name == name; });
+            if (player == made.end()) {
+                std::fprintf(stdout, "no player is named %s\n", name.c_str());
+            } else if (order == "moderator") {
+                backend.Get<Testing::BackendBasics>().Moderators.insert(*player);
+            } else if (order == "veteran") {
+                const auto classes = meta.Get<State::PlayerClassState>(*player);
+                meta.Change(*player,
+                            {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::CatacombCompleted},
+                             State::PlayerClassLevelChangedEvent{.ClassId = classes->CurrentClassId, .LevelDelta = 2}});
+            } else {
+                std::fprintf(stdout, "no order is called %s\n", order.c_str());
+                continue;
+            }
+            std::fprintf(stdout, "%s %s: done\n", order.c_str(), name.c_str());
+        }
+        std::fflush(stdout);
+    };
     Testing::ServeForHandPlay(
-        backend, device / "online_settings.json", [&](Core::UserId user, const std::vector<Core::UserId>& made) {
+        backend, device / "online_settings.json",
+        [&](Core::UserId user, const std::vector<Core::UserId>& made) {
             Seed(user, made);
             meta.Change(user,
                         {// The market counts as seen, so that the battle pass begins.
@@ -550,7 +625,8 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
             for (const Core::UserId other : made) {
                 meta.Change(other, {State::FriendAddedEvent{.User = user}});
             }
-        });
+        },
+        carryOut);
 }
 
 // Two players search for a group by the button on the map, one at first alone and then again after cancelling, and

@@ -21,6 +21,7 @@
 #include "configuration/registry/registration.h"
 #include "core/ids/id_of_name.h"
 #include "core/ids/ids.h"
+#include "model/dialogs/yes_no_notification.h"
 #include "platform/base/bytes.h"
 #include "platform/base/json/json_value.h"
 #include "platform/base/text/unicode.h"
@@ -305,6 +306,43 @@ TEST_F(BuiltReferences, TheShellNamesEachOfItsTextsAndEachIsInEveryLanguage) {
         walk(walk, *Content::Load<SceneObject>(AssetReference::Parse(path)), file->Path);
     }
     EXPECT_GT(screens, 10u);
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A question that a component asks is set on its blueprint: one that names no header and no text, or shows a button
+// without a caption, opens as an empty panel that the player cannot read.
+TEST_F(BuiltReferences, NoDialogThatABlueprintSetsIsBlank) {
+    std::vector<std::string> faults;
+    std::size_t dialogs = 0;
+    const auto walk = [&](const auto& self, const SceneObject& object, const std::string& where) -> void {
+        for (const Ref<Component>& component : object.Components()) {
+            const Value value(component.Get());
+            for (const Field& field : value.GetType().Fields()) {
+                if (field.Type != TypeOf<Model::YesNoNotificationLocalizationParameters>()) {
+                    continue;
+                }
+                ++dialogs;
+                const auto& dialog =
+                    *static_cast<const Model::YesNoNotificationLocalizationParameters*>(field.In(value.Address()));
+                const std::string at =
+                    fmt::format("{0}/{1}:{2}.{3}", where, object.Name(), value.GetType().Name(), field.Key);
+                if (dialog.HeaderId.Value == 0 && dialog.DescriptionId.Value == 0) {
+                    faults.push_back(at + " has neither a header nor a text");
+                }
+                if ((dialog.IsApplyButtonEnable && dialog.ApplyButtonId.Value == 0) ||
+                    (dialog.IsCancelButtonEnable && dialog.CancelButtonId.Value == 0)) {
+                    faults.push_back(at + " shows a button without a caption");
+                }
+            }
+        }
+        for (const Ref<SceneObject>& child : object.Children()) {
+            self(self, *child, where);
+        }
+    };
+    for (const AssetFile* file : Catalog::Get().Files(".blueprint")) {
+        walk(walk, *Content::Load<SceneObject>(AssetReference::Parse(file->PathWithoutExtension())), file->Path);
+    }
+    EXPECT_GT(dialogs, 5u);
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "core/container/static_group.h"
 #include "core/numbers/numbers_utils.h"
 #include "model/global_map/global_map_node_utils.h"
+#include "platform/base/log.h"
 #include "platform/base/text/format.h"
 #include "platform/canvas/text/rich_text.h"
 #include "ui/progress/cooldown_ui_component.h"
@@ -43,6 +44,7 @@ void CustomPartyInvitePopupRootUIComponent::OnStateChanges() {
                                            .EndTime = internalState.InvitationEndTime,
                                            .TimeProvider = Handle<Core::ITimeProvider>(timeProvider.Lock()),
                                            .PlayerState = currentState.PlayerState});
+    Log::Info("Party invitation {0} shown", waiting->Id.Guid);
     // The next waiting invitation comes to the head of the queue while this one is shown.
     store->Dispatch(Model::CustomPartyInvitationRemovedEvent{});
 }
@@ -59,6 +61,9 @@ void CustomPartyInvitePopupRootUIComponent::OnRender() {
 // One that runs out unanswered sends nothing: the next waiting one is shown, or the popup hides.
 void CustomPartyInvitePopupRootUIComponent::OnLateFrame() {
     if (internalState.IsActive && !IsInvitationActive()) {
+        if (internalState.InvitationEndTime != DateTime()) {
+            Log::Info("Party invitation {0} ran out unanswered", internalState.Invitation.Id.Guid);
+        }
         HandleStateChange();
     }
 }

@@ -77,24 +77,33 @@ void CustomPartyInvitationController::Init() {
     service->AddIncomeInviteToGroupListener({this, &CustomPartyInvitationController::OnInvitationsReceived});
 }
 
+// Each invitation's arrival and answer is logged by its id, so that a player's report tells what became of it.
 void CustomPartyInvitationController::OnInvitationsReceived(const Model::Invite& invite) {
-    if (!partyState || !HasMembers(*partyState)) {
-        store->Dispatch(Model::CustomPartyInvitationAddedEvent{.Invitation{invite.Attachment.Name, invite.InviteGuid}});
+    if (partyState && HasMembers(*partyState)) {
+        Log::Info("Party invitation {0} received in a party: dropped", invite.InviteGuid.Guid);
+        return;
     }
+    Log::Info("Party invitation {0} received", invite.InviteGuid.Guid);
+    store->Dispatch(Model::CustomPartyInvitationAddedEvent{.Invitation{invite.Attachment.Name, invite.InviteGuid}});
 }
 
 void CustomPartyInvitationController::OnInvitationResult(const Model::CustomPartyInvitationResult& answer) {
     // One answer gives up all the invitations that still wait.
     store->Dispatch(Model::CustomPartyInvitationsClearedEvent{});
     if (answer.Result == Model::InvitationResult::Accepted) {
+        Log::Info("Party invitation {0} accepted", answer.Invitation.Id.Guid);
         AcceptAsync(answer.Invitation.Id);
-    } else if (answer.Result != Model::InvitationResult::Cancelled) {
+    } else if (answer.Result == Model::InvitationResult::Cancelled) {
+        Log::Info("Party invitation {0} declined", answer.Invitation.Id.Guid);
+    } else {
         throw ArgumentException("Unknown invitation result {0}", static_cast<int>(answer.Result));
     }
 }
 
 Task<> CustomPartyInvitationController::AcceptAsync(Model::InviteToGroupGuid invitation) {
-    const auto error = ErrorOf(co_await service->AcceptInviteToGroupAsync(invitation));
+    const Services::AcceptInviteStatusGrpc status = co_await service->AcceptInviteToGroupAsync(invitation);
+    Log::Info("Party invitation {0} answered by the backend: {1}", invitation.Guid, static_cast<int>(status));
+    const auto error = ErrorOf(status);
     if (error && IsAlive()) {
         Send(Model::CustomPartyInvitationError{.Error = *error});
     }

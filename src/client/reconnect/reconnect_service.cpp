@@ -119,6 +119,7 @@ Task<ReconnectResult> ReconnectService::ReconnectAsync(Model::PreviousConnection
         co_return ReconnectResult{.IsRequestCancelled = true};
     }
     if (response->IsError || !response->Connection) {
+        Log::Info("The backend has no seat in {0} to return to", previousConnection.LocationId);
         co_return ReconnectResult{.IsNowhereToConnect = true};
     }
     co_return ReconnectResult{

@@ -231,5 +231,29 @@ TEST_F(OnlineParty, APartyThatBrokeUpFormsAgainOnTheNextInvitation) {
     EXPECT_EQ(backend.Calls(Groups::AcceptInvite).size(), 2u);
 }
 
+// Stay cancels leaving at any moment of the countdown, not only at once.
+TEST_F(OnlineParty, StayPressedLateInTheCountdownKeepsTheParty) {
+    BobIsInTheCamp();
+    backend.Answer(Groups::AcceptInvite, {});
+    backend.Answer(Groups::LeaveGroup, {});
+    Notify(InvitedToGroup,
+           R"({"Invite": {"Guid": "69696969-6969-6969-6969-696969696969"}, "Attachment": )" + FromBob + "}");
+    StepSeconds(0.1);
+    TapText("Accept");
+    StepSeconds(0.3);
+    TheGroupIs({user, Bob});
+    for (const double after : {0.1, 2.0, 4.5}) {
+        Testing::Player::Tap(Named("Leave"));
+        StepSeconds(after);
+        ASSERT_TRUE(Shown("LeavingView")) << after;
+        TapText("Stay");
+        StepSeconds(0.1);
+        EXPECT_FALSE(Shown("LeavingView")) << after;
+        StepSeconds(6);
+        EXPECT_TRUE(backend.Calls(Groups::LeaveGroup).empty()) << "Stay pressed " << after << " s in";
+        EXPECT_TRUE(Shown("PanelView")) << after;
+    }
+}
+
 } // namespace
 } // namespace Orvane::Client::Party

@@ -8,6 +8,7 @@
 #include "model/flow/flow_events.h"
 #include "model/screens/back_trace_state.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/graphic.h"
 #include "platform/device/application.h"
 #include "platform/render/screen.h"
 #include "support/built_content/built_content.h"
@@ -83,6 +84,16 @@ TEST_F(RateUsPrompt, AsksOnceTheStepIsDoneAndAgainOnlyAfterTheDelay) {
     ASSERT_TRUE(IsOpen());
     StepFrames(3);
     Testing::Picture::Take("client/rate_us/prompt");
+    // The chosen rating stands out: its stars and its frame are drawn at their full colour, not dimmed like a button
+    // that cannot be pressed, while the others are faded.
+    StepFrames(30);
+    const auto stages = Named("Stages").GetComponentsInChildren<RateUsIndicatorUIComponent>(true);
+    ASSERT_EQ(stages.size(), 5u);
+    for (std::size_t index = 0; index < stages.size(); ++index) {
+        for (const auto& graphic : stages[index]->Owner().GetComponentsInChildren<Canvas::Graphic>(false)) {
+            EXPECT_EQ(graphic->CurrentTint(), Colors::White) << "stage " << index << " " << graphic->Owner().Name();
+        }
+    }
 
     Testing::Player::Tap(Named("Close"));
     Closed();

@@ -1,9 +1,14 @@
 #include "support/backend/backend_group_search.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "rules/locations/location_registry.h"
 #include "services/contracts/matches.grouprooms.pb.h"
 #include "support/backend/backend_basics.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_shared_rooms.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/seat_wire.h"
 #include "support/relay/loopback_relay.h"
@@ -73,9 +78,55 @@ BackendGroupSearch::BackendGroupSearch(TestBackend& backend)
                       Disconnected.push_back(this->backend.Get<BackendUsers>().UserOf(call));
                       return group::Empty();
                   });
+    backend.Serve(group::GroupRoomsMatchmaking::ReconnectToBattle,
+                  [this](const Services::SeatWire::ConnectionParams& seat, const BackendCall& call) {
+                      const Core::UserId user = this->backend.Get<BackendUsers>().UserOf(call);
+                      Services::SeatWire::ReconnectResponse response;
+                      if (seat.roomid() > 0xFFFF ||
+                          !Holds(user, static_cast<std::uint16_t>(seat.roomid()), seat.privatememberkey())) {
+                          response.set_error(true);
+                      } else {
+                          *response.mutable_connection() = seat;
+                      }
+                      return response;
+                  });
+}
+
+void BackendGroupSearch::HoldSeat(Core::UserId user, const Relay::ConnectionParameters& seat) {
+    held.emplace_back(user, seat);
+}
+
+bool BackendGroupSearch::Holds(Core::UserId user, std::uint16_t room, const std::string& key) const {
+    const auto isThis = [&](Core::UserId holder, const Relay::ConnectionParameters& seat) {
+        return holder == user && seat.RoomId == room &&
+               std::ranges::equal(seat.PrivateUserKey, key, {}, {},
+                                  [](char byte) { return static_cast<std::uint8_t>(byte); });
+    };
+    return std::ranges::any_of(Tickets,
+                               [&](const auto& entry) {
+                                   return entry.second.State == Ticket::Stage::Ready &&
+                                          isThis(entry.second.User, entry.second.Seat);
+                               }) ||
+           std::ranges::any_of(held, [&](const auto& entry) { return isThis(entry.first, entry.second); });
 }
 
 BackendGroupSearch::~BackendGroupSearch() = default;
+
+// A client returns to a battle through the room service of its location's match type, so a group that the search
+// seated in a farm or a hub location is told to that location's rooms, which give the seats back as their own.
+void BackendGroupSearch::TellTheSharedRooms(std::int32_t location, const std::vector<Ticket*>& seated) {
+    const Rules::LocationEntry* entry =
+        backend.Get<BackendRules>().Get<Rules::LocationRegistry>()->TryGet(Core::LocationId{location});
+    if (!entry || (entry->MatchType != Rules::MatchType::Farm && entry->MatchType != Rules::MatchType::Hub)) {
+        return;
+    }
+    BackendSharedRooms& rooms = entry->MatchType == Rules::MatchType::Farm
+                                    ? static_cast<BackendSharedRooms&>(backend.Get<BackendFarmRooms>())
+                                    : backend.Get<BackendHubRooms>();
+    for (const Ticket* member : seated) {
+        rooms.Entries.push_back({.User = member->User, .Location = location, .Seat = member->Seat});
+    }
+}
 
 void BackendGroupSearch::Match() {
     while (FormGroup()) {
@@ -101,6 +152,7 @@ bool BackendGroupSearch::FormGroup() {
                 member->Location = location;
                 member->Seat = relay->AddMemberTo(room);
             }
+            TellTheSharedRooms(location, waiting);
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ids/user_id.h"
@@ -16,7 +17,8 @@ class LoopbackRelay;
 // The group search of the backend, for as many clients as sign in: each ticket names the locations its player would
 // go to, and waits until as many tickets as a group holds name one location; they are then all given seats in one
 // room of a relay of its own, in the order the tickets came. A withdrawn ticket reads as cancelled, and so does one
-// that its player's next ticket replaced.
+// that its player's next ticket replaced. A player who dropped out of a raid gets the seat they held there back, be it
+// one of the search's or one that the party's matches gave out.
 class BackendGroupSearch final {
 public:
     // As many as a group that the search forms holds.
@@ -38,15 +40,22 @@ public:
     // Who left a battle of the search.
     std::vector<Core::UserId> Disconnected;
 
+    // A seat in a raid's room that the backend gave out elsewhere, which its player may take again.
+    void HoldSeat(Core::UserId user, const Relay::ConnectionParameters& seat);
+
 private:
     // Forms a group wherever enough tickets wait for one location.
     void Match();
     bool FormGroup();
     std::uint32_t Waiting() const;
+    void TellTheSharedRooms(std::int32_t location, const std::vector<Ticket*>& seated);
+    // Whether this user was given this seat, by the search or elsewhere.
+    bool Holds(Core::UserId user, std::uint16_t room, const std::string& key) const;
 
     TestBackend& backend;
     std::unique_ptr<LoopbackRelay> relay;
     int issued = 0;
+    std::vector<std::pair<Core::UserId, Relay::ConnectionParameters>> held;
 };
 
 } // namespace Orvane::Testing

@@ -7,6 +7,7 @@
 #include "services/contracts/matches.customparty.chat.pb.h"
 #include "services/contracts/matches.customparty.group.pb.h"
 #include "services/contracts/matches.customparty.match.pb.h"
+#include "support/backend/backend_group_search.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/seat_wire.h"
@@ -37,6 +38,8 @@ std::string Base64Text(const std::string& bytes) {
 
 BackendParty::BackendParty(TestBackend& backend) : backend(backend), relay(std::make_unique<LoopbackRelay>()) {
     backend.Get<BackendNotifications>();
+    // A member who dropped out of the party's match takes their seat again through the raids' reconnect.
+    backend.Get<BackendGroupSearch>();
     ServeGroups();
     ServeMatches();
     ServeChat();
@@ -204,6 +207,7 @@ void BackendParty::ServeMatches() {
                       const Request& request = *joined->LastRequest;
                       const Relay::ConnectionParameters seat = relay->AddMemberTo(request.Room);
                       MatchSeats[user].push_back(seat);
+                      backend.Get<BackendGroupSearch>().HoldSeat(user, seat);
                       response.set_status(match::Ok);
                       response.set_locationid(request.Location);
                       response.set_locationtier(request.Tier);

@@ -132,6 +132,7 @@ Task<Model::ReconnectResult> BattleReconnectController::RequestNewClientAsync(Ca
     }
     const auto previous = reconnectService->TryGetPreviousConnection();
     if (!previous) {
+        LogStep("no seat was kept to return to");
         co_return Model::ReconnectResult{.IsNowhereToConnect = true};
     }
     co_return co_await reconnectService->ReconnectAsync(*previous, token);

@@ -24,6 +24,7 @@
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/quests/quest_targets.h"
@@ -164,6 +165,9 @@ struct KeepGolem : MapRoad {
                 slamSeen = Now();
                 ++slams;
             }
+            // The wind-up shows its warning, a disc that spreads over the slam's reach, beside its ring.
+            isWarned = isWarned || (IsSlamming() && World().Has<Battle::SkillPrepareRangeReference>(golem) &&
+                                    World().Has<Battle::SkillPrepareCastProgressMarkerReference>(golem));
             const bool dodges = slamSeen >= 0 && Now() - slamSeen >= play.SeesTheSlamAfter &&
                                 !(play.MissesEveryOtherSlam && slams % 2 == 0);
             if (dodges && distance < SlamReach) {
@@ -342,6 +346,7 @@ struct KeepGolem : MapRoad {
     Ecs::Entity golem;
     float arrived = 0;
     bool hasDrunk = false;
+    bool isWarned = false;
     int drinks = 0;
     bool isWalking = false;
     bool isRunning = false;
@@ -376,6 +381,7 @@ void WinsIfWatchful(KeepGolem& test, const ClassCase& of) {
     test.Report("watchful", fight);
     EXPECT_TRUE(fight.PlayerStands) << "a player who does what the keep taught fell to the golem";
     EXPECT_FALSE(fight.GolemStands);
+    EXPECT_TRUE(test.isWarned) << "the slam wound up with no ring and no spreading warning";
 }
 
 // A plain player comes with three quarters of its health too, and with the heals the keep gave on the way, under Z

@@ -24,21 +24,28 @@
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/quests/quest_targets.h"
+#include "core/ids/id_of_name.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_items_transfers.h"
 #include "state/classes/player_class_state.h"
+#include "state/inventory/player_inventory_state.h"
+#include "state/inventory/preset_slot.h"
 #include "support/canvas/player.h"
 
 // The keep's golem is the tutorial's lesson. A player who walks up to it and holds attack falls, whatever the class;
 // one who does what the rooms before taught wins: walks out of the slam's ring while it shows, casts the skills,
-// drinks when low, and with a bow or a staff keeps its distance, since the golem walks slower than every class.
+// drinks when low, and with a bow or a staff keeps its distance, since the golem walks slower than every class. So
+// does a plain player, who sees the ring late, stands in every other slam and drinks whenever it is low.
 namespace Orvane::App {
 namespace {
 
@@ -60,6 +67,26 @@ struct Fight {
     float PlayerHealth = 0;
     float GolemHealth = 0;
 };
+
+// How a player meets the slam and its own health.
+struct Style {
+    // The seconds of the slam's wind-up that go by before the player sees it.
+    double SeesTheSlamAfter = 0;
+    // Stands in every other slam, striking on.
+    bool MissesEveryOtherSlam = false;
+    // Drinks Z below this share of its health.
+    float DrinksBelow = 0.4f;
+    // Drinks Z again each time it falls below that share, as long as Z holds a potion.
+    bool DrinksAgain = false;
+    // With a bow or a staff, runs round the hall while the golem is near; else stands and strikes from its reach.
+    bool Kites = true;
+};
+
+constexpr Style WatchfulPlay{};
+// A player who plays as a new player does: attacks, casts the skills and drinks when low, but sees the slam's ring
+// half a second late, forgets to step out of every other one, and with a bow or a staff does not kite.
+constexpr Style PlainPlay{
+    .SeesTheSlamAfter = 0.5, .MissesEveryOtherSlam = true, .DrinksBelow = 0.5f, .DrinksAgain = true, .Kites = false};
 
 struct KeepGolem : MapRoad {
     // From the class selection into the keep, and then at the door of the golem's hall as a player comes there: a
@@ -105,16 +132,49 @@ struct KeepGolem : MapRoad {
         return Result(begun);
     }
 
-    Fight Watchful(bool isRanged) {
+    Fight Watchful(bool isRanged) { return Plays(isRanged, WatchfulPlay); }
+
+    Fight Plain(bool isRanged) { return Plays(isRanged, PlainPlay); }
+
+    Fight Plays(bool isRanged, const Style& play) {
         const double begun = Now();
+        double slamSeen = -1;
+        int slams = 0;
+        double drunk = -10;
         while (!IsPlayerDead() && Stands(golem) && Now() - begun < 180) {
             StrikeWhenTheTutorialAsks();
+            // A potion is drunk on the run as well as standing.
+            if (Health(PlayerUnit()) < play.DrinksBelow * MaxHealth(PlayerUnit()) && Now() - drunk > 2 &&
+                (play.DrinksAgain || !hasDrunk)) {
+                // Z heals; X, the class's second potion, a ward or swiftness, goes after it the first time.
+                const State::Slot z =
+                    State::GetPresetSlot(*Store()->Get<State::PlayerInventoryState>(), State::PresetSlot::Pocket1);
+                drinks += z && !State::IsEmpty(*z) ? 1 : 0;
+                HitKey(Input::Key::Z);
+                drunk = Now();
+                if (!hasDrunk) {
+                    StepSeconds(0.5);
+                    HitKey(Input::Key::X);
+                }
+                hasDrunk = true;
+            }
             const float distance = DistanceToGolem();
-            if (IsSlamming() && distance < SlamReach) {
+            if (!IsSlamming()) {
+                slamSeen = -1;
+            } else if (slamSeen < 0) {
+                slamSeen = Now();
+                ++slams;
+            }
+            // The wind-up shows its warning, a disc that spreads over the slam's reach, beside its ring.
+            isWarned = isWarned || (IsSlamming() && World().Has<Battle::SkillPrepareRangeReference>(golem) &&
+                                    World().Has<Battle::SkillPrepareCastProgressMarkerReference>(golem));
+            const bool dodges = slamSeen >= 0 && Now() - slamSeen >= play.SeesTheSlamAfter &&
+                                !(play.MissesEveryOtherSlam && slams % 2 == 0);
+            if (dodges && distance < SlamReach) {
                 Walk(Away(), 0.1);
                 continue;
             }
-            if (isRanged && (distance < KeptAway || (isRunning && distance < RunUntil))) {
+            if (isRanged && play.Kites && (distance < KeptAway || (isRunning && distance < RunUntil))) {
                 Walk(AlongTheLoop(), 0.1);
                 continue;
             }
@@ -124,14 +184,6 @@ struct KeepGolem : MapRoad {
                 continue;
             }
             StopWalking();
-            if (Health(PlayerUnit()) < 0.4f * MaxHealth(PlayerUnit()) && !hasDrunk) {
-                // Z heals; X, the class's second potion, a ward or swiftness, goes after it.
-                HitKey(Input::Key::Z);
-                StepSeconds(0.5);
-                HitKey(Input::Key::X);
-                hasDrunk = true;
-                continue;
-            }
             HitKey(Input::Key::Digit1);
             HitKey(Input::Key::Digit2);
             Strike();
@@ -240,6 +292,9 @@ struct KeepGolem : MapRoad {
 
     // A finger stays on the stick from one step to the next, as a player's does, and turns it.
     void Walk(const Vector2& direction, double seconds) {
+        if (IsPlayerDead()) {
+            return;
+        }
         const Handle<Battle::VirtualJoystick> stick =
             CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
         const Vector2 center = Testing::Player::Spot(*stick).Point;
@@ -283,13 +338,16 @@ struct KeepGolem : MapRoad {
     }
 
     void Report(std::string_view how, const Fight& fight) const {
-        std::cout << fmt::format("{0}: from {1:.0f}, after {2:.1f} s the player at {3:.0f}, the golem at {4:.0f}\n",
-                                 how, arrived, fight.Seconds, fight.PlayerHealth, fight.GolemHealth);
+        std::cout << fmt::format(
+            "{0}: from {1:.0f}, after {2:.1f} s the player at {3:.0f}, the golem at {4:.0f}, {5} drunk from Z\n", how,
+            arrived, fight.Seconds, fight.PlayerHealth, fight.GolemHealth, drinks);
     }
 
     Ecs::Entity golem;
     float arrived = 0;
     bool hasDrunk = false;
+    bool isWarned = false;
+    int drinks = 0;
     bool isWalking = false;
     bool isRunning = false;
     std::size_t corner = 0;
@@ -322,6 +380,26 @@ void WinsIfWatchful(KeepGolem& test, const ClassCase& of) {
     const Fight fight = test.Watchful(of.IsRanged);
     test.Report("watchful", fight);
     EXPECT_TRUE(fight.PlayerStands) << "a player who does what the keep taught fell to the golem";
+    EXPECT_FALSE(fight.GolemStands);
+    EXPECT_TRUE(test.isWarned) << "the slam wound up with no ring and no spreading warning";
+}
+
+// A plain player comes with three quarters of its health too, and with the heals the keep gave on the way, under Z
+// beside the one it started with: the first quest's two and the gift's three, less one drunk in the cultists' room. It
+// sees the slam late, stands in every other one, and drinks whenever it is below half, and it wins.
+void WinsIfPlain(KeepGolem& test, const ClassCase& of) {
+    test.MeetTheGolemAs(of.Preview, 0.75f);
+    Rules::RouteToInventoryOrStorage(*test.Find<Rules::IPlayerItems>(),
+                                     {State::Item{.Id = Core::IdOf<Core::ItemId>("health_potion"), .Count = 3}}, 0, "",
+                                     "");
+    KeepGolem::StepFrames(2);
+    const State::Slot z =
+        State::GetPresetSlot(*test.Store()->Get<State::PlayerInventoryState>(), State::PresetSlot::Pocket1);
+    ASSERT_TRUE(z && !State::IsEmpty(*z) && z->Id == Core::IdOf<Core::ItemId>("health_potion") && z->Count == 4)
+        << "the keep's heals are not under Z";
+    const Fight fight = test.Plain(of.IsRanged);
+    test.Report("plain", fight);
+    EXPECT_TRUE(fight.PlayerStands) << "a player who plays as a new player does fell to the golem";
     EXPECT_FALSE(fight.GolemStands);
 }
 
@@ -454,6 +532,10 @@ TEST_F(KeepGolem, AWatchfulWardenWins) {
     WinsIfWatchful(*this, Warden);
 }
 
+TEST_F(KeepGolem, APlainWardenWins) {
+    WinsIfPlain(*this, Warden);
+}
+
 TEST_F(KeepGolem, ACarelessRangerFalls) {
     FallsIfCareless(*this, Ranger);
 }
@@ -462,12 +544,20 @@ TEST_F(KeepGolem, AWatchfulRangerWins) {
     WinsIfWatchful(*this, Ranger);
 }
 
+TEST_F(KeepGolem, APlainRangerWins) {
+    WinsIfPlain(*this, Ranger);
+}
+
 TEST_F(KeepGolem, ACarelessMysticFalls) {
     FallsIfCareless(*this, Mystic);
 }
 
 TEST_F(KeepGolem, AWatchfulMysticWins) {
     WinsIfWatchful(*this, Mystic);
+}
+
+TEST_F(KeepGolem, APlainMysticWins) {
+    WinsIfPlain(*this, Mystic);
 }
 
 // A place chosen in the window of the way out in the middle of the player's own blow, beside a foe: the way out waits

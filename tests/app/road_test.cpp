@@ -3493,7 +3493,7 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     Testing::Picture::Take("player_craft_road_no_ingots");
 
     // A ward potion takes two healing potions: those of the pockets go first, and the one on the belt only when the
-    // pockets hold a single one.
+    // pockets hold a single one. The potions given fill the belt's stack before the pockets.
     const auto healing = [](const State::SlotList& slots) {
         std::uint32_t count = 0;
         for (const State::Slot& slot : slots) {
@@ -3504,13 +3504,14 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     const auto inPockets = [&] { return healing(Store()->Get<State::PlayerInventoryState>()->Pockets.Items); };
     const auto onTheBelt = [&] { return healing(Store()->Get<State::PlayerInventoryState>()->Preset.Items); };
     Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("herb", 4)}, 0, "", "");
-    if (inPockets() % 2 == 0) {
+    for (int given = 0; given < 12 && (inPockets() < 3 || inPockets() % 2 == 0); ++given) {
         Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("health_potion", 1)}, 0, "", "");
+        StepFrames(2);
     }
-    StepFrames(2);
     const std::uint32_t worn = onTheBelt();
     ASSERT_GE(worn, 1u) << "the belt carries no healing potion";
-    ASSERT_EQ(inPockets() % 2, 1u) << "the given potion went to the belt";
+    ASSERT_GE(inPockets(), 3u) << "the given potions all went to the belt";
+    ASSERT_EQ(inPockets() % 2, 1u);
     const std::uint32_t wards = Owned("ward_potion");
     const auto brew = [&] {
         select("brew_ward");

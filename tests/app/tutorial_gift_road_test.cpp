@@ -31,6 +31,7 @@
 #include "services/meta_store/event_queue.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
+#include "state/items/item.h"
 #include "state/locations/location_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_meta_store.h"
@@ -301,6 +302,30 @@ TEST_F(TutorialGiftRoad, AGiftTakenAgainAfterAFallBringsNoGemsAgain) {
     Testing::Player::TapText("Take it");
     StepFrames(2);
     EXPECT_EQ(Gems(), gems);
+}
+
+// A new player drinks the potion under Z on the way through the keep, and has no other: the gift's potions then go
+// into the emptied belt slot, so that Z heals in the golem's fight, and none waits in the pockets, where a player in a
+// fight cannot reach it.
+TEST_F(TutorialGiftRoad, APotionDrunkOnTheWayLeavesTheGiftsPotionsUnderZ) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+    const auto belt = [] {
+        return State::GetPresetSlot(*Store()->Get<State::PlayerInventoryState>(), State::PresetSlot::Pocket1);
+    };
+    for (int drink = 0; drink < 8 && belt() && !State::IsEmpty(*belt()); ++drink) {
+        Testing::Player::HitKey(Input::Key::Z);
+        StepSeconds(1.5);
+    }
+    ASSERT_FALSE(belt() && !State::IsEmpty(*belt())) << "Z did not drink its potions";
+    EXPECT_EQ(Carried("health_potion"), 0u) << "a health potion lay out of Z's reach before the chest";
+    ASSERT_NO_FATAL_FAILURE(TakeTheChestAndHearTheElder());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheGift());
+    ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());
+    ASSERT_TRUE(belt() && !State::IsEmpty(*belt())) << "Z is empty for the golem";
+    EXPECT_EQ(belt()->Id, Core::IdOf<Core::ItemId>("health_potion"));
+    EXPECT_GE(belt()->Count, 3u);
+    EXPECT_EQ(Carried("health_potion"), belt()->Count) << "health potions lie in the pockets, out of Z's reach";
 }
 
 struct SignedInGiftRoad : TutorialGiftRoad {

@@ -194,8 +194,19 @@ struct InventoryRoad : Testing::TutorialClient {
     }
 };
 
+// A new player's heals start on the belt. The keep's loot fills the belt's stack and leaves the rest in the pockets; a
+// potion drunk from Z makes room, which a double tap on the pockets' potions fills again.
 TEST_F(InventoryRoad, TheBagOpensThePocketsWhosePotionsGoToTheBeltAndWhoseSortAlternates) {
     StartInTheKeep();
+    const auto onTheBelt = [&] { return CountOf(Inventory()->Preset.Items, "health_potion"); };
+    ASSERT_EQ(CountOf(Inventory()->Pockets.Items, "health_potion"), 0u)
+        << "the warden starts with heals in the pockets";
+    ASSERT_GT(onTheBelt(), 0u) << "the warden starts with no heal under Z";
+    Give("health_potion", 5);
+    ASSERT_GT(CountOf(Inventory()->Pockets.Items, "health_potion"), 0u) << "the belt took more than its stack";
+    const std::uint32_t full = onTheBelt();
+    Testing::Player::HitKey(Input::Key::Z);
+    StepUntil([&] { return onTheBelt() < full; }, 120);
     Testing::Player::Tap(In<HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
     StepFrames(5);
     EXPECT_EQ(StaticGroup::Instance()->Cast<IStore>()->Get<Model::ScreenState>()->ActiveScreen,
@@ -205,9 +216,10 @@ TEST_F(InventoryRoad, TheBagOpensThePocketsWhosePotionsGoToTheBeltAndWhoseSortAl
 
     const std::uint32_t potions = CountOf(Inventory()->Pockets.Items, "health_potion");
     const std::uint32_t onBelt = CountOf(Inventory()->Preset.Items, "health_potion");
-    ASSERT_GT(potions, 0u) << "the warden starts with potions in the pockets";
-    Testing::Player::Tap(Pocket(0));
-    Testing::Player::Tap(Pocket(0));
+    const int pocket = PocketOf("health_potion");
+    ASSERT_GE(pocket, 0);
+    Testing::Player::Tap(Pocket(pocket));
+    Testing::Player::Tap(Pocket(pocket));
     StepFrames(5);
     EXPECT_GT(CountOf(Inventory()->Preset.Items, "health_potion"), onBelt) << "a double tap tops up the belt";
     EXPECT_EQ(CountOf(Inventory()->Pockets.Items, "health_potion") +

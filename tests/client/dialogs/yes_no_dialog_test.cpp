@@ -190,6 +190,7 @@ TEST_F(YesNoDialog, TheBackKeyLeavesAFullScreenThatNothingShowsBeforeAskingToQui
 
 // Local play keeps nothing from one start to the next, and the question to quit does not promise that it does.
 TEST_F(YesNoDialog, TheQuestionToQuitSaysProgressIsKeptOnlyOnline) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, for Set below changes what Get returns
     const Core::BuildSettings before = Core::BuildSettingsUtils::Get();
     for (const bool local : {true, false}) {
         SCOPED_TRACE(local ? "local" : "online");

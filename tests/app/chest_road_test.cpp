@@ -16,6 +16,7 @@
 #include "battle/client/final_chest/final_container_components.h"
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/interaction/interaction_cost_steps.h"
+#include "battle/client/interaction/interaction_providers.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/nav_agent.h"
@@ -783,6 +784,8 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
         StayWhenAskedToLeave();
     }
     ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
+    // Closed, it is opened: its button shows a key.
+    EXPECT_EQ(Target()->InteractionId, Core::IdOf<Core::InteractionId>("open_chest"));
     ASSERT_NO_FATAL_FAILURE(Use());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
     StepFrames(2);
@@ -818,6 +821,10 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
     ExpectTheReelsToSpinInsideTheirSlots(*results, picture("results_spinning"));
     Render::Screen::SetSize(1920, 1080);
     StepSeconds(3);
+    // Opened, what is left in it is taken: its button shows a bag.
+    const auto object = chest->ChestGroup().Cast<Battle::InteractableObjectEntity>();
+    ASSERT_TRUE(object);
+    EXPECT_EQ(World().Get<Core::InteractionId>(object->Entity), Core::IdOf<Core::InteractionId>("take_rewards"));
     const std::vector<State::Item> rewards = ChestItems(chest->Value);
     ASSERT_FALSE(rewards.empty());
     const std::vector<Handle<Client::LocationResults::LocationResultScrollUIComponent>> reels = ShownReels(*results);

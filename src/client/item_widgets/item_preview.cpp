@@ -158,14 +158,16 @@ bool ItemPreviewStatUIComponent::IsActive() const {
 }
 
 // Each render hands the container a list of its own, so that it sees a change even when the rows cannot be built
-// and only the unknown icon remains.
+// and only the unknown icon remains. An owner that passes no stat visuals or texts gets that icon too.
 void ItemPreviewStatUIComponent::OnRenderInternal() {
     std::vector<AssetReference> icons{unknownIcon};
     std::vector<Battle::ItemInfoAttribute> rows;
-    if (Tooltips::ItemParametersUtils::TryGetStatsInfoAttributes(
-            Item(), *currentState.StatVisualRegistry, *currentState.ItemStatsRegistry,
-            *currentState.ItemStatEnchantRegistry, *currentState.ItemModifierStatRegistry,
-            *currentState.LocalizationProvider, rows)) {
+    const ItemPreviewCurrentState& state = currentState;
+    if (state.StatVisualRegistry && state.ItemStatsRegistry && state.ItemStatEnchantRegistry &&
+        state.ItemModifierStatRegistry && state.LocalizationProvider &&
+        Tooltips::ItemParametersUtils::TryGetStatsInfoAttributes(
+            Item(), *state.StatVisualRegistry, *state.ItemStatsRegistry, *state.ItemStatEnchantRegistry,
+            *state.ItemModifierStatRegistry, *state.LocalizationProvider, rows)) {
         icons.clear();
         for (const Battle::ItemInfoAttribute& row : rows) {
             icons.push_back(row.Icon);

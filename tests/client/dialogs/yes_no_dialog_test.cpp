@@ -190,6 +190,7 @@ TEST_F(YesNoDialog, TheBackKeyLeavesAFullScreenThatNothingShowsBeforeAskingToQui
 
 // Local play keeps nothing from one start to the next, and the question to quit does not promise that it does.
 TEST_F(YesNoDialog, TheQuestionToQuitSaysProgressIsKeptOnlyOnline) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, for Set below changes what Get returns
     const Core::BuildSettings before = Core::BuildSettingsUtils::Get();
     for (const bool local : {true, false}) {
         SCOPED_TRACE(local ? "local" : "online");
@@ -280,6 +281,10 @@ TEST_F(MessagePopup, AClearedQueueTakesTheShownMessageOffAtOnce) {
 } // namespace Orvane::Client::Dialogs
 
 #include "client/dialogs/system_messages.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/bank.h"
+#include "platform/audio/module.h"
+#include "platform/content/content.h"
 #include "support/configuration/registries.h"
 #include "support/time/test_time.h"
 
@@ -296,9 +301,16 @@ struct SystemMessageBanner : Testing::UITest {
         store->Dispatch(InitializeState::Of<Model::SystemMessagesState>(),
                         InitializeState::Of<Configuration::LocalizationState>());
         Testing::MountBuiltAssets();
+        TypeRegistry::AddModule("orvane.audio", &Audio::RegisterAudioTypes);
+        Audio::OpenLoopback();
+        Audio::LoadBank(*Content::Load<Audio::Bank>("sound/main"));
+        Audio::SetSoundEnable(true);
         Render::Screen::SetSize(1920, 1080);
         Show(R"(<Use from="ui/popups/system_message"/>)");
     }
+    ~SystemMessageBanner() override { Audio::SetSoundEnable(false); }
+
+    static int Bells() { return Audio::CountPlaying(Audio::EventReference::Parse("Notice")); }
 
     void Receive(std::string_view title, std::string_view body, std::optional<std::int64_t> inSeconds) {
         Model::SystemPlayerMessage message;
@@ -315,8 +327,10 @@ struct SystemMessageBanner : Testing::UITest {
 };
 
 TEST_F(SystemMessageBanner, ShowEachMessageOnceWithTheMinutesLeft) {
+    EXPECT_EQ(Bells(), 0);
     Receive("Restart", "The servers restart in {0} min.", 125);
     EXPECT_TRUE(IsShown("View"));
+    EXPECT_EQ(Bells(), 1) << "a message comes with its bell";
     EXPECT_EQ(TextOf("Description"), "The servers restart in 3 min.");
     Testing::Picture::Take("client/dialogs/system_message");
     Receive("Restart", "Back at {1}, {oops", std::nullopt);

@@ -286,6 +286,28 @@ TEST_F(SampleItemPreviews, ShowTierLevelCountRankAndRarityOfEachKind) {
     EXPECT_EQ(text(0, "Preview/Level/Text"), "Lv.5");
     EXPECT_EQ(text(2, "Preview/Count/Text"), "3");
     EXPECT_FALSE(cells[3]->Owner().FindChild("Preview/Level/Text")->IsActiveInHierarchy());
+
+    // A kind shows the mark of what it is, and the ring the stat that it gives, under its tier badge.
+    const auto mark = [&](int cell) {
+        const SceneObject& shown = *cells[static_cast<std::size_t>(cell)]->Owner().FindChild("Preview/Type/Mark/Glyph");
+        return shown.IsActiveInHierarchy() ? shown.GetComponent<UI::ContentImage>()->Reference() : AssetReference();
+    };
+    EXPECT_EQ(mark(0), AssetReference("icons/glyphs/sword"));
+    EXPECT_EQ(mark(2), AssetReference("icons/glyphs/dot")) << "a potion is of no kind with a mark of its own";
+    EXPECT_EQ(mark(4), AssetReference("icons/glyphs/diamond"));
+    EXPECT_EQ(mark(5), AssetReference("icons/glyphs/shield"));
+    const SceneObject& ring = *cells[3]->Owner().FindChild("Preview");
+    const auto stats =
+        Views<ItemStatUIComponent>(*ring.FindChild("Stats/Icons")->GetComponent<ItemStatsContainerUIComponent>());
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_TRUE(stats[0]->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(stats[0]->Owner().FindChild("Image")->GetComponent<UI::ContentImage>()->Reference(),
+              AssetReference("icons/stats/vitality"));
+    const Ref<SceneObject> badge(ring.FindChild("Tier/Badge").Get());
+    const Ref<SceneObject> icon(&stats[0]->Owner());
+    EXPECT_THAT(Testing::Player::FindCoverings(std::span(&badge, 1), std::span(&icon, 1)), testing::IsEmpty());
+    EXPECT_FALSE(cells[0]->Owner().FindChild("Preview/Stats/Icons")->IsActiveInHierarchy())
+        << "the sword's kind gives no stats of its own";
 }
 
 // The cells of the upgrade lists (128), of the fuse's picks (104) and of the rewards (112), at both widths of a phone:

@@ -135,9 +135,9 @@ TEST_F(CanvasPictures, TextIsCrispAtAnyScaleAndRevealsItsPages) {
     EXPECT_LT(blurred, oneLetter / 3);
 
     text.SetPage(2);
-    EXPECT_NEAR(ink(), 3 * oneLetter, oneLetter / 4);
+    EXPECT_NEAR(ink(), 3 * oneLetter, oneLetter / 4.0);
     text.SetVisibleCharacters(text.CharactersOnPage(2).First + 1);
-    EXPECT_NEAR(ink(), oneLetter, oneLetter / 4);
+    EXPECT_NEAR(ink(), oneLetter, oneLetter / 4.0);
 }
 
 TEST_F(CanvasPictures, OrderAndSwitchesDecideWhatIsInFront) {

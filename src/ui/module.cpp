@@ -68,7 +68,8 @@ void RegisterUITypes(Module& module) {
                AutoScrollUIAnimator>();
     module.Add<CustomAlignmentGridLayoutGroup, HorizontalFlowLayoutGroup, VerticalFlowLayoutGroup, AdaptablePreferred,
                ContentSizeFitterWithMin>();
-    module.Add<LabelKeepOut, PopupKeepOut, PopupRise, NoticeKeepOut, NoticeClearance, SeeThroughOverTarget>();
+    module.Add<LabelKeepOut, PopupKeepOut, PopupRise, PopupGivesWay, NoticeKeepOut, NoticeClearance,
+               SeeThroughOverTarget>();
 
     module.Add<PressedButton, UIButtonRenderer, UIButtonAnimator, UIButtonStylePreset>();
     module.Add<DoubleTapButton, HoverArea, TwoStateButtonUIComponent, ImageTextButton>();

@@ -199,6 +199,13 @@ void TogetherClient::LookAtThePopup(const std::string& name, std::string_view vi
     const bool wasButtonShown = button->IsActiveInHierarchy();
     const Handle<UI::PopupRise> rise = panel->GetComponent<UI::PopupRise>();
     ASSERT_TRUE(rise);
+    // The chat's last line, as it shows while the chat is collapsed, whether or not a line has come yet: it ends before
+    // the interact button, and gives way to the popup wherever that comes over it.
+    SceneObject& lastLine = OnTheChat("View/Collapsed/Last");
+    const Handle<UI::PopupGivesWay> lineGivesWay = lastLine.FindChild("Line")->GetComponent<UI::PopupGivesWay>();
+    ASSERT_TRUE(lineGivesWay) << "the chat's last line does not give way to popups";
+    const bool wasLineShown = lastLine.IsActiveInHierarchy();
+    lastLine.SetActive(true);
     // With the interact button as it is, hidden and shown, in a small window of each shape and on the full screens
     // that the pictures are taken at: the popup moves only while the button shows under it, and leaves the whole unit
     // clear wherever it stands. At 20:9 it steps aside; at 16:9 the stick and the quests leave it no room beside the
@@ -218,12 +225,18 @@ void TogetherClient::LookAtThePopup(const std::string& name, std::string_view vi
             }
             EXPECT_THAT(OwnUnitCovered(World(), Canvas::ShownBoxOnScreen(std::array{panel})), testing::IsEmpty())
                 << view << " covers the player's own unit at " << where;
+            const Rect line = Testing::Player::ScreenRectOf(lastLine);
+            EXPECT_FALSE(buttonShown && line.Overlaps(Testing::Player::ScreenRectOf(*button)))
+                << "the chat's last line lies under the interact button at " << where;
+            EXPECT_EQ(lineGivesWay->IsGivingWay(), line.Overlaps(Canvas::ShownBoxOnScreen(std::array{panel})))
+                << "the chat's last line shows under " << view << ", or hides for nothing, at " << where;
         }
         if (buttonShown != wasButtonShown) {
             Look(fmt::format("{0}_button_{1}", name, buttonShown ? "shown" : "hidden"));
         }
     }
     Look(name);
+    lastLine.SetActive(wasLineShown);
 }
 
 void TogetherClient::LookAtTheLocationsName(const std::string& name) {

@@ -69,11 +69,27 @@ void Widen(std::optional<Rect>& box, const Canvas::RectTransform& rect) {
     box = Rect::FromCorners(low, high);
 }
 
+// Widens the box by every graphic that is drawn at or below an object, also where it hangs out of the object's own
+// rectangle, such as the time over the lower edge of a button.
+void WidenByDrawn(std::optional<Rect>& box, const SceneObject& object) {
+    const Canvas::RectTransform* rect = Canvas::RectTransform::Of(object);
+    if (rect && std::ranges::any_of(rect->GetRoles().Graphics, [](const Handle<Canvas::Graphic>& graphic) {
+            return Canvas::SwitchedOn(graphic) != nullptr;
+        })) {
+        Widen(box, *rect);
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (child->IsActiveInHierarchy()) {
+            WidenByDrawn(box, *child);
+        }
+    }
+}
+
 } // namespace
 
 // A panel keeps things out while something of it is seen: not while it, or a group over it, is wholly faded out, nor
 // while all it holds is switched off. A row or a column of a layout keeps out the box round its children that are
-// seen, so that the room of a button hidden at its end is left free.
+// seen, and what they show hanging out of their own boxes, so that the room of a button hidden at its end is left free.
 void AddShownKeepOut(const SceneObject& owner, std::vector<Rect>& rects) {
     const Canvas::RectTransform* rect = Canvas::RectTransform::Of(owner);
     if (!rect || !owner.IsActiveInHierarchy() || Canvas::CanvasGroup::TotalAt(&owner).Alpha <= 0) {
@@ -85,6 +101,7 @@ void AddShownKeepOut(const SceneObject& owner, std::vector<Rect>& rects) {
             const Canvas::RectTransform* childRect = Canvas::RectTransform::Of(*child);
             if (childRect && child->IsActiveInHierarchy() && DrawsAnything(*child)) {
                 Widen(box, *childRect);
+                WidenByDrawn(box, *child);
             }
         }
     } else if (DrawsAnything(owner)) {
@@ -192,7 +209,12 @@ void PopupKeepOut::OnDisabled() {
 }
 
 void PopupRise::OnEnabled() {
+    Enable(this);
     Place();
+}
+
+void PopupRise::OnDisabled() {
+    Disable(this);
 }
 
 void PopupRise::OnLateFrame() {
@@ -229,6 +251,24 @@ void PopupRise::Place() {
     }
     shift = wanted;
     holder->SetAnchoredPosition(*rest + shift);
+}
+
+void PopupGivesWay::OnLateFrame() {
+    const Handle<Canvas::CanvasGroup> group = Owner().GetComponent<Canvas::CanvasGroup>();
+    const Canvas::RectTransform* rect = Canvas::RectTransform::Of(Owner());
+    if (!group || !rect) {
+        return;
+    }
+    std::optional<Rect> box;
+    Widen(box, *rect);
+    ShownRectsOf<PopupRise>(popups);
+    const bool covered = std::ranges::any_of(popups, [&](const Rect& popup) { return popup.Overlaps(*box); });
+    if (covered == isGivingWay) {
+        return;
+    }
+    isGivingWay = covered;
+    group->SetAlpha(covered ? 0.0f : 1.0f);
+    group->SetBlocksPointer(!covered);
 }
 
 } // namespace Orvane::UI

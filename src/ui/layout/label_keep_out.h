@@ -59,6 +59,7 @@ public:
 
 private:
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnLateFrame() override;
     void Place();
 
@@ -70,6 +71,20 @@ private:
     std::vector<Rect> panels;
 
     ORVANE_FIELDS(gap)
+};
+
+// A line at the foot of the screen that the popups standing over the ground there (PopupRise) may come over, such as
+// the chat's last line: while a popup is seen over it, the line fades out and lets taps through (its object needs a
+// CanvasGroup), and it comes back once the popup has gone or moved off it.
+class PopupGivesWay final : public Component {
+public:
+    bool IsGivingWay() const { return isGivingWay; }
+
+private:
+    void OnLateFrame() override;
+
+    bool isGivingWay = false;
+    std::vector<Rect> popups;
 };
 
 // In pixels, how far a popup resting at `resting` moves to lie over none of `keepOuts`, `gap` clear of them: sideways,

@@ -94,6 +94,7 @@ TEST_F(CanvasPictures, TextInEveryScript) {
               <Text name="Cyrillic">Съешь же ещё этих мягких французских булок, да выпей &lt;b>чаю&lt;/b>.</Text>
               <Text name="Japanese">迷宮の奥で宝箱を見つけた。「開けますか？」と尋ねる声がする。&lt;b>冒険&lt;/b>はまだ始まったばかりで、仲間たちは次の階へ進もうとしている。</Text>
               <Text name="Korean">미궁 깊은 곳에서 &lt;b>보물 상자&lt;/b>를 발견했습니다.</Text>
+              <Text name="Chat">A chat line: café é 🙂👍🎉 and what no font has, 􏿽, as its sign</Text>
               <Text name="Tags" sprites="ui/coin"><![CDATA[<sprite name="coin">250 <s>400</s> <#0f0>green <b>bold</color> → ★ ≥ <lt>b>]]></Text>
               <Text><![CDATA[<line-indent=48><color=#FFB900>Effect:</color> the first line is indented]]></Text>
               <Text fontSize="12">Small print at twelve pixels: The quick brown fox jumps over the lazy dog 0123456789 迷宮の奥</Text>
@@ -107,7 +108,7 @@ TEST_F(CanvasPictures, TextInEveryScript) {
     const Picture picture = Picture::Take("canvas_text");
 
     EXPECT_THAT(Testing::Player::FindTextFaults(Named("Page")), testing::IsEmpty());
-    for (const char* name : {"Latin", "Cyrillic", "Japanese", "Korean"}) {
+    for (const char* name : {"Latin", "Cyrillic", "Japanese", "Korean", "Chat"}) {
         EXPECT_GT(picture.CountNear(Colors::White, ScreenRectOf(name)), 500) << name;
     }
     EXPECT_GT(picture.CountNear(Colors::Green, ScreenRectOf("Tags")), 200);
@@ -134,9 +135,9 @@ TEST_F(CanvasPictures, TextIsCrispAtAnyScaleAndRevealsItsPages) {
     EXPECT_LT(blurred, oneLetter / 3);
 
     text.SetPage(2);
-    EXPECT_NEAR(ink(), 3 * oneLetter, oneLetter / 4);
+    EXPECT_NEAR(ink(), 3 * oneLetter, oneLetter / 4.0);
     text.SetVisibleCharacters(text.CharactersOnPage(2).First + 1);
-    EXPECT_NEAR(ink(), oneLetter, oneLetter / 4);
+    EXPECT_NEAR(ink(), oneLetter, oneLetter / 4.0);
 }
 
 TEST_F(CanvasPictures, OrderAndSwitchesDecideWhatIsInFront) {

@@ -9,9 +9,11 @@
 #include "services/contracts/matches.hubrooms.pb.h"
 #include "services/contracts/matches.maze.public.pb.h"
 #include "services/contracts/matches.ratings.public.pb.h"
+#include "services/contracts/meta.chat.common.pb.h"
 #include "services/contracts/meta.chat.public.pb.h"
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "services/contracts/meta.moderation.chat.public.pb.h"
+#include "services/contracts/meta.moderation.common.pb.h"
 #include "services/contracts/meta.moderation.rename.public.pb.h"
 #include "services/contracts/meta.moderation.reports.public.pb.h"
 #include "services/contracts/meta.moderators.public.pb.h"
@@ -131,6 +133,55 @@ TEST(RoomAndSocialContracts, FieldNumbers) {
         {Encoded<analytics::events::AnalyticsEvent>(
              "event_unique_id: 'a' event_name: 'b' properties {key: 'c' value: 'd'}"),
          "0a 01 61 12 01 62 1a 06 0a 01 63 12 01 64"},
+    };
+    for (const auto& [encoded, bytes] : messages) {
+        EXPECT_EQ(encoded, bytes);
+    }
+}
+
+// The rest of the party's, the chat's, the moderation's, the ratings' and the group search's messages, field by field,
+// written by hand as the table above.
+TEST(RoomAndSocialContracts, FieldNumbersOfEveryOtherMessage) {
+    namespace rooms = matches::grouprooms;
+    const std::pair<std::string, std::string_view> messages[]{
+        {Encoded<party::group::SendInviteRequest>("target {user: 'a'} attachment {body: 'b'}"),
+         "0a 03 0a 01 61 12 03 0a 01 62"},
+        {Encoded<party::group::AcceptInviteRequest>("inviteGuid {guid: 'a'}"), "0a 03 0a 01 61"},
+        {Encoded<party::group::AcceptInviteResponse>("status: GroupAlreadyFull"), "08 03"},
+        {Encoded<party::group::GetGroupMembersResponse>("PlayerNotAttachedToGroup: true"), "08 01"},
+        {Encoded<party::group::LeaveGroupResponse>("result: GroupNotFound"), "08 01"},
+        {Encoded<party::match::SendInvitesToGroupRequest>(
+             "location {id: 5} attachment: 'a' locationTier: 2 locationRank: 3"),
+         "0a 02 08 05 12 01 61 18 02 20 03"},
+        {Encoded<party::match::SendInvitesToGroupResponse>(
+             "status: LocationIsNotAllowed invalidUserGuids {guid: 'a'} timeLeftSeconds: 2"),
+         "08 02 12 03 0a 01 61 19 00 00 00 00 00 00 00 40"},
+        {Encoded<party::match::DeclineMatchInviteRequest>("inviteGuid {guid: 'a'} declineAttachment: 'b'"),
+         "0a 03 0a 01 61 12 01 62"},
+        {Encoded<party::chat::ChatChannelResponse>("error: NotInParty"), "08 02"},
+        {Encoded<meta::chat::common::ChatMemberGrpc>("connection {}"), "0a 00"},
+        {Encoded<moderation::common::UserGrpc>("user_guid: 'a'"), "0a 01 61"},
+        {Encoded<moderation::moderators::public_::IsCurrentUserModeratorResponse>("moderator: true"), "08 01"},
+        {Encoded<moderation::blocked::public_::IsCurrentUserBlockedResponse>("blocked: true"), "08 01"},
+        {Encoded<moderation::reports::public_::CanSubmitReportRequest>("target_user_id: 'a'"), "0a 01 61"},
+        {Encoded<moderation::reports::public_::CanSubmitReportResponse>("status: REPORT_STATUS_DENY_TOTAL_7D"),
+         "08 03"},
+        {Encoded<moderation::reports::public_::SubmitReportRequest>("target_user_id: 'a' comment: 'b'"),
+         "0a 01 61 12 01 62"},
+        {Encoded<moderation::reports::public_::SubmitReportResponse>("status: REPORT_STATUS_ALLOW"), "08 01"},
+        {Encoded<ratings::GetTimeLeaderboardRequest>("floor_number: 3"), "08 03"},
+        {Encoded<ratings::GetFloorLeaderboardByClassRequest>("user_class: 4"), "08 04"},
+        {Encoded<ratings::GetAllRanksForUserRequest>("user_id: 'a' user_classes: [1, 2]"), "0a 01 61 12 02 01 02"},
+        {Encoded<ratings::GetAllRanksForUserResponse>("ranks {user_class_id: 1 user_rank: 2}"), "0a 04 08 01 10 02"},
+        {Encoded<ratings::ClassEntry>("user_class_id: 1 user_class_level: 2 user_class_rank: 3"), "08 01 10 02 18 03"},
+        {Encoded<ratings::GetTimeLeaderboardResponse>("users {user_id: 'a'}"), "0a 03 0a 01 61"},
+        {Encoded<ratings::GetFloorLeaderboardResponse>("users {user_id: 'a'}"), "0a 03 0a 01 61"},
+        {Encoded<ratings::TimeLeaderboardEntry>("user_id: 'a'"), "0a 01 61"},
+        {Encoded<rooms::LocationRules>("locations {LocationId: 1 Tier: 2 UserRank: 3}"), "0a 06 08 01 10 02 18 03"},
+        {Encoded<rooms::TicketId>("id: 'a'"), "0a 01 61"},
+        {Encoded<rooms::TicketStatus>("NotReady: true"), "18 01"},
+        {Encoded<rooms::GroupRoomsConnectionParams>("ServerBuildId: 'a'"), "12 01 61"},
+        {Encoded<rooms::TicketCount>("count: 7"), "08 07"},
     };
     for (const auto& [encoded, bytes] : messages) {
         EXPECT_EQ(encoded, bytes);

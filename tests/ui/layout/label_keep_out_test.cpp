@@ -57,6 +57,25 @@ TEST_F(LabelKeepOuts, APanelKeepsOutOnlyWhatIsSeenOfIt) {
     EXPECT_THAT(Shown(), testing::Contains(Rect{1180, 620, 100, 100})) << "a row seen through keeps nothing out";
 }
 
+// A button of a row with its time over its lower edge, wider than the button and hanging below the row, the way the
+// pass's and the special offer's hang below the HUD's: what is seen of it is kept out with the button.
+TEST_F(LabelKeepOuts, WhatHangsOutOfARowsButtonIsKeptOutWithIt) {
+    Show(R"(<Object anchor="Stretch" with="RectTransform">
+              <HorizontalGroup name="Row" anchor="TopRight" size="300 100" spacing="0" align="Right"
+                  with="LabelKeepOut">
+                <Image name="First" size="100 100"/>
+                <Object name="Timed" size="100 100" with="RectTransform">
+                  <Image name="Time" anchor="BottomEdge" pivot="0.5 1" size="20 36" at="0 24"/>
+                </Object>
+              </HorizontalGroup>
+            </Object>)");
+    EXPECT_THAT(Shown(), testing::ElementsAre(Rect{1080, 608, 210, 112})) << "the time below the row is not kept out";
+
+    Named("Time").SetActive(false);
+    StepFrame();
+    EXPECT_THAT(Shown(), testing::ElementsAre(Rect{1080, 620, 100, 100})) << "a hidden time keeps its room out";
+}
+
 // A popup at the foot of the screen, a button under its right side that shows only at times and a panel at the bottom
 // left that labels keep out from, the way the party's popups, the HUD's interact button and its stick are: the popup
 // stays at its place unless the button is seen under it; then it slides left clear of the button, or rises above it
@@ -102,6 +121,32 @@ TEST_F(LabelKeepOuts, APopupStepsAsideOrRisesOnlyWhileAControlIsSeenUnderIt) {
     Canvas::RectTransform::Of(Named("Button"))->SetAnchoredPosition({-100, 120});
     StepFrame();
     EXPECT_EQ(at(), place) << "the popup moved for a button that is not under it";
+}
+
+// A line at the foot of the screen under a popup's place, the way the chat's last line lies under the party's popups:
+// it fades out and lets taps through while the popup is seen over it, not while the popup is hidden or stands off it.
+TEST_F(LabelKeepOuts, ALineGivesWayWhileAPopupIsSeenOverIt) {
+    Show(R"(<Object anchor="Stretch" with="RectTransform">
+              <Object name="Shown" anchor="Stretch" with="RectTransform" active="false">
+                <Image name="Popup" anchor="Bottom" size="400 200" at="0 150" with="PopupRise"/>
+              </Object>
+              <Image name="Line" anchor="BottomLeft" size="500 72" at="100 170" with="CanvasGroup PopupGivesWay"/>
+            </Object>)");
+    const auto seen = [&] {
+        StepFrame();
+        const auto& group = Get<Canvas::CanvasGroup>("Line");
+        EXPECT_EQ(group.Alpha() > 0, group.BlocksPointer());
+        return group.Alpha() > 0;
+    };
+    EXPECT_TRUE(seen()) << "the line gives way to a hidden popup";
+    Named("Shown").SetActive(true);
+    EXPECT_FALSE(seen()) << "the line shows under the popup";
+    Named("Shown").SetActive(false);
+    EXPECT_TRUE(seen()) << "the line does not come back once the popup is hidden";
+
+    Named("Shown").SetActive(true);
+    Canvas::RectTransform::Of(Named("Popup"))->SetAnchoredPosition({0, 300});
+    EXPECT_TRUE(seen()) << "the line gives way to a popup that stands above it";
 }
 
 } // namespace

@@ -14,6 +14,8 @@ struct FontLibrary {
         const std::filesystem::path trueType = "/usr/share/fonts/truetype/noto";
         const std::filesystem::path openType = "/usr/share/fonts/opentype/noto";
         Default = MakeRef<Font>(trueType / "NotoSans-Regular.ttf", trueType / "NotoSans-Bold.ttf");
+        // Outlines of the emoji that players type into the chat, searched after every other font.
+        AddIfInstalled("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf");
         AddIfInstalled(trueType / "NotoSansMath-Regular.ttf");
         AddIfInstalled(trueType / "NotoSansSymbols2-Regular.ttf");
         AddIfInstalled(trueType / "NotoSansSymbols-Regular.ttf", trueType / "NotoSansSymbols-Bold.ttf");
@@ -50,20 +52,25 @@ void Font::Register(const Ref<Font>& font) {
 }
 
 FontFace& Font::FaceFor(char32_t character, bool isBold) const {
+    FontFace* face = FaceWith(character, isBold);
+    return face ? *face : OwnFace(isBold);
+}
+
+FontFace* Font::FaceWith(char32_t character, bool isBold) const {
     if (FontFace* face = OwnFaceWith(character, isBold)) {
-        return *face;
+        return face;
     }
     for (const Handle<Font>& fallback : Fallbacks) {
         if (FontFace* face = fallback ? fallback->OwnFaceWith(character, isBold) : nullptr) {
-            return *face;
+            return face;
         }
     }
     for (const Ref<Font>& font : ProcessState::Get<FontLibrary>().Fonts | std::views::reverse) {
         if (FontFace* face = font->OwnFaceWith(character, isBold)) {
-            return *face;
+            return face;
         }
     }
-    return OwnFace(isBold);
+    return nullptr;
 }
 
 FontFace& Font::OwnFace(bool isBold) const {

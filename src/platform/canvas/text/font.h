@@ -27,6 +27,8 @@ public:
 
     // When no font has the character, this one's face, which draws it as an empty box.
     FontFace& FaceFor(char32_t character, bool isBold) const;
+    // The same search, with none when no font has the character.
+    FontFace* FaceWith(char32_t character, bool isBold) const;
 
     // Fonts may name each other here. It is read when a text is shaped.
     std::vector<Handle<Font>> Fallbacks;

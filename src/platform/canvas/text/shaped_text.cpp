@@ -1,5 +1,6 @@
 #include "platform/canvas/text/shaped_text.h"
 
+#include "platform/base/text/unicode.h"
 #include "platform/canvas/text/font.h"
 
 namespace Orvane::Canvas {
@@ -37,18 +38,31 @@ void ShapedText::ShapeRuns(const Font& font, bool isBold) {
     int runStart = 0;
     for (int at = 0; at <= Count(); ++at) {
         FontFace* face = nullptr;
+        bool isMissing = false;
         if (at < Count() && HasGlyph(CharacterAt(at))) {
             const bool clings = runFace && ClingsToPrevious(CharacterAt(at));
-            face = clings ? runFace : &font.FaceFor(CharacterAt(at), isBold || StyleAt(at).IsBold);
+            face = clings ? runFace : font.FaceWith(CharacterAt(at), isBold || StyleAt(at).IsBold);
+            isMissing = !face;
         }
-        if (face == runFace) {
-            continue;
+        if (face != runFace) {
+            if (runFace) {
+                runFace->Shape(content.Characters, runStart, at - runStart, glyphs);
+            }
+            runFace = face;
+            runStart = at;
         }
-        if (runFace) {
-            runFace->Shape(content.Characters, runStart, at - runStart, glyphs);
+        if (isMissing) {
+            ShapeReplacement(font, isBold || StyleAt(at).IsBold, at);
         }
-        runFace = face;
-        runStart = at;
+    }
+}
+
+// A character that no font has shows as the replacement character, not as an empty box.
+void ShapedText::ShapeReplacement(const Font& font, bool isBold, int at) {
+    const std::size_t first = glyphs.size();
+    font.FaceFor(ReplacementCharacter, isBold).Shape({&ReplacementCharacter, 1}, 0, 1, glyphs);
+    for (std::size_t index = first; index < glyphs.size(); ++index) {
+        glyphs[index].Character = at;
     }
 }
 

@@ -38,6 +38,7 @@ public:
 
 private:
     void ShapeRuns(const Font& font, bool isBold);
+    void ShapeReplacement(const Font& font, bool isBold, int at);
     void MeasureCharacters(float letterSpacing);
 
     RichText content;

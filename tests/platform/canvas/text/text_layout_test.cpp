@@ -54,6 +54,24 @@ TEST_F(TextLayoutTest, HasGlyphsForEveryLanguageInBothWeights) {
     }
 }
 
+// An emoji from the chat is drawn; a character that no font has shows as the replacement character, in its place.
+TEST_F(TextLayoutTest, DrawsEmojiAndReplacesWhatNoFontHas) {
+    for (const bool isBold : {false, true}) {
+        text.Shape("é 🙂👍 \U0010FFFD!", Font::Default(), {.IsBold = isBold});
+
+        for (const ShapedGlyph& glyph : text.Glyphs()) {
+            EXPECT_NE(glyph.Index, 0u) << "character " << glyph.Character;
+        }
+        ShapedText replacement;
+        replacement.Shape("\uFFFD", Font::Default(), {.IsBold = isBold});
+        const auto last = text.Glyphs().end() - 2;
+        EXPECT_EQ(last->Character, 5);
+        EXPECT_EQ(last->Index, replacement.Glyphs().front().Index);
+        EXPECT_EQ(text.AdvanceAt(5), replacement.AdvanceAt(0));
+        EXPECT_EQ(text.Glyphs().back().Character, 6);
+    }
+}
+
 TEST_F(TextLayoutTest, ShapesKerningAndCombiningAccents) {
     const auto widthOf = [&](std::string_view markup) {
         Arrange(markup);

@@ -223,6 +223,8 @@ PaintedTree::~PaintedTree() {
 }
 
 void PaintedTree::Paint(const SceneObject& canvas, const Rect& area, float alpha, Painter& painter) {
+    // Every graphic that is drawn is described below: what tells of a change from here on is for the next picture.
+    areGraphicsAsDescribed = true;
     const std::uint32_t revision = canvas.TreeRevision();
     hasWalked = !isRecorded || revision != treeRevision;
     hasPlacedWhatMoved = false;
@@ -270,7 +272,19 @@ void PaintedTree::Paint(const SceneObject& canvas, const Rect& area, float alpha
     Index();
 }
 
-// Each kept tree is told of the changes of place below the transforms whose children it places.
+bool PaintedTree::IsAsPainted(const SceneObject& canvas, const Rect& area, float alpha) {
+    return isRecorded && areGraphicsAsDescribed && moved.empty() && canvas.TreeRevision() == treeRevision &&
+           IsDrawnAsKept(area, alpha) && (!hasClips || CurrentRoleChanges() == clipsSeen);
+}
+
+void PaintedTree::NotePaintedAsBefore() {
+    hasWalked = false;
+    hasDrawnAsKept = true;
+    hasPlacedWhatMoved = false;
+}
+
+// Each kept tree is told of the changes of place below the transforms whose children it places, and of the changes of
+// its graphics.
 void PaintedTree::Index() {
     static const bool isListening = (PlacementChanges::Listen(&PaintedTree::NoteMoved), true);
     (void)isListening;
@@ -285,6 +299,12 @@ void PaintedTree::Index() {
         indexed.push_back(node.Place);
         Placed().Put(node.Place, {this, index});
     }
+    for (const Handle<Graphic>& graphic : graphics) {
+        if (graphic) {
+            graphic->keptIn = this;
+            told.push_back(graphic);
+        }
+    }
     keptPlaces.resize(nodes.size());
     isPlaceKept.assign(nodes.size(), 0);
     drawings.resize(nodes.size());
@@ -296,6 +316,12 @@ void PaintedTree::Unindex() {
         Placed().Erase(place, this);
     }
     indexed.clear();
+    for (const Handle<Graphic>& graphic : told) {
+        if (graphic && graphic->keptIn == this) {
+            graphic->keptIn = nullptr;
+        }
+    }
+    told.clear();
 }
 
 // What lies below a rectangle is placed anew, since a child that changed its size places its own children anew too.
@@ -356,6 +382,7 @@ bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) {
 void PaintedTree::DrawAsKept(Painter& painter) {
     constexpr std::size_t handlesAhead = 8;
     constexpr std::size_t valuesAhead = 4;
+    hasClips = false;
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         if (index + handlesAhead < drawn.size() && !drawn[index + handlesAhead].IsClip) {
             graphics[drawn[index + handlesAhead].Index].Prefetch();
@@ -375,6 +402,10 @@ void PaintedTree::DrawAsKept(Painter& painter) {
         }
         const Mask* mask = specials[item.Index].Mask.Get();
         painter.Add(Clip{item.Place, mask->Shape(), mask->ShapeTexture(), item.Clip});
+        hasClips = true;
+    }
+    if (hasClips) {
+        clipsSeen = CurrentRoleChanges();
     }
 }
 
@@ -516,6 +547,8 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
         specialStates[special] = StateOf(specials[special], static_cast<std::int32_t>(special) == root);
     }
     specialsSeen = CurrentRoleChanges();
+    hasClips = std::ranges::any_of(drawn, &Drawn::IsClip);
+    clipsSeen = specialsSeen;
     isDrawnKept = true;
     return true;
 }

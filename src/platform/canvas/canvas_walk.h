@@ -5,6 +5,7 @@
 
 #include "platform/base/math/vector.h"
 #include "platform/base/object.h"
+#include "platform/canvas/drawing/batcher.h"
 #include "platform/canvas/drawing/placement.h"
 
 namespace Orvane {
@@ -51,7 +52,12 @@ public:
     // Counts as a picture that was drawn as kept, for a canvas whose painter draws again what it built.
     void NotePaintedAsBefore();
     // A graphic of the tree tells it that its next description may differ from the last.
-    void NoteGraphicChange() { areGraphicsAsDescribed = false; }
+    void NoteGraphicChange(std::uint32_t graphic) {
+        areGraphicsAsDescribed = false;
+        if (graphic < isDescriptionKept.size()) {
+            isDescriptionKept[graphic] = 0;
+        }
+    }
 
     // Adds the objects that a point in the canvas's local space hits, from front to back, as `HitTree` does, reading
     // the kept tree instead of the objects: the places it keeps and the pointer's parts of each node. False, with
@@ -109,6 +115,9 @@ private:
         float Alpha = 1;
         int Clip = -1;
         Placement Place;
+        // What the graphic was last listed with, when its description is kept.
+        bool IsListed = false;
+        DrawItem Item;
     };
     struct Inherited {
         std::uint32_t End = 0;
@@ -177,6 +186,8 @@ private:
     std::vector<Handle<Graphic>> graphics;
     // The graphics that were told that they are listed here, as they were when the tree was kept.
     std::vector<Handle<Graphic>> told;
+    // For each graphic, whether the item that `drawn` keeps for it is its description still.
+    std::vector<std::uint8_t> isDescriptionKept;
     std::vector<Handle<Element>> elements;
     std::vector<Special> specials;
     std::vector<Inherited> above;

@@ -62,7 +62,7 @@ void Graphic::OnDisabled() {
 
 void Graphic::TellCanvas() const {
     if (keptIn) {
-        keptIn->NoteGraphicChange();
+        keptIn->NoteGraphicChange(keptAt);
     }
 }
 

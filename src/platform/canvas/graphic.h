@@ -113,6 +113,7 @@ private:
     bool isMeshDirty = true;
     // The kept tree of a canvas that lists it, which draws it from its last description until it is told.
     PaintedTree* keptIn = nullptr;
+    std::uint32_t keptAt = 0;
 
     ORVANE_FIELDS(color, material, takesPointer, reach)
 };

@@ -18,12 +18,28 @@ void UIStateQueueController::OnEnabled() {
 }
 
 void UIStateQueueController::OnDisabled() {
-    updateSubscription.Unsubscribe();
+    turn.Leave();
 }
 
 void UIStateQueueController::Listen() {
-    if (!updateSubscription.IsActive()) {
-        updateSubscription = updateController->Subscribe({this, &UIStateQueueController::UpdateIfDirty});
+    if (!turn.HasJoined()) {
+        turn.Join(*updateController);
+    }
+}
+
+void UIStateQueueController::SetDirty() {
+    isDirty = true;
+    if (const Ref<UI::UIUpdateController> controller = updateController.Lock()) {
+        turn.Wake(*controller, {this, &UIStateQueueController::TakeTurn});
+    }
+}
+
+// It waits for the next frame's turn while it stays marked.
+void UIStateQueueController::TakeTurn() {
+    turn.Begin();
+    UpdateIfDirty();
+    if (isDirty) {
+        SetDirty();
     }
 }
 

@@ -16,7 +16,7 @@ namespace Orvane::Client::Screens {
 class UIStateQueueController final : public ObjectComponent {
 public:
     // Looks at the queue again in the next update.
-    void SetDirty() { isDirty = true; }
+    void SetDirty();
 
 private:
     void Init() override;
@@ -29,6 +29,7 @@ private:
     void OnQueueChanged(const StateChanged<Model::UIStateQueueState>&) { SetDirty(); }
     void OnExitBattle(const Model::ExitBattle&);
 
+    void TakeTurn();
     void UpdateIfDirty();
     void RefreshQueuedScreen();
     void AskShowQueuedScreen();
@@ -42,7 +43,7 @@ private:
     Need<UI::UIUpdateController> updateController;
 
     bool isDirty = false;
-    Subscription updateSubscription;
+    UI::UITurn turn;
 
     ORVANE_FIELDS(store, screenState, notificationState, queueState, loadCompleted, updateController)
     ORVANE_HANDLERS(OnScreenChanged, OnNotificationChanged, OnQueueChanged, OnExitBattle)

@@ -139,18 +139,24 @@ Placement PlaceInParent(const SceneObject& object) {
     return PlaceInParent(object.GetTransform());
 }
 
+// The item of a graphic with what it inherits; false where nothing of it is drawn: it is switched off, clear or empty.
 // With `isRectKept`, the graphic's rectangle is known to be as it was when it was last described.
-[[gnu::always_inline]] inline void PaintGraphic(const Handle<Graphic>& handle, const Placement& place, float alpha,
-                                                int clip, Painter& painter, bool isRectKept = false) {
+[[gnu::always_inline]] inline bool DescribeGraphic(const Handle<Graphic>& handle, const Placement& place, float alpha,
+                                                   int clip, DrawItem& item, bool isRectKept = false) {
     Graphic* graphic = SwitchedOn(handle);
     if (!graphic) {
-        return;
+        return false;
     }
-    DrawItem item = isRectKept ? graphic->DescribeWithKeptRect() : graphic->Describe();
+    item = isRectKept ? graphic->DescribeWithKeptRect() : graphic->Describe();
     item.Place = place;
     item.Tint.a *= alpha;
     item.Clip = clip;
-    if (item.Tint.a > 0 && !item.Mesh->IsEmpty()) {
+    return item.Tint.a > 0 && !item.Mesh->IsEmpty();
+}
+
+[[gnu::always_inline]] inline void PaintGraphic(const Handle<Graphic>& handle, const Placement& place, float alpha,
+                                                int clip, Painter& painter) {
+    if (DrawItem item; DescribeGraphic(handle, place, alpha, clip, item)) {
         painter.Add(item);
     }
 }
@@ -223,6 +229,8 @@ PaintedTree::~PaintedTree() {
 }
 
 void PaintedTree::Paint(const SceneObject& canvas, const Rect& area, float alpha, Painter& painter) {
+    // Every graphic that is drawn is described below: what tells of a change from here on is for the next picture.
+    areGraphicsAsDescribed = true;
     const std::uint32_t revision = canvas.TreeRevision();
     hasWalked = !isRecorded || revision != treeRevision;
     hasPlacedWhatMoved = false;
@@ -270,7 +278,19 @@ void PaintedTree::Paint(const SceneObject& canvas, const Rect& area, float alpha
     Index();
 }
 
-// Each kept tree is told of the changes of place below the transforms whose children it places.
+bool PaintedTree::IsAsPainted(const SceneObject& canvas, const Rect& area, float alpha) {
+    return isRecorded && areGraphicsAsDescribed && moved.empty() && canvas.TreeRevision() == treeRevision &&
+           IsDrawnAsKept(area, alpha) && (!hasClips || CurrentRoleChanges() == clipsSeen);
+}
+
+void PaintedTree::NotePaintedAsBefore() {
+    hasWalked = false;
+    hasDrawnAsKept = true;
+    hasPlacedWhatMoved = false;
+}
+
+// Each kept tree is told of the changes of place below the transforms whose children it places, and of the changes of
+// its graphics.
 void PaintedTree::Index() {
     static const bool isListening = (PlacementChanges::Listen(&PaintedTree::NoteMoved), true);
     (void)isListening;
@@ -285,6 +305,14 @@ void PaintedTree::Index() {
         indexed.push_back(node.Place);
         Placed().Put(node.Place, {this, index});
     }
+    for (std::uint32_t index = 0; index < graphics.size(); ++index) {
+        if (Graphic* graphic = graphics[index].Get()) {
+            graphic->keptIn = this;
+            graphic->keptAt = index;
+            told.push_back(graphics[index]);
+        }
+    }
+    isDescriptionKept.assign(graphics.size(), 0);
     keptPlaces.resize(nodes.size());
     isPlaceKept.assign(nodes.size(), 0);
     drawings.resize(nodes.size());
@@ -296,6 +324,12 @@ void PaintedTree::Unindex() {
         Placed().Erase(place, this);
     }
     indexed.clear();
+    for (const Handle<Graphic>& graphic : told) {
+        if (graphic && graphic->keptIn == this) {
+            graphic->keptIn = nullptr;
+        }
+    }
+    told.clear();
 }
 
 // What lies below a rectangle is placed anew, since a child that changed its size places its own children anew too.
@@ -350,31 +384,46 @@ bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) {
 }
 
 // A rectangle below the canvas that changed tells its parent, which is kept here, so that one that was not placed anew
-// has the size and pivot that its graphics last saw.
-// The graphics lie apart in memory: their handles are asked for some way ahead, and what a description reads of them
-// once the handle may have come in.
+// has the size and pivot that its graphics last saw. A graphic that has not told of a change since it was described,
+// and was not placed anew, is listed as it was then, without reading it.
+// The graphics lie apart in memory: the handles of those to describe are asked for some way ahead, and what a
+// description reads of them once the handle may have come in.
 void PaintedTree::DrawAsKept(Painter& painter) {
     constexpr std::size_t handlesAhead = 8;
     constexpr std::size_t valuesAhead = 4;
+    const auto isDescribed = [&](const Drawn& item) {
+        return !item.IsClip && (item.IsPlacedAnew || !isDescriptionKept[item.Index]);
+    };
+    hasClips = false;
     for (std::size_t index = 0; index < drawn.size(); ++index) {
-        if (index + handlesAhead < drawn.size() && !drawn[index + handlesAhead].IsClip) {
+        if (index + handlesAhead < drawn.size() && isDescribed(drawn[index + handlesAhead])) {
             graphics[drawn[index + handlesAhead].Index].Prefetch();
         }
-        if (index + valuesAhead < drawn.size() && !drawn[index + valuesAhead].IsClip) {
+        if (index + valuesAhead < drawn.size() && isDescribed(drawn[index + valuesAhead])) {
             if (const Graphic* later = graphics[drawn[index + valuesAhead].Index].Get()) {
                 later->PrefetchDescription();
             }
         }
         Drawn& item = drawn[index];
         if (!item.IsClip) {
-            PaintGraphic(graphics[item.Index], item.Place, item.Alpha, item.Clip, painter, !item.IsPlacedAnew);
-            if (item.IsPlacedAnew) {
+            if (isDescribed(item)) {
+                // Marked first: a graphic that fades tells of it as it is described.
+                isDescriptionKept[item.Index] = 1;
+                item.IsListed = DescribeGraphic(graphics[item.Index], item.Place, item.Alpha, item.Clip, item.Item,
+                                                !item.IsPlacedAnew);
                 item.IsPlacedAnew = false;
+            }
+            if (item.IsListed) {
+                painter.Add(item.Item);
             }
             continue;
         }
         const Mask* mask = specials[item.Index].Mask.Get();
         painter.Add(Clip{item.Place, mask->Shape(), mask->ShapeTexture(), item.Clip});
+        hasClips = true;
+    }
+    if (hasClips) {
+        clipsSeen = CurrentRoleChanges();
     }
 }
 
@@ -516,6 +565,10 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
         specialStates[special] = StateOf(specials[special], static_cast<std::int32_t>(special) == root);
     }
     specialsSeen = CurrentRoleChanges();
+    // What was drawn is described afresh in the next picture, which keeps those descriptions.
+    std::ranges::fill(isDescriptionKept, std::uint8_t{0});
+    hasClips = std::ranges::any_of(drawn, &Drawn::IsClip);
+    clipsSeen = specialsSeen;
     isDrawnKept = true;
     return true;
 }

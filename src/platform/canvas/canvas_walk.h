@@ -5,6 +5,7 @@
 
 #include "platform/base/math/vector.h"
 #include "platform/base/object.h"
+#include "platform/canvas/drawing/batcher.h"
 #include "platform/canvas/drawing/placement.h"
 
 namespace Orvane {
@@ -34,7 +35,8 @@ struct Roles;
 // Of a kept tree, the places, alphas and clips of what was drawn are kept too, and drawn again as they are while the
 // canvas keeps its size and alpha, and its groups, masks and inner canvases are as they were. Where a rectangle below
 // the canvas has been told to move (PlacementChanges), only what lies below it is placed anew, as long as that draws
-// the same graphics and clips as before. The graphics themselves are read afresh in each frame.
+// the same graphics and clips as before. The graphics of a kept tree tell it when their description may change: until
+// one does, or one fades, nothing of them is read, and the painter draws again what it built (IsAsPainted).
 class PaintedTree {
 public:
     PaintedTree() = default;
@@ -44,6 +46,18 @@ public:
 
     // `area` is the rectangle of the canvas, whose size places what lies below it.
     void Paint(const SceneObject& canvas, const Rect& area, float alpha, Painter& painter);
+    // Whether a picture would list for the painter just what the last one did: the tree is kept and drawn as it was
+    // kept, nothing below has moved, and no graphic has told of a change since (nor, where it clips, a mask).
+    bool IsAsPainted(const SceneObject& canvas, const Rect& area, float alpha);
+    // Counts as a picture that was drawn as kept, for a canvas whose painter draws again what it built.
+    void NotePaintedAsBefore();
+    // A graphic of the tree tells it that its next description may differ from the last.
+    void NoteGraphicChange(std::uint32_t graphic) {
+        areGraphicsAsDescribed = false;
+        if (graphic < isDescriptionKept.size()) {
+            isDescriptionKept[graphic] = 0;
+        }
+    }
 
     // Adds the objects that a point in the canvas's local space hits, from front to back, as `HitTree` does, reading
     // the kept tree instead of the objects: the places it keeps and the pointer's parts of each node. False, with
@@ -101,6 +115,9 @@ private:
         float Alpha = 1;
         int Clip = -1;
         Placement Place;
+        // What the graphic was last listed with, when its description is kept.
+        bool IsListed = false;
+        DrawItem Item;
     };
     struct Inherited {
         std::uint32_t End = 0;
@@ -167,6 +184,10 @@ private:
 
     std::vector<Node> nodes;
     std::vector<Handle<Graphic>> graphics;
+    // The graphics that were told that they are listed here, as they were when the tree was kept.
+    std::vector<Handle<Graphic>> told;
+    // For each graphic, whether the item that `drawn` keeps for it is its description still.
+    std::vector<std::uint8_t> isDescriptionKept;
     std::vector<Handle<Element>> elements;
     std::vector<Special> specials;
     std::vector<Inherited> above;
@@ -198,6 +219,11 @@ private:
     bool isDrawnKept = false;
     // A plain transform below a rectangle is not told of: what lies below one is read in each frame.
     bool hasPlainParents = false;
+    // Whether no graphic of the kept tree has told of a change since they were last described.
+    bool areGraphicsAsDescribed = false;
+    // Whether the last picture added a mask's clip, whose shape is read in each picture, and what could change it.
+    bool hasClips = false;
+    RoleChanges clipsSeen;
 };
 
 // Adds the objects that a point in the canvas's local space hits, from front to back.

@@ -3,6 +3,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/process_state.h"
+#include "platform/canvas/canvas_walk.h"
 #include "platform/canvas/drawing/batcher.h"
 #include "platform/canvas/drawing/canvas_shader.h"
 
@@ -27,10 +28,12 @@ Rect BoundsOf(const CanvasMesh& mesh) {
 
 void Graphic::FadeAlpha(float target, float seconds) {
     fade.MoveTo(target, Clock::UnscaledTime(), seconds);
+    TellCanvas();
 }
 
 void Graphic::FadeTint(const Color& target, float seconds) {
     tint.MoveTo(target, Clock::UnscaledTime(), seconds);
+    TellCanvas();
 }
 
 Color Graphic::CurrentTint() const {
@@ -42,8 +45,25 @@ Render::Material& Graphic::OwnMaterial() {
     if (!material || ownMaterial != material) {
         material = MakeRef<Render::Material>(material ? *material : *CanvasShader::DefaultMaterial());
         ownMaterial = material;
+        TellCanvas();
     }
     return *material;
+}
+
+void Graphic::OnEnabled() {
+    Element::OnEnabled();
+    TellCanvas();
+}
+
+void Graphic::OnDisabled() {
+    Element::OnDisabled();
+    TellCanvas();
+}
+
+void Graphic::TellCanvas() const {
+    if (keptIn) {
+        keptIn->NoteGraphicChange(keptAt);
+    }
 }
 
 bool Graphic::CatchesPointer(const Vector2& point) const {
@@ -91,14 +111,19 @@ DrawItem Graphic::DescribeWithKeptRect() {
     return Described();
 }
 
+// A fade under way gives another tint in each frame: the kept tree is told, so that it describes it again.
 DrawItem Graphic::Described() {
     Render::Material* chosen = MaterialForDrawing();
+    const float time = Clock::UnscaledTime();
+    if (time < fade.Start + fade.Duration || time < tint.Start + tint.Duration) {
+        TellCanvas();
+    }
     return {.Mesh = &mesh,
             .Revision = meshRevision,
             .MeshBounds = meshBounds,
             .Material = chosen ? chosen : CanvasShader::DefaultMaterial().Get(),
             .HasCanvasShader = !chosen || CanvasShader::IsUsedBy(*chosen),
-            .Tint = CurrentTint()};
+            .Tint = tint.At(time) * Colors::White.WithAlpha(fade.At(time))};
 }
 
 void MeshModifier::MarkMeshDirty() const {

@@ -9,6 +9,7 @@
 namespace Orvane::Canvas {
 
 struct DrawItem;
+class PaintedTree;
 
 // A value that moves evenly to a target in unscaled time. It is worked out when it is read, so it needs no frame hook.
 template <class T>
@@ -38,7 +39,10 @@ public:
 
     // None stands for the default material.
     const Ref<Render::Material>& GetMaterial() const { return material; }
-    void SetMaterial(Ref<Render::Material> value) { material = std::move(value); }
+    void SetMaterial(Ref<Render::Material> value) {
+        material = std::move(value);
+        TellCanvas();
+    }
     // Gives it a material of its own the first time, whose properties can be changed for it alone.
     Render::Material& OwnMaterial();
 
@@ -46,7 +50,10 @@ public:
     void SetTakesPointer(bool value) { takesPointer = value; }
     bool CatchesPointer(const Vector2& point) const override;
 
-    void MarkMeshDirty() { isMeshDirty = true; }
+    void MarkMeshDirty() {
+        isMeshDirty = true;
+        TellCanvas();
+    }
     void OnFieldsWritten() override { MarkMeshDirty(); }
     // Up to date, with the modifiers applied.
     const CanvasMesh& Mesh();
@@ -65,6 +72,9 @@ public:
 protected:
     explicit Graphic(bool takesPointer = true) : takesPointer(takesPointer) {}
 
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     // Fills an empty mesh, in local space. It is called while the picture is drawn, so it changes nothing else.
     virtual void BuildMesh(CanvasMesh& mesh) = 0;
     // None stands for the default material.
@@ -78,9 +88,13 @@ protected:
     }
 
 private:
+    friend class PaintedTree;
+
     void TakeRole(Roles& roles) override { roles.Graphics.emplace_back(this); }
     void Rebuild();
     DrawItem Described();
+    // Tells the kept tree that lists it that its next description may differ from the last.
+    void TellCanvas() const;
 
     Color color = Colors::White;
     Ref<Render::Material> material;
@@ -97,6 +111,9 @@ private:
     Rect meshRect;
     std::uint64_t meshRevision = 0;
     bool isMeshDirty = true;
+    // The kept tree of a canvas that lists it, which draws it from its last description until it is told.
+    PaintedTree* keptIn = nullptr;
+    std::uint32_t keptAt = 0;
 
     ORVANE_FIELDS(color, material, takesPointer, reach)
 };

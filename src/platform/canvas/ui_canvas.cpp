@@ -191,7 +191,28 @@ void UICanvas::UpdateListing() {
     }
 }
 
+// What lies above changes only where a canvas comes, goes, moves or is switched, or a group changes.
+const UICanvas::Above& UICanvas::CurrentAbove() {
+    const std::pair now(CanvasList::Changes(), DrawingRoleChanges());
+    if (now != aboveSeen) {
+        above = LookAbove(Owner().Parent().Get());
+        aboveSeen = now;
+    }
+    return above;
+}
+
+// As many canvases in the world draw nothing for most of the time, a bar that is full or a message not shown, this is
+// all that they read in a frame.
+bool UICanvas::DrawsNothingAsBefore() {
+    const Above& now = CurrentAbove();
+    return now.IsHidden || (drewNothing && painted.IsAsPainted(Owner(), OwnRect().LocalRect(), now.Alpha));
+}
+
+// One that draws nothing has no bounds to cull by: whether it is culled or not, it adds nothing.
 Render::Placement UICanvas::GetPlacement() {
+    if (DrawsNothingAsBefore()) {
+        return {.Layer = Owner().Layer(), .SortingOrder = SortingOrder()};
+    }
     const RectTransform& placed = OwnRect();
     const Rect area = placed.LocalRect();
     Bounds bounds = Bounds::FromSize({area.Center(), 0}, {area.Size(), 0}).Transformed(placed.LocalToWorld());
@@ -199,23 +220,28 @@ Render::Placement UICanvas::GetPlacement() {
     return {.Layer = Owner().Layer(), .Bounds = bounds, .SortingOrder = SortingOrder()};
 }
 
-// What lies above changes only where a canvas comes, goes, moves or is switched, or a group changes.
+// A canvas whose tree would list the same items as in the last picture draws again the batches it built.
 void UICanvas::Submit(Render::DrawList& list) {
-    const std::pair now(CanvasList::Changes(), DrawingRoleChanges());
-    if (now != aboveSeen) {
-        above = LookAbove(Owner().Parent().Get());
-        aboveSeen = now;
-    }
-    if (above.IsHidden) {
+    const Above& now = CurrentAbove();
+    if (now.IsHidden) {
         return;
     }
     if (!painter) {
         painter = std::make_unique<Painter>();
     }
     const RectTransform& placed = OwnRect();
+    hasDrawnAsBefore = painted.IsAsPainted(Owner(), placed.LocalRect(), now.Alpha);
+    if (hasDrawnAsBefore) {
+        painted.NotePaintedAsBefore();
+        if (!drewNothing) {
+            painter->SubmitAgain(list, placed.LocalToWorld(), !Root().overScenery);
+        }
+        return;
+    }
     painter->Begin();
-    painted.Paint(Owner(), placed.LocalRect(), above.Alpha, *painter);
+    painted.Paint(Owner(), placed.LocalRect(), now.Alpha, *painter);
     painter->Submit(list, placed.LocalToWorld(), !Root().overScenery);
+    drewNothing = painter->DrawCallCount() == 0;
 }
 
 } // namespace Orvane::Canvas

@@ -89,6 +89,8 @@ public:
     bool HasDrawnAsKept() const { return painted.HasDrawnAsKept(); }
     // Whether it drew what it had kept with only the places that were told to move read again.
     bool HasPlacedWhatMoved() const { return painted.HasPlacedWhatMoved(); }
+    // Whether it drew again the batches that it had built, without reading its graphics.
+    bool HasDrawnAsBefore() const { return hasDrawnAsBefore; }
 
 private:
     void TakeRole(Roles& roles) override { roles.Canvas = this; }
@@ -109,6 +111,8 @@ private:
         float Alpha = 1;
     };
     static Above LookAbove(const SceneObject* object);
+    const Above& CurrentAbove();
+    bool DrawsNothingAsBefore();
     RectTransform& OwnRect() const;
     const Render::Camera* ViewingCamera() const;
     bool IsHiddenFromAbove() const;
@@ -131,6 +135,9 @@ private:
     // What was found above, and when: the changes of the canvases and of the groups that it stands for.
     Above above;
     std::pair<std::uint64_t, std::uint64_t> aboveSeen{~std::uint64_t{0}, ~std::uint64_t{0}};
+    // Whether the painter's last batches are none.
+    bool drewNothing = false;
+    bool hasDrawnAsBefore = false;
 
     ORVANE_FIELDS(space, order, scaler, takesPointer, overScenery)
 };

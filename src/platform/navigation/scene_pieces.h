@@ -7,6 +7,8 @@ namespace Orvane::Navigation {
 
 // A box on a scene object that is a piece of the default mesh. It follows its object, which had better move seldom:
 // each move bakes the tiles round it again.
+// It follows its transform while it is switched on: all of them in one pass after the late frame, which looks at none
+// of them while no transform that they watch has moved.
 class ScenePiece : public Component {
 public:
     // In the object's own space.
@@ -23,10 +25,13 @@ protected:
     Bounds Box() const { return Bounds::FromSize(center, size); }
     void Withdraw();
 
-private:
     void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    friend class PieceFollowing;
+
     void OnFirstFrame() override { Follow(); }
-    void OnLateFrame() override { Follow(); }
     void OnDestroyed() override { Withdraw(); }
 
     void Place();
@@ -38,6 +43,8 @@ private:
     Handle<Mesh> mesh;
     Mesh::PieceId piece = 0;
     Matrix4 placedAt;
+    bool isFollowing = false;
+    bool isListed = false;
 
     ORVANE_FIELDS(center, size)
 };
@@ -69,7 +76,10 @@ public:
 
 private:
     Mesh::PieceId AddTo(Mesh& target) const override;
-    void OnDisabled() override { Withdraw(); }
+    void OnDisabled() override {
+        ScenePiece::OnDisabled();
+        Withdraw();
+    }
 
     ObstacleShape shape = ObstacleShape::Box;
     float radius = 0.5f;

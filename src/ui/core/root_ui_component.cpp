@@ -25,6 +25,7 @@ void RootUIComponentBase::OnInstantiated() {
 
 void RootUIComponentBase::OnDestroyed() {
     subscriptions.clear();
+    turn.Leave();
     ObjectComponent::OnDestroyed();
 }
 
@@ -65,9 +66,32 @@ void RootUIComponentBase::UpdateState() {
 
 void RootUIComponentBase::UpdateSubscription() {
     subscriptions.clear();
-    subscriptions.emplace_back(updateController->Subscribe({this, &RootUIComponentBase::UpdateIfDirty}));
+    turn.Join(*updateController);
     for (const Target& target : targetStateTypes) {
         subscriptions.emplace_back(store->Subscribe(target.StateType, {this, &RootUIComponentBase::OnChange}));
+    }
+    if (isDirty) {
+        AwaitTurn();
+    }
+}
+
+void RootUIComponentBase::OnChange(IMutableState& /*state*/) {
+    isDirty = true;
+    AwaitTurn();
+}
+
+void RootUIComponentBase::AwaitTurn() {
+    if (const Ref<UIUpdateController> controller = updateController.Lock()) {
+        turn.Wake(*controller, {this, &RootUIComponentBase::TakeTurn});
+    }
+}
+
+// A root that stays marked, paused, switched off or asking for another read, waits for the next frame's turn.
+void RootUIComponentBase::TakeTurn() {
+    turn.Begin();
+    UpdateIfDirty();
+    if (isDirty) {
+        AwaitTurn();
     }
 }
 

@@ -75,12 +75,16 @@ private:
     void BecomeLive();
     void UpdateState();
     void UpdateSubscription();
-    void OnChange(IMutableState& /*state*/) { isDirty = true; }
+    void OnChange(IMutableState& /*state*/);
+    void AwaitTurn();
+    void TakeTurn();
     void UpdateIfDirty();
 
     Need<UIUpdateController> updateController;
     std::vector<Target> targetStateTypes;
     std::vector<ScopedSubscription> subscriptions;
+    // Its place among the roots that the controller updates, held while the subscriptions are.
+    UITurn turn;
     bool defined = false;
     bool isDirty = false;
     bool readAgain = false;

@@ -1,4 +1,5 @@
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/drawing/canvas_shader.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/mask.h"
 #include "platform/canvas/pointers.h"
@@ -58,6 +59,12 @@ protected:
 
     using Changes = std::vector<std::pair<std::string_view, std::function<void()>>>;
 
+    static Ref<Render::Material> Glowing() {
+        auto glowing = MakeRef<Render::Material>(*CanvasShader::DefaultMaterial());
+        glowing->SetColor("_EmissionColor", Colors::Magenta);
+        return glowing;
+    }
+
     Changes EveryKindOfChange() {
         return {
             {"a move", [&] { Get<RectTransform>("Front").SetAnchoredPosition({500, 60}); }},
@@ -83,6 +90,7 @@ protected:
             {"a graphic removed", [&] { Get<Image>("Back").DestroyComponent(); }},
             {"a mask resized", [&] { Get<RectTransform>("Window").SetSize({120, 120}); }},
             {"a tint faded at once", [&] { Get<Image>("Front").FadeTint(Colors::Red, 0); }},
+            {"a material given", [&] { Get<Image>("Front").SetMaterial(Glowing()); }},
             {"a canvas within moved", [&] { Get<RectTransform>("Inner").SetAnchoredPosition({300, 200}); }},
             {"an object moved to another parent", [&] { Named("Front").SetParent(Named("Stretched")); }},
             {"a child added", [&] { Show(R"(<Image color="#0ff" anchor="0 0" size="50" at="60 60"/>)"); }},
@@ -242,17 +250,46 @@ TEST_F(CanvasKeptWalk, ACanvasOfItsOwnFollowsWhatIsAboveIt) {
     }
 }
 
+// A still canvas reads none of its graphics: it draws again what it built until one of them tells of a change, and a
+// fade is told of in each frame until it ends.
+TEST_F(CanvasKeptWalk, AStillCanvasDrawsAgainWhatItBuiltUntilAGraphicChanges) {
+    ASSERT_TRUE(Settle());
+    Picture::Take();
+    const Picture still = Picture::Take();
+    EXPECT_TRUE(canvas->HasDrawnAsBefore());
+    Get<Image>("Front").SetColor(Colors::White);
+    const Picture changed = Picture::Take();
+    EXPECT_FALSE(canvas->HasDrawnAsBefore());
+    EXPECT_GT(changed.CountDifferences(still), 0);
+    EXPECT_EQ(Picture::Take().CountDifferences(changed), 0);
+    EXPECT_TRUE(canvas->HasDrawnAsBefore());
+    Get<Image>("Front").SetEnabled(false);
+    EXPECT_GT(Picture::Take().CountDifferences(changed), 0);
+    EXPECT_FALSE(canvas->HasDrawnAsBefore());
+}
+
 TEST_F(CanvasKeptWalk, AFadeShowsInEachFrameUntilItEnds) {
+    ASSERT_TRUE(Settle());
+    Picture::Take();
     Get<Image>("Front").FadeAlpha(0, 1);
-    StepSeconds(0.25);
-    const Picture early = Picture::Take();
-    StepSeconds(0.25);
-    const Picture later = Picture::Take();
-    EXPECT_GT(later.CountDifferences(early), 0);
-    StepSeconds(0.6);
+    Picture previous = Picture::Take();
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        StepSeconds(0.25);
+        Picture later = Picture::Take();
+        EXPECT_FALSE(canvas->HasDrawnAsBefore());
+        EXPECT_GT(later.CountDifferences(previous), 0);
+        previous = std::move(later);
+    }
+    StepSeconds(0.3);
+    Picture::Take();
     const auto [kept, walked] = KeptAndWalked();
     EXPECT_EQ(kept.CountDifferences(walked), 0);
     EXPECT_EQ(kept.CountNear(Colors::Blue), 0);
+    ASSERT_TRUE(Settle());
+    Picture::Take();
+    Picture::Take();
+    EXPECT_TRUE(canvas->HasDrawnAsBefore()) << "the fade has ended";
 }
 
 } // namespace

@@ -262,6 +262,39 @@ TEST_F(UIComponents, TenEventsRenderARootOnceAndAnUnchangedChildNotAtAll) {
     EXPECT_EQ(root->Take(), "S11");
 }
 
+// Roots are updated in the order they became live: one that an earlier root's hooks tell of a change is updated in the
+// same frame, one that a later root's hooks tell, in the next; what a root's own hooks dispatch is absorbed.
+TEST_F(UIComponents, ARootToldDuringTheUpdatesTakesItsTurnInOrder) {
+    const auto first = ShowRoot();
+    const auto second = ShowRoot();
+    first->Take();
+    second->Take();
+    const auto dispatchOnce = [&] {
+        return [&, once = true]() mutable {
+            if (std::exchange(once, false)) {
+                store->Dispatch(CoinAdded());
+            }
+        };
+    };
+    first->WhenRendered = dispatchOnce();
+    store->Dispatch(CoinAdded());
+    StepFrame();
+    EXPECT_EQ(first->Take(), "S1");
+    EXPECT_EQ(second->Take(), "S2");
+
+    first->WhenRendered = [] {};
+    second->WhenRendered = dispatchOnce();
+    store->Dispatch(CoinAdded());
+    StepFrame();
+    EXPECT_EQ(first->Take(), "S3");
+    EXPECT_EQ(second->Take(), "S3");
+    StepFrame();
+    EXPECT_EQ(first->Take(), "S4");
+    EXPECT_EQ(second->Take(), "");
+    StepFrames(2);
+    EXPECT_EQ(first->Take() + second->Take(), "");
+}
+
 TEST_F(UIComponents, ARootWaitsWhilePausedOrWithoutItsController) {
     const auto root = ShowRoot();
     root->Take();

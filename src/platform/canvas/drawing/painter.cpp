@@ -50,7 +50,10 @@ void Painter::Submit(Render::DrawList& list, const Matrix4& toWorld, bool isDept
         batcher.Build(paintedItems, paintedClips);
         Upload();
     }
+    SubmitAgain(list, toWorld, isDepthTested);
+}
 
+void Painter::SubmitAgain(Render::DrawList& list, const Matrix4& toWorld, bool isDepthTested) {
     int firstIndex = 0;
     auto properties = textures.begin();
     for (const Batch& batch : batcher.Batches()) {

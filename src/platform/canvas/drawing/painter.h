@@ -17,6 +17,8 @@ public:
     // Returns the number by which items and inner clips refer to it.
     int Add(const Clip& clip);
     void Submit(Render::DrawList& list, const Matrix4& toWorld, bool isDepthTested = true);
+    // Draws the batches of the last Submit as they are, for a canvas that would list the same items again.
+    void SubmitAgain(Render::DrawList& list, const Matrix4& toWorld, bool isDepthTested = true);
 
     int DrawCallCount() const { return static_cast<int>(batcher.Batches().size()); }
 

@@ -825,6 +825,10 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
     const auto object = chest->ChestGroup().Cast<Battle::InteractableObjectEntity>();
     ASSERT_TRUE(object);
     EXPECT_EQ(World().Get<Core::InteractionId>(object->Entity), Core::IdOf<Core::InteractionId>("take_rewards"));
+    // The player has not stepped away, and the button follows the chest into its second stage all the same.
+    ASSERT_TRUE(Target() && Target()->HasTarget && &*Target()->TargetGroup == &chest->ChestGroup())
+        << "the chest is no longer offered";
+    EXPECT_EQ(Target()->InteractionId, Core::IdOf<Core::InteractionId>("take_rewards")) << "the button kept the key";
     const std::vector<State::Item> rewards = ChestItems(chest->Value);
     ASSERT_FALSE(rewards.empty());
     const std::vector<Handle<Client::LocationResults::LocationResultScrollUIComponent>> reels = ShownReels(*results);

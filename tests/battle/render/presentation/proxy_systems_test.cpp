@@ -166,5 +166,54 @@ TEST_F(ProxySystems, KeepTheTargetsOfThePlayerInTheStore) {
     EXPECT_EQ(store->Get<InteractionTargetState>()->TickCount, 1);
 }
 
+// A chest that is opened while the player stands at it offers another interaction, and the button follows it there
+// without the player stepping away and back.
+TEST_F(ProxySystems, FollowWhatTheTargetOffersWhileItStaysTheTarget) {
+    Ecs::World& world = StartSolo();
+    world.CreateEntityWith(StoreReference{store});
+    const Unit player = AddUnit(world);
+    const Handle<GroupComponent> chestGroup = Add<GroupComponent>();
+    const Entity chest = world.CreateEntityWith(Core::InteractionId(3), InteractionTickCount{1},
+                                                InteractableObjectParentGroupReference{chestGroup});
+    const Entity vein = world.CreateEntityWith(Core::InteractionId(8), InteractionTickCount{4});
+    world.Add(player.Logic, PlayerControlTarget{});
+    world.Add(player.Logic, BattleObjectId{Relay::NetworkObjectId(1, true, 1, 1)});
+    world.Add(player.Logic, InteractTarget{.HasTarget = true, .Value = chest});
+    Step();
+    ASSERT_EQ(store->Get<InteractionTargetState>()->InteractionId, Core::InteractionId(3));
+
+    world.Set(chest, Core::InteractionId(5));
+    Step();
+    const Ref<InteractionTargetState> opened = store->Get<InteractionTargetState>();
+    EXPECT_TRUE(opened->HasTarget);
+    EXPECT_EQ(opened->InteractionId, Core::InteractionId(5)) << "the button kept the first stage";
+    EXPECT_EQ(opened->TargetGroup.Get(), chestGroup.Get());
+
+    world.Set(chest, InteractionTickCount{6});
+    Step();
+    EXPECT_EQ(store->Get<InteractionTargetState>()->TickCount, 6) << "the ticks of the stage";
+
+    // What another object offers, or what the chest offers once the player has turned to that object, is not the
+    // button's.
+    const auto revision = store->GetSnapshot<InteractionTargetState>().Revision;
+    world.Set(vein, Core::InteractionId(9));
+    Step(3);
+    EXPECT_EQ(store->GetSnapshot<InteractionTargetState>().Revision, revision) << "another object's stage was told";
+    world.Set(player.Logic, InteractTarget{.HasTarget = true, .Value = vein});
+    Step();
+    world.Set(chest, Core::InteractionId(3));
+    Step();
+    EXPECT_EQ(store->Get<InteractionTargetState>()->InteractionId, Core::InteractionId(9));
+    EXPECT_EQ(store->Get<InteractionTargetState>()->TickCount, 4);
+
+    // Written together with a new target, the stage is told once.
+    const auto before = store->GetSnapshot<InteractionTargetState>().Revision;
+    world.Set(chest, Core::InteractionId(5));
+    world.Set(player.Logic, InteractTarget{.HasTarget = true, .Value = chest});
+    Step();
+    EXPECT_EQ(store->Get<InteractionTargetState>()->InteractionId, Core::InteractionId(5));
+    EXPECT_EQ(store->GetSnapshot<InteractionTargetState>().Revision, before + 1);
+}
+
 } // namespace
 } // namespace Orvane::Battle

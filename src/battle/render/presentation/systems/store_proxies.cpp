@@ -11,9 +11,28 @@ namespace Orvane::Battle {
 
 namespace {
 
-// The button of the local player's interaction follows its target.
+// The button of the local player's interaction follows its target, and what the target offers: an object that moves
+// on to another stage while it is the target, as a chest does once it is opened, changes the button as well.
 class InteractTargetUnitGroupToStoreProxySystem final
     : public BaseUnitGroupStoreProxySystem<InteractTarget, InteractionTargetStateChangedEvent> {
+    void OnUpdate() override {
+        BaseUnitGroupStoreProxySystem::OnUpdate();
+        const Ecs::ChangeVersion since = LastVersion();
+        for (const auto [unit, target] : targeting) {
+            // A target that was written again has been told already.
+            if (!target.HasTarget || ChangedSince<InteractTarget>(unit, since) || !Exists(target.Value)) {
+                continue;
+            }
+            if (!ChangedSince<Core::InteractionId>(target.Value, since) &&
+                !ChangedSince<InteractionTickCount>(target.Value, since)) {
+                continue;
+            }
+            if (const auto event = TryConvertToEventSourcingEvent(unit, target)) {
+                Singleton<StoreReference>().Store->Dispatch(*event);
+            }
+        }
+    }
+
     std::optional<InteractionTargetStateChangedEvent>
     TryConvertToEventSourcingEvent(Entity unit, const InteractTarget& target) override {
         if (GetId(unit) == Relay::NetworkObjectId::Empty) {
@@ -32,6 +51,8 @@ class InteractTargetUnitGroupToStoreProxySystem final
             .TickCount = ticks ? ticks->TickCount : std::uint16_t(0),
         };
     }
+
+    Query<Entity, InteractTarget, With<RootEntityReference>> targeting{*this};
 };
 
 class PlayerAttackTargetStoreProxySystem final

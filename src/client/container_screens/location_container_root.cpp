@@ -341,7 +341,7 @@ bool BoxContainerRootUIComponent::IsRootActive(Rules::ScreenType screenType) con
     return screenType == Rules::ScreenType::BoxContainer;
 }
 
-// The box keeps track of where and what it shows; it shows no label and no tier.
+// The box keeps track of where and what it shows; its label is the one set in the scene, with no tier.
 std::pair<std::string, int> BoxContainerRootUIComponent::GetLabelAndTier() {
     const Core::LocationId current =
         currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId : Core::LocationId();
@@ -351,7 +351,7 @@ std::pair<std::string, int> BoxContainerRootUIComponent::GetLabelAndTier() {
     }
     interactableId =
         currentState.InteractableObjectSelection ? currentState.InteractableObjectSelection->InteractableObjectId : 0;
-    return {"", 0};
+    return {labelId != Core::UILocalizationId() ? localizationProvider->GetLocalizedString(labelId) : std::string(), 0};
 }
 
 bool UnitContainerRootUIComponent::IsRootActive(Rules::ScreenType screenType) const {

@@ -97,7 +97,7 @@ TEST_F(BoxScreen, ShowsThirtySlotsTakesAllAndClosesOnceEmptied) {
     Open({Testing::ItemOf("iron_ore", 3), Testing::ItemOf("bone", 2)});
     ASSERT_TRUE(IsShown("View"));
     EXPECT_FALSE(Named("UnitContainer").FindChild("View")->IsActiveInHierarchy()) << "the remains' panel over a box";
-    EXPECT_EQ(TextOf("Label"), "") << "a box has no label";
+    EXPECT_EQ(TextOf("Label"), "Chest") << "a box with no title read as broken";
     EXPECT_EQ(ShownSlots(), LocationContainerRootUIComponent::VisibleSlotsCount);
     EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);
 

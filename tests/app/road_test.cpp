@@ -4124,17 +4124,23 @@ struct NewPlayerRoad : MapRoad {
         StepUntil([] { return Tutorial()->ActiveQuestId == Quest("mend_the_chest"); }, 300);
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("mend_the_chest")) << "reading the stone did not count";
         EXPECT_TRUE(ExitShut()) << "the way out opens before the camp's work is done";
-        StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+        // The player says what the stone told as it is read, and the trader asks only once that has been seen: the
+        // line waited behind the trader's dialogue and came after it.
+        const auto playersLine = [] {
+            const auto* line =
+                Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
+            return line ? line->Text : std::string();
+        };
+        const std::string stoneSays = "The stone names the wardens of old. Greywatch will want to hear of it.";
+        StepUntil([&] { return playersLine() == stoneSays || ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+        EXPECT_EQ(playersLine(), stoneSays) << "the stone's line did not come first";
+        StepSeconds(1);
+        EXPECT_NE(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "the trader speaks over the stone's line";
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 600);
         StepSeconds(6);
         EXPECT_TRUE(Testing::Player::FindTextBeginning("Before you head north, friend"))
             << "the trader does not ask for the chest";
         ReadTheDialogueToItsEnd();
-        // The player says what the stone told once the dialogue has left the view free.
-        StepSeconds(0.2);
-        const auto* line =
-            Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
-        EXPECT_EQ(line ? line->Text : std::string(),
-                  "The stone names the wardens of old. Greywatch will want to hear of it.");
     }
 
     // The camp's work (app/camp_tutorials_road.h), after which the elder sends the player on and the way out opens.

@@ -20,6 +20,8 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/pointers.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/render/sprite.h"
 #include "rules/client_core/container_slots_config_registry.h"
@@ -43,6 +45,12 @@
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::ContainerScreens {
+namespace {
+
+// Longer than a player takes to tap a cross that has just gone, shorter than one takes to choose something else.
+constexpr double ClosedPanelShieldSeconds = 0.5;
+
+} // namespace
 
 using Rules::MoveItemsBehaviour;
 using State::ContainerMoveDenyReasonType;
@@ -300,6 +308,12 @@ void LocationContainerRootUIComponent::OnDropZone(UI::DropCellUIComponent&) {
 }
 
 void LocationContainerRootUIComponent::Back() {
+    // The panel goes at once, also when Take all empties it: for a moment a tap where it lay reaches nothing, so that
+    // one meant for its cross does not open the minimap that lies under it.
+    if (viewToggler->IsVisible() && closeButton && closeButton->Owner().Parent()) {
+        Canvas::Pointers::Shield(closeButton->Owner().Parent()->GetComponent<Canvas::RectTransform>(),
+                                 ClosedPanelShieldSeconds);
+    }
     store->Dispatch(Model::InteractableObjectSelectionChangedEvent{.InteractableObjectId = 0, .UnitTypeId = {}});
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
 }
@@ -327,7 +341,7 @@ bool BoxContainerRootUIComponent::IsRootActive(Rules::ScreenType screenType) con
     return screenType == Rules::ScreenType::BoxContainer;
 }
 
-// The box keeps track of where and what it shows; it shows no label and no tier.
+// The box keeps track of where and what it shows; its label is the one set in the scene, with no tier.
 std::pair<std::string, int> BoxContainerRootUIComponent::GetLabelAndTier() {
     const Core::LocationId current =
         currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId : Core::LocationId();
@@ -337,7 +351,7 @@ std::pair<std::string, int> BoxContainerRootUIComponent::GetLabelAndTier() {
     }
     interactableId =
         currentState.InteractableObjectSelection ? currentState.InteractableObjectSelection->InteractableObjectId : 0;
-    return {"", 0};
+    return {labelId != Core::UILocalizationId() ? localizationProvider->GetLocalizedString(labelId) : std::string(), 0};
 }
 
 bool UnitContainerRootUIComponent::IsRootActive(Rules::ScreenType screenType) const {

@@ -181,7 +181,7 @@ private:
     ORVANE_METHODS(Back)
 };
 
-// A box of the location or the final chest: no label and no tier.
+// A box of the location or the final chest: the label set in the scene and no tier.
 class BoxContainerRootUIComponent final : public LocationContainerRootUIComponent {
     Rules::ScreenType ScreenType() const override { return Rules::ScreenType::BoxContainer; }
     bool IsRootActive(Rules::ScreenType screenType) const override;
@@ -191,8 +191,10 @@ class BoxContainerRootUIComponent final : public LocationContainerRootUIComponen
     Core::LocationId locationId;
     const Rules::LocationEntry* locationEntry = nullptr;
     std::int64_t interactableId = 0;
+    // Every box of the game is a chest; a window with no title read as broken.
+    Core::UILocalizationId labelId;
 
-    ORVANE_FIELDS(locationRegistry)
+    ORVANE_FIELDS(locationRegistry, labelId)
 };
 
 // What a fallen unit carried, with the rare items of its kind marked.

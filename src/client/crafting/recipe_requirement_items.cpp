@@ -1,5 +1,7 @@
 #include "client/crafting/recipe_requirement_items.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "rules/items/player_items_index.h"
@@ -46,7 +48,8 @@ void RecipeRequirementItemsContainerUIComponent::OnStateChanges() {
             const std::uint32_t required = currentState.IterationsCount * price.Count;
             const std::uint32_t owned =
                 currentState.PlayerItems.Value ? Rules::GetItemCount(*currentState.PlayerItems, price.Id) : 0;
-            slot.AvailableAmount = currentState.IsFree ? owned + required : owned;
+            // Free, it reads as enough; adding the price to what is held showed a player with 3 ore "6/3".
+            slot.AvailableAmount = currentState.IsFree ? std::max(owned, required) : owned;
             slot.RequiredAmount = required;
             slot.Item = {.Id = price.Id, .Count = price.Count};
         }

@@ -28,6 +28,14 @@ void Pointer::Press(double at) {
     event.Time = at;
     event.PressPosition = event.Position;
     event.CanClick = true;
+    if (Pointers::IsShielded(event.Position)) {
+        // Down and up on nothing: no press, click, drag or change of focus.
+        clickTarget = nullptr;
+        event.Dragged = nullptr;
+        event.Pressed = nullptr;
+        event.CanClick = false;
+        return;
+    }
     clickTarget = FindHandler<IClickHandler>(event.Hit);
     event.Dragged = FindHandler<IDragHandler>(event.Hit);
     event.Pressed = FindHandler<IPressHandler>(event.Hit);

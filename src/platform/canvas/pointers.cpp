@@ -6,6 +6,7 @@
 #include "platform/base/process_state.h"
 #include "platform/canvas/canvas_list.h"
 #include "platform/canvas/pointer.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
@@ -24,6 +25,7 @@ struct State {
     Handle<SceneObject> Focused;
     std::vector<Handle<SceneObject>> Hits;
     std::vector<Handle<SceneObject>> ActedOn;
+    std::vector<std::pair<Handle<RectTransform>, double>> Shields; // each area until when
 };
 
 void Follow(Pointer& pointer, const Input::Touch& touch) {
@@ -115,6 +117,20 @@ void AddActedOn(const Handle<SceneObject>& dropped) {
     if (dropped && std::ranges::find(acted, dropped) == acted.end()) {
         acted.push_back(dropped);
     }
+}
+
+void Shield(const Handle<RectTransform>& area, double seconds) {
+    if (area) {
+        ProcessState::Get<State>().Shields.emplace_back(area, Clock::PreciseRealTime() + seconds);
+    }
+}
+
+bool IsShielded(const Vector2& screenPoint) {
+    auto& shields = ProcessState::Get<State>().Shields;
+    const double now = Clock::PreciseRealTime();
+    std::erase_if(shields, [now](const auto& shield) { return !shield.first || shield.second <= now; });
+    return std::ranges::any_of(shields,
+                               [&](const auto& shield) { return shield.first->ContainsScreenPoint(screenPoint); });
 }
 
 const Handle<SceneObject>& Focused() {

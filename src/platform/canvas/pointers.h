@@ -7,6 +7,10 @@
 #include "platform/canvas/pointer_event.h"
 #include "platform/scene/scene_object.h"
 
+namespace Orvane::Canvas {
+class RectTransform;
+}
+
 // Turns touches and the mouse into the events of pointer_event.h.
 namespace Orvane::Canvas::Pointers {
 
@@ -24,6 +28,13 @@ std::span<const Handle<SceneObject>> ActedOn();
 // For the pointers: a primary press that begins acting on `pressed`, and a drop on `dropped` that ends it.
 void BeginActingOn(const Handle<SceneObject>& pressed);
 void AddActedOn(const Handle<SceneObject>& dropped);
+// For a moment after a window went, a press where it lay reaches nothing: a tap meant for the window, on its cross
+// or on a button that had just gone with it, would otherwise land on whatever lay under it. The area is read when a
+// press comes, so it is the window's own rectangle, active or not; a shield that has run out or whose area is gone
+// is forgotten.
+void Shield(const Handle<RectTransform>& area, double seconds);
+// Whether a press at this point of the screen, now, falls on a shield.
+bool IsShielded(const Vector2& screenPoint);
 
 const Handle<SceneObject>& Focused();
 void SetFocus(const Handle<SceneObject>& object);

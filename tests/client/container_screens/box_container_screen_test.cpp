@@ -11,7 +11,9 @@
 #include "model/locations/location_state_provider.h"
 #include "model/locations/runtime_location_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/base/clock.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/scene/component_search.h"
 #include "rules/client_core/container_slots_config_registry.h"
 #include "rules/inventory/item_comparer.h"
@@ -95,7 +97,7 @@ TEST_F(BoxScreen, ShowsThirtySlotsTakesAllAndClosesOnceEmptied) {
     Open({Testing::ItemOf("iron_ore", 3), Testing::ItemOf("bone", 2)});
     ASSERT_TRUE(IsShown("View"));
     EXPECT_FALSE(Named("UnitContainer").FindChild("View")->IsActiveInHierarchy()) << "the remains' panel over a box";
-    EXPECT_EQ(TextOf("Label"), "") << "a box has no label";
+    EXPECT_EQ(TextOf("Label"), "Chest") << "a box with no title read as broken";
     EXPECT_EQ(ShownSlots(), LocationContainerRootUIComponent::VisibleSlotsCount);
     EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);
 
@@ -106,6 +108,31 @@ TEST_F(BoxScreen, ShowsThirtySlotsTakesAllAndClosesOnceEmptied) {
     EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::None)
         << "a box that takes nothing back closes once it is empty";
     EXPECT_EQ(store->Get<Model::InteractableObjectSelectionState>()->InteractableObjectId, 0);
+}
+
+// In a location the minimap lies under the panel's cross: a tap meant for the cross, a moment after Take all emptied
+// and closed the panel, asked "Leave?".
+TEST_F(BoxScreen, ATapWhereThePanelJustClosedReachesNothingUnderIt) {
+    int taps = 0;
+    Show(R"(<UICanvas name="Hud" order="1"><Button name="Minimap" anchor="Stretch" with="Image"/></UICanvas>)")
+        ->GetComponentInChildren<Canvas::Button>()
+        ->OnClick.Subscribe([&] { ++taps; });
+    Open({Testing::ItemOf("iron_ore", 3)});
+    const Vector2 cross = Named("BoxContainer")
+                              .FindChild("View")
+                              ->FindChild("Panel")
+                              ->FindChild("Close")
+                              ->GetComponent<Canvas::RectTransform>()
+                              ->LocalToScreen({});
+    Testing::Player::Tap(Named("TakeAll"));
+    StepFrames(2);
+    ASSERT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::None);
+    Testing::Player::Tap(cross);
+    EXPECT_EQ(taps, 0) << "the tap fell through to the minimap";
+
+    Clock::Advance(0.5);
+    Testing::Player::Tap(cross);
+    EXPECT_EQ(taps, 1) << "the minimap takes taps again a moment later";
 }
 
 TEST_F(BoxScreen, SortsOneWayThenTheOtherAndKeepsItsItemsAcrossOpenings) {

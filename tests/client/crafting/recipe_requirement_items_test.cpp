@@ -75,7 +75,9 @@ TEST_F(RecipeRequirementItems, TheRowFillsItsSlotsAndLeavesTheRestEmpty) {
     EXPECT_EQ(Slots().size(), 7u) << "a longer list takes a slot for each item";
 }
 
-TEST_F(RecipeRequirementItems, AFreeCraftCountsWhatItAsksAsHeldAndIterationsMultiply) {
+// A free craft reads as enough, and never as more than is held: the camp's workbench, free for the tutorial's ingot,
+// read "6/3" ore to a player who held 3.
+TEST_F(RecipeRequirementItems, AFreeCraftReadsAsEnoughWithoutAddingItsPriceAndIterationsMultiply) {
     struct Case {
         bool IsFree;
         std::uint32_t Iterations;
@@ -87,8 +89,8 @@ TEST_F(RecipeRequirementItems, AFreeCraftCountsWhatItAsksAsHeldAndIterationsMult
     };
     std::optional<Color> enough;
     std::optional<Color> tooFew;
-    for (const Case& test : {Case{false, 1, "2/3", false}, Case{true, 1, "5/3", true}, Case{false, 4, "2/12", false},
-                             Case{true, 4, "14/12", true}}) {
+    for (const Case& test : {Case{false, 1, "2/3", false}, Case{true, 1, "3/3", true}, Case{false, 4, "2/12", false},
+                             Case{true, 4, "12/12", true}}) {
         SCOPED_TRACE(test.Count);
         Show({{ItemIdOf("wood"), 3}}, test.IsFree, test.Iterations);
         EXPECT_EQ(CountOf(Slots()[0]), test.Count);
@@ -101,6 +103,9 @@ TEST_F(RecipeRequirementItems, AFreeCraftCountsWhatItAsksAsHeldAndIterationsMult
     Show({{ItemIdOf("wood"), 3}});
     EXPECT_EQ(CountOf(Slots()[0]), "3/3");
     EXPECT_EQ(colourOf(), enough) << "exactly enough looks like too few";
+    player.Put(Testing::InPocket(2), Testing::ItemOf("wood", 3));
+    Show({{ItemIdOf("wood"), 3}}, true);
+    EXPECT_EQ(CountOf(Slots()[0]), "6/3") << "what is held, free or not";
 }
 
 } // namespace

@@ -189,6 +189,13 @@ TEST_F(ExitWindow, APlaceWhoseSmithServesShowsHisRepairEnergy) {
     StepFrame();
     ASSERT_TRUE(Shows("Camp", "Card/Energy/Row")) << "the tutorial's tier of the smith is not read";
     EXPECT_EQ(Card("Camp").FindChild("Energy/Row/Value")->GetComponent<Canvas::Text>()->GetText(), "3/3");
+    // The plate of the place where the player stands straddles the card's top edge, over what was the energy's row.
+    const Rect here = Testing::Player::ScreenRectOf(*Card("Camp").Parent()->FindChild("Here"));
+    for (const std::string_view part : {"Energy/Row/Value", "Energy/Row"}) {
+        EXPECT_FALSE(here.Overlaps(Testing::Player::ScreenRectOf(*Card("Camp").FindChild(std::string(part)))))
+            << "\"You are here\" lies over the smith's energy at " << part;
+    }
+    Testing::Picture::Take("location_exit_window_energy");
     EXPECT_FALSE(Shows("Map", "Card/Energy/Row"));
     EXPECT_FALSE(Shows("Keep", "Card/Energy/Row"));
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
@@ -164,6 +165,36 @@ TEST_F(CanvasPointers, ACanvasInTheWorldIsHitThroughTheCamera) {
 
     EXPECT_THAT(HitsAt(point), ElementsAre("Sign"));
     EXPECT_THAT(HitsAt(point + Vector2(40, 0)), IsEmpty());
+}
+
+// The remains' cross lay over the minimap: a tap on it a moment after Take all had closed them asked "Leave?".
+TEST_F(CanvasPointers, APressWhereAWindowJustWentReachesNothingUntilItsShieldRunsOut) {
+    Show(R"(<Image name="Window" anchor="BottomLeft" size="300 100">
+              <Image name="Cross" anchor="BottomLeft" size="100" at="200 0"/>
+            </Image>)");
+    Named("Cross").AddComponent<Button>()->OnClick.Subscribe([&] {
+        Named("Window").SetActive(false);
+        Pointers::Shield(Named("Window").GetComponent<RectTransform>(), 0.5);
+    });
+    Watch<Presses>({"Cross", "B"});
+    Watch<Drags>({"B"});
+
+    Player::Tap(Named("Cross"));
+    ASSERT_FALSE(Named("Window").IsActiveSelf());
+    EXPECT_THAT(Seen(), ElementsAre("Cross down", "Cross up"));
+    Player::Tap({250, 50});
+    Player::Drag({250, 50}, {250, 400});
+    EXPECT_THAT(Seen(), IsEmpty());
+
+    Clock::Advance(0.5);
+    Player::Tap({250, 50});
+    EXPECT_THAT(Seen(), ElementsAre("B down", "B up", "B click"));
+
+    Named("Window").SetActive(true);
+    Pointers::Shield(Named("Window").GetComponent<RectTransform>(), 10);
+    Named("Window").DestroyNow();
+    Player::Tap({250, 50});
+    EXPECT_THAT(Seen(), ElementsAre("B down", "B up", "B click")) << "a shield whose area is gone";
 }
 
 TEST_F(CanvasPointers, AHandlerMayDestroyItsObjectOrThrow) {

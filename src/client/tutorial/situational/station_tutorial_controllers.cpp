@@ -6,8 +6,10 @@
 #include "model/items/interactable_object_selection_state.h"
 #include "model/npcs/dialogue_service_interface.h"
 #include "model/quests/quest_tracking_runtime_state.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/tutorial_utils.h"
+#include "platform/base/clock.h"
 #include "rules/items/equipment_item_registry.h"
 #include "rules/quests/quest_registry.h"
 #include "services/quests/quest_service.h"
@@ -21,13 +23,37 @@ void RepairedHomeChestTutorialController::OnQuestAdded(const State::QuestAddedEv
     if (event.QuestId != questId) {
         return;
     }
+    if (!IsChestBroken()) {
+        CompleteQuestNextFrame();
+    } else if (startQuestDialogueDelay > 0) {
+        AskForTheChestAfterDelay();
+    } else {
+        dialogueService->ForceDialogue(Model::DialogueParameters(startQuestDialogueId, npcId));
+    }
+}
+
+bool RepairedHomeChestTutorialController::IsChestBroken() const {
     for (const auto& [id, station] : equipmentsState->Equipments) {
         if (Core::EquipmentId(station.EquipmentId.Value) == targetId && !station.IsRepaired) {
-            dialogueService->ForceDialogue(Model::DialogueParameters(startQuestDialogueId, npcId));
-            return;
+            return true;
         }
     }
-    CompleteQuestNextFrame();
+    return false;
+}
+
+// Once nothing has covered the view for the delay: what the quest before brought, its rewards and its line over the
+// player, is seen first. Unless the chest was mended or the quest went meanwhile.
+Routine RepairedHomeChestTutorialController::AskForTheChestAfterDelay() {
+    float clear = 0;
+    while (clear < startQuestDialogueDelay) {
+        co_await NextFrame();
+        const bool isViewFree = screenState->ActiveScreen == Rules::ScreenType::None &&
+                                notificationState->ActiveNotification == Rules::NotificationType::None;
+        clear = isViewFree ? clear + Clock::DeltaTime() : 0;
+    }
+    if (questsState->Quests.Contains(questId) && IsChestBroken()) {
+        dialogueService->ForceDialogue(Model::DialogueParameters(startQuestDialogueId, npcId));
+    }
 }
 
 // In the next frame the quest has been added, unless something took it away meanwhile.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/tutorial/situational/situational_tutorial_controller.h"
+#include "model/declarations.h"
 #include "platform/scene/routine.h"
 #include "state/tutorial/tutorial_state.h"
 
@@ -8,7 +9,6 @@ namespace Orvane::Model {
 class IDialogueService;
 struct InteractableObjectSelectionState;
 struct QuestTrackingRuntimeState;
-struct ScreenState;
 } // namespace Orvane::Model
 
 namespace Orvane::Rules {
@@ -37,6 +37,8 @@ class RepairedHomeChestTutorialController final : public SituationalTutorialCont
     void OnEquipmentRepaired(const State::EquipmentRepairedEvent& event);
 
     bool IsStation(int stationId) const;
+    bool IsChestBroken() const;
+    Routine AskForTheChestAfterDelay();
     Routine CompleteQuestNextFrame();
     Routine OpenChestNextFrame(int stationId);
 
@@ -45,14 +47,20 @@ class RepairedHomeChestTutorialController final : public SituationalTutorialCont
     Need<State::QuestsState> questsState;
     Need<Rules::QuestRegistry> questRegistry;
     Need<Model::IDialogueService> dialogueService;
+    Need<Model::ScreenState> screenState;
+    Need<Model::NotificationState> notificationState;
     Core::EquipmentId targetId;
     Core::QuestId questId;
     Core::NpcId npcId;
     Core::DialogueId startQuestDialogueId;
     Core::DialogueId completeQuestDialogueId;
+    // Seconds of a free view before the trader asks: the quest comes as the one before it ends, whose line over the
+    // player would otherwise wait behind the dialogue and be read after it.
+    float startQuestDialogueDelay = 0;
 
-    ORVANE_FIELDS(equipmentsState, questService, questsState, questRegistry, dialogueService, targetId, questId, npcId,
-                  startQuestDialogueId, completeQuestDialogueId)
+    ORVANE_FIELDS(equipmentsState, questService, questsState, questRegistry, dialogueService, screenState,
+                  notificationState, targetId, questId, npcId, startQuestDialogueId, completeQuestDialogueId,
+                  startQuestDialogueDelay)
     ORVANE_HANDLERS(OnQuestAdded, OnEquipmentRepaired)
 };
 

@@ -96,7 +96,7 @@ TEST_F(ClassTutorialsRoad, TheCardsStepWaitsWhileACardsDetailsAreOpen) {
     ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ClassChangeDetails)
         << "the card opens no details";
     EXPECT_FALSE(Testing::Player::FindText(CardsStepText)) << "the cards' step lies over a class's details";
-    LookAtBothSizes("class_tutorials_cards_details");
+    LookAtTheTipAtBothSizes("class_tutorials_cards_details");
     Testing::Player::Tap(In<Client::ClassChange::ClassChangeDetailsNotificationRootUIComponent>("View/Panel/Close"));
     StepSeconds(0.5);
     ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None)
@@ -119,13 +119,13 @@ TEST_F(ClassTutorialsRoad, TheClassRankTellsWhatItTakesAndOfItsBarTheFirstTimeIt
     ASSERT_TRUE(CampTutorials::IsActive("rank_items")) << "the rank's tutorial does not start";
     EXPECT_TRUE(
         Testing::Player::FindText("Armour and tomes raise your class's rank. Tap one here to give it to the class."));
-    LookAtBothSizes("class_tutorials_rank_items");
+    LookAtTheTipAtBothSizes("class_tutorials_rank_items");
     TapAwayTheTutorialStep("rank_items");
     StepSeconds(0.5);
     ASSERT_TRUE(CampTutorials::IsActive("rank_progress"));
     EXPECT_TRUE(Testing::Player::FindText(
         "What you give fills the rank's bar; once it is full, the next rank and what it brings are yours."));
-    LookAtBothSizes("class_tutorials_rank_progress");
+    LookAtTheTipAtBothSizes("class_tutorials_rank_progress");
     TapAwayTheTutorialStep("rank_progress");
     EXPECT_TRUE(CampTutorials::Viewed("class_upgrade_tutorial"));
     EXPECT_EQ(ActiveScreen(), ScreenType::ClassRankUpgrade);

@@ -45,13 +45,13 @@ TEST_F(ScreenTutorialsRoad, TheAltarExplainsItsWishAndItsChanceTheFirstTimeItOpe
     ASSERT_TRUE(CampTutorials::IsActive("altar_wish"));
     EXPECT_TRUE(Testing::Player::FindText("The altar keeps a wish: the piece of gear shown here. The arrows choose "
                                           "another piece or another fraction."));
-    LookAtBothSizes("screen_tutorials_altar_wish");
+    LookAtTheTipAtBothSizes("screen_tutorials_altar_wish");
     TapTheOverlay();
     EXPECT_FALSE(CampTutorials::IsActive("altar_wish")) << "a tap on the overlay does not go on";
     ASSERT_TRUE(CampTutorials::IsActive("altar_chance"));
     EXPECT_EQ(Screen(), ScreenType::AltarDesires) << "the tap reached the screen below";
     StepSeconds(0.5);
-    LookAtBothSizes("screen_tutorials_altar_chance");
+    LookAtTheTipAtBothSizes("screen_tutorials_altar_chance");
     TapTheOverlay();
     EXPECT_FALSE(CampTutorials::IsActive("altar_chance"));
     EXPECT_TRUE(CampTutorials::Viewed("AltarDesires")) << "the altar's tutorial is not stored as seen";

@@ -250,7 +250,7 @@ TEST_F(SituationalTipsRoad, TheDiariesExplainThemselvesOnceTheTutorialsEndOpensT
     ASSERT_TRUE(Shows("diary_button")) << "the opened diaries bring no tip" << Where();
     EXPECT_TRUE(Testing::Player::FindText(
         "Your first diaries are open. The book up here holds the tasks of each fraction and what they pay."));
-    LookAtBothSizes("situational_tips_diary_button");
+    LookAtTheTipAtBothSizes("situational_tips_diary_button");
     Testing::Player::Tap(OnTheHud("Root/Buttons/Diary/View/Button"));
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), ScreenType::Diary) << "the diary's button opens no diary";
@@ -321,7 +321,7 @@ TEST_F(SituationalTipsRoad, APairedClassExplainsItsSkillsOnceItIsChosen) {
     ASSERT_TRUE(Shows("skills_tab")) << "the chosen spellblade brings no tip of its skills" << Where();
     EXPECT_TRUE(Testing::Player::FindText(
         "A class made of two others draws on the skills of both. Its skills are chosen on this tab."));
-    LookAtBothSizes("situational_tips_skills_tab");
+    LookAtTheTipAtBothSizes("situational_tips_skills_tab");
     Testing::Player::TapText("Skills");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), ScreenType::ClassSkillChange) << "the skills tab opens no loadout";
@@ -329,7 +329,7 @@ TEST_F(SituationalTipsRoad, APairedClassExplainsItsSkillsOnceItIsChosen) {
     ASSERT_TRUE(Shows("skills_list")) << Where();
     EXPECT_TRUE(
         Testing::Player::FindText("These are all the skills the class can take. Tap one to read what it does."));
-    LookAtBothSizes("situational_tips_skills_list");
+    LookAtTheTipAtBothSizes("situational_tips_skills_list");
     TapAwayTheTutorialStep("skills_list");
     ASSERT_TRUE(Shows("skills_slots")) << Where();
     EXPECT_TRUE(Testing::Player::FindText(

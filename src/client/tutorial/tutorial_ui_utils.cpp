@@ -29,7 +29,7 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
     Vector2 arrowSize{};
     float arrowRotation = 0;
     const bool isArrowActive = TryGetArrowSizeAndRotation(position, anchor, arrowSize, arrowRotation);
-    const Vector2 point = GetAnchorPoint(anchor);
+    const Vector2 point = GetDescriptionPivot(rootSize, target, descriptionSize, anchor, clearance.Labels);
 
     const float mirror = centre.x > 0 ? -1.0f : 1.0f;
     const float effectX = centre.x + mirror * size.x * EffectOffsetMultiplier;
@@ -63,15 +63,57 @@ void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTra
 
 namespace {
 
-// The box's rectangle on the side that `anchor` names, in the space of `target`.
-Rect DescriptionBox(DescriptionAnchor anchor, const Rect& target, const Vector2& descriptionSize) {
+// The box's rectangle on the side that `anchor` names, touching it at `pivot`, in the space of `target`.
+Rect DescriptionBox(DescriptionAnchor anchor, const Rect& target, const Vector2& descriptionSize,
+                    const Vector2& pivot) {
     const Vector2 position = GetDescriptionAnchoredPosition(anchor, target);
-    const Vector2 low = position - GetAnchorPoint(anchor) * descriptionSize;
+    const Vector2 low = position - pivot * descriptionSize;
     return Rect::FromCorners(low, low + descriptionSize);
+}
+
+Rect DescriptionBox(DescriptionAnchor anchor, const Rect& target, const Vector2& descriptionSize) {
+    return DescriptionBox(anchor, target, descriptionSize, GetAnchorPoint(anchor));
 }
 
 bool CoversAny(const Rect& box, std::span<const Rect> labels) {
     return std::ranges::any_of(labels, [&](const Rect& label) { return box.Overlaps(label); });
+}
+
+// Room kept between the arrow and the end of the box's edge it stands on, so that a slid box still shows its arrow
+// whole on that edge.
+constexpr float ArrowEndRoom = std::max(SideArrowScale.x, SideArrowScale.y) / 2 + 16;
+constexpr int SlideSteps = 16;
+
+// A box on one of the target's sides slides along it, its arrow staying where it touches the target: the nearest
+// place, on the screen, from which it covers none of `labels`. Boxes at a corner and places past the edge's ends where
+// the arrow would not stand on the box do not slide.
+std::optional<Vector2> SlidPivot(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                                 DescriptionAnchor anchor, std::span<const Rect> labels) {
+    const Vector2 first = GetAnchorPoint(anchor);
+    const bool alongY = anchor == DescriptionAnchor::MiddleLeft || anchor == DescriptionAnchor::MiddleRight;
+    const bool alongX = anchor == DescriptionAnchor::UpperCenter || anchor == DescriptionAnchor::LowerCenter;
+    const float length = alongY ? descriptionSize.y : descriptionSize.x;
+    if ((!alongX && !alongY) || labels.empty() || length <= 2 * ArrowEndRoom) {
+        return std::nullopt;
+    }
+    const float end = ArrowEndRoom / length;
+    const Rect screen = Rect::FromCorners(-rootSize / 2.0f, rootSize / 2.0f);
+    for (int step = 1; step <= SlideSteps; ++step) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const float along = 0.5f + sign * 0.5f * static_cast<float>(step) / SlideSteps;
+            if (along < end || along > 1 - end) {
+                continue;
+            }
+            Vector2 pivot = alongY ? Vector2{first.x, along} : Vector2{along, first.y};
+            const Rect box = DescriptionBox(anchor, target, descriptionSize, pivot);
+            const bool onScreen = box.Min().x >= screen.Min().x && box.Min().y >= screen.Min().y &&
+                                  box.Max().x <= screen.Max().x && box.Max().y <= screen.Max().y;
+            if (onScreen && !CoversAny(box, labels)) {
+                return pivot;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -112,7 +154,21 @@ DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const V
         }
         first = first.value_or(anchor);
     }
+    // No side is clear where the box first stands on it: the first side along which it can slide clear.
+    for (const auto& [holds, anchor] : sides) {
+        if (holds && SlidPivot(rootSize, target, descriptionSize, anchor, labels)) {
+            return anchor;
+        }
+    }
     return first.value_or(DescriptionAnchor::None);
+}
+
+Vector2 GetDescriptionPivot(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                            DescriptionAnchor anchor, std::span<const Rect> labels) {
+    if (!CoversAny(DescriptionBox(anchor, target, descriptionSize), labels)) {
+        return GetAnchorPoint(anchor);
+    }
+    return SlidPivot(rootSize, target, descriptionSize, anchor, labels).value_or(GetAnchorPoint(anchor));
 }
 
 Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vector2& first,

@@ -64,7 +64,8 @@ enum class DescriptionPlacement : std::uint8_t {
 
 // What the box and the finger keep off: the words of the target's screen, in the root's space with its centre as the
 // origin, and the size of the finger's square there. Of the sides that have room, the box takes the first that covers
-// none of the labels; the finger moves from its place to the nearest from which it still points into the target and
+// none of the labels, or with none the first along which it can slide, its arrow still on the target, to a place
+// that covers none; the finger moves from its place to the nearest from which it still points into the target and
 // covers none. Where no side or place is clear of them, each keeps its first.
 struct Clearance {
     std::span<const Rect> Labels;
@@ -85,6 +86,10 @@ void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTra
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                             DescriptionPlacement placement = DescriptionPlacement::Anywhere,
                             std::span<const Rect> labels = {});
+// The point of the box that touches the target on the side that `anchor` names: the anchor's own, unless the box
+// covers one of `labels` there and can slide along that side to a place that covers none. The arrow stands there.
+Vector2 GetDescriptionPivot(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                            DescriptionAnchor anchor, std::span<const Rect> labels);
 // Where the centre of the finger's square goes: `first`, the place by the target's size, unless the square covers one
 // of `labels` there.
 Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vector2& first,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "client/screens/back_navigation.h"
@@ -126,6 +128,51 @@ TEST(TutorialLayout, TheBoxAndTheFingerKeepOffTheWordsOfTheScreen) {
     EXPECT_EQ(noFinger.EffectRootAnchoredPosition, first.EffectRootAnchoredPosition);
     EXPECT_EQ(noFinger.DescriptionAnchoredPosition, clear.DescriptionAnchoredPosition);
 }
+
+TEST(TutorialLayout, ABoxWithNoClearSideSlidesAlongOneWithItsArrowStillOnTheTarget) {
+    const Vector2 root{1920, 1080};
+    const Rect button{-60, 300, 120, 80}; // at the top, in the middle
+    const Vector2 size{560, 160};
+    // Every side's first place covers a word: the two corners below, the two sides and the place straight below.
+    const std::array labels{Rect{-300, 150, 200, 40}, Rect{500, 200, 140, 30}, Rect{-700, 330, 500, 30},
+                            Rect{200, 330, 500, 30}};
+    const auto boxOf = [&](const TutorialUIParamerters& layout) {
+        const Vector2 low = layout.DescriptionAnchoredPosition - layout.DescriptionPivot * size;
+        return Rect::FromCorners(low, low + size);
+    };
+    const auto coversAny = [&](const Rect& box) {
+        return std::ranges::any_of(labels, [&](const Rect& label) { return box.Overlaps(label); });
+    };
+    const TutorialUIParamerters first = GetTutorialParameters(root, button, size);
+    ASSERT_EQ(TutorialUIUtils::GetAnchor(root, button, size), DescriptionAnchor::UpperRight);
+    ASSERT_TRUE(coversAny(boxOf(first)));
+
+    const TutorialUIParamerters slid =
+        GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Labels = labels});
+    EXPECT_EQ(TutorialUIUtils::GetAnchor(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere, labels),
+              DescriptionAnchor::UpperCenter);
+    const Rect box = boxOf(slid);
+    EXPECT_FALSE(coversAny(box)) << "the box still covers a word";
+    EXPECT_GE(box.Min().x, -960);
+    EXPECT_LE(box.Max().x, 960);
+    // The arrow moves with the box's point that touches the target: still below the button's middle, pointing up.
+    EXPECT_EQ(slid.ArrowAnchorMinMax, slid.DescriptionPivot);
+    EXPECT_TRUE(slid.IsArrowActive);
+    EXPECT_EQ(slid.ArrowEulerZ, 90);
+    const Vector2 arrow = box.Min() + slid.ArrowAnchorMinMax * size;
+    EXPECT_FLOAT_EQ(arrow.x, button.Center().x);
+    EXPECT_FLOAT_EQ(arrow.y, button.Min().y - TutorialUIUtils::DescriptionOffset);
+    // It stands on the box's edge with room for the whole arrow.
+    EXPECT_GT(slid.DescriptionPivot.x * size.x, TutorialUIUtils::SideArrowScale.y / 2);
+    EXPECT_GT((1 - slid.DescriptionPivot.x) * size.x, TutorialUIUtils::SideArrowScale.y / 2);
+
+    // Where no place along any side is clear, the box keeps the first side's place.
+    const std::array everywhere{Rect{-700, 100, 1400, 40}, Rect{-700, 330, 1400, 30}};
+    EXPECT_EQ(GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                                    {.Labels = everywhere}),
+              first);
+}
+
 // Counts the presses of a button.
 class Pressed final : public Component {
 public:

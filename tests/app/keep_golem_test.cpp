@@ -55,7 +55,7 @@ constexpr std::array<Vector2, 4> Loop{Vector2{-5, 11.5f}, Vector2{10, 11.5f}, Ve
 
 // What a player watches for: the slam's reach, with a step to spare, and, with a weapon that strikes from afar, the
 // distance it keeps and the one beyond which its blows no longer reach.
-constexpr float SlamReach = 3.5f + 1.2f;
+constexpr float SlamReach = 3.0f + 1.2f;
 constexpr float KeptAway = 4.0f;
 constexpr float RunUntil = 7.0f;
 constexpr float RangedReach = 8.0f;
@@ -135,6 +135,23 @@ struct KeepGolem : MapRoad {
     Fight Watchful(bool isRanged) { return Plays(isRanged, WatchfulPlay); }
 
     Fight Plain(bool isRanged) { return Plays(isRanged, PlainPlay); }
+
+    // Stands at the golem's side and strikes one blow at a time, so that a slam is seen as it begins, until the golem
+    // winds one up; false when none came.
+    bool TradeBlowsUntilASlam(double seconds) {
+        const double begun = Now();
+        while (!IsPlayerDead() && Stands(golem) && !IsSlamming() && Now() - begun < seconds) {
+            StrikeWhenTheTutorialAsks();
+            if (DistanceToGolem() > 2.2f) {
+                Walk(Toward(), 0.1);
+                continue;
+            }
+            StopWalking();
+            HitKey(Input::Key::Space);
+            StepSeconds(0.1);
+        }
+        return IsSlamming();
+    }
 
     Fight Plays(bool isRanged, const Style& play) {
         const double begun = Now();
@@ -558,6 +575,56 @@ TEST_F(KeepGolem, AWatchfulMysticWins) {
 
 TEST_F(KeepGolem, APlainMysticWins) {
     WinsIfPlain(*this, Mystic);
+}
+
+// The slam's warning is its promise: a player who stands and trades blows with the golem, sees the ring only after
+// 0.7 s of its wind-up and then walks out of it as a player does, away and round toward the open hall, is outside
+// when it lands and takes nothing. The warden walks the slowest of the classes, and it casts nothing, for its
+// charge would break the wind-up off.
+TEST_F(KeepGolem, ASlamSeenLateIsStillWalkedOutOf) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    int slams = 0;
+    int landed = 0;
+    for (int tries = 0; slams < 3 && tries < 8 && TradeBlowsUntilASlam(40); ++tries) {
+        // Only a slam that begins with the player at the golem's side is the lesson's; one begun as it walks back
+        // in is walked out of all the same.
+        const bool isClose = DistanceToGolem() < 2.5f;
+        slams += isClose ? 1 : 0;
+        const double seen = Now();
+        const float before = Health(PlayerUnit());
+        while (IsSlamming() && Now() - seen < 0.7) {
+            StepFrame();
+        }
+        while (IsSlamming() && Now() - seen < 3) {
+            Walk(Away(), 1.0 / 60);
+        }
+        StopWalking();
+        if (isClose && Health(PlayerUnit()) < before) {
+            ++landed;
+            ADD_FAILURE() << fmt::format("slam {0} landed with the player {1:.2f} m from the golem", slams,
+                                         DistanceToGolem());
+        }
+    }
+    EXPECT_EQ(slams, 3) << "the golem slammed fewer times than the test waits for";
+    EXPECT_EQ(landed, 0);
+}
+
+// The warden's charge stuns, and a stunned unit casts nothing: a charge into the golem as its slam winds up breaks the
+// slam off before it lands.
+TEST_F(KeepGolem, AChargeIntoTheWindUpBreaksTheSlamOff) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    ASSERT_TRUE(TradeBlowsUntilASlam(60)) << "the golem did not slam";
+    const float before = Health(PlayerUnit());
+    HitKey(Input::Key::Digit2);
+    bool isCast = false;
+    const double seen = Now();
+    while (IsSlamming() && Now() - seen < 3) {
+        isCast = isCast || World().IsEnabled<Battle::ActionCastState>(golem);
+        StepFrame();
+    }
+    EXPECT_FALSE(isCast) << "the slam landed through the charge's stun";
+    EXPECT_LT(Now() - seen, 1.5) << "the wind-up ran its full length";
+    EXPECT_EQ(Health(PlayerUnit()), before);
 }
 
 // A place chosen in the window of the way out in the middle of the player's own blow, beside a foe: the way out waits

@@ -13,10 +13,12 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/global_map/global_map_root.h"
 #include "client/items_received/items_received_popup.h"
+#include "client/minimap/minimap_hints.h"
 #include "client/shop_offers/offer_card.h"
 #include "client/shop_screens/offer_popup.h"
 #include "client/shop_screens/shop_root.h"
 #include "client/shop_screens/shop_sections.h"
+#include "client/special_offers/activation_preview.h"
 #include "client/special_offers/special_offers_screens.h"
 #include "client/wheel_of_fortune/wheel_of_fortune_screen.h"
 #include "configuration/core/location_constant.h"
@@ -25,6 +27,7 @@
 #include "model/rewards/reward_screen_states.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "model/screens/ui_state_queue_state.h"
 #include "model/shop/shop_screen_states.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
@@ -74,6 +77,36 @@ void Stock(const std::vector<std::pair<std::string_view, std::vector<std::string
         }
         sections->Replace(id, Value::Of(std::move(entry)));
     }
+}
+
+// What stands between the map and the special offer's window, for a wait that ended without it.
+std::string WhatHoldsTheOffer() {
+    std::string told = fmt::format("window {0}, screen {1}, queue", static_cast<int>(ShopRoad::Notification()),
+                                   static_cast<int>(ShopRoad::ActiveScreen()));
+    for (const auto& entry : ShopRoad::Store()->Get<Model::UIStateQueueState>()->SortedScreens) {
+        told += fmt::format(" ({0} {1})", static_cast<int>(entry.Notification.value_or(Rules::NotificationType::None)),
+                            static_cast<int>(entry.Screen.value_or(Rules::ScreenType::None)));
+    }
+    told += ", tutorial steps";
+    for (const Model::ActiveStep& step : ShopRoad::Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps) {
+        told += fmt::format(" {0}", step.Id.Value);
+    }
+    if (const auto preview = Scenes::FindComponent<Client::Shop::ShopSpecialOfferActivationPreviewController>()) {
+        told += fmt::format(", {0} waiting to be presented", preview->QueuedCount());
+    }
+    return told;
+}
+
+// Waits on the map for the special offer's window. The day's reward, when the camp has not yet offered it, opens as
+// the map does and so before the map's offers start: a player who has had it offered collects it first.
+void WaitForTheSpecialOfferOnTheMap(bool collectingTheDaysReward) {
+    for (int frame = 0; frame < 900 && ShopRoad::Notification() != Rules::NotificationType::ShopOffer; ++frame) {
+        if (collectingTheDaysReward && ShopRoad::Notification() == Rules::NotificationType::EnterRewards) {
+            ShopRoad::CollectTheDailyReward();
+        }
+        ShopRoad::StepFrame();
+    }
+    ASSERT_EQ(ShopRoad::Notification(), Rules::NotificationType::ShopOffer) << WhatHoldsTheOffer();
 }
 
 // Every card of the shown sections: its section, offer, height (which its view gives it) and place in its section.
@@ -216,7 +249,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     TapText("World map");
     StepUntil([] { return Scenes::Active().Name() == "GlobalMap"; }, 6000);
     StepUntil([] { return Store()->Get<State::ShopSpecialOffersState>()->SpecialOfferStates.Count() > 0; }, 600);
-    StepUntil([] { return Notification() == Rules::NotificationType::ShopOffer; }, 900);
+    WaitForTheSpecialOfferOnTheMap(false);
     StepFrames(5);
     EXPECT_EQ(Store()->Get<Model::ShopNotificationState>()->SelectedPackId, Offer("dusk_bargain"));
     EXPECT_TRUE(Store()->Get<Model::ShopNotificationState>()->DisableBackgroundCloseButton);
@@ -339,6 +372,10 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
         const Handle<SceneObject> status = hud->Owner().FindChild("Root/Status");
         ASSERT_TRUE(status);
         EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(*status))) << "on the warden's panel at " << width;
+        // The camp's name comes over the HUD for a few seconds after the arrival, when the window may open too.
+        const auto name = Scenes::FindComponent<Client::Minimap::MinimapLocationPreviewUIComponent>();
+        ASSERT_TRUE(name);
+        EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(name->Owner()))) << "on the camp's name at " << width;
     }
     LookAtBothSizes("road_shop_special_offers_in_the_camp");
     Testing::Player::HitKey(Input::Key::Escape);
@@ -375,7 +412,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     MapRoad::CloseWhatTheArrivalOpens();
     MapRoad::LeaveByTheMinimapFor("World map");
     MapRoad::WaitForTheMap();
-    StepUntil([] { return Notification() == Rules::NotificationType::ShopOffer; }, 900);
+    WaitForTheSpecialOfferOnTheMap(true);
     StepFrames(5);
     ASSERT_EQ(Store()->Get<Model::ShopNotificationState>()->SelectedPackId, Offer("dusk_bargain"))
         << "the market opened again without its bargain";

@@ -47,6 +47,21 @@ void ShopSpecialOfferActivationPreviewController::OnAttackTargetChanged(
     AskShowFromQueue();
 }
 
+// A step of the tutorial ends, or the screen or window that it waited for goes: on the map nothing else would ask again
+// until the player left.
+void ShopSpecialOfferActivationPreviewController::OnTutorialStepsChanged(
+    const StateChanged<Model::ActiveTutorialStepsState>&) {
+    AskShowFromQueue();
+}
+
+void ShopSpecialOfferActivationPreviewController::OnScreenChanged(const StateChanged<Model::ScreenState>&) {
+    AskShowFromQueue();
+}
+
+void ShopSpecialOfferActivationPreviewController::OnNotificationChanged(const StateChanged<Model::NotificationState>&) {
+    AskShowFromQueue();
+}
+
 void ShopSpecialOfferActivationPreviewController::AskShowFromQueue() {
     if (queue.empty() || !CanShowOffer()) {
         return;

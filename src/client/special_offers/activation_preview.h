@@ -26,7 +26,7 @@ namespace Orvane::Client::Shop {
 
 // Presents a special offer that has just been activated: the first of its offers on sale opens in the offer's window,
 // first in the queue of screens, and only its own cross closes it. It waits while the player fights or a step of the
-// tutorial is on screen, and a later activation of a higher priority takes its place.
+// tutorial is on screen, and opens as soon as neither holds; a later activation of a higher priority takes its place.
 class ShopSpecialOfferActivationPreviewController final : public ObjectComponent, public Model::ILocationExitOperation {
 public:
     int Priority() const override { return Model::LocationExitPriorities::ShopSpecialOfferPreview; }
@@ -39,6 +39,9 @@ private:
     void Init() override;
     void OnSpecialOfferActivated(const Model::ShopSpecialOfferActivated& activated);
     void OnAttackTargetChanged(const StateChanged<Battle::PlayerAttackTargetState>& changed);
+    void OnTutorialStepsChanged(const StateChanged<Model::ActiveTutorialStepsState>& changed);
+    void OnScreenChanged(const StateChanged<Model::ScreenState>& changed);
+    void OnNotificationChanged(const StateChanged<Model::NotificationState>& changed);
     void OnLocationExitService(const MatchFlow::LocationExitService& service);
     void AskShowFromQueue();
     bool CanShowOffer() const;
@@ -65,7 +68,8 @@ private:
     ORVANE_FIELDS(store, availabilityService, timeProvider, previewRegistry, offerRules, tutorialSteps, attackTarget,
                   activeTutorialSteps, notificationState, screenState, uiStateQueue, locationExitService,
                   globalMapIsActive)
-    ORVANE_HANDLERS(OnSpecialOfferActivated, OnAttackTargetChanged, OnLocationExitService)
+    ORVANE_HANDLERS(OnSpecialOfferActivated, OnAttackTargetChanged, OnTutorialStepsChanged, OnScreenChanged,
+                    OnNotificationChanged, OnLocationExitService)
 };
 
 } // namespace Orvane::Client::Shop

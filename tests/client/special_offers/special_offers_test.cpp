@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "client/match_flow/location_exit_service.h"
+#include "client/special_offers/activation_preview.h"
 #include "client/special_offers/special_offer_notifiers.h"
 #include "client/special_offers/trigger_controllers.h"
 #include "configuration/core/location_constant.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "model/screens/ui_state_queue_state.h"
+#include "model/shop/shop_screen_states.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
 #include "services/shop/special_offers_service.h"
 #include "state/notifiers/active_notifiers_state.h"
 #include "state/shop/shop_state.h"
@@ -125,6 +131,35 @@ TEST_F(SpecialOffers, AnActivationLightsTheDotsOfItsOffersAtOnceAndTheirEndPutsT
     time->Skipped += TimeSpan::FromSeconds(61);
     StepFrame();
     EXPECT_TRUE(dots().empty()) << "the dots stay after the special offer ended";
+}
+
+// On the map the player fights no one, so a special offer that began under a step of the tutorial opens its window as
+// soon as the step ends, and not only once the player leaves the map.
+TEST_F(SpecialOffers, OnTheMapAnOfferThatBeganUnderATutorialStepOpensAsTheStepEnds) {
+    store->Dispatch(
+        InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::ScreenState>(),
+        InitializeState::Of<Model::UIStateQueueState>(), InitializeState::Of<Model::ActiveTutorialStepsState>(),
+        InitializeState::Of<Battle::PlayerAttackTargetState>(), InitializeState::Of<Model::ShopNotificationState>());
+    group->Define(Model::GlobalMapIsActive::Instance());
+    group->Define(MakeRegistry<ShopSpecialOfferActivationPreviewRegistry>(R"({"2": {"OfferIds": [8]}})"));
+    group->Define(MakeRegistry<ShopOfferAvailabilityRegistry>("{}"));
+    group->Define(MakeRegistry<TutorialStepRegistry>(R"({"5": {}})"));
+    Add<ShopSpecialOfferActivationPreviewController>();
+    StepFrame();
+    const auto queued = [&] {
+        return Model::UIStateQueueUtils::IsInQueue(*store->Get<Model::UIStateQueueState>(),
+                                                   NotificationType::ShopOffer);
+    };
+
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Core::TutorialStepId{5}});
+    RespawnFrom(Core::LocationId(1));
+    ASSERT_EQ(state->SpecialOfferStates.Count(), 1);
+    EXPECT_FALSE(queued()) << "the window opens over the tutorial's step";
+
+    store->Dispatch(Model::TutorialStepDeactivatedEvent{.StepId = Core::TutorialStepId{5}});
+    StepFrame();
+    EXPECT_TRUE(queued()) << "the window waits for the player to leave the map";
+    EXPECT_EQ(store->Get<Model::ShopNotificationState>()->SelectedPackId, Core::ShopOfferConfigId{8});
 }
 
 } // namespace

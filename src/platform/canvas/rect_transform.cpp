@@ -168,7 +168,15 @@ const Roles& RectTransform::GetRoles() const {
     if (components.size() != componentsSeen || owner.TreeRevision() != treeRevisionSeen) {
         componentsSeen = components.size();
         treeRevisionSeen = owner.TreeRevision();
-        roles = {};
+        // Emptied in place: the lists keep their room, so that a tree that keeps changing (cards taken from a pool
+        // and put back as a list scrolls) reads its roles again without allocating.
+        roles.Elements.clear();
+        roles.Graphics.clear();
+        roles.Canvas = {};
+        roles.Group = {};
+        roles.Mask = {};
+        roles.Layout = {};
+        roles.Fitter = {};
         for (const Ref<Component>& component : components) {
             if (auto* element = dynamic_cast<Element*>(component.Get())) {
                 roles.Elements.emplace_back(element);

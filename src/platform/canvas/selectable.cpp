@@ -8,6 +8,20 @@ namespace {
 
 constexpr float TintSeconds = 0.08f;
 
+// Each graphic at and below `object`, switched on or not, in the order of a search of the children; walked as it
+// stands rather than gathered, since a tab or a card that turns locked as a list scrolls must not allocate.
+template <class Visit>
+void ForEachGraphicBelow(const SceneObject& object, const Visit& visit) {
+    for (const Ref<Component>& component : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.Get())) {
+            visit(*graphic);
+        }
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        ForEachGraphicBelow(*child, visit);
+    }
+}
+
 } // namespace
 
 bool Selectable::IsInteractable() const {
@@ -100,11 +114,11 @@ void Selectable::OnStateChanged(SelectionState state, bool isInstant) {
     // does not read as one that can be used; a press or a hover tints the plate alone.
     if (tints && Change(labelsDimmed, state == SelectionState::Disabled)) {
         const Color labelTint = labelsDimmed ? disabledTint : Colors::White;
-        for (const Handle<Graphic>& label : Owner().GetComponentsInChildren<Graphic>(true)) {
-            if (label.Get() != tinted) {
-                label->FadeTint(labelTint, isInstant ? 0 : TintSeconds);
+        ForEachGraphicBelow(Owner(), [&](Graphic& label) {
+            if (&label != tinted) {
+                label.FadeTint(labelTint, isInstant ? 0 : TintSeconds);
             }
-        }
+        });
     }
 }
 

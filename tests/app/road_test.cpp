@@ -4180,6 +4180,15 @@ TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMark
         Store()->Get<State::DiariesState>()->DiaryProgressStates.Contains(Core::IdOf<Core::DiaryId>("wardens_diary")))
         << "the end of the tutorial does not open the wardens' diary";
     Testing::Picture::Take("road_market_tutorial_done");
+
+    // Reached, the market has opened its stall and its smithy: its panel on the map shows them and the smith's energy.
+    CloseTheDiaryAnnouncement();
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenThePanelOf("greywatch_market");
+    EXPECT_TRUE(ShownInPanel("View/Panel/Header/Hub/Root/Npcs/Levels")) << "the market's panel shows no shop";
+    EXPECT_EQ(TextInPanel("View/Panel/Header/Hub/Root/Repair/Bar/Value"), "3/3");
+    LookAtBothSizes("road_new_player_market_panel");
 }
 
 // Signed in, so that the backend keeps the tutorial's progress across a restart of the client.

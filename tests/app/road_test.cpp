@@ -2020,7 +2020,7 @@ TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
     EXPECT_EQ(Owned("gold"), gold - 80) << "the raid's fee";
     ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle({NoDoors}));
     StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
-    Testing::Picture::Take("road_ranger_raid_with_the_fox");
+    LookAtBothSizes("road_ranger_raid_with_the_fox");
     EXPECT_TRUE(FellTheNearestEnemy()) << "no foe of the raid fell";
     Testing::Picture::Take("road_ranger_raid_fight");
     LeaveByTheMinimapFor("World map");

@@ -1113,5 +1113,44 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
     Leave();
 }
 
+// In Greywatch Market, Tamsin keeps her stall among the tents and Hedda stands at her anvil, each where the travellers'
+// errands lead. Tamsin buys the hides carried in for two gold each; Hedda mends a worn bow.
+TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
+    GoShopping();
+    Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "npcRepair_tutorial"});
+    ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    const auto& spawned = Store()->Get<Model::SpawnedNpcsState>()->Npcs;
+    ASSERT_EQ(spawned.Count(), 2) << "the market's smith and stallkeeper, once each";
+    Testing::Picture::Take("npc_road_market_folk");
+
+    OpenShop("market_trader", "Trade", Rules::ScreenType::NpcResourceExchanger);
+    EXPECT_TRUE(FindText("Market stall"));
+    TakeBothPictures("npc_shops_market_stall");
+    using Resources = Client::NpcShops::NpcResourceExchangerRootUIComponent;
+    const std::uint32_t hides = Held("hide");
+    ASSERT_GT(hides, 0u);
+    const std::uint32_t gold = Gold();
+    Tap(Part<Resources>("View/Panel/Details/Trade"));
+    StepFrames(3);
+    EXPECT_EQ(Held("hide"), 0u) << "the stall's first row did not take every hide held";
+    EXPECT_EQ(Gold(), gold + 2 * hides);
+    CloseTheItemsReceived();
+    Leave();
+
+    // Her smithy opened when the player first reached the market, with the energy of its first tier.
+    OpenShop("market_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    EXPECT_TRUE(FindText("3/3")) << "the smithy's energy";
+    const int worn = WornItems();
+    ASSERT_GE(worn, 1);
+    const std::uint32_t beforeRepair = Gold();
+    Tap(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Details/Preview/Mend"));
+    StepFrames(3);
+    EXPECT_EQ(WornItems(), worn - 1);
+    EXPECT_LT(Gold(), beforeRepair);
+    TakeBothPictures("npc_shops_market_smithy");
+    Leave();
+}
+
 } // namespace
 } // namespace Orvane::App

@@ -2020,7 +2020,7 @@ TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
     EXPECT_EQ(Owned("gold"), gold - 80) << "the raid's fee";
     ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle({NoDoors}));
     StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
-    Testing::Picture::Take("road_ranger_raid_with_the_fox");
+    LookAtBothSizes("road_ranger_raid_with_the_fox");
     EXPECT_TRUE(FellTheNearestEnemy()) << "no foe of the raid fell";
     Testing::Picture::Take("road_ranger_raid_fight");
     LeaveByTheMinimapFor("World map");
@@ -4186,6 +4186,15 @@ TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMark
         Store()->Get<State::DiariesState>()->DiaryProgressStates.Contains(Core::IdOf<Core::DiaryId>("wardens_diary")))
         << "the end of the tutorial does not open the wardens' diary";
     Testing::Picture::Take("road_market_tutorial_done");
+
+    // Reached, the market has opened its stall and its smithy: its panel on the map shows them and the smith's energy.
+    CloseTheDiaryAnnouncement();
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenThePanelOf("greywatch_market");
+    EXPECT_TRUE(ShownInPanel("View/Panel/Header/Hub/Root/Npcs/Levels")) << "the market's panel shows no shop";
+    EXPECT_EQ(TextInPanel("View/Panel/Header/Hub/Root/Repair/Bar/Value"), "3/3");
+    LookAtBothSizes("road_new_player_market_panel");
 }
 
 // Signed in, so that the backend keeps the tutorial's progress across a restart of the client.

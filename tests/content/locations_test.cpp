@@ -692,7 +692,9 @@ TEST_F(WhisperingPines, LetsThePlayerThroughTheQuarryDoor) {
 
 // A town: travellers come now and then, one at a time, and go on their errands.
 struct GreywatchMarket : SampleLocation {
-    GreywatchMarket() : SampleLocation("greywatch_market") {
+    GreywatchMarket()
+        : SampleLocation("greywatch_market", [](Module& module) { Client::Npc::RegisterNpcTypes(module); }) {
+        store->Dispatch(InitializeState::Of<Model::SpawnedNpcsState>());
         Configure<Rules::AllyConfigRegistry>(
             R"({"fox_visitor": {"ClassId": 2, "PresetVariants": [{"WeaponPreset": {"Weapon1": {"Id": 1}}}],
             "AINameParameters": {"Values": ["Wren"]}, "AIHubRoamingParameters": {"Enabled": true,
@@ -756,6 +758,14 @@ TEST_F(GreywatchMarket, HasPlacesForVisitorsAndBeastsThatWander) {
     EXPECT_EQ(CountUnits("wolf"), 3);
     EXPECT_EQ(CountUnits("skeleton"), 1);
     EXPECT_TRUE(YardEntry.TierToAllyPresetId.empty()) << "visitors come to the town, not companions";
+    // The smith and the stallkeeper stand a step from the places that the visitors' errands lead to, facing the square.
+    const auto& folk = store->Get<Model::SpawnedNpcsState>()->Npcs;
+    ASSERT_EQ(folk.Count(), 2);
+    for (const auto& [npc, errand] : {std::pair{"market_smith", '2'}, {"market_trader", '3'}}) {
+        const Model::NpcPlacementState& standing = folk.At(Core::IdOf<Core::NpcId>(npc));
+        EXPECT_NEAR(glm::distance(standing.Position, Where(errand)), 2, 0.01f) << npc;
+        EXPECT_NEAR(standing.EulerY, 180, 0.01f) << npc;
+    }
 
     // A traveller arrives and sets off for the trader's stall, the first of its errands.
     StepUntil([&] { return Query<With<Core::AllyId, UnitTag>>(World()).Count() == 1; }, 200);

@@ -8,6 +8,7 @@
 
 #include "platform/base/clock.h"
 #include "state/player/player_state.h"
+#include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_users.h"
@@ -26,6 +27,9 @@ void ServeForHandPlay(TestBackend& backend, const Path& settings,
     auto& users = backend.Get<BackendUsers>();
     auto& meta = backend.Get<BackendMetaStore>();
     auto& streams = backend.Get<BackendNotifications>();
+    // The client asks for the pass's update at every start once the market has been visited: a window that restarts
+    // into the market would stop on it if the backend did not answer.
+    backend.Get<BackendBattlePass>();
     std::vector<Core::UserId> made;
     auto served = std::chrono::steady_clock::now();
     for (;;) {

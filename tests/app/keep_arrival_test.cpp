@@ -14,6 +14,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/minimap_hints.h"
+#include "client/quests/quest_target_validation_provider.h"
 #include "client/start/content_start_activators.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/flow/load_operations_state.h"
@@ -205,6 +206,46 @@ TEST_F(KeepTarget, TheQuestsCardSeesThroughWhileThePlayersTargetStandsUnderIt) {
     if (!cardBox.Contains(OnScreen(World().Get<Ecs::LocalTransform>(skeleton).Position))) {
         EXPECT_EQ(seeThrough->Alpha(), 1.0f) << "the card stays see-through with nothing aimed at under it";
     }
+}
+
+// The tutorial's quest sends the player to the keep's skeletons. The one further west, standing under the quest's card
+// at 1920 while the player is still on the way to it and aims at nothing, turns the card see-through as every target
+// of the tracked quest does, such as the lever that it sends the player to later.
+TEST_F(KeepTarget, TheQuestsCardSeesThroughOverTheTrackedQuestsTargetOnTheWayToIt) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheKeepAs("Preview1"));
+    Render::Screen::SetSize(1920, 1080);
+    StepUntil([] { return bool(QuestCard()); }, 600);
+    const Handle<SceneObject> card = QuestCard();
+    ASSERT_TRUE(card) << "the tutorial quest's card is not shown";
+    const Handle<UI::SeeThroughOverTarget> seeThrough = card->GetComponent<UI::SeeThroughOverTarget>();
+    ASSERT_TRUE(seeThrough);
+    // The westmost target of the tracked quest.
+    const auto provider = Scenes::FindComponent<Client::Quests::QuestTargetValidationProvider>();
+    ASSERT_TRUE(provider);
+    StepUntil([&] { return !provider->ValidQuestTargets().empty(); }, 120);
+    Handle<Model::IQuestTarget> target;
+    for (const Handle<Model::IQuestTarget>& valid : provider->ValidQuestTargets()) {
+        if (valid && valid->IsTargetExists() && (!target || valid->Position().x < target->Position().x)) {
+            target = valid;
+        }
+    }
+    ASSERT_TRUE(target) << "the tutorial's quest sends the player nowhere";
+    const Rect cardBox = Canvas::ShownBoxOnScreen(std::array{card});
+    // East of it, as far as puts it under the left part of the card, out of the player's reach.
+    const Vector2 wanted{cardBox.Min().x + 30, cardBox.Center().y};
+    float east = 10;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        PlacePlayer(target->Position() + Vector3{east, 0, 0});
+        const Vector2 seen = OnScreen(target->Position());
+        const Vector2 player = OnScreen(PlayerPosition());
+        const float perMetre = (player.x - seen.x) / east;
+        east += (seen.x - wanted.x) / perMetre;
+    }
+    ASSERT_TRUE(cardBox.Contains(OnScreen(target->Position()))) << "the quest's target was not brought under the card";
+    ASSERT_EQ(Store()->Get<Battle::PlayerAttackTargetState>()->AttackTargetId, Relay::NetworkObjectId{})
+        << "the player aims at something";
+    EXPECT_LT(seeThrough->Alpha(), 0.5f) << "the card hides the target that the quest sends the player to";
+    LookAtBothSizes("keep_quest_target_under_the_card");
 }
 
 // The player's status panel, its class button and experience bar, the target's panel, the round buttons at the top

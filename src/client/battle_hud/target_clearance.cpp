@@ -14,7 +14,7 @@ namespace {
 
 // The ring round a target's feet at its four quarters and its middle, and the body above: what the player looks for.
 constexpr std::size_t PointsPerTarget = 6;
-constexpr std::size_t MostTargets = 4;
+constexpr std::size_t MostTargets = 8;
 
 } // namespace
 
@@ -22,14 +22,10 @@ void TargetClearance::OnFrame() {
     const Handle<Render::Camera> camera = Render::Camera::Main();
     std::array<Vector2, PointsPerTarget * MostTargets> points;
     std::size_t count = 0;
-    // Where the game's own marker stands: the group's object need not follow its unit.
-    const auto add = [&](const Handle<GroupComponent>& target) {
-        const Ref<Battle::ITargetMarkerProvider> provider =
-            target ? target->Cast<Battle::ITargetMarkerProvider>() : nullptr;
-        if (!camera || !provider || provider->IsDestroyed() || count + PointsPerTarget > points.size()) {
+    const auto addAt = [&](const Vector3& feet) {
+        if (!camera || count + PointsPerTarget > points.size()) {
             return;
         }
-        const Vector3 feet = provider->MarkerRoot().Position();
         for (const Vector3& offset :
              {Vector3{0, 0, 0}, Vector3{ringRadius, 0, 0}, Vector3{-ringRadius, 0, 0}, Vector3{0, 0, ringRadius},
               Vector3{0, 0, -ringRadius}, Vector3{0, bodyHeight, 0}}) {
@@ -39,11 +35,27 @@ void TargetClearance::OnFrame() {
             }
         }
     };
+    // Where the game's own marker stands: the group's object need not follow its unit.
+    const auto add = [&](const Handle<GroupComponent>& target) {
+        const Ref<Battle::ITargetMarkerProvider> provider =
+            target ? target->Cast<Battle::ITargetMarkerProvider>() : nullptr;
+        if (provider && !provider->IsDestroyed()) {
+            addAt(provider->MarkerRoot().Position());
+        }
+    };
     for (const auto& marker : attackTargetMarkers) {
         add(marker->Group());
     }
     for (const auto& marker : interactTargetMarkers) {
         add(marker->Group());
+    }
+    // The tracked quest's targets while the player is still on the way to them, out of reach.
+    if (questTargets) {
+        for (const Handle<Model::IQuestTarget>& target : questTargets->ValidQuestTargets()) {
+            if (target && target->IsTargetExists()) {
+                addAt(target->Position());
+            }
+        }
     }
     UI::SeeThroughOverTarget::Follow(std::span(points.data(), count), Clock::DeltaTime());
 }

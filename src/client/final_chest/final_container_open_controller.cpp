@@ -1,7 +1,6 @@
 #include "client/final_chest/final_container_open_controller.h"
 
 #include "battle/client/interaction/interaction_providers.h"
-#include "battle/core/replication/replica.h"
 #include "battle/locations/progress/final_container.h"
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/inventory/container_screens.h"
@@ -238,14 +237,13 @@ void FinalContainerOpenController::RegisterSlots() {
         selfFinalContainer->Value, finalContainerGradeRegistry->Get(selfFinalContainer->ContainerGradeId).Slots);
 }
 
-// The other members mark the chest consumed when they hear of it; alone, there is nobody to tell.
+// In a party every member marks the chest consumed, this one included; alone, the opened container is all there is.
 void FinalContainerOpenController::ConsumeFinalChest() {
     if (!networkClient) {
         return;
     }
-    const Battle::Replica& replica = world->EntityManager().Get<Battle::Replica>(selfFinalContainer->Entity);
-    networkClient->Writer.SendEvent(replica.NetworkObject.ObjectId, Battle::FinalContainerOpenNetworkEvent::EventId,
-                                    Battle::FinalContainerOpenNetworkEvent{});
+    Battle::FinalContainerUtils::ConsumeFinalContainer(world->EntityManager(), selfFinalContainer->Entity,
+                                                       networkClient->Writer);
 }
 
 void FinalContainerOpenController::OnEnergyKeysSpend(bool isPremium, int keysCost) {

@@ -107,6 +107,41 @@ TEST_F(LocationProgress, OtherMembersSeeItAndOpenTheirChests) {
     }
 }
 
+// The member that computes the world hears no echo of its own event, so its open must count where it is made.
+TEST_F(LocationProgress, TheComputingMembersOwnChestIsConsumedForEveryone) {
+    ConfigureCave();
+    Ecs::World& host = Authority().World();
+    Ecs::World& ann = Member();
+    LoadLogic(host, "");
+    const Entity player = Enter(host);
+    Enter(ann);
+    FinishLoading();
+    for (const Entity unit : All<LocationProgressTarget>(host)) {
+        Kill(host, unit);
+    }
+    Step(10);
+    const Relay::NetworkObjectId owner = ObjectIdOf(host, player);
+    const auto chestOf = [&](Ecs::World& world) {
+        for (const Entity chest : All<FinalContainerState>(world)) {
+            if (world.Get<BattleObjectId>(chest).Value == owner) {
+                return chest;
+            }
+        }
+        return Entity{};
+    };
+    ASSERT_FALSE(chestOf(host).IsNull());
+
+    FinalContainerUtils::ConsumeFinalContainer(host, chestOf(host),
+                                               host.Singleton<NetworkClientComponent>().Value->Writer);
+    Step(6);
+    Ecs::World& late = Member();
+    Step(3);
+    for (Ecs::World* world : {&host, &ann, &late}) {
+        ASSERT_FALSE(chestOf(*world).IsNull());
+        EXPECT_EQ(world->Get<FinalContainerState>(chestOf(*world)).State, FinalContainerState::Consumed);
+    }
+}
+
 TEST_F(LocationProgress, ALocationWithoutOpponentsOrRewardsIsCompleteAtOnceAndHasNoChest) {
     Configure<Rules::LocationRegistry>(R"({"1": {"FinalRewardConfig": {"GeneratorGroupId": 1}}})");
     Ecs::World& host = Authority().World();

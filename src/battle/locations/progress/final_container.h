@@ -3,7 +3,9 @@
 #include "battle/core/replication/replica.h"
 #include "battle/core/replication/templates.h"
 #include "platform/ecs/command_buffer.h"
+#include "platform/ecs/entity_manager.h"
 #include "platform/ecs/local_transform.h"
+#include "relay/writer.h"
 
 namespace Orvane::Battle {
 
@@ -45,6 +47,15 @@ inline Ecs::Entity SpawnFinalContainer(const Ecs::Archetype& archetype, Ecs::Com
     commands.Set(container, owner);
     commands.SetName(container, fmt::format("FinalContainer({0}): {1}", owner.Value.MemberId(), container.Index));
     return container;
+}
+
+// Its owner has opened it: marks it consumed here and tells the other members. The relay passes no event back to its
+// sender, so the opener applies its own as the others do; where the opener computes the world, this is what the room
+// stores and what a member joining later is given.
+inline void ConsumeFinalContainer(Ecs::EntityManager& entities, Ecs::Entity container, Relay::Writer& writer) {
+    entities.Set(container, FinalContainerState{FinalContainerState::Consumed});
+    writer.SendEvent(entities.Get<Replica>(container).NetworkObject.ObjectId, FinalContainerOpenNetworkEvent::EventId,
+                     FinalContainerOpenNetworkEvent{});
 }
 
 } // namespace FinalContainerUtils

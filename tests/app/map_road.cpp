@@ -40,6 +40,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/type_of.h"
+#include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/component.h"
 #include "platform/render/camera.h"
@@ -193,7 +194,11 @@ void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
         const Handle<Client::HUD::HUDRootUIComponent> hud =
             battle->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
         ASSERT_TRUE(hud);
-        Tap(*hud->Owner().FindChild("Root/Minimap"));
+        // A press where a window has just gone, such as the remains that Take all emptied, reaches nothing for a
+        // moment; a player whose tap found nothing taps again once it is over.
+        const Handle<SceneObject> minimap = hud->Owner().FindChild("Root/Minimap");
+        StepUntil([&] { return !Canvas::Pointers::IsShielded(Testing::Player::Spot(*minimap).Point); }, 600);
+        Tap(*minimap);
         // Leaving the camp may first ask the player to rate the game: the player closes the prompt and leaves again.
         StepFrames(10);
         if (const auto prompt = Scenes::FindComponent<Client::RateUs::RateUsNotificationRootUIComponent>(true);

@@ -17,6 +17,7 @@
 #include "battle/render/objects/object_visual_registries.h"
 #include "client/match_making/group_match_making_exit_battle_service.h"
 #include "client/match_making/match_making_operations.h"
+#include "client/npc/module.h"
 #include "core/ids/ids.h"
 #include "model/match/battle_exit_events.h"
 #include "model/match/battle_ticket.h"
@@ -74,7 +75,10 @@ std::string SeatText(const Relay::ConnectionParameters& seat) {
 
 // A signed-in player on the backend, who plays the sample game's locations as the location build made them.
 struct OnlinePlaces : Testing::LocationTest {
-    OnlinePlaces() : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes}) {
+    // The town's folk stand in its logic, so their spawner is known as the client knows it.
+    OnlinePlaces()
+        : LocationTest(
+              {&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes, &Client::Npc::RegisterNpcTypes}) {
         ProcessState::Get<TransportSettings>().BackoffScale = 0.002;
         Testing::MountBuiltAssets();
         connector->SetUserToken(users.IssueToken(user));

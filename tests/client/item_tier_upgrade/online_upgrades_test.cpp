@@ -136,7 +136,9 @@ TEST_F(OnlineUpgrades, EachServiceAsksTheBackendAndAnswersOnceItsChangeIsStored)
     ExpectCall(Wire::ItemTierUpgradeService::UpgradeItemTier, TierPath, ThirdPocketAtShop1);
 
     const Rules::RarityExtractionResult extraction =
-        Await(Client<RarityExtraction::ClientRarityExtractionService>()->ExtractRarityAsync(slot));
+        Await(Build<RarityExtraction::ClientRarityExtractionService>(RarityExtraction::RarityExtractionMessages{},
+                                                                     Handle<GroupComponent>(group))
+                  ->ExtractRarityAsync(slot));
     EXPECT_TRUE(extraction.IsSuccess);
     EXPECT_EQ(ClientGems(), 10u);
     ExpectCall(Wire::RarityExtractionService::ExtractRarity, ExtractionPath, ThirdPocket);

@@ -29,18 +29,12 @@ void UIStateQueueController::Listen() {
 
 void UIStateQueueController::SetDirty() {
     isDirty = true;
-    if (const Ref<UI::UIUpdateController> controller = updateController.Lock()) {
-        turn.Wake(*controller, {this, &UIStateQueueController::TakeTurn});
-    }
+    turn.Wake(updateController.Lock(), {this, &UIStateQueueController::TakeTurn});
 }
 
-// It waits for the next frame's turn while it stays marked.
 void UIStateQueueController::TakeTurn() {
-    turn.Begin();
-    UpdateIfDirty();
-    if (isDirty) {
-        SetDirty();
-    }
+    turn.Take(updateController.Lock(), {this, &UIStateQueueController::TakeTurn},
+              {this, &UIStateQueueController::UpdateIfDirty}, isDirty);
 }
 
 void UIStateQueueController::OnExitBattle(const Model::ExitBattle& /*event*/) {

@@ -81,18 +81,12 @@ void RootUIComponentBase::OnChange(IMutableState& /*state*/) {
 }
 
 void RootUIComponentBase::AwaitTurn() {
-    if (const Ref<UIUpdateController> controller = updateController.Lock()) {
-        turn.Wake(*controller, {this, &RootUIComponentBase::TakeTurn});
-    }
+    turn.Wake(updateController.Lock(), {this, &RootUIComponentBase::TakeTurn});
 }
 
-// A root that stays marked, paused, switched off or asking for another read, waits for the next frame's turn.
 void RootUIComponentBase::TakeTurn() {
-    turn.Begin();
-    UpdateIfDirty();
-    if (isDirty) {
-        AwaitTurn();
-    }
+    turn.Take(updateController.Lock(), {this, &RootUIComponentBase::TakeTurn},
+              {this, &RootUIComponentBase::UpdateIfDirty}, isDirty);
 }
 
 // What the hooks themselves dispatch is absorbed, since the mark is cleared after them, unless they ask for another

@@ -52,8 +52,22 @@ public:
             controller.Wake(turn, std::move(take));
         }
     }
-    // Called first in each turn.
-    void Begin() { isAwaited = false; }
+    // The same, through a controller that may have gone with its scene.
+    void Wake(const Ref<UIUpdateController>& controller, Action take) {
+        if (controller) {
+            Wake(*controller, std::move(take));
+        }
+    }
+    // One turn of an owner that is updated while it is marked: `update` runs, and an owner still marked after it
+    // (paused, switched off, asking to read again) asks for the next frame's turn, which runs `take` (this turn's own)
+    // again.
+    void Take(const Ref<UIUpdateController>& controller, Action take, const Action& update, const bool& isMarked) {
+        isAwaited = false;
+        update();
+        if (isMarked) {
+            Wake(controller, std::move(take));
+        }
+    }
 
 private:
     std::uint64_t turn = 0;

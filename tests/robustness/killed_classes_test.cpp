@@ -266,6 +266,12 @@ TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
         return now.contains(Tome()) && now.at(Tome()) >= LeastTomes && now.contains(Gold()) &&
                Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) == 1;
     });
+    // The starts take turns at whether a tome as a token or a donation comes first; the first start, which runs
+    // longest, begins with a token, so that each round of kills meets both.
+    const Path startsFile = ClientProcessChild::Folder() / "starts";
+    const std::optional<std::string> startsBefore = File::TryRead(startsFile);
+    const int starts = startsBefore ? std::stoi(*startsBefore) : 0;
+    File::Write(startsFile, std::to_string(starts + 1));
     ClientProcessChild::Reached("raising");
     const Handle<StaticGroup> group = StaticGroup::Instance();
     const Ref<Model::IClassRankUpgradeService> donations = Raiser::Find<Model::IClassRankUpgradeService>();
@@ -281,8 +287,8 @@ TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
         int stepped = 0;
         Raiser::StepWithBackendUntil([&] { return ++stepped > count; });
     };
-    // A tome as a token and a donation take turns, the start's seed choosing which comes first.
-    for (bool asToken = Testing::KillRoundChild::Seed() % 2 == 0;; asToken = !asToken) {
+    // A tome as a token and a donation take turns.
+    for (bool asToken = starts % 2 == 0;; asToken = !asToken) {
         const Core::ClassId classId = store->Get<State::PlayerClassState>()->CurrentClassId;
         if (Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) < 2) {
             if (!asToken) {

@@ -185,7 +185,27 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
     }
     const Rect instruction = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
     const Rect finger = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Effects/Fingers")});
-    const Rect invitation = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Input/Continue")});
+    const auto inkOnScreen = [](Canvas::Text& text) {
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(text.Owner());
+        Rect ink;
+        for (int index = 0; index < std::min(text.CharacterCount(), text.VisibleCharacters()); ++index) {
+            const Rect box = text.CharacterBox(index);
+            if (box.IsEmpty()) {
+                continue;
+            }
+            const Vector2 first = rect.LocalToScreen(box.Min());
+            const Vector2 second = rect.LocalToScreen(box.Max());
+            const Rect character = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+            ink = ink.IsEmpty()
+                      ? character
+                      : Rect::FromCorners(glm::min(ink.Min(), character.Min()), glm::max(ink.Max(), character.Max()));
+        }
+        return ink;
+    };
+    const Handle<SceneObject> continues = step->Owner().FindChild("Shown/Input/Continue");
+    const Handle<Canvas::Text> invitationText =
+        continues && continues->IsActiveInHierarchy() ? continues->GetComponentInChildren<Canvas::Text>() : nullptr;
+    const Rect invitation = invitationText ? inkOnScreen(*invitationText) : Rect{};
     EXPECT_FALSE(!instruction.IsEmpty() && !invitation.IsEmpty() && instruction.Overlaps(invitation))
         << "the tutorial's instruction covers its invitation to tap on at " << width;
     const SceneObject& screen = Client::Tutorial::ScreenOf(step->LaidOutArea()->Owner(), step->Owner());
@@ -222,7 +242,9 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
                 << "the tutorial's instruction covers \"" << text->GetText() << "\" at " << width;
             EXPECT_FALSE(!finger.IsEmpty() && finger.Overlaps(ink))
                 << "the tutorial's finger covers \"" << text->GetText() << "\" at " << width;
-            if (instruction.Overlaps(ink) || finger.Overlaps(ink)) {
+            EXPECT_FALSE(!invitation.IsEmpty() && invitation.Overlaps(ink))
+                << "the tutorial's invitation to tap on covers \"" << text->GetText() << "\" at " << width;
+            if (instruction.Overlaps(ink) || finger.Overlaps(ink) || invitation.Overlaps(ink)) {
                 break;
             }
         }

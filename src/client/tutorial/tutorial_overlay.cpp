@@ -260,6 +260,9 @@ void TutorialRootUIComponent::OnStepInteractiveAreaClicked(Core::TutorialStepId 
 // The step screen.
 
 void TutorialStepUIComponent::OnCreate() {
+    if (interactiveArea) {
+        interactiveArea->KeepOffWords(&words);
+    }
     if (selectionImage) {
         material = MakeRef<Render::Material>(selectionImage->OwnMaterial());
         selectionImage->SetMaterial(material);
@@ -470,8 +473,9 @@ void TutorialInteractiveAreaUIComponent::OnRender() {
     Block(entry.CustomAction || entry.Skippable ? BlockScreenType::FullScreen : BlockScreenType::OutsideTarget);
 }
 
-// The invitation to tap on stands at the foot of the screen; where the step's box lies over it there, it moves under
-// the box, or over it where there is no room under it, so that both are read.
+// The invitation to tap on stands at the foot of the screen. Where the step's box or a word of the screen lies there,
+// it moves along the foot, or under the box, or over it, to the first place clear of the box that covers no word, and
+// with none to the one that covers least.
 void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules::TutorialStepEntry& entry) {
     Canvas::RectTransform* invitation = Canvas::RectTransform::Of(continueTextToggler->Owner());
     const Canvas::RectTransform* own = Canvas::RectTransform::Of(Owner());
@@ -489,19 +493,43 @@ void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules:
     const Vector2 size{entry.DescriptionWidth, entry.DescriptionHeight};
     const Vector2 low = layout.DescriptionAnchoredPosition - layout.DescriptionPivot * size;
     const Rect box = Rect::FromCorners(low, low + size);
-    Rect at = invitation->BoundsIn(*own);
-    at.X -= own->LocalRect().Center().x;
-    at.Y -= own->LocalRect().Center().y;
     const Handle<Canvas::Text> text = continueTextToggler->Owner().GetComponentInChildren<Canvas::Text>();
     const std::optional<Rect> ink = text ? InkOf(*text, *own) : std::nullopt;
-    if (!(ink ? *ink : at).Overlaps(box)) {
+    if (!ink) {
         return;
     }
+    const std::span<const TutorialUIUtils::Word> words =
+        wordsKeptOff ? std::span<const TutorialUIUtils::Word>(*wordsKeptOff) : std::span<const TutorialUIUtils::Word>();
+    const Vector2 half = own->Size() / 2.0f;
+    const auto cost = [&](const Vector2& shift) {
+        const Rect moved{ink->X + shift.x, ink->Y + shift.y, ink->Width, ink->Height};
+        const bool onScreen =
+            moved.Min().x >= -half.x && moved.Max().x <= half.x && moved.Min().y >= -half.y && moved.Max().y <= half.y;
+        return !onScreen || moved.Overlaps(box) ? TutorialUIUtils::Word::Kept
+                                                : TutorialUIUtils::CoverCost(moved, words);
+    };
     constexpr float Gap = 8;
-    const float half = own->Size().y / 2;
-    const float under = box.Min().y - Gap - at.Height / 2;
-    const float y = under - at.Height / 2 >= -half ? under : box.Max().y + Gap + at.Height / 2;
-    invitation->SetAnchoredPosition(*invitationPlace + Vector2(box.Center().x - at.Center().x, y - at.Center().y));
+    constexpr float Step = 60;
+    constexpr int Steps = 16;
+    std::array<Vector2, 2 * Steps + 3> shifts{};
+    std::size_t count = 0;
+    shifts[count++] = {};
+    for (int step = 1; step <= Steps; ++step) {
+        shifts[count++] = {Step * static_cast<float>(step), 0};
+        shifts[count++] = {-Step * static_cast<float>(step), 0};
+    }
+    const float x = box.Center().x - ink->Center().x;
+    shifts[count++] = {x, box.Min().y - Gap - ink->Max().y};
+    shifts[count++] = {x, box.Max().y + Gap - ink->Min().y};
+    Vector2 best{};
+    float bestCost = cost(best);
+    for (std::size_t index = 1; index < count && bestCost != 0; ++index) {
+        if (const float placed = cost(shifts[index]); placed < bestCost) {
+            best = shifts[index];
+            bestCost = placed;
+        }
+    }
+    invitation->SetAnchoredPosition(*invitationPlace + best);
 }
 
 void TutorialInteractiveAreaUIComponent::Block(BlockScreenType type) {

@@ -80,6 +80,8 @@ class TutorialInteractiveAreaUIComponent final : public UI::UIComponent<Tutorial
 public:
     void OnPointerClick(Canvas::PointerEvent& event) override;
     BlockScreenType Blocking() const { return blocking; }
+    // The words of the step's screen, which the invitation to tap on keeps off as well as the step's box.
+    void KeepOffWords(const std::vector<TutorialUIUtils::Word>* words) { wordsKeptOff = words; }
 
 private:
     void OnStateChanges() override;
@@ -99,8 +101,9 @@ private:
     Handle<Canvas::RectTransform> targetRectTransform;
     BlockScreenType blocking = BlockScreenType::None;
     Routine measure;
-    // Where the invitation to tap on stands when no box lies over it.
+    // Where the invitation to tap on stands when nothing lies under it.
     std::optional<Vector2> invitationPlace;
+    const std::vector<TutorialUIUtils::Word>* wordsKeptOff = nullptr;
 
     ORVANE_FIELDS(continueTextToggler, backgroundAreas)
 };

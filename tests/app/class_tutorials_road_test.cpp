@@ -55,7 +55,7 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
     StepSeconds(0.5);
     ASSERT_TRUE(CampTutorials::IsActive("classes_cards")) << "the classes' tutorial does not start";
     EXPECT_TRUE(Testing::Player::FindText(CardsStepText));
-    LookAtBothSizes("class_tutorials_cards");
+    LookAtTheTipAtBothSizes("class_tutorials_cards");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), ScreenType::ClassChange) << "the back key left the screen while its step was shown";

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@
 #include "model/match/location_requests.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
@@ -56,6 +58,7 @@
 #include "platform/canvas/selectable.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/ui_canvas.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -170,9 +173,11 @@ void ExpectNoNoteOverAWindow(int width) {
         << "a note lies over an open window's content at " << width;
 }
 
-// The tutorial's instruction and its finger cover none of the words of the screen that the step points into, which
-// the player reads to know what the target does.
-void ExpectTheTipOffTheLabels(int width) {
+// Where the tutorial's instruction and its finger may lie over the words of the screen: over none of those of the
+// screen that the step points into, which the player reads to know what the target does, nor, with no window open,
+// over those of the screens round it that show, such as the HUD's counters; only over the words a step was decided to
+// cover where every place covers some. Nor does the instruction lie over the invitation to tap on.
+void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCover) {
     const Handle<Client::Tutorial::TutorialStepUIComponent> step =
         Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
     if (!step || !step->LaidOutArea() || !step->LaidOutArea()->Owner().IsActiveInHierarchy()) {
@@ -180,9 +185,48 @@ void ExpectTheTipOffTheLabels(int width) {
     }
     const Rect instruction = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
     const Rect finger = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Effects/Fingers")});
+    const auto inkOnScreen = [](Canvas::Text& text) {
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(text.Owner());
+        Rect ink;
+        for (int index = 0; index < std::min(text.CharacterCount(), text.VisibleCharacters()); ++index) {
+            const Rect box = text.CharacterBox(index);
+            if (box.IsEmpty()) {
+                continue;
+            }
+            const Vector2 first = rect.LocalToScreen(box.Min());
+            const Vector2 second = rect.LocalToScreen(box.Max());
+            const Rect character = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+            ink = ink.IsEmpty()
+                      ? character
+                      : Rect::FromCorners(glm::min(ink.Min(), character.Min()), glm::max(ink.Max(), character.Max()));
+        }
+        return ink;
+    };
+    const Handle<SceneObject> continues = step->Owner().FindChild("Shown/Input/Continue");
+    const Handle<Canvas::Text> invitationText =
+        continues && continues->IsActiveInHierarchy() ? continues->GetComponentInChildren<Canvas::Text>() : nullptr;
+    const Rect invitation = invitationText ? inkOnScreen(*invitationText) : Rect{};
+    EXPECT_FALSE(!instruction.IsEmpty() && !invitation.IsEmpty() && instruction.Overlaps(invitation))
+        << "the tutorial's instruction covers its invitation to tap on at " << width;
     const SceneObject& screen = Client::Tutorial::ScreenOf(step->LaidOutArea()->Owner(), step->Owner());
-    for (const Handle<Canvas::Text>& text : screen.GetComponentsInChildren<Canvas::Text>()) {
-        if (text->GetText().empty() || text->Alpha() <= 0 || Canvas::CanvasGroup::TotalAt(&text->Owner()).Alpha <= 0) {
+    std::vector<Handle<Canvas::Text>> texts = screen.GetComponentsInChildren<Canvas::Text>();
+    if (Road::Store()->Get<Model::ScreenState>()->ActiveScreen == Rules::ScreenType::None) {
+        const Canvas::UICanvas* overlay = Canvas::UICanvas::RootAbove(step->Owner());
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Canvas::UICanvas>())) {
+            const auto* canvas = dynamic_cast<const Canvas::UICanvas*>(found.Get());
+            if (canvas && canvas != overlay && Canvas::UICanvas::RootAbove(canvas->Owner()) == canvas &&
+                canvas->SortingOrder() < overlay->SortingOrder()) {
+                for (const Handle<Canvas::Text>& text : canvas->Owner().GetComponentsInChildren<Canvas::Text>()) {
+                    if (!text->Owner().IsWithin(screen)) {
+                        texts.push_back(text);
+                    }
+                }
+            }
+        }
+    }
+    for (const Handle<Canvas::Text>& text : texts) {
+        if (text->GetText().empty() || text->Alpha() <= 0 || Canvas::CanvasGroup::TotalAt(&text->Owner()).Alpha <= 0 ||
+            std::ranges::find(mayCover, text->GetText()) != mayCover.end()) {
             continue;
         }
         const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(text->Owner());
@@ -198,7 +242,9 @@ void ExpectTheTipOffTheLabels(int width) {
                 << "the tutorial's instruction covers \"" << text->GetText() << "\" at " << width;
             EXPECT_FALSE(!finger.IsEmpty() && finger.Overlaps(ink))
                 << "the tutorial's finger covers \"" << text->GetText() << "\" at " << width;
-            if (instruction.Overlaps(ink) || finger.Overlaps(ink)) {
+            EXPECT_FALSE(!invitation.IsEmpty() && invitation.Overlaps(ink))
+                << "the tutorial's invitation to tap on covers \"" << text->GetText() << "\" at " << width;
+            if (instruction.Overlaps(ink) || finger.Overlaps(ink) || invitation.Overlaps(ink)) {
                 break;
             }
         }
@@ -209,7 +255,8 @@ void ExpectTheTipOffTheLabels(int width) {
 
 namespace {
 
-void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels) {
+void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels,
+                                std::span<const std::string_view> mayCover = {}) {
     for (int frame = 0; frame < 60 && TheTutorialsFrameIsOnItsWay(); ++frame) {
         Road::StepFrame();
     }
@@ -217,7 +264,7 @@ void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels) {
     ExpectNoNoteOverTheInstruction(1920);
     ExpectNoNoteOverAWindow(1920);
     if (tipOffTheLabels) {
-        ExpectTheTipOffTheLabels(1920);
+        ExpectTheTipOffTheLabels(1920, mayCover);
     }
     Testing::Picture::Take(name);
     Render::Screen::SetSize(2400, 1080);
@@ -225,7 +272,7 @@ void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels) {
     ExpectNoNoteOverTheInstruction(2400);
     ExpectNoNoteOverAWindow(2400);
     if (tipOffTheLabels) {
-        ExpectTheTipOffTheLabels(2400);
+        ExpectTheTipOffTheLabels(2400, mayCover);
     }
     Testing::Picture::Take(std::string(name) + "_wide");
     Render::Screen::SetSize(1920, 1080);
@@ -239,8 +286,8 @@ void Road::LookAtBothSizes(std::string_view name) {
     LookAtTheScreenAtBothSizes(name, false);
 }
 
-void Road::LookAtTheTipAtBothSizes(std::string_view name) {
-    LookAtTheScreenAtBothSizes(name, true);
+void Road::LookAtTheTipAtBothSizes(std::string_view name, std::initializer_list<std::string_view> mayCover) {
+    LookAtTheScreenAtBothSizes(name, true, mayCover);
 }
 
 namespace {

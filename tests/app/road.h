@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +56,9 @@ struct Road : Testing::TutorialClient {
     // Then the chosen control of each row on screen is drawn lit.
     static void LookAtBothSizes(std::string_view name);
     // The same for a screen that a tutorial's step points into, whose instruction and finger, at both sizes, cover
-    // none of the words of that screen.
-    static void LookAtTheTipAtBothSizes(std::string_view name);
+    // none of the words of that screen, nor with no window open of the screens round it, but those of `mayCover`: the
+    // words a step whose every place covers some was decided to cover.
+    static void LookAtTheTipAtBothSizes(std::string_view name, std::initializer_list<std::string_view> mayCover = {});
     // The control that cannot be pressed among peers that can, as the chosen tab, card or cell, keeps the colours of
     // its plate and labels: a control that is off dims them, and the chosen one would read as switched off.
     static void ExpectTheChosenLit();

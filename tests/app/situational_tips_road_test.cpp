@@ -114,7 +114,9 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     EXPECT_FALSE(CampTutorials::IsActive("storage_menu")) << "the menu's button does not end its tip";
     ASSERT_TRUE(Shows("storage_button")) << Where();
     EXPECT_TRUE(Testing::Player::FindText("The storage keeps it all, for as long as you need."));
-    LookAtTheTipAtBothSizes("situational_tips_storage_button");
+    // Under the menu's storage line the HUD's quick slots show their keys closer than a finger's width apart: the
+    // finger takes the place that touches least of them, the edge of the "C".
+    LookAtTheTipAtBothSizes("situational_tips_storage_button", {"C"});
     Testing::Player::Tap(In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Panel/Storage"));
     StepFrames(10);
     ASSERT_EQ(Notification(), NotificationType::PlayerStorage) << "the menu's storage opens no storage";
@@ -201,7 +203,7 @@ TEST_F(SituationalTipsRoad, AKitBeforeTheMarketLeavesTheMenuFreeUntilItsStorageO
     ASSERT_TRUE(Shows("storage_button")) << Where();
     SceneObject& storage = In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Panel/Storage");
     EXPECT_FALSE(storage.GetComponent<Canvas::Button>()->IsInteractable()) << "the storage opens before Greywatch";
-    LookAtTheTipAtBothSizes("situational_tips_storage_locked");
+    LookAtTheTipAtBothSizes("situational_tips_storage_locked", {"C"}); // as the storage's line above
 
     // The storage line does nothing yet, and the dimmer beside the menu closes it.
     Testing::Player::Tap(storage);
@@ -258,13 +260,15 @@ TEST_F(SituationalTipsRoad, TheDiariesExplainThemselvesOnceTheTutorialsEndOpensT
     ASSERT_TRUE(Shows("diary_stage")) << Where();
     EXPECT_TRUE(Testing::Player::FindText(
         "Each stage of a diary pays these rewards once its tasks are done. Finish a stage to open the next."));
-    LookAtBothSizes("situational_tips_diary_stage");
+    LookAtTheTipAtBothSizes("situational_tips_diary_stage");
     TapAwayTheTutorialStep("diary_stage");
     EXPECT_TRUE(CampTutorials::Viewed("diary_tutorial"));
     ASSERT_TRUE(Shows("diary_track")) << Where();
     EXPECT_TRUE(Testing::Player::FindText(
         "Follow a diary and its tasks show on your screen while you play. One diary is followed at a time."));
-    LookAtBothSizes("situational_tips_diary_track");
+    // Beside the button every place lies over the stage's rewards: the box takes the count of the premium reward,
+    // which the step does not ask about, and leaves the stage's words whole.
+    LookAtTheTipAtBothSizes("situational_tips_diary_track", {"3"});
     TapAwayTheTutorialStep("diary_track");
     EXPECT_TRUE(CampTutorials::Viewed("diary_select_tutorial"));
     EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, Core::IdOf<Core::DiaryId>("wardens_diary"));
@@ -334,7 +338,9 @@ TEST_F(SituationalTipsRoad, APairedClassExplainsItsSkillsOnceItIsChosen) {
     ASSERT_TRUE(Shows("skills_slots")) << Where();
     EXPECT_TRUE(Testing::Player::FindText(
         "Place the chosen skill on one of the three skill buttons, then apply to keep the change."));
-    LookAtBothSizes("situational_tips_skills_slots");
+    // Between the chosen skill and its slots there is no room for the box: it covers that skill's description, read on
+    // the step before, and leaves the list of skills, the slots' caption and the apply button whole.
+    LookAtTheTipAtBothSizes("situational_tips_skills_slots", {"Spin and cut every enemy within 3 m."});
     TapAwayTheTutorialStep("skills_slots");
     EXPECT_TRUE(CampTutorials::Viewed("class_skill_change"));
     EXPECT_EQ(ActiveScreen(), ScreenType::ClassSkillChange);

@@ -12,9 +12,11 @@ void MessagePopupRootUIComponent::OnCreate() {
 }
 
 void MessagePopupRootUIComponent::OnStateChanges() {
-    const bool active = !currentState.PopupState->MessagesQueue.empty();
-    if (!active && showing.IsRunning()) {
-        // The queue was cleared while a message showed: it goes at once, and nothing is left to take off.
+    const auto& queue = currentState.PopupState->MessagesQueue;
+    const bool active = !queue.empty();
+    if (showing.IsRunning() && (!active || queue.front() != shown)) {
+        // The message on screen was cleared or withdrawn: it goes at once, and nothing is left to take off. The next,
+        // if any, starts its own showing.
         showing.Stop();
         sequence.Stop();
     }
@@ -30,12 +32,14 @@ void MessagePopupRootUIComponent::OnRender() {
     rootRect->SetAnchoredPosition(GetTargetPosition(message.Position));
     messageText->SetText(message.Message);
     if (!showing.IsRunning() && IsEnabled()) {
+        shown = message;
         showing = Show();
     }
 }
 
 void MessagePopupRootUIComponent::OnEnabled() {
     if (internalState.IsActive && !showing.IsRunning()) {
+        shown = currentState.PopupState->MessagesQueue.front();
         showing = Show();
     }
 }

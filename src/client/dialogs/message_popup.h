@@ -51,6 +51,8 @@ private:
     // The whole length of one showing, fixed when the popup is made.
     float waitShow = 0;
     Routine showing;
+    // The message that `showing` shows.
+    Model::PopupMessage shown;
     Animation::Tween sequence;
 
     ORVANE_FIELDS(rootGroup, viewToggler, rootRect, messageText, showDuration, revealDuration, hideDuration,

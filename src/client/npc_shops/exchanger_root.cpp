@@ -1,5 +1,7 @@
 #include "client/npc_shops/exchanger_root.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "client/common/fraction_reputation.h"
@@ -63,6 +65,7 @@ void NpcExchangerBaseRootUIComponent::OnStateChanges() {
         Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
     }
     if (!active) {
+        WithdrawLockedRowsNote();
         return;
     }
     internalState.ShopId = shopId;
@@ -219,8 +222,17 @@ void NpcExchangerBaseRootUIComponent::OnTabClicked(int tabIndex) {
     if (tabIndex == internalState.SelectedTabIndex) {
         return;
     }
+    WithdrawLockedRowsNote();
     ChangeSelectedTab(tabIndex);
     Refresh();
+}
+
+// The refusal of a locked row speaks of a row that another tab, or a closed screen, no longer shows; left to run its
+// seconds it would lie over what came in its place, such as the count of the next tab's trade.
+void NpcExchangerBaseRootUIComponent::WithdrawLockedRowsNote() {
+    if (lockedRowsNote) {
+        store->Dispatch(Model::PopupMessageWithdrawnEvent{.Message = *std::exchange(lockedRowsNote, std::nullopt)});
+    }
 }
 
 void NpcExchangerBaseRootUIComponent::OnSectionItemClicked(int itemIndex) {
@@ -233,8 +245,9 @@ void NpcExchangerBaseRootUIComponent::OnSectionItemClicked(int itemIndex) {
         Refresh();
         return;
     }
-    store->Dispatch(Model::PopupMessageAddedEvent{
-        .Message = {.Message = localizationProvider->GetLocalizedString(itemIsNotAvailableMessageId)}});
+    lockedRowsNote =
+        Model::PopupMessage{.Message = localizationProvider->GetLocalizedString(itemIsNotAvailableMessageId)};
+    store->Dispatch(Model::PopupMessageAddedEvent{.Message = *lockedRowsNote});
 }
 
 void NpcExchangerBaseRootUIComponent::OnExchangeSelectedButtonClicked() {

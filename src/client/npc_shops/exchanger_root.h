@@ -7,6 +7,7 @@
 #include "client/npc_shops/exchanger_widgets.h"
 #include "model/declarations.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
+#include "model/popups/popup_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/screen_state.h"
 #include "rules/exchange/exchange_results.h"
@@ -125,6 +126,7 @@ private:
     void OnItemClick(const Canvas::RectTransform& rect, const State::Item& item);
     void ShowExchangeResult(const Rules::ExchangeResult& result);
     void UpdateChildren();
+    void WithdrawLockedRowsNote();
 
     Handle<Canvas::Text> headerLabel;
     Handle<Canvas::Text> shopTierText;
@@ -146,6 +148,8 @@ private:
     UI::EquatableList<Core::ItemId> currencyIds;
     // The revision of the holdings that the selected row was counted from.
     std::uint64_t selectedFromRevision = 0;
+    // The note of a locked row of the tab shown, which goes with the tab.
+    std::optional<Model::PopupMessage> lockedRowsNote;
 
     ORVANE_FIELDS(itemRegistry, itemVisualRegistry, exchangerRegistry, diaryRegistry, exchangeService, playerItems,
                   npcShopRegistry, shopVisualRegistry, restrictionsProvider, tutorialRestrictionProvider,

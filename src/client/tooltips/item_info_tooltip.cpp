@@ -258,10 +258,15 @@ void ItemInfoTooltipNotificationRootUIComponent::OnDelete() {
                                              *itemRegistry)) {
         return;
     }
-    const State::Item& item = internalState.Item;
+    // The whole stack goes: the question of a stack says how many, which the name alone does not.
+    const State::Slot held = Rules::TryGetItem(*playerItems, Slot());
+    const State::Item& item = *held;
     const Rules::ItemVisualParameters& visual = itemVisualRegistry->Get(item.Id).GetByRank(item.Rank);
-    const std::string message = FormatText(localizationProvider->GetLocalizedString(deleteMaskLocalizationId),
-                                           localizationProvider->GetLocalizedString(visual.NameStringId));
+    const Core::UILocalizationId mask = item.Count > 1 && deleteStackMaskLocalizationId.Value != 0
+                                            ? deleteStackMaskLocalizationId
+                                            : deleteMaskLocalizationId;
+    const std::string message = FormatText(localizationProvider->GetLocalizedString(mask),
+                                           localizationProvider->GetLocalizedString(visual.NameStringId), item.Count);
     const auto confirmed = MakeRef<UI::ItemInfoTooltipData>(*internalState.TooltipData);
     store->Dispatch(Model::YesNoNotificationParametersChangedEvent{
         .Parameters = confirmDeleteItem.GetParameters(

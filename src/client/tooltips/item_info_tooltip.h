@@ -132,6 +132,8 @@ private:
     Core::UILocalizationId equipLabelKey;
     Core::UILocalizationId unequipLabelKey;
     Core::UILocalizationId deleteMaskLocalizationId;
+    // The question for a stack of two or more: {0} the name, {1} how many go with it.
+    Core::UILocalizationId deleteStackMaskLocalizationId;
     Core::UILocalizationId cantChangeWeaponWhenActionInProgressId;
     Model::YesNoNotificationLocalizationParameters confirmDeleteItem;
 
@@ -143,7 +145,8 @@ private:
                   detailedInfoRegistries, root, detailedInfoUIComponent, buttonsRoot, useDeleteButtonsRoot,
                   splitDeleteButtonsRoot, deleteButton, additionalDeleteButton, lockButton, splitButton, useButton,
                   lockActiveRoot, lockInactiveRoot, useEquipButtonText, useLabelKey, equipLabelKey, unequipLabelKey,
-                  deleteMaskLocalizationId, cantChangeWeaponWhenActionInProgressId, confirmDeleteItem)
+                  deleteMaskLocalizationId, deleteStackMaskLocalizationId, cantChangeWeaponWhenActionInProgressId,
+                  confirmDeleteItem)
     ORVANE_METHODS(OnDelete, OnUseEquip, OnSplit, OnLockItem, EnableUse)
 };
 

@@ -1,11 +1,16 @@
 #include "client/tutorial/tutorial_overlay.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/async/waits.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/process_state.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/drawing/canvas_mesh.h"
 #include "platform/canvas/image.h"
@@ -14,6 +19,7 @@
 #include "platform/canvas/ui_canvas.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "ui/togglers/view_toggler.h"
 
@@ -39,34 +45,92 @@ const Rules::TutorialStepEntry* EntryOf(const Ref<Rules::TutorialStepRegistry>& 
     return &registry->Get(step);
 }
 
-// The words that `screen` shows, each as the box of its drawn characters in the space of `root` with its centre as the
-// origin, into `labels`: what the step's box and finger keep off. A label faded out or switched off shows nothing.
-void CollectLabels(const SceneObject& screen, const Canvas::RectTransform& root, std::vector<Rect>& labels) {
-    labels.clear();
+// The box of the drawn characters of a text in the space of `root` with its centre as the origin; none for a text that
+// shows nothing, faded out, switched off or empty.
+std::optional<Rect> InkOf(Canvas::Text& text, const Canvas::RectTransform& root) {
+    if (!text.IsEnabled() || text.GetText().empty() || text.Alpha() <= 0 ||
+        Canvas::CanvasGroup::TotalAt(&text.Owner()).Alpha <= 0) {
+        return std::nullopt;
+    }
+    const Canvas::RectTransform* rect = Canvas::RectTransform::Of(text.Owner());
+    const int count = std::min(text.CharacterCount(), text.VisibleCharacters());
+    std::optional<Rect> ink;
+    for (int index = 0; index < count; ++index) {
+        const Rect box = text.CharacterBox(index);
+        if (box.IsEmpty()) {
+            continue;
+        }
+        ink = ink ? Rect::FromCorners(glm::min(ink->Min(), box.Min()), glm::max(ink->Max(), box.Max())) : box;
+    }
+    if (!rect || !ink) {
+        return std::nullopt;
+    }
+    const std::optional<Vector2> low = root.ScreenToLocal(rect->LocalToScreen(ink->Min()));
+    const std::optional<Vector2> high = root.ScreenToLocal(rect->LocalToScreen(ink->Max()));
+    if (!low || !high) {
+        return std::nullopt;
+    }
     const Vector2 origin = root.LocalRect().Center();
+    return Rect::FromCorners(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin);
+}
+
+bool IsOnAButton(const SceneObject& object, const SceneObject& screen) {
+    for (const SceneObject* at = &object; at && at != &screen; at = at->Parent().Get()) {
+        if (at->GetComponent<Canvas::Button>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The band round the target in which a word names it, as the caption of a row of slots does.
+constexpr float CaptionBand = 24;
+
+// The words that `screen` shows into `words`, each with what it costs to cover: the target's own words and the counts
+// it shows are kept, a word that touches the target names it and costs most, a button's word more than a caption.
+// The words of a screen other than the target's, which only show round it, cost half.
+void CollectWords(const SceneObject& screen, const Canvas::RectTransform& root, const Canvas::RectTransform& target,
+                  const SceneObject* skipped, std::vector<TutorialUIUtils::Word>& words) {
+    const bool isTargetsScreen = skipped == nullptr;
+    const Rect bounds = [&] {
+        Rect box = target.BoundsIn(root);
+        box.X -= root.LocalRect().Center().x;
+        box.Y -= root.LocalRect().Center().y;
+        return box;
+    }();
+    const Rect band = Rect::FromCorners(bounds.Min() - Vector2(CaptionBand), bounds.Max() + Vector2(CaptionBand));
+    const float share = isTargetsScreen ? 1.0f : 0.5f;
     for (const Handle<Canvas::Text>& text : screen.GetComponentsInChildren<Canvas::Text>()) {
-        if (!text->IsEnabled() || text->GetText().empty() || text->Alpha() <= 0 ||
-            Canvas::CanvasGroup::TotalAt(&text->Owner()).Alpha <= 0) {
+        if (skipped && text->Owner().IsWithin(*skipped)) {
             continue;
         }
-        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(text->Owner());
-        const int count = std::min(text->CharacterCount(), text->VisibleCharacters());
-        std::optional<Rect> ink;
-        for (int index = 0; index < count; ++index) {
-            const Rect box = text->CharacterBox(index);
-            if (box.IsEmpty()) {
-                continue;
-            }
-            ink = ink ? Rect::FromCorners(glm::min(ink->Min(), box.Min()), glm::max(ink->Max(), box.Max())) : box;
-        }
-        if (!rect || !ink) {
+        const std::optional<Rect> ink = InkOf(*text, root);
+        if (!ink) {
             continue;
         }
-        const std::optional<Vector2> low = root.ScreenToLocal(rect->LocalToScreen(ink->Min()));
-        const std::optional<Vector2> high = root.ScreenToLocal(rect->LocalToScreen(ink->Max()));
-        if (low && high) {
-            labels.push_back(Rect::FromCorners(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin));
+        float weight = IsOnAButton(text->Owner(), screen) ? 2.0f : 1.0f;
+        if (isTargetsScreen && (text->Owner().IsWithin(target.Owner()) || bounds.Contains(ink->Center()))) {
+            weight = TutorialUIUtils::Word::Kept;
+        } else if (isTargetsScreen && band.Overlaps(*ink)) {
+            weight = 3;
         }
+        words.push_back({.Box = *ink, .Weight = weight * share});
+    }
+}
+
+// The screens drawn under the overlay other than the target's: with no window open they show round the target's,
+// and their words, such as the HUD's counters, are read as well.
+void CollectWordsRound(const SceneObject& targetsScreen, const SceneObject& overlay, const Canvas::RectTransform& root,
+                       const Canvas::RectTransform& target, std::vector<TutorialUIUtils::Word>& words) {
+    const Canvas::UICanvas* own = Canvas::UICanvas::RootAbove(overlay);
+    const int order = own ? own->SortingOrder() : 0;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Canvas::UICanvas>())) {
+        const auto* canvas = dynamic_cast<const Canvas::UICanvas*>(found.Get());
+        if (!canvas || canvas == own || Canvas::UICanvas::RootAbove(canvas->Owner()) != canvas ||
+            canvas->SortingOrder() >= order) {
+            continue;
+        }
+        CollectWords(canvas->Owner(), root, target, &targetsScreen, words);
     }
 }
 
@@ -114,6 +178,7 @@ void TutorialRootUIComponent::OnStateChanges() {
         currentState.ActiveNotification->ActiveNotification, *tutorialStepRegistry);
     const Rules::TutorialStepEntry* entry = step.Value != 0 ? &tutorialStepRegistry->Get(step) : nullptr;
 
+    stepUIComponent->SetWindowOpen(currentState.ActiveScreen->ActiveScreen != Rules::ScreenType::None);
     const auto edit = UpdateComponent(stepUIComponent);
     edit->TutorialStepRegistry = tutorialStepRegistry;
     edit->LocalizationProvider = localizationProvider;
@@ -195,6 +260,9 @@ void TutorialRootUIComponent::OnStepInteractiveAreaClicked(Core::TutorialStepId 
 // The step screen.
 
 void TutorialStepUIComponent::OnCreate() {
+    if (interactiveArea) {
+        interactiveArea->KeepOffWords(&words);
+    }
     if (selectionImage) {
         material = MakeRef<Render::Material>(selectionImage->OwnMaterial());
         selectionImage->SetMaterial(material);
@@ -223,6 +291,7 @@ void TutorialStepUIComponent::OnFrame() {
     const auto& wrapper = currentState.InteractionAreaProviderWrapper;
     const bool areaChanged = wrapper && wrapper->Provider && AreaOf(*wrapper->Provider).Get() != laidOutArea.Get();
     if (rootRect->Size() == currentParameters.RootWidthHeight && !areaChanged) {
+        KeepOffNewWords();
         return;
     }
     laidOut = false;
@@ -230,6 +299,62 @@ void TutorialStepUIComponent::OnFrame() {
     transition.Stop();
     transition = Transition();
     relayout = false;
+}
+
+// The step's layout over `area` for the words its screen shows now, measured into `measured`.
+TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepEntry& entry,
+                                                      const Canvas::RectTransform& area,
+                                                      std::vector<TutorialUIUtils::Word>& measured) const {
+    const TutorialUIUtils::DescriptionPlacement placement = entry.Conditions.HasAttackTarget
+                                                                ? TutorialUIUtils::DescriptionPlacement::Beside
+                                                                : TutorialUIUtils::DescriptionPlacement::Anywhere;
+    measured.clear();
+    const SceneObject& screen = ScreenOf(area.Owner(), Owner());
+    CollectWords(screen, *rootRect, area, nullptr, measured);
+    if (!isWindowOpen) {
+        CollectWordsRound(screen, Owner(), *rootRect, area, measured);
+    }
+    const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
+    TutorialUIParamerters layout =
+        TutorialUIUtils::GetTutorialParameters(*rootRect, area, {entry.DescriptionWidth, entry.DescriptionHeight},
+                                               placement, {.Words = measured, .FingerSize = finger});
+    if (const auto& wrapper = currentState.InteractionAreaProviderWrapper; wrapper && wrapper->Provider) {
+        if (const Handle<Canvas::RectTransform>& place = wrapper->Provider->DescriptionArea()) {
+            TutorialUIUtils::PlaceDescriptionIn(layout, *rootRect, *place);
+        }
+    }
+    return layout;
+}
+
+// A screen can fill in after its step was laid out, as a list whose rows come a moment later: for a while the words
+// are measured again now and then, and where the box or the finger now covers more than another place would, both move
+// at once.
+void TutorialStepUIComponent::KeepOffNewWords() {
+    const float now = Clock::UnscaledTime();
+    if (!currentStepEntry || !laidOutArea || now - wordsMeasuredAt < WordsCheckInterval ||
+        now - laidOutAt > WordsSettleTime) {
+        return;
+    }
+    wordsMeasuredAt = now;
+    const TutorialUIParamerters fresh = LayOut(*currentStepEntry, *laidOutArea, freshWords);
+    if (fresh == currentParameters) {
+        return;
+    }
+    const auto cost = [&](const TutorialUIParamerters& layout) {
+        const Vector2 size{currentStepEntry->DescriptionWidth, currentStepEntry->DescriptionHeight};
+        const Vector2 low = layout.DescriptionAnchoredPosition - layout.DescriptionPivot * size;
+        const Vector2 finger =
+            currentStepEntry->EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
+        const Vector2 fingerLow = layout.EffectRootAnchoredPosition - finger / 2.0f;
+        return TutorialUIUtils::CoverCost(Rect::FromCorners(low, low + size), freshWords) +
+               (finger.x > 0 ? TutorialUIUtils::CoverCost(Rect::FromCorners(fingerLow, fingerLow + finger), freshWords)
+                             : 0.0f);
+    };
+    if (cost(fresh) < cost(currentParameters)) {
+        currentParameters = fresh;
+        std::swap(words, freshWords);
+        UpdateComponents(true);
+    }
 }
 
 void TutorialStepUIComponent::UpdateComponents(bool active) {
@@ -271,17 +396,8 @@ Routine TutorialStepUIComponent::Transition() {
     }
     laidOutArea = area;
     previousParameters = currentParameters;
-    const TutorialUIUtils::DescriptionPlacement placement = entry.Conditions.HasAttackTarget
-                                                                ? TutorialUIUtils::DescriptionPlacement::Beside
-                                                                : TutorialUIUtils::DescriptionPlacement::Anywhere;
-    CollectLabels(ScreenOf(area->Owner(), Owner()), *rootRect, labels);
-    const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
-    currentParameters =
-        TutorialUIUtils::GetTutorialParameters(*rootRect, *area, {entry.DescriptionWidth, entry.DescriptionHeight},
-                                               placement, {.Labels = labels, .FingerSize = finger});
-    if (const Handle<Canvas::RectTransform>& place = wrapper.Provider->DescriptionArea()) {
-        TutorialUIUtils::PlaceDescriptionIn(currentParameters, *rootRect, *place);
-    }
+    currentParameters = LayOut(entry, *area, words);
+    laidOutAt = wordsMeasuredAt = Clock::UnscaledTime();
     toggler->SetVisible(true);
     if (!entry.ShowInteractionAreaBorder) {
         selectionRoot->SetActive(false);
@@ -347,6 +463,7 @@ void TutorialInteractiveAreaUIComponent::OnRender() {
     }
     const Rules::TutorialStepEntry& entry = currentState.TutorialStepRegistry->Get(currentState.CurrentStepId);
     continueTextToggler->SetVisible(entry.Skippable && entry.BlockScreen);
+    KeepTheInvitationOffTheBox(entry);
     if (!entry.BlockScreen) {
         Block(BlockScreenType::None);
         targetRectTransform = canvasTransform;
@@ -354,6 +471,65 @@ void TutorialInteractiveAreaUIComponent::OnRender() {
     }
     targetRectTransform = entry.Skippable && !entry.CustomAction ? canvasTransform : ProviderArea();
     Block(entry.CustomAction || entry.Skippable ? BlockScreenType::FullScreen : BlockScreenType::OutsideTarget);
+}
+
+// The invitation to tap on stands at the foot of the screen. Where the step's box or a word of the screen lies there,
+// it moves along the foot, or under the box, or over it, to the first place clear of the box that covers no word, and
+// with none to the one that covers least.
+void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules::TutorialStepEntry& entry) {
+    Canvas::RectTransform* invitation = Canvas::RectTransform::Of(continueTextToggler->Owner());
+    const Canvas::RectTransform* own = Canvas::RectTransform::Of(Owner());
+    if (!invitation || !own) {
+        return;
+    }
+    if (!invitationPlace) {
+        invitationPlace = invitation->AnchoredPosition();
+    }
+    invitation->SetAnchoredPosition(*invitationPlace);
+    if (!continueTextToggler->Owner().IsActiveInHierarchy()) {
+        return;
+    }
+    const TutorialUIParamerters& layout = currentState.Parameters;
+    const Vector2 size{entry.DescriptionWidth, entry.DescriptionHeight};
+    const Vector2 low = layout.DescriptionAnchoredPosition - layout.DescriptionPivot * size;
+    const Rect box = Rect::FromCorners(low, low + size);
+    const Handle<Canvas::Text> text = continueTextToggler->Owner().GetComponentInChildren<Canvas::Text>();
+    const std::optional<Rect> ink = text ? InkOf(*text, *own) : std::nullopt;
+    if (!ink) {
+        return;
+    }
+    const std::span<const TutorialUIUtils::Word> words =
+        wordsKeptOff ? std::span<const TutorialUIUtils::Word>(*wordsKeptOff) : std::span<const TutorialUIUtils::Word>();
+    const Vector2 half = own->Size() / 2.0f;
+    const auto cost = [&](const Vector2& shift) {
+        const Rect moved{ink->X + shift.x, ink->Y + shift.y, ink->Width, ink->Height};
+        const bool onScreen =
+            moved.Min().x >= -half.x && moved.Max().x <= half.x && moved.Min().y >= -half.y && moved.Max().y <= half.y;
+        return !onScreen || moved.Overlaps(box) ? TutorialUIUtils::Word::Kept
+                                                : TutorialUIUtils::CoverCost(moved, words);
+    };
+    constexpr float Gap = 8;
+    constexpr float Step = 60;
+    constexpr int Steps = 16;
+    std::array<Vector2, 2 * Steps + 3> shifts{};
+    std::size_t count = 0;
+    shifts[count++] = {};
+    for (int step = 1; step <= Steps; ++step) {
+        shifts[count++] = {Step * static_cast<float>(step), 0};
+        shifts[count++] = {-Step * static_cast<float>(step), 0};
+    }
+    const float x = box.Center().x - ink->Center().x;
+    shifts[count++] = {x, box.Min().y - Gap - ink->Max().y};
+    shifts[count++] = {x, box.Max().y + Gap - ink->Min().y};
+    Vector2 best{};
+    float bestCost = cost(best);
+    for (std::size_t index = 1; index < count && bestCost != 0; ++index) {
+        if (const float placed = cost(shifts[index]); placed < bestCost) {
+            best = shifts[index];
+            bestCost = placed;
+        }
+    }
+    invitation->SetAnchoredPosition(*invitationPlace + best);
 }
 
 void TutorialInteractiveAreaUIComponent::Block(BlockScreenType type) {

@@ -80,6 +80,8 @@ class TutorialInteractiveAreaUIComponent final : public UI::UIComponent<Tutorial
 public:
     void OnPointerClick(Canvas::PointerEvent& event) override;
     BlockScreenType Blocking() const { return blocking; }
+    // The words of the step's screen, which the invitation to tap on keeps off as well as the step's box.
+    void KeepOffWords(const std::vector<TutorialUIUtils::Word>* words) { wordsKeptOff = words; }
 
 private:
     void OnStateChanges() override;
@@ -89,6 +91,7 @@ private:
     Routine MeasureTarget();
     void HoleOver(const std::array<Vector3, 4>& corners);
     Handle<Canvas::RectTransform> ProviderArea() const;
+    void KeepTheInvitationOffTheBox(const Rules::TutorialStepEntry& entry);
 
     Handle<UI::ViewToggler> continueTextToggler;
     BackgroundAreas backgroundAreas;
@@ -98,6 +101,9 @@ private:
     Handle<Canvas::RectTransform> targetRectTransform;
     BlockScreenType blocking = BlockScreenType::None;
     Routine measure;
+    // Where the invitation to tap on stands when nothing lies under it.
+    std::optional<Vector2> invitationPlace;
+    const std::vector<TutorialUIUtils::Word>* wordsKeptOff = nullptr;
 
     ORVANE_FIELDS(continueTextToggler, backgroundAreas)
 };
@@ -206,6 +212,8 @@ public:
                                  const Vector2& selectionCentre, const Vector4& corners);
     // The target that the step shown now was laid out over; empty until it is.
     const Handle<Canvas::RectTransform>& LaidOutArea() const { return laidOutArea; }
+    // Whether a window is open under the overlay, which hides the screens round the target's: set by the root.
+    void SetWindowOpen(bool open) { isWindowOpen = open; }
 
 private:
     void OnCreate() override;
@@ -213,6 +221,9 @@ private:
     void OnFrame() override;
     void UpdateComponents(bool active);
     Routine Transition();
+    TutorialUIParamerters LayOut(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
+                                 std::vector<TutorialUIUtils::Word>& measured) const;
+    void KeepOffNewWords();
 
     Handle<UI::ViewToggler> toggler;
     Handle<Canvas::RectTransform> rootRect;
@@ -235,8 +246,15 @@ private:
     Handle<Canvas::RectTransform> laidOutArea;
     // Set while the shown step is laid out again for a new size of the root.
     bool relayout = false;
-    // The words of the target's screen, measured as the step is laid out.
-    std::vector<Rect> labels;
+    // The words of the target's screen, and of those round it, measured as the step is laid out, and again now and
+    // then for the first seconds it shows.
+    static constexpr float WordsCheckInterval = 0.25f;
+    static constexpr float WordsSettleTime = 2;
+    std::vector<TutorialUIUtils::Word> words;
+    std::vector<TutorialUIUtils::Word> freshWords;
+    float laidOutAt = 0;
+    float wordsMeasuredAt = 0;
+    bool isWindowOpen = false;
 
     ORVANE_FIELDS(toggler, rootRect, description, interactiveArea, effects, transitionDuration, selectionRoot,
                   selectionImage)

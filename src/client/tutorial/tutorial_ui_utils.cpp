@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/base/collections/sort.h"
 #include "platform/canvas/rect_transform.h"
 
 namespace Orvane::Client::Tutorial::TutorialUIUtils {
@@ -20,16 +21,28 @@ TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, c
     return GetTutorialParameters(root.Size(), bounds, descriptionSize, placement, clearance);
 }
 
+namespace {
+
+// Where the box goes: the side it stands on, the point of it that touches the target there, and where that point is.
+struct DescriptionPlace {
+    DescriptionAnchor Anchor = DescriptionAnchor::None;
+    Vector2 Pivot{0.5f, 0.5f};
+    Vector2 Position{};
+};
+
+DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                                  DescriptionPlacement placement, std::span<const Word> words);
+
+} // namespace
+
 TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                                             DescriptionPlacement placement, const Clearance& clearance) {
     const Vector2 centre = target.Center();
     const Vector2 size = target.Size();
-    const DescriptionAnchor anchor = GetAnchor(rootSize, target, descriptionSize, placement, clearance.Labels);
-    const Vector2 position = GetDescriptionAnchoredPosition(anchor, target);
+    const DescriptionPlace place = PlaceDescription(rootSize, target, descriptionSize, placement, clearance.Words);
     Vector2 arrowSize{};
     float arrowRotation = 0;
-    const bool isArrowActive = TryGetArrowSizeAndRotation(position, anchor, arrowSize, arrowRotation);
-    const Vector2 point = GetDescriptionPivot(rootSize, target, descriptionSize, anchor, clearance.Labels);
+    const bool isArrowActive = TryGetArrowSizeAndRotation(place.Position, place.Anchor, arrowSize, arrowRotation);
 
     const float mirror = centre.x > 0 ? -1.0f : 1.0f;
     const float effectX = centre.x + mirror * size.x * EffectOffsetMultiplier;
@@ -40,11 +53,11 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
         .SelectionSize = size,
         .SelectionOffset = (centre + rootSize / 2.0f) / rootSize,
         .IsArrowActive = isArrowActive,
-        .ArrowAnchorMinMax = point,
+        .ArrowAnchorMinMax = place.Pivot,
         .ArrowSizeDelta = arrowSize,
         .ArrowEulerZ = arrowRotation,
-        .DescriptionPivot = point,
-        .DescriptionAnchoredPosition = position,
+        .DescriptionPivot = place.Pivot,
+        .DescriptionAnchoredPosition = place.Position,
         .EffectRootLocalScale = {mirror, 1, 1},
         .EffectRootAnchoredPosition = GetFingerPosition(rootSize, target, {effectX, effectY}, clearance),
     };
@@ -61,22 +74,38 @@ void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTra
     parameters.ArrowEulerZ = 0;
 }
 
+float CoverCost(const Rect& box, std::span<const Word> words) {
+    float cost = 0;
+    for (const Word& word : words) {
+        const Rect covered = box.Intersection(word.Box);
+        if (covered.IsEmpty()) {
+            continue;
+        }
+        if (word.Weight == Word::Kept) {
+            return Word::Kept;
+        }
+        // A word cut at its edge is still hard to read: covering any of it costs half, the rest by how much is hidden.
+        const float area = std::max(word.Box.Width * word.Box.Height, 1.0f);
+        cost += word.Weight * (0.5f + 0.5f * std::min(covered.Width * covered.Height / area, 1.0f));
+    }
+    return cost;
+}
+
 namespace {
 
-// The box's rectangle on the side that `anchor` names, touching it at `pivot`, in the space of `target`.
-Rect DescriptionBox(DescriptionAnchor anchor, const Rect& target, const Vector2& descriptionSize,
-                    const Vector2& pivot) {
-    const Vector2 position = GetDescriptionAnchoredPosition(anchor, target);
-    const Vector2 low = position - pivot * descriptionSize;
+bool IsOnScreen(const Vector2& rootSize, const Rect& box) {
+    const Rect screen = Rect::FromCorners(-rootSize / 2.0f, rootSize / 2.0f);
+    return box.Min().x >= screen.Min().x && box.Min().y >= screen.Min().y && box.Max().x <= screen.Max().x &&
+           box.Max().y <= screen.Max().y;
+}
+
+Rect BoxAt(const DescriptionPlace& place, const Vector2& descriptionSize) {
+    const Vector2 low = place.Position - place.Pivot * descriptionSize;
     return Rect::FromCorners(low, low + descriptionSize);
 }
 
-Rect DescriptionBox(DescriptionAnchor anchor, const Rect& target, const Vector2& descriptionSize) {
-    return DescriptionBox(anchor, target, descriptionSize, GetAnchorPoint(anchor));
-}
-
-bool CoversAny(const Rect& box, std::span<const Rect> labels) {
-    return std::ranges::any_of(labels, [&](const Rect& label) { return box.Overlaps(label); });
+DescriptionPlace FirstPlace(DescriptionAnchor anchor, const Rect& target) {
+    return {anchor, GetAnchorPoint(anchor), GetDescriptionAnchoredPosition(anchor, target)};
 }
 
 // Room kept between the arrow and the end of the box's edge it stands on, so that a slid box still shows its arrow
@@ -84,42 +113,53 @@ bool CoversAny(const Rect& box, std::span<const Rect> labels) {
 constexpr float ArrowEndRoom = std::max(SideArrowScale.x, SideArrowScale.y) / 2 + 16;
 constexpr int SlideSteps = 16;
 
-// A box on one of the target's sides slides along it, its arrow staying where it touches the target: the nearest
-// place, on the screen, from which it covers none of `labels`. Boxes at a corner and places past the edge's ends where
-// the arrow would not stand on the box do not slide.
-std::optional<Vector2> SlidPivot(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                                 DescriptionAnchor anchor, std::span<const Rect> labels) {
-    const Vector2 first = GetAnchorPoint(anchor);
+// The places of a box on one of the target's sides as it slides along it, its arrow staying where it touches the
+// target, nearest first; each on the screen. Boxes at a corner do not slide, nor past the edge's ends where the arrow
+// would not stand on the box.
+void SlidPlaces(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize, DescriptionAnchor anchor,
+                std::vector<DescriptionPlace>& places) {
+    const DescriptionPlace first = FirstPlace(anchor, target);
     const bool alongY = anchor == DescriptionAnchor::MiddleLeft || anchor == DescriptionAnchor::MiddleRight;
     const bool alongX = anchor == DescriptionAnchor::UpperCenter || anchor == DescriptionAnchor::LowerCenter;
     const float length = alongY ? descriptionSize.y : descriptionSize.x;
-    if ((!alongX && !alongY) || labels.empty() || length <= 2 * ArrowEndRoom) {
-        return std::nullopt;
+    if ((!alongX && !alongY) || length <= 2 * ArrowEndRoom) {
+        return;
     }
     const float end = ArrowEndRoom / length;
-    const Rect screen = Rect::FromCorners(-rootSize / 2.0f, rootSize / 2.0f);
     for (int step = 1; step <= SlideSteps; ++step) {
         for (const float sign : {1.0f, -1.0f}) {
             const float along = 0.5f + sign * 0.5f * static_cast<float>(step) / SlideSteps;
             if (along < end || along > 1 - end) {
                 continue;
             }
-            Vector2 pivot = alongY ? Vector2{first.x, along} : Vector2{along, first.y};
-            const Rect box = DescriptionBox(anchor, target, descriptionSize, pivot);
-            const bool onScreen = box.Min().x >= screen.Min().x && box.Min().y >= screen.Min().y &&
-                                  box.Max().x <= screen.Max().x && box.Max().y <= screen.Max().y;
-            if (onScreen && !CoversAny(box, labels)) {
-                return pivot;
+            DescriptionPlace place = first;
+            place.Pivot = alongY ? Vector2{first.Pivot.x, along} : Vector2{along, first.Pivot.y};
+            if (IsOnScreen(rootSize, BoxAt(place, descriptionSize))) {
+                places.push_back(place);
             }
         }
     }
-    return std::nullopt;
 }
 
-} // namespace
+// A box with no side to stand on sits on the target: the places on the screen, nearest the target's middle first, as
+// the only places of `places`.
+void PlacesOverTheTarget(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                         std::vector<DescriptionPlace>& places) {
+    constexpr float Step = 24;
+    const Vector2 half = descriptionSize / 2.0f;
+    const Vector2 low = -rootSize / 2.0f + half;
+    const Vector2 high = rootSize / 2.0f - half;
+    for (float y = low.y; y <= high.y; y += Step) {
+        for (float x = low.x; x <= high.x; x += Step) {
+            places.push_back({DescriptionAnchor::None, {0.5f, 0.5f}, {x, y}});
+        }
+    }
+    const Vector2 centre = target.Center();
+    StableSortBy(places, [&](const DescriptionPlace& place) { return glm::length(place.Position - centre); });
+}
 
-DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                            DescriptionPlacement placement, std::span<const Rect> labels) {
+DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                                  DescriptionPlacement placement, std::span<const Word> words) {
     const Vector2 c = target.Center();
     const Vector2 e = target.Size() / 2.0f;
     const float width = descriptionSize.x;
@@ -144,31 +184,45 @@ DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const V
         {above, DescriptionAnchor::LowerCenter},
         {below, DescriptionAnchor::UpperCenter},
     }};
-    std::optional<DescriptionAnchor> first;
+    // In the order they are tried: the first place of each side that has room, then each side's slid places.
+    std::vector<DescriptionPlace> places;
     for (const auto& [holds, anchor] : sides) {
-        if (!holds) {
-            continue;
-        }
-        if (!CoversAny(DescriptionBox(anchor, target, descriptionSize), labels)) {
-            return anchor;
-        }
-        first = first.value_or(anchor);
-    }
-    // No side is clear where the box first stands on it: the first side along which it can slide clear.
-    for (const auto& [holds, anchor] : sides) {
-        if (holds && SlidPivot(rootSize, target, descriptionSize, anchor, labels)) {
-            return anchor;
+        if (holds) {
+            places.push_back(FirstPlace(anchor, target));
         }
     }
-    return first.value_or(DescriptionAnchor::None);
+    DescriptionPlace first = places.empty() ? FirstPlace(DescriptionAnchor::None, target) : places.front();
+    if (words.empty()) {
+        return first;
+    }
+    for (const auto& [holds, anchor] : sides) {
+        if (holds) {
+            SlidPlaces(rootSize, target, descriptionSize, anchor, places);
+        }
+    }
+    if (places.empty()) {
+        PlacesOverTheTarget(rootSize, target, descriptionSize, places);
+    }
+    const DescriptionPlace* best = nullptr;
+    float bestCost = Word::Kept;
+    for (const DescriptionPlace& place : places) {
+        const float cost = CoverCost(BoxAt(place, descriptionSize), words);
+        if (cost == 0) {
+            return place;
+        }
+        if (cost < bestCost) {
+            best = &place;
+            bestCost = cost;
+        }
+    }
+    return best ? *best : first;
 }
 
-Vector2 GetDescriptionPivot(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                            DescriptionAnchor anchor, std::span<const Rect> labels) {
-    if (!CoversAny(DescriptionBox(anchor, target, descriptionSize), labels)) {
-        return GetAnchorPoint(anchor);
-    }
-    return SlidPivot(rootSize, target, descriptionSize, anchor, labels).value_or(GetAnchorPoint(anchor));
+} // namespace
+
+DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                            DescriptionPlacement placement, std::span<const Word> words) {
+    return PlaceDescription(rootSize, target, descriptionSize, placement, words).Anchor;
 }
 
 Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vector2& first,
@@ -177,32 +231,37 @@ Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vec
     const auto square = [&](const Vector2& centre) {
         return Rect::FromCorners(centre - size / 2.0f, centre + size / 2.0f);
     };
-    if (clearance.Labels.empty() || size.x <= 0 || size.y <= 0 || !CoversAny(square(first), clearance.Labels)) {
+    if (clearance.Words.empty() || size.x <= 0 || size.y <= 0) {
         return first;
     }
-    // The finger points with the top of its square: that point stays in the target, and the square on the screen.
-    const Rect screen = Rect::FromCorners(-rootSize / 2.0f, rootSize / 2.0f);
+    const float firstCost = CoverCost(square(first), clearance.Words);
+    if (firstCost == 0) {
+        return first;
+    }
+    // The finger points with the top of its square: that point stays in the target, and the square on the screen. Of
+    // the places that cover least, the nearest.
     constexpr std::array<float, 9> across{0.5f, 0.375f, 0.625f, 0.25f, 0.75f, 0.125f, 0.875f, 0.05f, 0.95f};
-    constexpr std::array<float, 5> up{0.5f, 0.25f, 0.75f, 0.1f, 0.9f};
-    std::optional<Vector2> best;
+    constexpr std::array<float, 6> up{0.5f, 0.25f, 0.75f, 0.1f, 0.9f, 0.97f};
+    Vector2 best = first;
+    float bestCost = firstCost;
     float bestDistance = 0;
     for (const float y : up) {
         for (const float x : across) {
             const Vector2 centre = target.PointAt({x, y}) - Vector2(0, size.y / 2);
             const Rect placed = square(centre);
-            const bool onScreen = placed.Min().x >= screen.Min().x && placed.Min().y >= screen.Min().y &&
-                                  placed.Max().x <= screen.Max().x && placed.Max().y <= screen.Max().y;
-            if (!onScreen || CoversAny(placed, clearance.Labels)) {
+            if (!IsOnScreen(rootSize, placed)) {
                 continue;
             }
+            const float cost = CoverCost(placed, clearance.Words);
             const float distance = glm::length(centre - first);
-            if (!best || distance < bestDistance) {
+            if (cost < bestCost || (cost == bestCost && cost != Word::Kept && distance < bestDistance)) {
                 best = centre;
+                bestCost = cost;
                 bestDistance = distance;
             }
         }
     }
-    return best.value_or(first);
+    return best;
 }
 
 Vector2 GetDescriptionAnchoredPosition(DescriptionAnchor anchor, const Rect& target) {

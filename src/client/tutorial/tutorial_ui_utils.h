@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "platform/base/math/rect.h"
@@ -62,15 +63,30 @@ enum class DescriptionPlacement : std::uint8_t {
     Beside,
 };
 
-// What the box and the finger keep off: the words of the target's screen, in the root's space with its centre as the
-// origin, and the size of the finger's square there. Of the sides that have room, the box takes the first that covers
-// none of the labels, or with none the first along which it can slide, its arrow still on the target, to a place
-// that covers none; the finger moves from its place to the nearest from which it still points into the target and
-// covers none. Where no side or place is clear of them, each keeps its first.
+// A word of the screen, in the root's space with its centre as the origin, and what it costs to cover it where the box
+// or the finger must cover something: a button's word costs more than a caption, a word of another screen that shows
+// through less. The target's own words, and the counts it shows, are never covered.
+struct Word {
+    static constexpr float Kept = std::numeric_limits<float>::infinity();
+
+    Rect Box;
+    float Weight = 1;
+};
+
+// What the box and the finger keep off: the words of the screen and the size of the finger's square. Of the sides
+// that have room, the box takes the first that covers none of the words, or with none the first along which it can
+// slide, its arrow still on the target, to a place that covers none; a box with no side to stand on moves from the
+// middle of the target to the nearest place on the screen that covers none. The finger moves from its place to the
+// nearest from which it still points into the target and covers none. Where no place is clear, each takes the one
+// whose covered words cost least, and keeps its first where every place would cover a kept word.
 struct Clearance {
-    std::span<const Rect> Labels;
+    std::span<const Word> Words;
     Vector2 FingerSize{};
 };
+
+// What a box, or the finger's square, at `box` costs for the words it covers: nothing when it covers none, Word::Kept
+// when it covers one that is kept.
+float CoverCost(const Rect& box, std::span<const Word> words);
 
 TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, const Canvas::RectTransform& target,
                                             const Vector2& descriptionSize,
@@ -85,13 +101,9 @@ void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTra
                         const Canvas::RectTransform& area);
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                             DescriptionPlacement placement = DescriptionPlacement::Anywhere,
-                            std::span<const Rect> labels = {});
-// The point of the box that touches the target on the side that `anchor` names: the anchor's own, unless the box
-// covers one of `labels` there and can slide along that side to a place that covers none. The arrow stands there.
-Vector2 GetDescriptionPivot(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                            DescriptionAnchor anchor, std::span<const Rect> labels);
+                            std::span<const Word> words = {});
 // Where the centre of the finger's square goes: `first`, the place by the target's size, unless the square covers one
-// of `labels` there.
+// of the words there.
 Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vector2& first,
                           const Clearance& clearance);
 Vector2 GetDescriptionAnchoredPosition(DescriptionAnchor anchor, const Rect& target);

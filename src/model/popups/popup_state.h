@@ -42,6 +42,14 @@ struct PopupMessageDequeuedEvent : EventSource<PopupState> {
     }
 };
 
+// A note that belongs to what a screen shows now, such as the refusal of a row of one tab, goes when that is no longer
+// shown: wherever it waits in the queue, and at once when it is on screen.
+struct PopupMessageWithdrawnEvent : EventSource<PopupState> {
+    PopupMessage Message;
+
+    void ApplyTo(PopupState& state) const { std::erase(state.MessagesQueue, Message); }
+};
+
 // A window that shows the outcome of the player's action takes the place of what was said before it.
 struct PopupMessagesClearedEvent : EventSource<PopupState> {
     void ApplyTo(PopupState& state) const { state.MessagesQueue.clear(); }

@@ -277,6 +277,28 @@ TEST_F(MessagePopup, AClearedQueueTakesTheShownMessageOffAtOnce) {
     EXPECT_TRUE(store->Get<Model::PopupState>()->MessagesQueue.empty());
 }
 
+// A note withdrawn goes at once from the screen, or from its place in the queue; the next shows whole, and the notes
+// behind it keep their turn.
+TEST_F(MessagePopup, AWithdrawnNoteGoesAndTheNextShowsWhole) {
+    const Model::PopupMessage locked{.Message = "Your favour is too low for this trade"};
+    store->Dispatch(PopupMessageAddedEvent{.Message = locked},
+                    PopupMessageAddedEvent{.Message = {MessagePopupPosition::Bot, "Not enough gold"}},
+                    PopupMessageAddedEvent{.Message = locked});
+    StepSeconds(1);
+    ASSERT_EQ(Shown(), locked.Message);
+    store->Dispatch(Model::PopupMessageWithdrawnEvent{.Message = locked});
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(Shown(), "Not enough gold") << "the withdrawn note stayed, or the next did not follow it";
+    EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.size(), 1u) << "the withdrawn note waits behind it";
+    StepSeconds(8.5f);
+    EXPECT_EQ(Shown(), "Not enough gold") << "the next note did not show for its whole time";
+    StepSeconds(1);
+    StepFrame();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(store->Get<Model::PopupState>()->MessagesQueue.empty());
+}
+
 } // namespace
 } // namespace Orvane::Client::Dialogs
 

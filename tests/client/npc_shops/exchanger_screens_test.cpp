@@ -248,6 +248,38 @@ TEST_F(ExchangerScreens, ALockedRowRefusesSelection) {
     EXPECT_TRUE(Testing::Player::FindText("4 for 1")) << "the hides' row, which is open, is no longer selected";
 }
 
+// The refusal of a locked row speaks of that row: it goes when another tab takes the rows' place, and when the screen
+// closes, while a note of something else stays.
+TEST_F(ExchangerScreens, ALockedRowsRefusalGoesWithItsTab) {
+    Open("trader_trophies", ScreenType::NpcTrophyExchanger);
+    const Handle<NpcTrophyExchangerRootUIComponent> root = Scenes::FindComponent<NpcTrophyExchangerRootUIComponent>();
+    const auto& queue = store->Get<Model::PopupState>()->MessagesQueue;
+    const auto refuse = [&] {
+        root->Owner()
+            .GetComponentsInChildren<NpcExchangerTierGroupItemUIComponent>()
+            .back()
+            ->Owner()
+            .GetComponent<Canvas::Button>()
+            ->Click();
+        StepFrame();
+        ASSERT_EQ(queue.size(), 1u) << "the crystals' row, locked, says nothing";
+        EXPECT_EQ(queue.front().Message, "Your favour is too low for this trade");
+    };
+    refuse();
+    root->OnTabClicked(1);
+    StepFrame();
+    EXPECT_TRUE(queue.empty()) << "the refusal outlived its tab";
+
+    root->OnTabClicked(0);
+    StepFrame();
+    refuse();
+    store->Dispatch(Model::PopupMessageAddedEvent{.Message = {.Message = "Saved"}});
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepFrames(2);
+    ASSERT_EQ(queue.size(), 1u) << "the refusal outlived its screen, or took another note with it";
+    EXPECT_EQ(queue.front().Message, "Saved");
+}
+
 // The step buttons stop at the bounds, also where a step would pass one, and never wrap below zero.
 struct CountSelector : Testing::UITest {
     CountSelector() { TypeRegistry::AddModule("orvane.client.npc_shops", &RegisterNpcShopTypes); }

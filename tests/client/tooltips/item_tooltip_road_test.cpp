@@ -253,6 +253,8 @@ TEST_F(ItemTooltipRoad, ADropShowsItsTooltipAndCarriedItemsAreEquippedSplitLocke
     StepFrames(3);
     const auto dialog = TypeId<Dialogs::YesNoNotificationRootUIComponent>();
     EXPECT_EQ(Under(dialog, "View/Panel/Buttons/Cancel").GetComponentInChildren<Canvas::Text>()->GetText(), "Delete");
+    EXPECT_EQ(TextOf(Under(dialog, "View/Panel/Description")), "All 3 of Iron ore will be gone for good.")
+        << "the question of a stack does not say that the whole stack goes";
     Testing::Picture::Take("client/tooltips/delete_question");
     Testing::Player::Tap(Under(dialog, "View/Panel/Buttons/Cancel"));
     StepFrames(2);

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -92,8 +95,8 @@ TEST(TutorialLayout, TheBoxAndTheFingerKeepOffTheWordsOfTheScreen) {
     const Rect word{460, 90, 160, 40};
     const Rect below{0, -40, 300, 40}; // a word under the box's first side
     const Vector2 size{560, 160};
-    const std::array labels{word, below};
-    const TutorialUIUtils::Clearance clearance{.Labels = labels, .FingerSize = {120, 120}};
+    const std::array<TutorialUIUtils::Word, 2> labels{{{word}, {below}}};
+    const TutorialUIUtils::Clearance clearance{.Words = labels, .FingerSize = {120, 120}};
     const auto square = [](const TutorialUIParamerters& layout) {
         return Rect::FromCorners(layout.EffectRootAnchoredPosition - Vector2(60, 60),
                                  layout.EffectRootAnchoredPosition + Vector2(60, 60));
@@ -117,14 +120,15 @@ TEST(TutorialLayout, TheBoxAndTheFingerKeepOffTheWordsOfTheScreen) {
     EXPECT_EQ(clear.EffectRootLocalScale, first.EffectRootLocalScale);
 
     // Where every side and every place covers a word, each keeps its first.
-    const std::array everywhere{Rect{-960, -540, 1920, 1080}};
+    const std::array<TutorialUIUtils::Word, 1> everywhere{
+        {{Rect{-960, -540, 1920, 1080}, TutorialUIUtils::Word::Kept}}};
     const TutorialUIParamerters covered =
         GetTutorialParameters(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
-                              {.Labels = everywhere, .FingerSize = {120, 120}});
+                              {.Words = everywhere, .FingerSize = {120, 120}});
     EXPECT_EQ(covered, first);
     // With no finger shown, only the box moves.
     const TutorialUIParamerters noFinger =
-        GetTutorialParameters(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Labels = labels});
+        GetTutorialParameters(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Words = labels});
     EXPECT_EQ(noFinger.EffectRootAnchoredPosition, first.EffectRootAnchoredPosition);
     EXPECT_EQ(noFinger.DescriptionAnchoredPosition, clear.DescriptionAnchoredPosition);
 }
@@ -134,21 +138,21 @@ TEST(TutorialLayout, ABoxWithNoClearSideSlidesAlongOneWithItsArrowStillOnTheTarg
     const Rect button{-60, 300, 120, 80}; // at the top, in the middle
     const Vector2 size{560, 160};
     // Every side's first place covers a word: the two corners below, the two sides and the place straight below.
-    const std::array labels{Rect{-300, 150, 200, 40}, Rect{500, 200, 140, 30}, Rect{-700, 330, 500, 30},
-                            Rect{200, 330, 500, 30}};
+    const std::array<TutorialUIUtils::Word, 4> labels{
+        {{Rect{-300, 150, 200, 40}}, {Rect{500, 200, 140, 30}}, {Rect{-700, 330, 500, 30}}, {Rect{200, 330, 500, 30}}}};
     const auto boxOf = [&](const TutorialUIParamerters& layout) {
         const Vector2 low = layout.DescriptionAnchoredPosition - layout.DescriptionPivot * size;
         return Rect::FromCorners(low, low + size);
     };
     const auto coversAny = [&](const Rect& box) {
-        return std::ranges::any_of(labels, [&](const Rect& label) { return box.Overlaps(label); });
+        return std::ranges::any_of(labels, [&](const TutorialUIUtils::Word& label) { return box.Overlaps(label.Box); });
     };
     const TutorialUIParamerters first = GetTutorialParameters(root, button, size);
     ASSERT_EQ(TutorialUIUtils::GetAnchor(root, button, size), DescriptionAnchor::UpperRight);
     ASSERT_TRUE(coversAny(boxOf(first)));
 
     const TutorialUIParamerters slid =
-        GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Labels = labels});
+        GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Words = labels});
     EXPECT_EQ(TutorialUIUtils::GetAnchor(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere, labels),
               DescriptionAnchor::UpperCenter);
     const Rect box = boxOf(slid);
@@ -166,11 +170,137 @@ TEST(TutorialLayout, ABoxWithNoClearSideSlidesAlongOneWithItsArrowStillOnTheTarg
     EXPECT_GT(slid.DescriptionPivot.x * size.x, TutorialUIUtils::SideArrowScale.y / 2);
     EXPECT_GT((1 - slid.DescriptionPivot.x) * size.x, TutorialUIUtils::SideArrowScale.y / 2);
 
-    // Where no place along any side is clear, the box keeps the first side's place.
-    const std::array everywhere{Rect{-700, 100, 1400, 40}, Rect{-700, 330, 1400, 30}};
+    // Where every place along every side would cover a kept word, the box keeps the first side's place.
+    const std::array<TutorialUIUtils::Word, 2> everywhere{{{Rect{-700, 100, 1400, 40}, TutorialUIUtils::Word::Kept},
+                                                           {Rect{-700, 330, 1400, 30}, TutorialUIUtils::Word::Kept}}};
     EXPECT_EQ(GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
-                                    {.Labels = everywhere}),
+                                    {.Words = everywhere}),
               first);
+}
+
+// The words of a screen as the overlay weighs them, moved right by `shift` for a wider screen whose content keeps to
+// its middle.
+std::vector<TutorialUIUtils::Word> Shifted(std::span<const TutorialUIUtils::Word> words, float shift) {
+    std::vector<TutorialUIUtils::Word> moved(words.begin(), words.end());
+    for (TutorialUIUtils::Word& word : moved) {
+        word.Box.X += shift;
+    }
+    return moved;
+}
+
+Rect BoxOf(const TutorialUIParamerters& layout, const Vector2& size) {
+    const Vector2 low = layout.DescriptionAnchoredPosition - layout.DescriptionPivot * size;
+    return Rect::FromCorners(low, low + size);
+}
+
+// The skills' screen: the list of skills on the left, the chosen one's name and description, the slots that the step
+// points at with their caption, and the apply button; measured at 16:9. Every place beside the slots lies over some
+// word: the box covers the description, read on the step before, and none of the list's names, the slots' caption,
+// the slots' numbers or the apply button.
+TEST(TutorialLayout, WhereEveryPlaceCoversAWordTheBoxCoversTheLeastAndNeverTheTargetsOwn) {
+    constexpr float Kept = TutorialUIUtils::Word::Kept;
+    const std::array<TutorialUIUtils::Word, 15> screen{{
+        {{-576, 232, 96, 32}, 1},
+        {{-452, 134, 164, 40}, 2},
+        {{-452, 6, 119, 40}, 2},
+        {{-452, -122, 133, 40}, 2},
+        {{-452, -250, 167, 40}, 2},
+        {{-452, -378, 114, 40}, 2},
+        {{204, 195, 206, 50}, 1},
+        {{204, 62, 561, 40}, 1},
+        {{63, 64, 75, 32}, 1},
+        {{28, -104, 150, 32}, 3},
+        {{301, -290, 15, 32}, Kept},
+        {{509, -290, 15, 32}, Kept},
+        {{717, -290, 15, 32}, Kept},
+        {{100, -406, 81, 32}, 1},
+        {{653, -408, 102, 45}, 2},
+    }};
+    constexpr std::size_t Description = 7;
+    const Vector2 size{600, 180};
+    for (const auto& [width, shift] : {std::pair{1920.0f, 0.0f}, std::pair{2400.0f, 240.0f}}) {
+        SCOPED_TRACE(width);
+        const std::vector<TutorialUIUtils::Word> words = Shifted(screen, shift);
+        const Rect slots{28 + shift, -294, 836, 176};
+        const Rect first = BoxOf(GetTutorialParameters({width, 1080}, slots, size), size);
+        ASSERT_TRUE(first.Overlaps(words[3].Box)) << "the case does not put the box on a skill's name";
+        const TutorialUIParamerters layout = GetTutorialParameters(
+            {width, 1080}, slots, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Words = words});
+        const Rect box = BoxOf(layout, size);
+        for (std::size_t index = 0; index < words.size(); ++index) {
+            EXPECT_EQ(box.Overlaps(words[index].Box), index == Description) << "word " << index;
+        }
+        EXPECT_TRUE(layout.IsArrowActive);
+        EXPECT_LT(TutorialUIUtils::CoverCost(box, words), TutorialUIUtils::CoverCost(first, words));
+    }
+}
+
+// The class cards' row fills the screen, so that the box has no side to stand on, and the cards' names and counts
+// are the target's own: the box moves off its middle, where it would lie on a name, to the nearest place on the
+// cards' pictures, with no arrow. At 20:9 the row is wider and its cards keep to the left.
+TEST(TutorialLayout, ABoxWithNoSideToStandOnMovesFromTheMiddleOfItsTargetOffItsWords) {
+    constexpr float Kept = TutorialUIUtils::Word::Kept;
+    const std::array<TutorialUIUtils::Word, 12> screen{{
+        {{-873, -27, 247, 50}, Kept},
+        {{-688, 244, 72, 40}, Kept},
+        {{-844, -362, 240, 31}, Kept},
+        {{-770, -482, 39, 32}, Kept},
+        {{-471, -27, 155, 50}, Kept},
+        {{-474, -484, 159, 40}, Kept},
+        {{-103, -27, 130, 50}, Kept},
+        {{-132, -361, 240, 30}, Kept},
+        {{246, -27, 144, 50}, Kept},
+        {{224, -361, 240, 30}, Kept},
+        {{647, -19, 202, 50}, Kept},
+        {{592, -438, 312, 39}, Kept},
+    }};
+    const Vector2 size{640, 200};
+    for (const auto& [width, shift] : {std::pair{1920.0f, 0.0f}, std::pair{2400.0f, -240.0f}}) {
+        SCOPED_TRACE(width);
+        const std::vector<TutorialUIUtils::Word> words = Shifted(screen, shift);
+        const Rect row{-width / 2 + 32, -500, width - 64, 864};
+        const TutorialUIParamerters centred = GetTutorialParameters({width, 1080}, row, size);
+        ASSERT_EQ(TutorialUIUtils::CoverCost(BoxOf(centred, size), words), Kept)
+            << "the case puts no word under the box";
+        const TutorialUIParamerters layout = GetTutorialParameters(
+            {width, 1080}, row, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Words = words});
+        EXPECT_EQ(TutorialUIUtils::GetAnchor({width, 1080}, row, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                                             words),
+                  DescriptionAnchor::None);
+        EXPECT_EQ(TutorialUIUtils::CoverCost(BoxOf(layout, size), words), 0) << "the box lies on the cards' words";
+        EXPECT_FALSE(layout.IsArrowActive);
+        EXPECT_LE(glm::length(layout.DescriptionAnchoredPosition - row.Center()), 200) << "the box strays from the row";
+    }
+}
+
+// The bag's back button stands over the helmet's slot, whose level touches it: every place from which the finger
+// points into the button lies over that level, and the finger takes the one that hides least of it, none of the
+// button's own words and none of the title beside it.
+TEST(TutorialLayout, AFingerThatMustCoverAWordHidesTheLeastOfIt) {
+    const std::array<TutorialUIUtils::Word, 3> screen{{
+        {{-104, 413, 231, 70}, 1}, // the screen's title
+        {{-222, 364, 43, 28}, 3},  // the helmet's level, touching the button
+        {{-138, 364, 9, 28}, 3},   // and its tier
+    }};
+    const Vector2 finger{120, 120};
+    for (const auto& [width, shift] : {std::pair{1920.0f, 0.0f}, std::pair{2400.0f, 240.0f}}) {
+        SCOPED_TRACE(width);
+        const std::vector<TutorialUIUtils::Word> words = Shifted(screen, shift);
+        const Rect back{-232 + shift, 388, 104, 104};
+        const TutorialUIParamerters first = GetTutorialParameters({width, 1080}, back, {416, 264});
+        const TutorialUIParamerters layout =
+            GetTutorialParameters({width, 1080}, back, {416, 264}, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                                  {.Words = words, .FingerSize = finger});
+        const auto square = [&](const TutorialUIParamerters& at) {
+            return Rect::FromCorners(at.EffectRootAnchoredPosition - finger / 2.0f,
+                                     at.EffectRootAnchoredPosition + finger / 2.0f);
+        };
+        EXPECT_LT(TutorialUIUtils::CoverCost(square(layout), words), TutorialUIUtils::CoverCost(square(first), words));
+        EXPECT_FALSE(square(layout).Overlaps(words[0].Box)) << "the finger covers the title";
+        EXPECT_FALSE(square(layout).Overlaps(words[2].Box)) << "the finger covers the tier";
+        const Vector2 tip = layout.EffectRootAnchoredPosition + Vector2(0, finger.y / 2);
+        EXPECT_TRUE(back.Contains(tip)) << "the finger no longer points into the button";
+    }
 }
 
 // Counts the presses of a button.

@@ -1,5 +1,6 @@
 #include "client/development/module.h"
 
+#include "client/development/development_clock.h"
 #include "client/development/development_console.h"
 #include "platform/base/types/registry.h"
 #include "platform/base/types/type_of.h"
@@ -7,7 +8,7 @@
 namespace Orvane::Client::Development {
 
 void RegisterDevelopmentTypes(Module& module) {
-    module.Add<DevelopmentCommandOrigin, DevelopmentConsole>();
+    module.Add<DevelopmentClock, DevelopmentCommandOrigin, DevelopmentConsole>();
 }
 
 } // namespace Orvane::Client::Development

@@ -181,5 +181,21 @@ TEST_F(RewardsRoad, TheDailyRewardIsCollectedInTheCampAndTheNextWaitsForTheDaySt
     EXPECT_EQ(Store()->Get<State::EnterRewardsState>()->Day, 2);
 }
 
+// A developer who wants the camp as it is after the tutorial skips it from the console in the keep: the player goes
+// home with the tutorial done, and the day's first reward is offered there.
+TEST_F(RewardsRoad, TheConsoleSkipsTheTutorialHomeToTheDaysReward) {
+    StartInTheKeep();
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    Testing::Player::HitKey(Input::Key::F12);
+    StepFrames(2);
+    Testing::Player::Type("SkipTheTutorial");
+    Testing::Player::HitKey(Input::Key::Enter);
+    StepUntil([&] { return !keep && CurrentBattle() && Scenes::Active().Name() == "lantern_camp"; }, 6000);
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    EXPECT_TRUE(Store()->Get<State::TutorialState>()->IsTutorialCompleted);
+    StepUntil([] { return Active() == NotificationType::EnterRewards; }, 600);
+    EXPECT_EQ(Active(), NotificationType::EnterRewards) << "the day's reward is not offered at home";
+}
+
 } // namespace
 } // namespace Orvane::App

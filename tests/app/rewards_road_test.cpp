@@ -9,6 +9,7 @@
 #include "client/lootboxes/client_lootbox_service.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/rewards/reward_screen_states.h"
 #include "model/screens/notification_state.h"
@@ -160,6 +161,40 @@ TEST_F(RewardsRoad, TheDailyRewardIsCollectedInTheCampAndTheNextWaitsForTheDaySt
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::EnterRewards});
     StepFrames(3);
     EXPECT_TRUE(In<Screen>("Screen/Body/Footer/Buttons/Blocked").IsActiveInHierarchy()) << "tomorrow's waits";
+
+    // A developer moves the clock to just before the day start from the console; the open screen turns tomorrow's
+    // reward ready as the day begins, with nothing else changed.
+    Testing::Player::HitKey(Input::Key::F12);
+    StepFrames(2);
+    Testing::Player::Type("ToTheDayStart");
+    Testing::Player::HitKey(Input::Key::Enter);
+    StepFrames(2);
+    const Ref<Core::ITimeProvider> clock = Testing::ClientStartTest::Find<Core::ITimeProvider>();
+    EXPECT_NEAR((clock->NextDayStart() - clock->Current()).TotalSeconds(), 5.5, 0.6) << "the clock did not move";
+    EXPECT_TRUE(In<Screen>("Screen/Body/Footer/Buttons/Blocked").IsActiveInHierarchy()) << "ready before the day";
+    LookAtBothSizes("app/rewards/enter_rewards_before_the_day_start");
+    StepSeconds(6);
+    EXPECT_FALSE(In<Screen>("Screen/Body/Footer/Buttons/Blocked").IsActiveInHierarchy()) << "the day began in vain";
+    LookAtBothSizes("app/rewards/enter_rewards_at_the_day_start");
+    Testing::Player::Tap(In<Screen>("Screen/Body/Footer/Buttons/Collect"));
+    StepUntil([] { return Active() == NotificationType::ItemReceived; }, 300);
+    EXPECT_EQ(Store()->Get<State::EnterRewardsState>()->Day, 2);
+}
+
+// A developer who wants the camp as it is after the tutorial skips it from the console in the keep: the player goes
+// home with the tutorial done, and the day's first reward is offered there.
+TEST_F(RewardsRoad, TheConsoleSkipsTheTutorialHomeToTheDaysReward) {
+    StartInTheKeep();
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    Testing::Player::HitKey(Input::Key::F12);
+    StepFrames(2);
+    Testing::Player::Type("SkipTheTutorial");
+    Testing::Player::HitKey(Input::Key::Enter);
+    StepUntil([&] { return !keep && CurrentBattle() && Scenes::Active().Name() == "lantern_camp"; }, 6000);
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    EXPECT_TRUE(Store()->Get<State::TutorialState>()->IsTutorialCompleted);
+    StepUntil([] { return Active() == NotificationType::EnterRewards; }, 600);
+    EXPECT_EQ(Active(), NotificationType::EnterRewards) << "the day's reward is not offered at home";
 }
 
 } // namespace

@@ -125,7 +125,7 @@ void StageTransitionRootUIComponent::ShowLocation() {
     const std::string localized = visual ? localizationProvider->GetLocalizedString(visual->NameId) : std::string();
     const int tier = Model::GlobalMapNodeUtils::GetNodeTier(*globalMapProvider, location, *restrictionsProvider);
     ShowName(fmt::format("{0} {1}", localized, Core::NumbersUtils::ToRoman(tier)));
-    matchType->SetText(MatchKindText(locationRegistry->TryGet(location)));
+    ShowMatchType(MatchKindText(locationRegistry->TryGet(location)));
 }
 
 // The location last stood in is still the current one while the map loads: the screen names the map instead, with no
@@ -133,7 +133,14 @@ void StageTransitionRootUIComponent::ShowLocation() {
 void StageTransitionRootUIComponent::ShowTheGlobalMap() {
     illustration->Owner().SetActive(false);
     ShowName(localizationProvider->GetLocalizedString(globalMapNameId));
-    matchType->SetText({});
+    ShowMatchType({});
+}
+
+void StageTransitionRootUIComponent::ShowMatchType(const std::string& kind) {
+    matchType->SetText(kind);
+    if (matchTypeBack) {
+        matchTypeBack->SetActive(!kind.empty());
+    }
 }
 
 void StageTransitionRootUIComponent::ShowName(const std::string& name) {

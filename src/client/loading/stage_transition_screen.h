@@ -104,6 +104,7 @@ private:
     void ShowLocation();
     void ShowTheGlobalMap();
     void ShowName(const std::string& name);
+    void ShowMatchType(const std::string& kind);
     std::string MatchKindText(const Rules::LocationEntry* location) const;
 
     Need<Rules::GlobalMapProvider> globalMapProvider;
@@ -131,6 +132,8 @@ private:
     Handle<UI::ImageTextButton> communityButton;
     Handle<UI::ContentImage> illustration;
     Handle<Canvas::Text> matchType;
+    // The shade under the kind of match, so that it reads on any picture; shown only with a kind to name.
+    Handle<SceneObject> matchTypeBack;
     std::vector<Handle<Canvas::Text>> locationNames;
     Handle<Canvas::Text> repeatedNames;
     Handle<ContentDelivery::DownloadButtonUIComponent> downloadButtonUIComponent;
@@ -141,8 +144,8 @@ private:
                   globalMapNodeRegistry, globalMapNodeVisualRegistry, locationRegistry, locationVisualRegistry,
                   tooltipRegistry, supportConfigRegistry, locationKindVisualRegistry, restrictionsProvider,
                   diariesState, localizationProvider, battleTicket, groupBuilderState, root, tooltipComponent,
-                  supportButton, supportMessage, communityButton, illustration, matchType, locationNames, repeatedNames,
-                  downloadButtonUIComponent, globalMapNameId)
+                  supportButton, supportMessage, communityButton, illustration, matchType, matchTypeBack, locationNames,
+                  repeatedNames, downloadButtonUIComponent, globalMapNameId)
     ORVANE_METHODS(OpenSupportConfirmDialog, OpenSupport)
 };
 

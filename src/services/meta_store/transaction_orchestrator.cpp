@@ -1,5 +1,7 @@
 #include "services/meta_store/transaction_orchestrator.h"
 
+#include <algorithm>
+
 #include "platform/base/async/waits.h"
 #include "platform/base/log.h"
 #include "services/grpc/wire_type.h"
@@ -59,6 +61,7 @@ Task<> MetaStoreTransactionOrchestrator::Process(Callback<Task<>()> command, Cal
     }
 
     const std::uint64_t currentRevision = revision;
+    told.clear();
     {
         // What the client dispatches meanwhile goes out once the command's change is known, with its revisions.
         const HeldSends held(middleware);
@@ -73,8 +76,12 @@ Task<> MetaStoreTransactionOrchestrator::Process(Callback<Task<>()> command, Cal
         }
         if (IsTimeout(start)) {
             co_await ForceUpdateStateAsync(std::move(statesToUpdate));
+        } else if (std::vector<Type> untold = NotToldOf(statesToUpdate); !untold.empty()) {
+            // The backend tells of each changed state apart, and the first notice says nothing of when the others
+            // come: a screen that counts from the holdings as the caller goes on would count from the old ones. What
+            // no notice has told of yet is loaded, so that the caller meets every state the command changed.
+            co_await ForceUpdateStateAsync(std::move(untold), false);
         }
-        // The notices of the command's other states follow the first on the same stream.
         co_await DelayRealTime(SettleSeconds);
     }
 }
@@ -89,7 +96,17 @@ Task<bool> MetaStoreTransactionOrchestrator::PollUntil(Callback<bool()> conditio
     co_return true;
 }
 
-Task<> MetaStoreTransactionOrchestrator::ForceUpdateStateAsync(std::vector<Type> stateTypes) {
+std::vector<Type> MetaStoreTransactionOrchestrator::NotToldOf(const std::vector<Type>& stateTypes) const {
+    std::vector<Type> untold;
+    for (const Type type : stateTypes) {
+        if (std::ranges::find(told, type) == told.end()) {
+            untold.push_back(type);
+        }
+    }
+    return untold;
+}
+
+Task<> MetaStoreTransactionOrchestrator::ForceUpdateStateAsync(std::vector<Type> stateTypes, bool sayWhatIsSkipped) {
     std::vector<State::StateKey> keys;
     for (const Type type : stateTypes) {
         keys.push_back({type, State::StateOwner::CurrentUser});
@@ -103,7 +120,7 @@ Task<> MetaStoreTransactionOrchestrator::ForceUpdateStateAsync(std::vector<Type>
         if (serverStateRevision->TryIncreaseRevision(snapshot.StateType, snapshot.Revision)) {
             ServerStateUpdater::UpdateState(*store, loaded);
             middleware->UpdateStateFromServer(snapshot.StateType, snapshot.Revision);
-        } else {
+        } else if (sayWhatIsSkipped) {
             Log::Warning("Skip loaded state '{0}' with revision {1}, serverStateRevision has same or higher revision.",
                          snapshot.StateType, snapshot.Revision);
         }
@@ -111,8 +128,13 @@ Task<> MetaStoreTransactionOrchestrator::ForceUpdateStateAsync(std::vector<Type>
 }
 
 void MetaStoreTransactionOrchestrator::OnStateChange(const CurrentUserMetaStoreChangeState& notice) {
-    if (WireTypeOf(ClassOf(*notice.State)) != IgnoreStateType) {
-        ++revision;
+    const Type stateType = ClassOf(*notice.State);
+    if (WireTypeOf(stateType) == IgnoreStateType) {
+        return;
+    }
+    ++revision;
+    if (std::ranges::find(told, stateType) == told.end()) {
+        told.push_back(stateType);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/client/locations/activity_points_state.h"
@@ -25,6 +26,7 @@
 #include "state/classes/player_class_state.h"
 #include "state/player/player_location_state.h"
 #include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
 #include "support/configuration/registries.h"
 #include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
@@ -74,7 +76,7 @@ struct StageTransition : Testing::UITest {
         group->Define(Build<Rules::GlobalMapProvider>());
         DefineNew<Testing::OpenReputation>(std::uint8_t{2});
         group->Define(Testing::MakeRegistry<Rules::LocationVisualRegistry>(
-            R"({"10": {"NameId": "keep"}, "12": {"NameId": "crypt"}})"));
+            R"({"10": {"NameId": "keep"}, "12": {"NameId": "crypt", "Illustration": "locations/maze_stair_minimap"}})"));
         group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(
             R"({"10": {"LocationKind": 4}, "12": {"LocationKind": 4}})"));
         group->Define(Testing::MakeRegistry<Battle::LocationKindVisualRegistry>(R"({"4": {"NameId": "raid"}})"));
@@ -261,6 +263,34 @@ TEST_F(StageTransition, ALocationEnteredFromTheMapAfterTheFirstStartNamesItsStag
     EXPECT_EQ(TextOf("Name"), "Hollow Crypt II");
     ASSERT_TRUE(IsShown("Stage"));
     EXPECT_EQ(Named("Stage").FindChild("Label")->GetComponent<Canvas::Text>()->GetText(), "Stage I");
+}
+
+// A location shows its picture behind the words, here the maze stair's with its red landing under the middle of the
+// screen: the kind of match and the stage entered stay readable on it.
+TEST_F(StageTransition, TheKindAndTheStageReadOnTheLocationsPicture) {
+    group->Define(Model::BattleTicket{.MatchType = Rules::MatchType::Raid});
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = Core::LocationId(12)});
+    store->Dispatch(InitializeState(MakeRef<Battle::UnitStates>()), InitializeState::Of<Battle::ActivityPointsState>(),
+                    InitializeState::Of<Party::CustomPartyMembersState>());
+    Show(R"(<Use from="ui/loading/stage_transition"/>)");
+    LoadTheGameLogic(true);
+    LoadTheGameLogic(false);
+    StepSeconds(0.5);
+    ASSERT_TRUE(IsShown("Illustration"));
+    ASSERT_TRUE(IsShown("Stage"));
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Testing::Picture picture = Testing::Picture::Take(fmt::format("stage_transition_picture_{0}", width));
+        for (const std::string_view name : {"MatchType", "Label"}) {
+            auto& text = Get<Canvas::Text>(name);
+            ASSERT_FALSE(text.GetText().empty()) << name;
+            const Rect ink = Testing::Player::ScreenInkOf(text);
+            const int reddish = picture.Count(
+                [](const Color& color) { return color.r > 0.45f && color.g < 0.35f && color.b < 0.35f; }, ink);
+            EXPECT_LT(reddish, 20) << name << " \"" << text.GetText() << "\" lies on red at " << width;
+        }
+    }
 }
 
 } // namespace

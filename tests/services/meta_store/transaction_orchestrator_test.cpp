@@ -43,7 +43,33 @@ TEST_F(Transactions, ACommandWaitsForTheQueueAndItsCallerForTheNotice) {
     EXPECT_EQ(Await(transaction), 2);
     EXPECT_THAT(store->Get<Diary>()->Entries, ElementsAre(0, 1, 2));
     EXPECT_NEAR(Elapsed(), 2.1, 0.07);
-    EXPECT_EQ(Reloads(), 0u);
+    EXPECT_EQ(Reloads(), 1u) << "the ledger, which no notice told of, was not loaded";
+}
+
+// The backend tells of each state that a command changed apart, and the notices after the first can come later than
+// the caller goes on: a screen would count from the old holdings. Those states are loaded first; a state that a notice
+// told of is not.
+TEST_F(Transactions, AChangedStateThatNoNoticeHasToldOfIsLoadedBeforeTheCallerGoesOn) {
+    const auto transaction = Run([&] {
+        Server().Change(user, {Append<Diary>(1)});
+        Server().Change(user, {Append<Ledger>(2)}, Notice::Withheld);
+        return 1;
+    });
+    EXPECT_EQ(Await(transaction), 1);
+    EXPECT_LT(Elapsed(), 1);
+    EXPECT_THAT(store->Get<Ledger>()->Entries, ElementsAre(2)) << "the caller goes on with the old ledger";
+    EXPECT_EQ(Reloads(), 1u);
+    EXPECT_EQ(backend.LastRequest(MetaStore::Load).values_size(), 1) << "the diary, told of, was loaded again";
+    ExpectInStep<Diary>();
+    ExpectInStep<Ledger>();
+
+    Await(Run([&] {
+        Server().Change(user, {Append<Diary>(3)});
+        Server().Change(user, {Append<Ledger>(4)});
+        return 1;
+    }));
+    EXPECT_EQ(Reloads(), 1u) << "states that their notices told of were loaded";
+    ExpectInStep<Ledger>();
 }
 
 TEST_F(Transactions, WithoutANoticeThatCountsTheStatesAreReloadedAfterTenSeconds) {

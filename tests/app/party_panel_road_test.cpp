@@ -113,6 +113,67 @@ struct PartyPanelRoad : MapRoad {
     }
 };
 
+// With every place of the map revealed, the map opened over any of them, on a common screen and on a long one: the
+// panel, folded into the top row with the button that follows Bram into his raid, leaves every node clear, and the
+// hub's widgets too, even those that show only at times. A tap unfolds the members and the Leave button below the
+// row, and another folds them away.
+TEST_F(PartyPanelRoad, ThePanelLeavesTheMapsNodesClearWhereverTheMapOpens) {
+    ComeOntoTheMapPastTheKeepsTrial();
+
+    AddTwoMembers();
+    std::vector<std::string> nodes;
+    for (const auto& [id, node] : Nodes()) {
+        Store()->Dispatch(State::NodeEnabledEvent{.NodeId = id});
+        nodes.push_back(node->Owner().Name());
+    }
+    StepFrames(5);
+    EXPECT_FALSE(OnTheStaticCanvas("PartyMembers/PartyPanel").IsActiveInHierarchy())
+        << "the column of a location shows on the map";
+    const SceneObject& join = OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Row/Join");
+    ASSERT_TRUE(join.IsActiveInHierarchy()) << "the panel does not offer to follow the member into the raid";
+    const SceneObject& unfolded = OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Unfolded");
+    EXPECT_FALSE(unfolded.IsActiveInHierarchy()) << "the map opens with the members unfolded";
+
+    const std::vector<const SceneObject*> parts =
+        PartsOf("MapPartyPanel", {"Row/Fold", "Row/Join"}, "Unfolded/Members");
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const std::string& over : nodes) {
+            OpenTheMapOver(over);
+            for (const SceneObject* part : parts) {
+                if (!part->IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect rect = Testing::Player::ScreenRectOf(*part);
+                EXPECT_EQ(NodesUnder(rect, nodes), std::vector<std::string>{})
+                    << "the panel's " << part->Name()
+                    << fmt::format(" ({:.0f} {:.0f} {:.0f} {:.0f})", rect.X, rect.Y, rect.Width, rect.Height)
+                    << " lies over nodes when the map opens over " << over << " at " << width;
+            }
+        }
+        const Rect row = Testing::Player::ScreenRectOf(OnTheStaticCanvas("PartyMembers/MapPartyPanel"));
+        for (const SceneObject* hub : TheHubsTopRow()) {
+            EXPECT_FALSE(row.Overlaps(Testing::Player::ScreenRectOf(*hub)))
+                << "the panel's row lies on the hub's " << hub->Name() << " at " << width;
+        }
+        OpenTheMapOver("lantern_camp");
+        Testing::Picture::Take(width == 1920 ? "road_party_panel_on_the_map_16x9" : "road_party_panel_on_the_map_20x9");
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+
+    Testing::Player::Tap(OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Row/Fold"));
+    StepFrames(3);
+    ASSERT_TRUE(unfolded.IsActiveInHierarchy()) << "the tap unfolds nothing";
+    EXPECT_TRUE(Testing::Player::FindText("Bram")) << "the unfolded panel lists no Bram";
+    EXPECT_TRUE(Testing::Player::FindText("Wren")) << "the unfolded panel lists no Wren";
+    EXPECT_TRUE(OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Unfolded/Leave").IsActiveInHierarchy());
+    Testing::Picture::Take("road_party_panel_unfolded_on_the_map");
+    Testing::Player::Tap(OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Row/Fold"));
+    StepFrames(3);
+    EXPECT_FALSE(unfolded.IsActiveInHierarchy()) << "a second tap does not fold the members away";
+}
+
 // Home in the camp with the two in the party: the panel's column, the members with the Leave and Join buttons beside
 // them, stands clear of the quest cards under it, on a common screen and on a long one.
 TEST_F(PartyPanelRoad, TwoMembersLeaveTheQuestCardsClearInTheCamp) {
@@ -122,6 +183,8 @@ TEST_F(PartyPanelRoad, TwoMembersLeaveTheQuestCardsClearInTheCamp) {
     GoHomeThroughTheWonKeepsPortal();
     AddTwoMembers();
     StepFrames(5);
+    EXPECT_FALSE(OnTheStaticCanvas("PartyMembers/MapPartyPanel").IsActiveInHierarchy())
+        << "the map's form shows in the camp";
     ASSERT_TRUE(OnTheStaticCanvas("PartyMembers/PartyPanel/PanelView/Buttons/Leave").IsActiveInHierarchy())
         << "the panel offers no Leave";
     const Handle<Client::Quests::TutorialQuestTrackingRootUIComponent> quests =

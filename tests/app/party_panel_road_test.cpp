@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "client/chat/chat_screen.h"
 #include "client/global_map/global_map_root.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
+#include "client/match_making/fast_party_search.h"
 #include "client/party/custom_party_members_state.h"
 #include "client/quests/quest_tracking_screens.h"
 #include "client/start/content_start_activators.h"
 #include "core/ids/id_of_name.h"
+#include "model/chat/chat_state.h"
 #include "model/party/custom_party_states.h"
 #include "platform/base/exception.h"
 #include "platform/base/guid.h"
@@ -115,9 +118,9 @@ struct PartyPanelRoad : MapRoad {
 
 // With every place of the map revealed, the map opened over any of them, on a common screen and on a long one: the
 // panel, folded into the top row with the button that follows Bram into his raid, leaves every node clear, and the
-// hub's widgets too, even those that show only at times. A tap unfolds the members and the Leave button below the
-// row, and another folds them away.
-TEST_F(PartyPanelRoad, ThePanelLeavesTheMapsNodesClearWhereverTheMapOpens) {
+// hub's widgets too, even those that show only at times; so does the chat's last line. A tap unfolds the members and
+// the Leave button below the row, and another folds them away.
+TEST_F(PartyPanelRoad, ThePanelAndTheChatsLineLeaveTheMapsNodesClearWhereverTheMapOpens) {
     ComeOntoTheMapPastTheKeepsTrial();
 
     AddTwoMembers();
@@ -134,8 +137,21 @@ TEST_F(PartyPanelRoad, ThePanelLeavesTheMapsNodesClearWhereverTheMapOpens) {
     const SceneObject& unfolded = OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Unfolded");
     EXPECT_FALSE(unfolded.IsActiveInHierarchy()) << "the map opens with the members unfolded";
 
-    const std::vector<const SceneObject*> parts =
-        PartsOf("MapPartyPanel", {"Row/Fold", "Row/Join"}, "Unfolded/Members");
+    // A line in the chat's selected channel, which the collapsed chat shows as its last.
+    const Core::ChatChannelId channel = Store()->Get<Model::ChatState>()->ActiveChannelId;
+    ASSERT_NE(channel, Core::ChatChannelId()) << "the map's chat has no channel selected";
+    Model::ChatMessageAddedEvent said;
+    said.ChannelId = channel;
+    said.Message = Model::ChatPlayerMessage{.UserName = "Bram", .Message = "the crypt, anyone?"};
+    Store()->Dispatch(said);
+    StepFrames(3);
+    const Handle<Client::Chat::ChatRootUIComponent> chat = Scenes::FindComponent<Client::Chat::ChatRootUIComponent>();
+    ASSERT_TRUE(chat) << "the map has no chat";
+    const SceneObject& line = *chat->Owner().FindChild("View/Collapsed/Last");
+    EXPECT_TRUE(line.IsActiveInHierarchy()) << "the map's chat shows no last line";
+
+    std::vector<const SceneObject*> parts = PartsOf("MapPartyPanel", {"Row/Fold", "Row/Join"}, "Unfolded/Members");
+    parts.push_back(&line);
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         for (const std::string& over : nodes) {
@@ -146,7 +162,7 @@ TEST_F(PartyPanelRoad, ThePanelLeavesTheMapsNodesClearWhereverTheMapOpens) {
                 }
                 const Rect rect = Testing::Player::ScreenRectOf(*part);
                 EXPECT_EQ(NodesUnder(rect, nodes), std::vector<std::string>{})
-                    << "the panel's " << part->Name()
+                    << part->Name()
                     << fmt::format(" ({:.0f} {:.0f} {:.0f} {:.0f})", rect.X, rect.Y, rect.Width, rect.Height)
                     << " lies over nodes when the map opens over " << over << " at " << width;
             }
@@ -155,6 +171,13 @@ TEST_F(PartyPanelRoad, ThePanelLeavesTheMapsNodesClearWhereverTheMapOpens) {
         for (const SceneObject* hub : TheHubsTopRow()) {
             EXPECT_FALSE(row.Overlaps(Testing::Player::ScreenRectOf(*hub)))
                 << "the panel's row lies on the hub's " << hub->Name() << " at " << width;
+        }
+        const Rect lineRect = Testing::Player::ScreenRectOf(line);
+        for (const SceneObject* button :
+             {&*chat->Owner().FindChild("View/Open"),
+              &Scenes::FindComponent<Client::MatchMaking::FastPartySearchRootUIComponent>()->Owner()}) {
+            EXPECT_FALSE(lineRect.Overlaps(Testing::Player::ScreenRectOf(*button)))
+                << "the chat's line lies on " << button->Name() << " at " << width;
         }
         OpenTheMapOver("lantern_camp");
         Testing::Picture::Take(width == 1920 ? "road_party_panel_on_the_map_16x9" : "road_party_panel_on_the_map_20x9");

@@ -19,6 +19,7 @@
 #include "core/ids/id_of_name.h"
 #include "model/chat/chat_state.h"
 #include "model/party/custom_party_states.h"
+#include "model/screens/screen_state.h"
 #include "platform/base/exception.h"
 #include "platform/base/guid.h"
 #include "platform/base/math/rect.h"
@@ -197,8 +198,8 @@ TEST_F(PartyPanelRoad, ThePanelAndTheChatsLineLeaveTheMapsNodesClearWhereverTheM
     EXPECT_FALSE(unfolded.IsActiveInHierarchy()) << "a second tap does not fold the members away";
 }
 
-// Home in the camp with the two in the party: the panel's column, the members with the Leave and Join buttons beside
-// them, stands clear of the quest cards under it, on a common screen and on a long one.
+// Home in the camp with the two in the party: the panel's column, the members with the Leave and Join buttons under
+// them, stands clear of the quest cards under it, on a common screen and on a long one, and of a full screen.
 TEST_F(PartyPanelRoad, TwoMembersLeaveTheQuestCardsClearInTheCamp) {
     EnterTheKeepAs("Preview1");
     FightInTheKeepAndFellItsGolem();
@@ -238,6 +239,15 @@ TEST_F(PartyPanelRoad, TwoMembersLeaveTheQuestCardsClearInTheCamp) {
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
+
+    // The panel's canvas is over the screens: while the diaries are open, the column is gone, and it comes back as
+    // they close.
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Diary});
+    StepFrames(10);
+    EXPECT_FALSE(OnTheStaticCanvas("PartyMembers/PartyPanel").IsActiveInHierarchy()) << "the panel lies on the diaries";
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(3);
+    EXPECT_TRUE(OnTheStaticCanvas("PartyMembers/PartyPanel/PanelView").IsActiveInHierarchy());
 }
 
 } // namespace

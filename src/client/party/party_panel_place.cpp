@@ -6,8 +6,11 @@ namespace Orvane::Client::Party {
 
 void PartyPanelPlaceUIComponent::OnRender() {
     const bool isOnTheMap = currentState.PlayerLocationState && currentState.PlayerLocationState->IsGlobalMapActive;
-    inLocations->SetActive(!isOnTheMap);
-    onTheMap->SetActive(isOnTheMap);
+    const Rules::ScreenType screen =
+        currentState.ScreenState ? currentState.ScreenState->ActiveScreen : Rules::ScreenType::None;
+    const bool isClear = screen == Rules::ScreenType::None || (isOnTheMap && screen == Rules::ScreenType::LocationInfo);
+    inLocations->SetActive(!isOnTheMap && isClear);
+    onTheMap->SetActive(isOnTheMap && isClear);
 }
 
 } // namespace Orvane::Client::Party

@@ -96,7 +96,10 @@ Task<CustomPartyMemberState> CustomPartyMemberStatesController::LoadMemberState(
         .HealthState = {.CurrentHealth = DEFAULT_HEALTH, .MaxHealth = DEFAULT_HEALTH}};
 }
 
-Task<> CustomPartyMemberStatesController::OnStateChange(Core::UserId ownerUserId, Ref<IStoredState> state) {
+// The subscription's listener type takes the state by value.
+Task<> CustomPartyMemberStatesController::OnStateChange(
+    Core::UserId ownerUserId,
+    Ref<IStoredState> state) { // NOLINT(performance-unnecessary-value-param)
     if (!IsPartyMember(ownerUserId) || !state) {
         return {};
     }

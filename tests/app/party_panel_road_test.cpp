@@ -1,22 +1,31 @@
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "client/chat/chat_screen.h"
+#include "client/global_map/global_map_root.h"
+#include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/node_view.h"
+#include "client/global_map/nodes/nodes_state.h"
+#include "client/match_making/fast_party_search.h"
 #include "client/party/custom_party_members_state.h"
+#include "client/quests/quest_tracking_screens.h"
 #include "client/start/content_start_activators.h"
 #include "core/ids/id_of_name.h"
+#include "model/chat/chat_state.h"
 #include "model/party/custom_party_states.h"
+#include "model/screens/screen_state.h"
 #include "platform/base/exception.h"
 #include "platform/base/guid.h"
 #include "platform/base/math/rect.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "state/global_map/global_map_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -25,23 +34,63 @@
 namespace Orvane::App {
 namespace {
 
-// The party's panel on the left edge of the global map, with a member to follow.
+// The party's panel with two others in the party, one of whom fights in a raid: its column at the left edge of a
+// location, and its form folded into the hub's top row on the global map.
 struct PartyPanelRoad : MapRoad {
-    static SceneObject& Join() {
-        const Handle<SceneObject> found =
-            Client::StaticUIActivator::CanvasInstance()->FindChild("PartyMembers/PartyPanel/PanelView/Buttons/Join");
+    static SceneObject& OnTheStaticCanvas(std::string_view path) {
+        const Handle<SceneObject> found = Client::StaticUIActivator::CanvasInstance()->FindChild(path);
         if (!found) {
-            throw KeyNotFoundException("The party's panel has no Join button");
+            throw KeyNotFoundException(fmt::format("The static canvas has no {0}", path));
         }
         return *found;
     }
 
-    // The parts of each node that a player reads it by, its disc and its name, that the rectangle covers.
-    static std::vector<std::string> NodesUnder(const Rect& area) {
+    // What the panel shows of itself: its members and its buttons.
+    static std::vector<const SceneObject*>
+    PartsOf(std::string_view panel, std::initializer_list<std::string_view> buttons, std::string_view members) {
+        std::vector<const SceneObject*> parts;
+        for (const std::string_view button : buttons) {
+            parts.push_back(&OnTheStaticCanvas(fmt::format("PartyMembers/{0}/PanelView/{1}", panel, button)));
+        }
+        for (const Ref<SceneObject>& member :
+             OnTheStaticCanvas(fmt::format("PartyMembers/{0}/PanelView/{1}", panel, members)).Children()) {
+            parts.push_back(&*member);
+        }
+        return parts;
+    }
+
+    // Two others join the party: Bram, who fights in the crypt's raid, and Wren, who is at home.
+    static void AddTwoMembers() {
+        const Core::UserId bram{Guid::Parse("0a5c1e9d-7b42-4f18-9c3e-2d6b8a1f4e70")};
+        const Core::UserId wren{Guid::Parse("5e2b7c40-91d3-4a6f-8b15-c37a0d9e2f64")};
+        for (const auto& [user, name, location] :
+             {std::tuple{bram, "Bram", "ember_crypt"}, std::tuple{wren, "Wren", "lantern_camp"}}) {
+            Store()->Dispatch(Model::CustomPartyMemberAddedEvent{.UserId = user});
+            Store()->Dispatch(Client::Party::CustomPartyMemberStateAddedEvent{
+                .UserId = user,
+                .MemberState = {.Name = name,
+                                .LocationState = {.LocationId = Core::IdOf<Core::LocationId>(location)},
+                                .HealthState = {.CurrentHealth = 100, .MaxHealth = 100}}});
+        }
+    }
+
+    // The camera over the node, as the map opens when the player comes out of its location.
+    static void OpenTheMapOver(std::string_view node) {
+        MapCamera()->CameraTargetTransform->SetPosition(NodePosition(node));
+        StepFrames(2);
+    }
+
+    static const OrderedMap<Core::GlobalMapNodeId, Handle<Client::GlobalMap::GlobalMapNodeUIComponent>>& Nodes() {
+        return MapDrag()->Cast<Client::GlobalMap::GlobalMapNodesState>()->Nodes;
+    }
+
+    // The parts of each node that a player reads it by, its disc, name, rank and renown badge, that the rectangle
+    // covers.
+    static std::vector<std::string> NodesUnder(const Rect& area, const std::vector<std::string>& nodes) {
         std::vector<std::string> covered;
-        for (const std::string_view node : {"sunken_keep", "lantern_camp", "hollow_crypt", "whispering_pines",
-                                            "greywatch_market", "ember_crypt", "maze_node"}) {
-            for (const std::string_view part : {"View/Button", "View/Name"}) {
+        for (const std::string& node : nodes) {
+            for (const std::string_view part :
+                 {"View/Button", "View/Name", "View/Rank", "View/Button/Icon/Marks/Reputation"}) {
                 const Handle<SceneObject> shown = Node(node)->Owner().FindChild(part);
                 const Rect rect = shown ? Testing::Player::ScreenRectOf(*shown) : Rect();
                 if (shown && shown->IsActiveInHierarchy() && rect.Overlaps(area)) {
@@ -52,33 +101,153 @@ struct PartyPanelRoad : MapRoad {
         }
         return covered;
     }
+
+    // The hub's widgets of the top row, each of them, whether it shows now or not: a season's panel, the pass, a
+    // download, the lootboxes and a special offer come and go.
+    static std::vector<const SceneObject*> TheHubsTopRow() {
+        const SceneObject& toggler =
+            *Scenes::FindComponent<Client::GlobalMap::GlobalMapRootUIComponent>()->Owner().FindChild("Toggler");
+        std::vector<const SceneObject*> parts{&*toggler.FindChild("Reputations"),
+                                              &*toggler.FindChild("AstralTide/TidePanel"),
+                                              &*toggler.FindChild("BattlePass")};
+        for (const Ref<SceneObject>& inTop : toggler.FindChild("Top")->Children()) {
+            parts.push_back(&*inTop);
+        }
+        return parts;
+    }
 };
 
-// Back on the map from the camp while another member of the party fights in the raid: the panel's button that
-// follows him lies clear of every node in view, the Sunken Keep's below it among them, on a common screen and on a
-// long one.
-TEST_F(PartyPanelRoad, TheJoinButtonLeavesTheMapsNodesClearAtBothSizes) {
+// With every place of the map revealed, the map opened over any of them, on a common screen and on a long one: the
+// panel, folded into the top row with the button that follows Bram into his raid, leaves every node clear, and the
+// hub's widgets too, even those that show only at times; so does the chat's last line. A tap unfolds the members and
+// the Leave button below the row, and another folds them away.
+TEST_F(PartyPanelRoad, ThePanelAndTheChatsLineLeaveTheMapsNodesClearWhereverTheMapOpens) {
     ComeOntoTheMapPastTheKeepsTrial();
 
-    const Core::UserId bram{Guid::Parse("0a5c1e9d-7b42-4f18-9c3e-2d6b8a1f4e70")};
-    Store()->Dispatch(Model::CustomPartyMemberAddedEvent{.UserId = bram});
-    Store()->Dispatch(Client::Party::CustomPartyMemberStateAddedEvent{
-        .UserId = bram,
-        .MemberState = {.Name = "Bram", .LocationState = {.LocationId = Core::IdOf<Core::LocationId>("ember_crypt")}}});
+    AddTwoMembers();
+    std::vector<std::string> nodes;
+    for (const auto& [id, node] : Nodes()) {
+        Store()->Dispatch(State::NodeEnabledEvent{.NodeId = id});
+        nodes.push_back(node->Owner().Name());
+    }
     StepFrames(5);
-    ASSERT_TRUE(Join().IsActiveInHierarchy()) << "the panel does not offer to follow the member into the raid";
-    for (const auto& [width, picture] :
-         {std::pair{1920, "road_party_join_on_the_map_16x9"}, std::pair{2400, "road_party_join_on_the_map_20x9"}}) {
+    EXPECT_FALSE(OnTheStaticCanvas("PartyMembers/PartyPanel").IsActiveInHierarchy())
+        << "the column of a location shows on the map";
+    const SceneObject& join = OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Row/Join");
+    ASSERT_TRUE(join.IsActiveInHierarchy()) << "the panel does not offer to follow the member into the raid";
+    const SceneObject& unfolded = OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Unfolded");
+    EXPECT_FALSE(unfolded.IsActiveInHierarchy()) << "the map opens with the members unfolded";
+
+    // A line in the chat's selected channel, which the collapsed chat shows as its last.
+    const Core::ChatChannelId channel = Store()->Get<Model::ChatState>()->ActiveChannelId;
+    ASSERT_NE(channel, Core::ChatChannelId()) << "the map's chat has no channel selected";
+    Model::ChatMessageAddedEvent said;
+    said.ChannelId = channel;
+    said.Message = Model::ChatPlayerMessage{.UserName = "Bram", .Message = "the crypt, anyone?"};
+    Store()->Dispatch(said);
+    StepFrames(3);
+    const Handle<Client::Chat::ChatRootUIComponent> chat = Scenes::FindComponent<Client::Chat::ChatRootUIComponent>();
+    ASSERT_TRUE(chat) << "the map has no chat";
+    const SceneObject& line = *chat->Owner().FindChild("View/Collapsed/Last");
+    EXPECT_TRUE(line.IsActiveInHierarchy()) << "the map's chat shows no last line";
+
+    std::vector<const SceneObject*> parts = PartsOf("MapPartyPanel", {"Row/Fold", "Row/Join"}, "Unfolded/Members");
+    parts.push_back(&line);
+    for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
-        StepFrames(3);
-        const Rect join = Testing::Player::ScreenRectOf(Join());
-        EXPECT_EQ(NodesUnder(join), std::vector<std::string>{})
-            << "the Join button, from " << join.X << " " << join.Y << " by " << join.Width << " " << join.Height
-            << ", lies over a node at " << width;
-        Testing::Picture::Take(picture);
+        for (const std::string& over : nodes) {
+            OpenTheMapOver(over);
+            for (const SceneObject* part : parts) {
+                if (!part->IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect rect = Testing::Player::ScreenRectOf(*part);
+                EXPECT_EQ(NodesUnder(rect, nodes), std::vector<std::string>{})
+                    << part->Name()
+                    << fmt::format(" ({:.0f} {:.0f} {:.0f} {:.0f})", rect.X, rect.Y, rect.Width, rect.Height)
+                    << " lies over nodes when the map opens over " << over << " at " << width;
+            }
+        }
+        const Rect row = Testing::Player::ScreenRectOf(OnTheStaticCanvas("PartyMembers/MapPartyPanel"));
+        for (const SceneObject* hub : TheHubsTopRow()) {
+            EXPECT_FALSE(row.Overlaps(Testing::Player::ScreenRectOf(*hub)))
+                << "the panel's row lies on the hub's " << hub->Name() << " at " << width;
+        }
+        const Rect lineRect = Testing::Player::ScreenRectOf(line);
+        for (const SceneObject* button :
+             {&*chat->Owner().FindChild("View/Open"),
+              &Scenes::FindComponent<Client::MatchMaking::FastPartySearchRootUIComponent>()->Owner()}) {
+            EXPECT_FALSE(lineRect.Overlaps(Testing::Player::ScreenRectOf(*button)))
+                << "the chat's line lies on " << button->Name() << " at " << width;
+        }
+        OpenTheMapOver("lantern_camp");
+        Testing::Picture::Take(width == 1920 ? "road_party_panel_on_the_map_16x9" : "road_party_panel_on_the_map_20x9");
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
+
+    Testing::Player::Tap(OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Row/Fold"));
+    StepFrames(3);
+    ASSERT_TRUE(unfolded.IsActiveInHierarchy()) << "the tap unfolds nothing";
+    EXPECT_TRUE(Testing::Player::FindText("Bram")) << "the unfolded panel lists no Bram";
+    EXPECT_TRUE(Testing::Player::FindText("Wren")) << "the unfolded panel lists no Wren";
+    EXPECT_TRUE(OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Unfolded/Leave").IsActiveInHierarchy());
+    Testing::Picture::Take("road_party_panel_unfolded_on_the_map");
+    Testing::Player::Tap(OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Row/Fold"));
+    StepFrames(3);
+    EXPECT_FALSE(unfolded.IsActiveInHierarchy()) << "a second tap does not fold the members away";
+}
+
+// Home in the camp with the two in the party: the panel's column, the members with the Leave and Join buttons under
+// them, stands clear of the quest cards under it, on a common screen and on a long one, and of a full screen.
+TEST_F(PartyPanelRoad, TwoMembersLeaveTheQuestCardsClearInTheCamp) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    FinishTheKeepsFirstTrial();
+    GoHomeThroughTheWonKeepsPortal();
+    AddTwoMembers();
+    StepFrames(5);
+    EXPECT_FALSE(OnTheStaticCanvas("PartyMembers/MapPartyPanel").IsActiveInHierarchy())
+        << "the map's form shows in the camp";
+    ASSERT_TRUE(OnTheStaticCanvas("PartyMembers/PartyPanel/PanelView/Buttons/Leave").IsActiveInHierarchy())
+        << "the panel offers no Leave";
+    const Handle<Client::Quests::TutorialQuestTrackingRootUIComponent> quests =
+        Scenes::FindComponent<Client::Quests::TutorialQuestTrackingRootUIComponent>();
+    ASSERT_TRUE(quests) << "the camp's HUD follows no quests";
+    const SceneObject& tracking = *quests->Owner().Parent();
+    const std::vector<const SceneObject*> parts = PartsOf("PartyPanel", {"Buttons/Leave", "Buttons/Join"}, "Members");
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        std::size_t cards = 0;
+        for (const Ref<SceneObject>& card : tracking.Children()) {
+            if (!card->IsActiveInHierarchy() || !card->Name().ends_with("View")) {
+                continue;
+            }
+            ++cards;
+            const Rect cardRect = Testing::Player::ScreenRectOf(*card);
+            for (const SceneObject* part : parts) {
+                if (part->IsActiveInHierarchy()) {
+                    EXPECT_FALSE(Testing::Player::ScreenRectOf(*part).Overlaps(cardRect))
+                        << part->Name() << " lies on the quest card " << card->Name() << " at " << width;
+                }
+            }
+        }
+        EXPECT_GT(cards, 0u) << "no quest card shows in the camp at " << width;
+        Testing::Picture::Take(width == 1920 ? "road_party_panel_in_the_camp_16x9"
+                                             : "road_party_panel_in_the_camp_20x9");
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+
+    // The panel's canvas is over the screens: while the diaries are open, the column is gone, and it comes back as
+    // they close.
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Diary});
+    StepFrames(10);
+    EXPECT_FALSE(OnTheStaticCanvas("PartyMembers/PartyPanel").IsActiveInHierarchy()) << "the panel lies on the diaries";
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(3);
+    EXPECT_TRUE(OnTheStaticCanvas("PartyMembers/PartyPanel/PanelView").IsActiveInHierarchy());
 }
 
 } // namespace

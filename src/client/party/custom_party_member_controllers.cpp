@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "configuration/core/location_constant.h"
+#include "core/container/destroy_token_source.h"
 #include "platform/base/json/json.h"
 #include "platform/base/log.h"
 #include "rules/classes/class_utils.h"
@@ -60,10 +61,12 @@ void CustomPartyMemberStatesController::OnMemberRemoved(Core::UserId userId) {
     }
 }
 
+// The load ends only when the application quits, as the static group's destroy token then fires.
 Task<CustomPartyMemberState> CustomPartyMemberStatesController::LoadMemberState(Core::UserId userId) {
+    const Ref<IDIDestroyTokenSource> quitting = Cast<IDIDestroyTokenSource>();
     auto [player, classes, location] =
         co_await State::LoadStatesForUser<State::PlayerState, State::PlayerClassState, State::PlayerLocationState>(
-            *metaStoreService, userId, CancellationToken());
+            *metaStoreService, userId, quitting ? quitting->Token() : CancellationToken());
     if (!player || !classes || !location) {
         Log::Warning("Cannot load player data {0}\nplayer:{1} class:{2} location:{3}", userId.ToString(),
 
@@ -93,7 +96,10 @@ Task<CustomPartyMemberState> CustomPartyMemberStatesController::LoadMemberState(
         .HealthState = {.CurrentHealth = DEFAULT_HEALTH, .MaxHealth = DEFAULT_HEALTH}};
 }
 
-Task<> CustomPartyMemberStatesController::OnStateChange(Core::UserId ownerUserId, Ref<IStoredState> state) {
+// The subscription's listener type takes the state by value.
+Task<> CustomPartyMemberStatesController::OnStateChange(
+    Core::UserId ownerUserId,
+    Ref<IStoredState> state) { // NOLINT(performance-unnecessary-value-param)
     if (!IsPartyMember(ownerUserId) || !state) {
         return {};
     }

@@ -10,6 +10,7 @@
 #include "client/party/custom_party_localization.h"
 #include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/player_tooltip_data.h"
+#include "core/container/destroy_token_source.h"
 #include "core/container/static_group.h"
 #include "model/party/custom_party_events.h"
 #include "platform/base/exception.h"
@@ -242,12 +243,12 @@ void CustomPartyRootUIComponent::ShowTextPopup(const std::string& text) {
 // A failed load ends the click without a card.
 Task<> CustomPartyRootUIComponent::OnMemberClick(Ref<Canvas::RectTransform> rect, Core::UserId memberId) {
     const Ref<CustomPartyRootUIComponent> self(this);
-    CancellationTokenSource quitting;
+    const Ref<IDIDestroyTokenSource> quitting = Cast<IDIDestroyTokenSource>();
     auto data = MakeRef<Tooltips::PlayerTooltipData>();
     try {
         auto [player, classes, maze] =
             co_await State::LoadStatesForUser<State::PlayerState, State::PlayerClassState, State::MazeProgressState>(
-                *metaStoreService, memberId, quitting.Token());
+                *metaStoreService, memberId, quitting ? quitting->Token() : CancellationToken());
         if (!player || !classes || !IsAlive()) {
             co_return;
         }

@@ -15,6 +15,7 @@
 #include "client/party/custom_party_popups.h"
 #include "client/party/custom_party_screen.h"
 #include "client/party/party_controllers.h"
+#include "client/party/party_panel_place.h"
 #include "client/party/unit_relation_provider.h"
 #include "platform/base/types/registry.h"
 #include "services/party/party_services.h"
@@ -30,7 +31,8 @@ void RegisterPartyTypes(Module& module) {
                ClearBattlePartyController, BattlePartyMemberStatesController>();
     module.Add<CustomPartyRootUIComponent, CustomPartyMembersContainerUIComponent, CustomPartyMemberUIComponent,
                CustomPartyMemberLocationUIComponent, CustomPartyInvitePopupRootUIComponent,
-               CustomPartyLeavePopupRootUIComponent, CustomPartyLocationRequestPopupRootUIComponent>();
+               CustomPartyLeavePopupRootUIComponent, CustomPartyLocationRequestPopupRootUIComponent,
+               PartyPanelPlaceUIComponent>();
     module.Add<CustomPartyLocationEntranceController, NoServerCustomPartyLocationEntranceController,
                CustomPartyInvitationNotificationsController, CustomPartyAnalyticsController,
                CustomPartyNotificationsController>();

@@ -2,6 +2,7 @@
 
 #include "client/party/custom_party_member_controllers.h"
 #include "client/party/custom_party_members_state.h"
+#include "core/container/destroy_token_source.h"
 #include "platform/base/async/waits.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
@@ -20,7 +21,8 @@ const Relay::NetworkObjectId BobsUnit = Relay::NetworkObjectId::CreateMemberObje
 class FakeMetaStore final : public State::IMetaStoreService {
 public:
     Task<std::vector<State::MetaStoreSnapshot>> LoadAsync(std::vector<State::StateKey> keys,
-                                                          CancellationToken) override {
+                                                          CancellationToken token) override {
+        Tokens.push_back(token);
         co_await NextFrame();
         std::vector<State::MetaStoreSnapshot> snapshots;
         for (const State::StateKey& key : keys) {
@@ -35,6 +37,7 @@ public:
     Task<> StoreAsync(std::vector<State::StoreTask>, CancellationToken) override { return {}; }
 
     std::vector<Ref<IStoredState>> States;
+    std::vector<CancellationToken> Tokens;
 };
 
 struct PartyMembers : Testing::ContainerTest {
@@ -106,6 +109,16 @@ TEST_F(PartyMembers, AMemberWhoLeavesWhileLoadingGetsNoEntry) {
     auto renamed = MakeRef<State::PlayerState>();
     subscriber->SendStateChangesAsync(Bob, renamed);
     EXPECT_EQ(Members().Count(), 0);
+}
+
+// The load of a joining member's states is given up when the application quits, whose token the group holds.
+TEST_F(PartyMembers, AMembersLoadEndsWhenTheApplicationQuits) {
+    GiveStates("Bob", Raid);
+    store->Dispatch(Model::CustomPartyMemberAddedEvent{.UserId = Bob});
+    ASSERT_EQ(metaStore->Tokens.size(), 1u);
+    EXPECT_FALSE(metaStore->Tokens.front().IsCancellationRequested());
+    group->Cast<IDIDestroyTokenSource>()->Source().Cancel();
+    EXPECT_TRUE(metaStore->Tokens.front().IsCancellationRequested()) << "the load outlives the application";
 }
 
 // Carl's entry came from the battle party, which follows nobody's stored states: a party change takes it away without

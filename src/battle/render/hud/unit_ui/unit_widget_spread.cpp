@@ -140,9 +140,12 @@ private:
                 OwnBox() = WithLabels(box, *footprint);
                 OwnBar() = box;
             }
-            // The box was measured where the widget stands now, lifted or not.
+            // The box was measured where the widget stands now: lifted as the last spread left it, or down on its
+            // unit again where the battle has just moved it there with its unit.
             const float pixelsPerMetre = PixelsPerMetre(*canvas, place.Position);
-            const float lifted = footprint->Lift * pixelsPerMetre;
+            const Transform* transform = Find<Transform>(reference.Entity);
+            const float raised = transform ? transform->Position().y - place.Position.y : footprint->Lift;
+            const float lifted = raised * pixelsPerMetre;
             places.push_back({.OnScreen = {box.X, box.Y - lifted, box.Width, box.Height},
                               .Distance = glm::length(place.Position - eye),
                               .IsOwn = isOwn,

@@ -562,6 +562,12 @@ void TogetherBackend::Seed(Core::UserId user, const std::vector<Core::UserId>& o
     meta.Change(user, events, Testing::BackendMetaStore::Notice::Withheld);
 }
 
+void TogetherBackend::StepTheRoom() {
+    const auto now = std::chrono::steady_clock::now();
+    SceneTest::StepFrame(std::chrono::duration<double>(now - stepped).count());
+    stepped = now;
+}
+
 void TogetherBackend::SeedOnceAllStopped(const Path& folder, std::span<Testing::ClientProcess* const> clients,
                                          bool friends) {
     if (seededAll || !std::ranges::all_of(clients, [](const auto* client) { return client->HasReached("stopped"); })) {

@@ -164,6 +164,7 @@ struct TogetherBackend : Testing::ClientStartTest {
     Testing::BackendParty& party = backend.Get<Testing::BackendParty>();
     bool seededAll = false;
     std::chrono::steady_clock::time_point stepped = std::chrono::steady_clock::now();
+    std::int64_t steppedTicks = 0;
 };
 
 } // namespace Orvane::App

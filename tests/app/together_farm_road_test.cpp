@@ -163,15 +163,7 @@ TEST_F(PinesFarmer, DISABLED_Onlooker) {
 struct PinesTogetherRoad : TogetherBackend {
     PinesTogetherRoad() { farms.ComputesTheRooms = true; }
 
-    // The room's member runs its world on the frames of this process, which follow the machine's clock.
-    void StepTheRoom() {
-        const auto now = std::chrono::steady_clock::now();
-        SceneTest::StepFrame(std::chrono::duration<double>(now - stepped).count());
-        stepped = now;
-    }
-
     Testing::BackendFarmRooms& farms = backend.Get<Testing::BackendFarmRooms>();
-    std::chrono::steady_clock::time_point stepped = std::chrono::steady_clock::now();
 };
 
 TEST_F(PinesTogetherRoad, AVeinThatOneGathersInTheComputedPinesIsSpentForTheOtherAndItsCrystalsAreStored) {

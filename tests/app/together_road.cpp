@@ -36,6 +36,7 @@
 #include "model/party/custom_party_states.h"
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
+#include "platform/base/clock.h"
 #include "platform/base/process_state.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
@@ -560,6 +561,18 @@ void TogetherBackend::Seed(Core::UserId user, const std::vector<Core::UserId>& o
         events.push_back(State::FriendAddedEvent{.User = other});
     }
     meta.Change(user, events, Testing::BackendMetaStore::Notice::Withheld);
+}
+
+// Where the serving loop moves the clock on by itself, as hand play does, the frame takes only what is left.
+void TogetherBackend::StepTheRoom() {
+    const auto now = std::chrono::steady_clock::now();
+    const double wall = std::chrono::duration<double>(now - stepped).count();
+    const double moved = steppedTicks == 0 ? 0
+                                           : static_cast<double>(Clock::UtcTicks() - steppedTicks) /
+                                                 static_cast<double>(TimeSpan::TicksPerSecond);
+    SceneTest::StepFrame(std::max(0.0, wall - moved));
+    stepped = now;
+    steppedTicks = Clock::UtcTicks();
 }
 
 void TogetherBackend::SeedOnceAllStopped(const Path& folder, std::span<Testing::ClientProcess* const> clients,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <span>
@@ -155,9 +156,15 @@ struct TogetherBackend : Testing::ClientStartTest {
     // back by its marker in the folder; after that it does nothing.
     void SeedOnceAllStopped(const Path& folder, std::span<Testing::ClientProcess* const> clients, bool friends);
 
+    // A room's member that computes its world runs it on the frames of this process, which follow the machine's
+    // clock.
+    void StepTheRoom();
+
     Testing::TestBackend backend;
     Testing::BackendParty& party = backend.Get<Testing::BackendParty>();
     bool seededAll = false;
+    std::chrono::steady_clock::time_point stepped = std::chrono::steady_clock::now();
+    std::int64_t steppedTicks = 0;
 };
 
 } // namespace Orvane::App

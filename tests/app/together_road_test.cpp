@@ -43,6 +43,7 @@
 #include "services/grpc/cluster_connector.h"
 #include "services/rooms/room_services_grpc.h"
 #include "state/classes/player_class_state.h"
+#include "state/energy/energy_state.h"
 #include "state/friends/friend_list_state.h"
 #include "state/global_map/global_map_state.h"
 #include "state/inventory/currency_state.h"
@@ -58,6 +59,7 @@
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_party.h"
+#include "support/backend/backend_raid_room.h"
 #include "support/backend/backend_shop.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
@@ -576,8 +578,12 @@ TEST_F(TogetherRoad, AJoinWaitsForTheOthersAndADeclineBehindItStopsTheRequestFor
 // player made so before; the next start comes to the camp. The backend also runs the group search, the pass, the
 // diaries and the shop. Lines written to the file "orders" beside the settings are carried out and the file removed:
 // "moderator NAME" makes that player a moderator of the chat; "veteran NAME" gives them the keep's golem fallen, for
-// the prompt to rate the game, and their class's level 3, for reports. Either needs a restart of that window.
+// the prompt to rate the game, and their class's level 3, for reports. Either needs a restart of that window. The
+// party's matches are computed here, stage by stage: "fell NAME" makes the foes of that player's party's match fall
+// on each stage once the whole party stands in it, for the chests of the crypt's depths; "nokeys NAME" spends all of
+// that player's keys as of now.
 TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
+    party.ComputesTheMatches = true;
     backend.Get<Testing::BackendGroupSearch>();
     backend.Get<Testing::BackendShop>();
     backend.Get<Testing::BackendBattlePass>();
@@ -604,6 +610,18 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
                 meta.Change(*player,
                             {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::CatacombCompleted},
                              State::PlayerClassLevelChangedEvent{.ClassId = classes->CurrentClassId, .LevelDelta = 2}});
+            } else if (order == "fell") {
+                const Testing::BackendParty::Group* group = party.GroupOf(*player);
+                Testing::RaidRoomMember* member = group ? party.MemberOf(*group) : nullptr;
+                if (!member) {
+                    std::fprintf(stdout, "%s is in no match of a party\n", name.c_str());
+                    continue;
+                }
+                member->FellTheFoesOnceThereAre(static_cast<int>(group->Members.size()));
+            } else if (order == "nokeys") {
+                const Ref<State::EnergyState> energy = meta.Get<State::EnergyState>(*player);
+                meta.Change(*player, {State::EnergyKeysChangedEvent{.Delta = -(energy ? energy->Keys : 0)},
+                                      State::EnergyLastRestoreTimeChangedEvent{.Value = DateTime::UtcNow()}});
             } else {
                 std::fprintf(stdout, "no order is called %s\n", order.c_str());
                 continue;
@@ -626,7 +644,10 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
                 meta.Change(other, {State::FriendAddedEvent{.User = user}});
             }
         },
-        carryOut);
+        [&](const std::vector<Core::UserId>& made) {
+            StepTheRoom();
+            carryOut(made);
+        });
 }
 
 // Two players search for a group by the button on the map, one at first alone and then again after cancelling, and

@@ -121,12 +121,12 @@ void FinalContainerOpenRootUIComponent::OnStateChanges() {
     UpdateBonusPreviews(*openableFinalContainer);
 }
 
-// Each way to open lists the bonuses of its own preset list, worth as much more as its reward is richer.
+// Each way to open lists the bonuses of its own preset list, worth as much more as its reward is richer. A raid's later
+// stage lies on no node of the map, and its chest is opened all the same: its bonuses are its own location's.
 void FinalContainerOpenRootUIComponent::UpdateBonusPreviews(const Model::OpenableFinalContainer& chest) {
     const Core::LocationId locationId = locationDataProvider->Id;
     if (!globalMapProvider->TryGetGlobalMapNodeByLocationId(locationId)) {
-        Log::Error("Could not find {0} for {1}", Core::GlobalMapNodeId(), locationId);
-        return;
+        Log::Warning("Could not find {0} for {1}", Core::GlobalMapNodeId(), locationId);
     }
     const std::uint8_t tier = locationDataProvider->Tier;
     // The rank that the match was made with; a battle entered by a farm, hub or solo entry carries none (0), and

@@ -75,23 +75,28 @@ void LocationResultScrollLineUIComponent::OnCreate() {
 }
 
 void LocationResultScrollLineUIComponent::OnStateChanges() {
-    // An id that the configuration does not hold throws here, and the reel keeps what it showed.
-    const Configuration::ItemGenerator& generator = currentState.GeneratorsRegistry->Get(currentState.GeneratorId);
-    const Battle::HiddenRewardVisualEntry& hidden =
-        currentState.HiddenRewardVisualRegistry->Get(currentState.HiddenRewardId);
+    // No generator and no card (0, which the results screen gives a line whose configuration lacks them) spin through
+    // nothing but the reward; an id that the configuration does not hold throws here, and the reel keeps what it
+    // showed.
+    const Configuration::ItemGenerator* generator =
+        currentState.GeneratorId.Value == 0 ? nullptr : &currentState.GeneratorsRegistry->Get(currentState.GeneratorId);
+    const Battle::HiddenRewardVisualEntry* hidden =
+        currentState.HiddenRewardId.Value == 0
+            ? nullptr
+            : &currentState.HiddenRewardVisualRegistry->Get(currentState.HiddenRewardId);
     const bool hasReward = currentState.RewardItem.has_value();
 
     std::vector<LocationResultScrollData> fill;
     if (!hasReward) {
         fill.push_back({});
-    } else {
-        for (const Configuration::ItemGeneratorConfig& entry : generator.Items) {
+    } else if (generator) {
+        for (const Configuration::ItemGeneratorConfig& entry : generator->Items) {
             fill.push_back(
                 {.HasReward = true, .RewardItem = State::Item{.Id = entry.Id, .Count = entry.Count, .Durability = 1}});
         }
     }
     const auto edit = UI::UpdateComponent(scrollUIComponent);
-    edit->StartElement = {.HasReward = hasReward, .IsHidden = true, .HiddenRewardEntry = &hidden};
+    edit->StartElement = {.HasReward = hasReward, .IsHidden = true, .HiddenRewardEntry = hidden};
     edit->FinalElement = {.HasReward = hasReward, .RewardItem = currentState.RewardItem};
     edit->FillElements = UI::SharedList<LocationResultScrollData>(std::move(fill));
     edit->HiddenRewardVisualRegistry = currentState.HiddenRewardVisualRegistry;

@@ -1,7 +1,13 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/client/final_chest/self_final_container.h"
+#include "battle/core/replication/replica.h"
+#include "battle/core/world/ecs_world.h"
+#include "battle/locations/progress/final_container.h"
+#include "battle/locations/progress/systems/module.h"
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/energy_keys/final_container_energy_services.h"
 #include "client/final_chest/final_container_open_controller.h"
@@ -31,6 +37,7 @@
 #include "support/expected_log.h"
 #include "support/location_rules/location_rules.h"
 #include "support/player_items/test_player.h"
+#include "support/relay/loopback_relay.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/notifications/loading_notification.h"
@@ -128,7 +135,7 @@ struct FinalChestOpening : Testing::UITest {
         contexts = MakeRef<LocationState::RuntimeLocationContainerUpdateContexts>(
             store, player.Items, group->Cast<Rules::ContainerSlotsConfigRegistry>(), location);
         group->Define(contexts);
-        group->Define(MakeRef<Battle::EcsWorld>(Ref<Ecs::World>()));
+        group->Define(MakeRef<Battle::EcsWorld>(world));
         Hold(5, 0);
     }
 
@@ -152,13 +159,35 @@ struct FinalChestOpening : Testing::UITest {
         }
         const Handle<GroupComponent> chest = Spawn<GroupComponent>(group);
         chest->SetId(static_cast<int>(Owner.Id()));
-        chest->Define(MakeRef<Battle::FinalContainer>(Core::FinalContainerGradeId(1), Owner, Ecs::Entity(), 0));
+        chest->Define(MakeRef<Battle::FinalContainer>(Core::FinalContainerGradeId(1), Owner, chestEntity, 0));
         chest->Owner().AddComponent<Battle::SelfFinalContainer>();
         Show(R"(<FinalContainerOpenController errorAlreadyOpenedId="chest.already_opened"
                     errorNoRewardsId="chest.no_rewards" notEnoughEnergyId="chest.no_keys"
                     itemsSentToStorageMessageId="chest.sent"/>)");
         StepFrame();
         ASSERT_TRUE(group->Cast<Model::OpenableFinalContainer>()) << "the controller came on";
+    }
+
+    // The player is one of a party in a room of the relay, whose other member sees the chest's object.
+    void JoinAParty() {
+        TypeRegistry::AddModule("orvane.battle.locations.progress", &Battle::RegisterLocationProgressTypes);
+        relay = std::make_unique<Testing::LoopbackRelay>();
+        member = relay->Join();
+        other = relay->Join();
+        group->Define(member);
+        world->Add(chestEntity,
+                   Battle::Replica{member->NewObjectBuilder(100, Testing::LoopbackRelay::AllGroups).Build()});
+    }
+
+    // How often the other member was told that the chest was opened.
+    std::size_t OpensHeardByTheOther() const {
+        return Testing::LoopbackRelay::Receive(*other)
+            .GetEvents<Battle::FinalContainerOpenNetworkEvent>(Battle::FinalContainerOpenNetworkEvent::EventId)
+            .size();
+    }
+
+    bool IsChestConsumed() const {
+        return world->Get<Battle::FinalContainerState>(chestEntity).State == Battle::FinalContainerState::Consumed;
     }
 
     template <class T>
@@ -189,6 +218,11 @@ struct FinalChestOpening : Testing::UITest {
     Ref<Testing::TestTime> time = MakeRef<Testing::TestTime>();
     Ref<Model::LocationStateProvider> location;
     Ref<LocationState::RuntimeLocationContainerUpdateContexts> contexts;
+    Ref<Ecs::World> world = MakeRef<Ecs::World>();
+    Ecs::Entity chestEntity = world->CreateEntityWith(Battle::FinalContainerState{});
+    std::unique_ptr<Testing::LoopbackRelay> relay;
+    Ref<Relay::NetworkClient> member;
+    Ref<Relay::NetworkClient> other;
 };
 
 TEST_F(FinalChestOpening, KeysOpenTheChestOnceIntoItsBoxScreenWithTheRewardsSorted) {
@@ -300,6 +334,34 @@ TEST_F(FinalChestOpening, AFreeOpenAtFullKeysLeavesThemFull) {
     Request(Model::OpenFinalContainerForEnergyRequest::WithValue(false));
     EXPECT_EQ(Screen(), ScreenType::BoxContainer);
     EXPECT_EQ(Keys(), 5);
+}
+
+// In a party the two mends hold as alone: a refused free open gives back its loan and spends no chest for anyone; a
+// free open at full keys leaves them full, and the chest is spent here and for the others.
+TEST_F(FinalChestOpening, InAPartyAFreeOpenIsMadeGoodAndOnlyAnOpenSpendsTheChest) {
+    const auto service = MakeRef<RefusingService>();
+    Hold(1, 0, 4);
+    MakeFree();
+    JoinAParty();
+    Start(service);
+    Request(Model::OpenFinalContainerForEnergyRequest::WithValue(false));
+    Request(Model::OpenFinalContainerForCurrencyRequest::Instance());
+    EXPECT_EQ(Keys(), 1);
+    EXPECT_EQ(Gems(), 4u);
+    EXPECT_FALSE(IsChestConsumed()) << "a refused open spent the chest";
+    EXPECT_EQ(OpensHeardByTheOther(), 0u) << "the party was told of an open that was refused";
+}
+
+TEST_F(FinalChestOpening, InAPartyAFreeOpenAtFullKeysLeavesThemFullAndSpendsTheChestForAll) {
+    Hold(5, 0);
+    MakeFree();
+    JoinAParty();
+    Start();
+    Request(Model::OpenFinalContainerForEnergyRequest::WithValue(false));
+    EXPECT_EQ(Screen(), ScreenType::BoxContainer);
+    EXPECT_EQ(Keys(), 5);
+    EXPECT_TRUE(IsChestConsumed()) << "the opener's own world keeps the chest closed";
+    EXPECT_EQ(OpensHeardByTheOther(), 1u);
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/container/heard.h"
+#include "support/expected_log.h"
 #include "support/location_rules/location_rules.h"
 #include "support/render/picture.h"
 #include "support/time/test_time.h"
@@ -65,7 +66,7 @@ struct WatchedAds final : Model::IAdsProviderService {
 
 // The final chest's screen of the Sunken Keep, on the sample game's own registries and blueprint.
 struct FinalChestScreen : Testing::UITest {
-    FinalChestScreen() {
+    explicit FinalChestScreen(Core::LocationId place = Keep) {
         Render::Screen::SetSize(1920, 1080);
         Testing::DefineBuiltContent(*group);
         for (const auto& [name, registrar] :
@@ -88,7 +89,7 @@ struct FinalChestScreen : Testing::UITest {
         DefineNew<Testing::TestTime>();
         Testing::DefineLocationRuleInputs(*group);
         Install(&Rules::LocationModifierActivator::Install);
-        group->Define(MakeRef<Model::CurrentLocationData>(Keep, 0, 1, DateTime()));
+        group->Define(MakeRef<Model::CurrentLocationData>(place, 0, 1, DateTime()));
         group->Define(ads);
         Build<Rules::RarityProvider>();
         Build<Rules::GlobalMapProvider>();
@@ -138,6 +139,23 @@ struct FinalChestScreen : Testing::UITest {
     Handle<Testing::Heard<Model::OpenFinalContainerForCurrencyRequest>> currency;
     Handle<Testing::Heard<Model::OpenFinalContainerForAdRequest>> adRequests;
 };
+
+// The depths of Ember Crypt, the raid's second stage, which lies on no node of the map.
+struct FinalChestScreenOfAStage : FinalChestScreen {
+    FinalChestScreenOfAStage() : FinalChestScreen(Core::IdOf<Core::LocationId>("ember_crypt_depths")) {}
+};
+
+// Its chest is the party's: it offers the ways its price offers as any chest does, and no node is only a warning.
+TEST_F(FinalChestScreenOfAStage, OffersTheWaysToOpenThoughNoNodeNamesIt) {
+    const Testing::ExpectedLog warned(LogLevel::Warning, "Could not find");
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+    EXPECT_TRUE(IsOptionShown("KeysOption"));
+    EXPECT_TRUE(IsOptionShown("GemsOption"));
+    EXPECT_TRUE(IsOptionShown("AdOption"));
+    Testing::Player::Tap(Inside("KeysOption", "Panel/Open"));
+    StepFrame();
+    EXPECT_EQ(energy->Events.size(), 1u) << "the keys' way sent no request";
+}
 
 TEST_F(FinalChestScreen, ShowsTheWaysThatThePriceOffersWithBothPrices) {
     EXPECT_FALSE(IsShown("Screen")) << "hidden until its screen is chosen";

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/render/units/config/visual_registries.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/module.h"
@@ -49,10 +51,10 @@ struct ResultScroll : Testing::UITest {
         StepFrame();
     }
 
-    void Fill(std::optional<State::Item> reward) {
+    void Fill(std::optional<State::Item> reward, bool isConfigured = true) {
         UI::UpdateComponent(line,
-                            {.GeneratorId = Chest,
-                             .HiddenRewardId = Hidden,
+                            {.GeneratorId = isConfigured ? Chest : Core::GeneratorId(),
+                             .HiddenRewardId = isConfigured ? Hidden : Core::HiddenRewardId(),
                              .RewardItem = reward,
                              .OnClick = {line.Get(), [this](LocationResultScrollElementUIComponent&) { ++clicks; }},
                              .HiddenRewardVisualRegistry = hidden,
@@ -112,6 +114,20 @@ TEST_F(ResultScroll, AReelWithoutAnItemShowsEmptyCellsAndIgnoresPressesWhileItSp
     ASSERT_NE(Reel().CurrentScrollState(), UI::SlotMachineScrollState::End);
     Press(Cells()[0]);
     EXPECT_EQ(clicks, 0);
+}
+
+// The chest of a place whose configuration names no generator or card for its rewards, such as a raid's later stage.
+TEST_F(ResultScroll, AReelWithNeitherGeneratorNorCardStillStopsOnItsItem) {
+    Fill(State::Item{.Id = Core::ItemId(11), .Count = 3}, false);
+    for (float time = 0; time <= 1.0f; time += 0.05f) {
+        Reel().UpdateScroll(1, time);
+    }
+    Reel().UpdateScroll(1, 1);
+    ASSERT_EQ(Reel().CurrentScrollState(), UI::SlotMachineScrollState::End);
+    const auto cells = Cells();
+    EXPECT_TRUE(std::ranges::any_of(cells, [](const auto& cell) {
+        return cell->Item() && cell->Item()->Id == Core::ItemId(11) && cell->Item()->Count == 3;
+    })) << "the reel does not stop on its item";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "services/contracts/matches.customparty.match.pb.h"
 #include "support/backend/backend_group_search.h"
 #include "support/backend/backend_notifications.h"
+#include "support/backend/backend_raid_room.h"
+#include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/seat_wire.h"
 #include "support/relay/loopback_relay.h"
@@ -45,7 +47,30 @@ BackendParty::BackendParty(TestBackend& backend) : backend(backend), relay(std::
     ServeChat();
 }
 
-BackendParty::~BackendParty() = default;
+BackendParty::~BackendParty() {
+    members.clear();
+    for (const Ref<Relay::NetworkClient>& client : memberClients) {
+        client->Dispose();
+    }
+}
+
+RaidRoomMember* BackendParty::MemberOf(const Group& group) const {
+    if (!group.LastRequest) {
+        return nullptr;
+    }
+    const auto found = members.find(group.LastRequest->Room);
+    return found == members.end() ? nullptr : found->second.get();
+}
+
+void BackendParty::ComputeTheMatch(const Request& request) {
+    if (!ComputesTheMatches) {
+        return;
+    }
+    const Ref<Relay::NetworkClient> client = relay->Join(relay->AddMemberTo(request.Room));
+    memberClients.push_back(client);
+    members.emplace(request.Room, std::make_unique<RaidRoomMember>(backend.Get<BackendRules>(), client,
+                                                                   Core::LocationId{request.Location}));
+}
 
 const BackendParty::Group* BackendParty::GroupOf(Core::UserId user) const {
     for (const auto& found : groups) {
@@ -170,6 +195,7 @@ void BackendParty::ServeMatches() {
                                                     .Rank = request.locationrank(),
                                                     .Sent = now,
                                                     .Room = relay->AddRoom()};
+                      ComputeTheMatch(*joined->LastRequest);
                       Notify(joined->Members, InvitedToMatch,
                              fmt::format(R"({{"Location": {0}, "LocationTier": {1}, "LocationRank": {2}, )"
                                          R"("InviteGuid": {{"Guid": "{3}"}}, "BinaryAttachment": {4}}})",

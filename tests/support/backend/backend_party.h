@@ -13,6 +13,7 @@
 namespace Orvane::Testing {
 
 class LoopbackRelay;
+class RaidRoomMember;
 
 // The custom parties of the backend, for as many clients as sign in, each in a process of its own or not: groups that
 // form by invitation, the location requests that take a whole group into one match, and each group's chat. The
@@ -56,6 +57,12 @@ public:
     // The seats given out in the matches, by user, the latest last.
     std::map<Core::UserId, std::vector<Relay::ConnectionParameters>> MatchSeats;
 
+    // Whether a match requested from now on takes a member that computes its world, stage by stage; without one its
+    // world stands still: no foes, and no final chests.
+    bool ComputesTheMatches = false;
+    // The member that computes the room of the group's last request, if it has one.
+    RaidRoomMember* MemberOf(const Group& group) const;
+
 private:
     struct Invitation {
         Core::UserId From;
@@ -77,10 +84,16 @@ private:
     void ServeMatches();
     void ServeChat();
 
+    // Seats a member that computes the match's world in its room, when the matches are computed.
+    void ComputeTheMatch(const Request& request);
+
     TestBackend& backend;
     std::unique_ptr<LoopbackRelay> relay;
     std::vector<std::unique_ptr<Group>> groups;
     std::map<Guid, Invitation> invitations;
+    // By room.
+    std::map<std::uint16_t, std::unique_ptr<RaidRoomMember>> members;
+    std::vector<Ref<Relay::NetworkClient>> memberClients;
 };
 
 } // namespace Orvane::Testing

@@ -1,0 +1,429 @@
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/together_road.h"
+#include "battle/client/final_chest/self_final_container.h"
+#include "battle/client/interaction/interaction_providers.h"
+#include "battle/core/replication/replica.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_systems.h"
+#include "battle/locations/progress/final_container.h"
+#include "battle/render/objects/final_chest_objects.h"
+#include "battle/render/presentation/presentation_states.h"
+#include "client/container_screens/location_container_root.h"
+#include "client/dialogs/yes_no_notification_root.h"
+#include "client/energy_keys/energy_keys_utils.h"
+#include "client/final_chest/final_container_open_controller.h"
+#include "client/final_chest/final_container_open_root.h"
+#include "client/item_widgets/battle_item_widgets.h"
+#include "client/location_state/location_container_group.h"
+#include "client/match_flow/location_transitions.h"
+#include "client/match_flow/party_next_stage_notification.h"
+#include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
+#include "model/battle/player_in_game_state.h"
+#include "model/locations/final_container_events.h"
+#include "model/locations/location_progress_state.h"
+#include "model/locations/location_state_provider.h"
+#include "model/party/custom_party_events.h"
+#include "model/party/custom_party_states.h"
+#include "platform/base/file.h"
+#include "platform/canvas/text.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/inventory/item_comparer.h"
+#include "rules/locations/final_container_registries.h"
+#include "state/energy/energy_state.h"
+#include "state/inventory/currency_state.h"
+#include "support/backend/backend_final_container.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_raid_room.h"
+#include "support/canvas/player.h"
+#include "support/expected_log.h"
+#include "support/robustness/client_processes.h"
+
+// Two players of one party, each the real client in a process of its own, go into the raid of Ember Crypt and on into
+// its depths, whose foes fall, and each finds a final chest of its own there: one opens it for keys, the other sees it
+// spent, is refused its own for want of keys, and sees the first leave with the rewards still in the chest. The test's
+// own process is the backend and computes the raid's room; the fights are not the story here, so its member fells
+// the foes of each stage once both players stand in it.
+
+// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+
+namespace Orvane::App {
+namespace {
+
+using Testing::ClientProcess;
+using Testing::Player::FindText;
+using Testing::Player::Tap;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+using namespace Together;
+
+constexpr std::string_view Opener = "Leofric";
+constexpr std::string_view Onlooker = "Sigeric";
+// The keys each holds as the road begins: one already spent, so the chest's screen counts down to the next; none.
+constexpr int OpenersKeys = 4;
+constexpr int OnlookersKeys = 0;
+
+const Core::LocationId Depths = Core::IdOf<Core::LocationId>("ember_crypt_depths");
+
+struct PartyChest : TogetherClient {
+    static Ref<Battle::InteractionTargetState> Target() { return Store()->Get<Battle::InteractionTargetState>(); }
+
+    static void TapTheInteractButton() {
+        const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
+        ASSERT_TRUE(interact) << "there is no interact button";
+        Tap(*interact->Owner().FindChild("View/Press"));
+    }
+
+    static int TotalKeys() {
+        return Client::EnergyKeys::EnergyKeysUtils::GetTotalKeys(*Store()->Get<State::EnergyState>(),
+                                                                 Find<Core::ITimeProvider>()->Current(),
+                                                                 *Find<Rules::EnergyKeysRegistry>());
+    }
+
+    // What the chest holds, slot by slot.
+    static std::vector<State::Item> ChestItems(int container) {
+        std::vector<State::Item> items;
+        if (const State::ContainerState* chest =
+                Find<Model::LocationStateProvider>()->State->Containers.Find(container)) {
+            for (const State::Slot& slot : chest->Items) {
+                if (slot) {
+                    items.push_back(*slot);
+                }
+            }
+        }
+        return items;
+    }
+
+    static bool IsTheWayOnTargeted() {
+        if (!Target() || !Target()->HasTarget || !Target()->TargetGroup) {
+            return false;
+        }
+        const SceneObject& target = Target()->TargetGroup->Owner();
+        return target.GetComponentInParents<Client::MatchFlow::LocationTransitionControllerBase>(true) ||
+               target.GetComponentInChildren<Client::MatchFlow::LocationTransitionControllerBase>(true);
+    }
+
+    // Until the stage's task is done, which the room's member computes for both.
+    static void WaitUntilTheStageIsWon() {
+        StepUntilTheOther([] {
+            const Ref<Model::LocationProgressState> progress = Store()->Get<Model::LocationProgressState>();
+            return progress && progress->Progress.OpponentsTotal > 0 &&
+                   progress->Progress.OpponentsKilled >= progress->Progress.OpponentsTotal;
+        });
+        StepSeconds(1);
+    }
+
+    // The lever among the nave's tombs opens the ossuary, whose cultist the crypt's task counts too.
+    static void PullTheLever() {
+        ASSERT_TRUE(WalkTo({1, 0, -7.5f})) << "the player did not get to the lever";
+        const auto isTheLeverTargeted = [] {
+            return Target() && Target()->HasTarget &&
+                   Target()->InteractionId == Core::IdOf<Core::InteractionId>("pull_lever");
+        };
+        StepUntil(isTheLeverTargeted, 300);
+        ASSERT_TRUE(isTheLeverTargeted()) << "the lever is not offered";
+        TapTheInteractButton();
+        StepUntil([&] { return !isTheLeverTargeted(); }, 300);
+        ClientProcessChild::Reached("pulled the lever");
+    }
+
+    // In the crypt with the other, its foes fallen, up the nave and through the altar's room to the way down.
+    static void WalkToTheWayDown(bool pullsTheLever) {
+        StepUntilTheOther([] { return OtherPlayers().size() == 1; });
+        ClientProcessChild::Reached("both in the crypt");
+        if (pullsTheLever) {
+            ASSERT_NO_FATAL_FAILURE(PullTheLever());
+        }
+        WaitUntilTheStageIsWon();
+        EXPECT_FALSE(Store()->Get<Model::LocationProgressState>()->IsTransitionLocked) << "the way down stays shut";
+        for (const Vector3& point : {Vector3{-1, 0, -4}, Vector3{-1, 0, 4}, Vector3{-1, 0, 9}, Vector3{0, 0, 14.4f}}) {
+            ASSERT_TRUE(WalkTo(point)) << "the player did not get to " << point.x << ", " << point.z;
+        }
+        for (int frame = 0; frame < 300 && !IsTheWayOnTargeted(); ++frame) {
+            StepFrame();
+        }
+        ASSERT_TRUE(IsTheWayOnTargeted())
+            << "the way down is not offered at " << PlayerPosition().x << ", " << PlayerPosition().z << "; offered: "
+            << (Target() && Target()->HasTarget && Target()->TargetGroup ? Target()->TargetGroup->Owner().Name()
+                                                                         : std::string("nothing"));
+    }
+
+    // Both are taken into the depths once both have said yes; the room keeps them together.
+    static void ComeIntoTheDepths() {
+        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt_depths"; });
+        WaitForTheLocation();
+        StepUntilTheOther([] { return OtherPlayers().size() == 1; });
+        ClientProcessChild::Reached("both in the depths");
+    }
+
+    static Handle<Client::MatchFlow::PartyNextStageNotificationRootUIComponent> VoteWindow() {
+        return Scenes::FindComponent<Client::MatchFlow::PartyNextStageNotificationRootUIComponent>();
+    }
+
+    // Once the depths are won, each player's own chest stands by them; the other's stands too.
+    static Ref<Battle::SelfFinalContainer> OwnChest() {
+        WaitUntilTheStageIsWon();
+        StepUntilTheOther([] { return Find<Battle::SelfFinalContainer>() && TheOthersChest(); });
+        return Find<Battle::SelfFinalContainer>();
+    }
+
+    // The chest of the other member, as this client's world holds it.
+    static std::optional<Ecs::Entity> TheOthersChest() {
+        const Relay::NetworkObjectId self = Store()->Get<Model::PlayerInGameState>()->Id;
+        for (const Ecs::Entity chest :
+             Battle::Query<Battle::With<Battle::FinalContainerState, Battle::BattleObjectId>>(World()).Entities()) {
+            if (World().Get<Battle::BattleObjectId>(chest).Value != self &&
+                World().Has<Battle::FinalContainerRootReference>(chest)) {
+                return chest;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Up to one's own chest and its screen, which shows the keys held and, while they are not full, the time to the
+    // next.
+    static void OpenTheScreenOf(const Battle::SelfFinalContainer& chest, int keys) {
+        const Vector3 at = World().Get<Ecs::LocalTransform>(chest.Entity).Position;
+        const Vector3 offset = PlayerPosition() - at;
+        const Vector3 front = glm::length(offset) > 0.3f ? glm::normalize(offset) : Vector3{0, 0, -1};
+        WalkTo(at + front * 1.2f, 6);
+        const auto isTheChestTargeted = [&] {
+            return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest.ChestGroup();
+        };
+        StepUntil(isTheChestTargeted, 300);
+        ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
+        TapTheInteractButton();
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::FinalContainerOpen; }, 300);
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
+        StepFrames(5);
+        const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+        ASSERT_TRUE(screen);
+        const SceneObject& held = *screen->Owner().FindChild("Screen/Top/Keys/Content/Keys");
+        EXPECT_EQ(held.GetComponent<Canvas::Text>()->GetText(), fmt::format("{0}/5", keys));
+        EXPECT_TRUE(screen->Owner().FindChild("Screen/Top/Keys/Content/NextKey")->IsActiveInHierarchy())
+            << "with keys to come, the screen shows no time to the next";
+    }
+
+    static void TapOpenForKeys() {
+        const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+        ASSERT_TRUE(screen);
+        Tap(*screen->Owner().FindChild("Screen/Options/KeysOption/Panel/Open"));
+    }
+};
+
+// The opener: leads the party into the crypt and on, opens its chest for one key and sees the rewards in order, is
+// told on a second try that it is open, and leaves for the map with the rewards still in the chest.
+TEST_F(PartyChest, DISABLED_Opener) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Opener));
+    StepUntilTheOther([] { return FriendCount() == 1; });
+    InviteFromTheFriendList({Onlooker});
+    WaitForTheParty(Onlooker);
+    // At the crypt's own tier and rank, those of its panel on the map.
+    StaticGroup::Instance()->Send(
+        Model::CustomPartyMatchmakingRequest{.LocationId = Crypt, .LocationTier = 0, .LocationRank = 6});
+    FollowTheRequestIntoTheCrypt(Opener);
+    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(true));
+    TapTheInteractButton();
+    ClientProcessChild::Reached("asked to go down");
+    ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
+
+    const Ref<Battle::SelfFinalContainer> chest = OwnChest();
+    ASSERT_TRUE(chest);
+    ASSERT_EQ(TotalKeys(), OpenersKeys);
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenOf(*chest, OpenersKeys));
+    Look("together_chest_screen");
+    const int owned = OwnedItems();
+    TapOpenForKeys();
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 600);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the opened chest shows no box";
+    EXPECT_EQ(TotalKeys(), OpenersKeys - 1) << "the chest did not take its key";
+    StepSeconds(3);
+    std::vector<State::Item> rewards = ChestItems(chest->Value);
+    ASSERT_FALSE(rewards.empty()) << "the chest holds nothing";
+    std::vector<State::Item> sorted = rewards;
+    Find<Rules::IItemComparer>()->SortItems(sorted, false);
+    EXPECT_EQ(rewards, sorted) << "the rewards are not in the chest's order";
+    Look("together_chest_rewards");
+    ClientProcessChild::Reached(fmt::format("rewards {0}", rewards.size()));
+
+    // A second open, as the screen's keys button sends it: told, and nothing taken or changed.
+    Scenes::FindComponent<Client::FinalChest::FinalContainerOpenController>()->Send(
+        Model::OpenFinalContainerForEnergyRequest::WithValue(false));
+    StepFrames(5);
+    const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
+    ASSERT_TRUE(dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy()) << "the second try is not told";
+    EXPECT_TRUE(FindText("This chest has already been opened."));
+    Look("together_chest_already_opened");
+    Tap(*dialog->Owner().FindChild("View/Panel/Buttons/Apply"));
+    StepFrames(5);
+    EXPECT_EQ(TotalKeys(), OpenersKeys - 1) << "the second try took a key";
+    EXPECT_EQ(ChestItems(chest->Value), rewards) << "the second try changed the chest";
+
+    // The box is closed with its rewards in it, and once the other has seen the chest spent the player goes.
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(5);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the chest's box stays open";
+    EXPECT_EQ(OwnedItems(), owned) << "the rewards came out of the chest by themselves";
+    WaitForTheGo("seen spent");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    // What stayed in the chest stayed in the crypt: the player has what it had before.
+    EXPECT_EQ(OwnedItems(), owned) << "the rewards left in the chest followed the player";
+    EXPECT_EQ(TotalKeys(), OpenersKeys - 1);
+    ClientProcessChild::Reached("left");
+}
+
+// The onlooker: follows into the crypt and on by the vote's window, sees the opener's chest spent and out of reach,
+// is refused its own chest for want of keys with nothing changed, and sees the opener go.
+TEST_F(PartyChest, DISABLED_Onlooker) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Onlooker));
+    WaitForTheInvitationOf(Opener);
+    Testing::Player::TapText("Accept");
+    WaitForTheParty(Opener);
+    FollowTheRequestIntoTheCrypt(Opener);
+    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(false));
+    // The opener asks to go down: the vote's window names the opener, and Accept takes both.
+    StepUntilTheOther([] { return VoteWindow() && VoteWindow()->Owner().FindChild("View")->IsActiveInHierarchy(); });
+    StepFrames(10);
+    Look("together_chest_vote");
+    Tap(*VoteWindow()->Owner().FindChild("View/Panel/Buttons/Accept"));
+    ClientProcessChild::Reached("accepted the way down");
+    ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
+
+    const Ref<Battle::SelfFinalContainer> chest = OwnChest();
+    ASSERT_TRUE(chest);
+    const Ecs::Entity others = TheOthersChest().value();
+    // The opener's chest is never this player's to use: it is not made an object that one can interact with.
+    const Handle<SceneObject> othersObject = World().Get<Battle::FinalContainerRootReference>(others).Root;
+    ASSERT_TRUE(othersObject);
+    const Handle<Client::LocationState::LocationContainerGroup> othersGroup =
+        othersObject->GetComponentInChildren<Client::LocationState::LocationContainerGroup>(true);
+    ASSERT_TRUE(othersGroup);
+    EXPECT_FALSE(othersGroup->Cast<Battle::InteractableObjectEntity>()) << "the other's chest can be used here";
+    StepUntilTheOther([&] {
+        return World().Get<Battle::FinalContainerState>(others).State == Battle::FinalContainerState::Consumed;
+    });
+    EXPECT_EQ(World().Get<Battle::FinalContainerState>(chest->Entity).State, Battle::FinalContainerState::Closed)
+        << "the other's open spent this player's chest";
+    Look("together_chest_spent_for_the_other");
+    ClientProcessChild::Reached("saw the chest spent");
+
+    // Without keys the chest refuses, says why, and nothing changes.
+    ASSERT_EQ(TotalKeys(), OnlookersKeys);
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenOf(*chest, OnlookersKeys));
+    {
+        const Testing::ExpectedLog logged(LogLevel::Error, "NotEnoughResources");
+        TapOpenForKeys();
+        StepFrames(10);
+    }
+    EXPECT_TRUE(std::ranges::count(Popups(), "Not enough keys") > 0) << "the refusal is not told";
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen);
+    EXPECT_EQ(TotalKeys(), OnlookersKeys);
+    EXPECT_TRUE(ChestItems(chest->Value).empty()) << "the refused chest holds rewards";
+    Look("together_chest_refused");
+    ClientProcessChild::Reached("refused");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(5);
+
+    StepUntilTheOther([] { return OtherPlayers().empty(); });
+    StepFrames(10);
+    Look("together_chest_the_other_gone");
+    ClientProcessChild::Reached("saw the other go");
+}
+
+struct PartyChestRoad : TogetherBackend {
+    PartyChestRoad() { party.ComputesTheMatches = true; }
+
+    // The keys a player holds as of now.
+    void GiveKeys(Core::UserId user, int keys) {
+        auto& meta = backend.Get<Testing::BackendMetaStore>();
+        const Ref<State::EnergyState> energy = meta.Get<State::EnergyState>(user);
+        meta.Change(user,
+                    {State::EnergyKeysChangedEvent{.Delta = keys - (energy ? energy->Keys : 0)},
+                     State::EnergyLastRestoreTimeChangedEvent{.Value = DateTime::UtcNow()}},
+                    Testing::BackendMetaStore::Notice::Withheld);
+    }
+};
+
+TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedItsOwnAndSeesTheFirstGo) {
+    const Path folder = device / "clients";
+    ClientProcess opener(std::string(Opener), "PartyChest.DISABLED_Opener", backend, folder);
+    ClientProcess onlooker(std::string(Onlooker), "PartyChest.DISABLED_Onlooker", backend, folder);
+    const std::array clients = {&opener, &onlooker};
+    bool felling = false;
+    bool seeded = false;
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        StepTheRoom();
+        if (!felling && opener.HasReached("crypt") && party.GroupOf(UserOf(opener).value())) {
+            if (Testing::RaidRoomMember* member = party.MemberOf(*party.GroupOf(UserOf(opener).value()))) {
+                member->FellTheFoesOnceThereAre(2);
+                felling = true;
+            }
+        }
+        if (onlooker.HasReached("saw the chest spent") && !File::Exists(GoMarker(folder, "seen spent"))) {
+            File::Write(GoMarker(folder, "seen spent"), "");
+        }
+        if (seeded || !opener.HasReached("stopped") || !onlooker.HasReached("stopped")) {
+            return;
+        }
+        const Core::UserId one = UserOf(opener).value();
+        const Core::UserId two = UserOf(onlooker).value();
+        for (const auto& [user, other, keys] :
+             {std::tuple{one, two, OpenersKeys}, std::tuple{two, one, OnlookersKeys}}) {
+            Seed(user, {other});
+            // The raid's fee.
+            backend.Get<Testing::BackendMetaStore>().Change(
+                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
+                Testing::BackendMetaStore::Notice::Withheld);
+            GiveKeys(user, keys);
+        }
+        for (const ClientProcess* client : clients) {
+            File::Write(SeededMarker(folder, client->Name()), "");
+        }
+        seeded = true;
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    // What one client did is often the cause of what the other saw, so both logs are shown.
+    const bool passed = std::ranges::all_of(clients, [](ClientProcess* client) { return client->Passed(); });
+    for (ClientProcess* client : clients) {
+        EXPECT_TRUE(passed) << client->Name() << "'s log:\n" << client->Log();
+        EXPECT_TRUE(client->HasReached("both in the depths")) << client->Name();
+    }
+    EXPECT_TRUE(opener.HasReached("left"));
+    EXPECT_TRUE(onlooker.HasReached("refused"));
+    EXPECT_TRUE(onlooker.HasReached("saw the other go"));
+
+    const Core::UserId one = UserOf(opener).value();
+    const Core::UserId two = UserOf(onlooker).value();
+    const Testing::BackendParty::Group* group = party.GroupOf(one);
+    ASSERT_TRUE(group) << "no party formed";
+    const Testing::RaidRoomMember* member = party.MemberOf(*group);
+    ASSERT_TRUE(member) << "nobody computed the raid's room";
+    EXPECT_EQ(member->Stage(), Depths) << "the room did not go on into the depths";
+    // One opening, the opener's; the refused one never reached the backend, and neither player's keys are other than
+    // the rules leave them.
+    const std::vector<Rules::OpenResult>& opens = backend.Get<Testing::BackendFinalContainer>().Opens;
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(Testing::Said(opener, "rewards"), std::to_string(opens.front().Rewards.size()));
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const auto keysOf = [&](Core::UserId user) {
+        const Ref<State::EnergyState> energy = meta.Get<State::EnergyState>(user);
+        return energy ? energy->Keys : -1;
+    };
+    EXPECT_EQ(keysOf(one), OpenersKeys - 1);
+    EXPECT_EQ(keysOf(two), OnlookersKeys);
+}
+
+} // namespace
+} // namespace Orvane::App

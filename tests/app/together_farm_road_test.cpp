@@ -61,7 +61,9 @@ struct PinesFarmer : TogetherClient {
         OpenThePanelOf("whispering_pines");
         ASSERT_NO_FATAL_FAILURE(EnterFromThePanel("whispering_pines"));
         ClientProcessChild::Reached("entered the pines");
-        StepUntil([] { return CampTutorials::IsActive("pines_goal"); }, 300);
+        // The task's tip waits for the bar, which waits for the first news of the room's member: that comes on the
+        // backend's clock, which a fast client outruns by many frames.
+        StepUntilTheOther([] { return CampTutorials::IsActive("pines_goal"); });
         TapAwayTheTutorialStep("pines_goal");
         EXPECT_NE(PlayersCounted(), "0") << "the count under the map leaves out the player who stands there";
         StepUntilTheOther([] { return OtherPlayers().size() == 1; });

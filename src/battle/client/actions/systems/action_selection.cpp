@@ -62,7 +62,7 @@ class InterruptActionByPlayerActionRequestSystem final : public System {
                (running != PlayerActions::Skill && IsEnabled<PlayerInputSkillActionRequest>(player));
     }
 
-    Query<Entity, ActionData, With<PlayerControlTarget>, Disabled<InterruptActionRequest>> acting{*this};
+    Query<Entity, ActionData, With<PlayerControlTarget>, Disabled<InterruptActionRequest>> acting{*this, Required};
 };
 
 // A skill goes before an attack, and an attack before an interaction. The choice replaces one that is still pending.
@@ -103,7 +103,7 @@ class PlayerActionRequestSelectSystem final : public System {
 
     Query<Entity, Rules::WeaponPresetIndex, With<PlayerControlTarget>, Without<KnockdownTag, DeadTag>,
           AnyOf<PlayerInputSkillActionRequest, PlayerInputAttackActionRequest, PlayerInputInteractActionRequest>>
-        requesting{*this};
+        requesting{*this, Required};
 };
 
 // What has not been taken up by the time a cast begins is forgotten.
@@ -120,7 +120,7 @@ class DisablePlayerTypedActionRequestSystem final : public System {
     }
 
     Query<AnyOf<PlayerInputAttackActionRequest, PlayerInputInteractActionRequest, PlayerInputSkillActionRequest>>
-        requesting{*this};
+        requesting{*this, Required};
 };
 
 class StopPlayerOnActionSystem final : public System {
@@ -134,7 +134,7 @@ class StopPlayerOnActionSystem final : public System {
 
     Query<Writable<MoveIntent>, With<PlayerControlTarget>, AnyOf<ActionPrepareState, ActionCastState>,
           Disabled<ControlBlocker>, Without<DeadTag>>
-        acting{*this};
+        acting{*this, Required};
 };
 
 class ResetPlayerActionKnockdownSystem final : public System {

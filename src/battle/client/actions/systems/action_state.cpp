@@ -21,7 +21,7 @@ class SetSpawnPlayerActionDataSystem final : public System {
         }
     }
 
-    Query<With<PlayerControlTarget>, Absent<PlayerActionData>> newcomers{*this};
+    Query<With<PlayerControlTarget>, Absent<PlayerActionData>> newcomers{*this, Required};
 };
 
 // It writes only on a transition, so that the store hears of nothing else.

@@ -67,7 +67,7 @@ class AttackSeriesUpdateSystem final : public System {
 
     Query<Entity, AttackSeriesTypeElement, AttackSeriesLength, Rules::WeaponPresetIndex, ActionData, ActionCastState,
           OwnSeries, With<AttackCastComplete>, Without<OverrideAttackSeriesType>>
-        struck{*this};
+        struck{*this, Required};
 };
 
 class ResetAttackSeriesByTimeSystem final : public System {
@@ -91,7 +91,7 @@ class ResetAttackSeriesByResetRequestSystem final : public System {
         }
     }
 
-    Query<OwnSeries, With<ResetAttackSeriesRequestTag>> requesting{*this};
+    Query<OwnSeries, With<ResetAttackSeriesRequestTag>> requesting{*this, Required};
 };
 
 class ResetAttackSeriesByWeaponChangeSystem final : public System {

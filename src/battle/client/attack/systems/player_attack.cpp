@@ -114,7 +114,7 @@ class PlayerRequestAttackActionSystem final : public System {
     }
 
     Query<Entity, PlayerActionRequestData, With<PlayerControlTarget, AttackTarget>, Disabled<AttackActionParameters>>
-        requesting{*this};
+        requesting{*this, Required};
 };
 
 } // namespace

@@ -40,7 +40,7 @@ class ContainerInterruptInteractionByOwnerSystem final : public System {
 
     Query<Entity, InteractActionParameters, AnyOf<ActionPrepareState, ActionCastState>,
           Disabled<InterruptActionRequest>>
-        interacting{*this};
+        interacting{*this, Required};
 };
 
 // A mine that the player has had its share of is spent on this client, whatever the others see.

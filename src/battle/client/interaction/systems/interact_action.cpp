@@ -131,7 +131,7 @@ class InteractCastActionSystem final : public System {
 
     Query<Entity, ActionData, ActionTarget, With<ActionCastState, InteractCastRequest, InteractActionParameters>,
           Present<InteractionCooldown>>
-        casting{*this};
+        casting{*this, Required};
 };
 
 class RemoveInteractCooldownSystem final : public System {
@@ -143,7 +143,7 @@ class RemoveInteractCooldownSystem final : public System {
         }
     }
 
-    Query<Entity, InteractionCooldown> waiting{*this};
+    Query<Entity, InteractionCooldown> waiting{*this, Required};
 };
 
 class InterruptInteractActionByInteractionStageChangeSystem final : public System {
@@ -157,7 +157,7 @@ class InterruptInteractActionByInteractionStageChangeSystem final : public Syste
 
     Query<Entity, ActionTarget, With<InteractActionParameters>,
           AnyOf<ActionPrepareState, ActionCastState, AttackCooldown>, Without<InterruptActionRequest>>
-        interacting{*this};
+        interacting{*this, Required};
 };
 
 // Tells any object, not only a mine, that its use was broken off.
@@ -170,7 +170,7 @@ class InterruptActionToMineProxySystem final : public System {
         }
     }
 
-    Query<ActionTarget, With<InteractActionParameters, InterruptActionRequest>> interrupted{*this};
+    Query<ActionTarget, With<InteractActionParameters, InterruptActionRequest>> interrupted{*this, Required};
 };
 
 } // namespace

@@ -47,7 +47,7 @@ class InteractCompletionSystem : public System {
         }
     }
 
-    Query<Writable<InteractRequest>, Filter> requests{*this};
+    Query<Writable<InteractRequest>, Filter> requests{*this, Required};
 };
 
 // An object of this client's own only takes time. Once that has run out the interaction is done, even when a long
@@ -78,7 +78,7 @@ class BreakOffLocalInteractionSystem final : public System {
         }
     }
 
-    Query<Writable<InteractRequest>, Without<SharedObjectTag>> requests{*this};
+    Query<Writable<InteractRequest>, Without<SharedObjectTag>> requests{*this, Required};
 };
 
 // A shared object is done when the member that computes the world says that somebody has used it up.
@@ -127,7 +127,7 @@ class InteractRequestDestroySystem final : public System {
         }
     }
 
-    Query<Entity, InteractRequest> requests{*this};
+    Query<Entity, InteractRequest> requests{*this, Required};
 };
 
 } // namespace

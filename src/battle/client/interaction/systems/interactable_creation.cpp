@@ -206,7 +206,7 @@ class ResetInteractableTagSystem final : public System {
         }
     }
 
-    Query<With<ResurrectedTag, UnitContainerSpawnedTag>> resurrected{*this};
+    Query<With<ResurrectedTag, UnitContainerSpawnedTag>> resurrected{*this, Required};
 };
 
 // Only another member's unit can be helped up from here.

@@ -23,7 +23,7 @@ class DestroyKnockdownInteractableObjectSystem final : public System {
         }
     }
 
-    Query<InteractableObjectReference, With<KnockdownState, DestroyTombstone>> ended{*this};
+    Query<InteractableObjectReference, With<KnockdownState, DestroyTombstone>> ended{*this, Required};
 };
 
 // An emptied container lingers for a moment.
@@ -38,7 +38,7 @@ class DestroyDisableInteractableObjectSystem final : public System {
         }
     }
 
-    Query<Entity, IsActive, With<DestroyWhenDisableTag>, Absent<DestroyTime>> objects{*this};
+    Query<Entity, IsActive, With<DestroyWhenDisableTag>, Absent<DestroyTime>> objects{*this, Required};
 };
 
 // The obstacle does not come back with the object.
@@ -52,7 +52,7 @@ class DestroyInteractableObjectObstacleSystem final : public System {
         }
     }
 
-    Query<Entity, IsActive, ObstacleReference, With<DestroyObstacleOnDisable>> objects{*this};
+    Query<Entity, IsActive, ObstacleReference, With<DestroyObstacleOnDisable>> objects{*this, Required};
 };
 
 class DestroyInteractableObjectSystem final : public System {

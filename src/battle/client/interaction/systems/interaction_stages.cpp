@@ -43,7 +43,8 @@ class ChangeInteractableObjectStateSystem final : public System {
         commands.Set(object, IsActive{true});
     }
 
-    Query<Entity, ChangeInteractableObjectStateRequest, InteractionVariants, With<InteractableObject>> changing{*this};
+    Query<Entity, ChangeInteractableObjectStateRequest, InteractionVariants, With<InteractableObject>> changing{
+        *this, Required};
 };
 
 // In a network battle the lock is switched by the member that computes the world, and arrives through the relay.
@@ -61,7 +62,7 @@ class TerminalInteractionSystem final : public System {
         }
     }
 
-    Query<Entity, InteractableObjectOwner, With<IsInteracted>> used{*this};
+    Query<Entity, InteractableObjectOwner, With<IsInteracted>> used{*this, Required};
 };
 
 // What has a lock of its own can be used only while that is shut.
@@ -74,7 +75,7 @@ class ToggleTerminalActiveStateSystem final : public System {
         }
     }
 
-    Query<IsLocked, Writable<IsActive>> lockable{*this};
+    Query<IsLocked, Writable<IsActive>> lockable{*this, Required};
 };
 
 // A trap that has gone off cannot be disarmed any more.

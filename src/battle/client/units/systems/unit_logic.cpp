@@ -122,7 +122,7 @@ class TrapDistanceToTargetSystem final : public System {
         }
     }
 
-    Query<With<Core::TrapId, TeamParameters>, Absent<DistanceToPlayer>> unmeasured{*this};
+    Query<With<Core::TrapId, TeamParameters>, Absent<DistanceToPlayer>> unmeasured{*this, Required};
 };
 
 } // namespace

@@ -26,6 +26,14 @@ using InActionPhase = AnyOf<ActionPrepareState, ActionCastState>;
 // Offers an interrupt of the lowest priority to every running action whose unit passes the filters.
 template <Source Flag, class... Filters>
 class InterruptRuleSystem : public System {
+    // A rule that watches changes runs in every frame, so that it does not take up later a change that it would have
+    // passed by while nothing matched.
+    void OnCreate() override {
+        if (!units.State()->WatchesChanges()) {
+            RequireAny(units);
+        }
+    }
+
     void OnUpdate() final {
         for (const Entity unit : units) {
             InterruptActionJob{.InterruptFlags = Flag}.Execute(*this, unit);
@@ -73,7 +81,7 @@ class InterruptActionByDistanceToTargetSystem final : public System {
     }
 
     Query<Entity, ActionData, ActionTarget, LocalTransform, With<InteractActionParameters>, InActionPhase> interacting{
-        *this};
+        *this, Required};
 };
 
 // Ends an interaction whose unit is hit, whatever its priority.
@@ -113,7 +121,7 @@ class InterruptActionSystem final : public System {
         }
     }
 
-    Query<With<InterruptActionRequest>> interrupted{*this};
+    Query<With<InterruptActionRequest>> interrupted{*this, Required};
 };
 
 class RemoveInterruptActionRequestSystem final : public SwitchOffSystem<InterruptActionRequest> {};

@@ -33,7 +33,7 @@ class ActionPrepareSystem final : public System {
         }
     }
 
-    Query<Entity, ActionRequest> requests{*this};
+    Query<Entity, ActionRequest> requests{*this, Required};
 };
 
 // The cast is counted from the end of the prepare phase, so the step that notices it late does not lengthen the action.
@@ -47,7 +47,7 @@ class ActionPrepareTimerSystem final : public System {
         }
     }
 
-    Query<Entity, ActionData, ActionPrepareState> preparing{*this};
+    Query<Entity, ActionData, ActionPrepareState> preparing{*this, Required};
 };
 
 // Leaves an intent to face the target, without force, so that the unit still looks that way once the cast is over.
@@ -61,7 +61,7 @@ class RotateCastActionSystem final : public System {
         }
     }
 
-    Query<ActionTarget, LocalTransform, Writable<MoveIntent>, With<ActionCastState>> casting{*this};
+    Query<ActionTarget, LocalTransform, Writable<MoveIntent>, With<ActionCastState>> casting{*this, Required};
 };
 
 class ActionCastTimerSystem final : public System {
@@ -73,7 +73,7 @@ class ActionCastTimerSystem final : public System {
         }
     }
 
-    Query<Entity, ActionCastState> casting{*this};
+    Query<Entity, ActionCastState> casting{*this, Required};
 };
 
 class RemoveActionDataSystem final : public System {
@@ -83,7 +83,7 @@ class RemoveActionDataSystem final : public System {
         }
     }
 
-    Query<With<ActionData>, Without<ActionPrepareState, ActionCastState>> finished{*this};
+    Query<With<ActionData>, Without<ActionPrepareState, ActionCastState>> finished{*this, Required};
 };
 
 } // namespace

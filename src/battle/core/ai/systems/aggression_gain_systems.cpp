@@ -60,7 +60,7 @@ class AIAggressionOnAttackSystem final : public AggressionSource {
                !IsEnabled<TargetBlocker>(source);
     }
 
-    Query<DamageRequest> hits{*this};
+    Query<DamageRequest> hits{*this, Required};
 };
 
 // A sight is worth less to a unit that already has enemies.
@@ -152,7 +152,7 @@ class AIAggressionDecaySystem final : public AggressionSource {
         return IsEnabled<AIAssistAttack>(aggression) && Get<AIAssistAttack>(aggression).DecayAggression;
     }
 
-    Query<DamageRequest> hits{*this};
+    Query<DamageRequest> hits{*this, Required};
 };
 
 // A unit without enemies takes over the one that its pack was first called against.

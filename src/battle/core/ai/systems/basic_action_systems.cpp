@@ -48,7 +48,8 @@ class AIIdleSystem final : public AIExecutor {
         }
     }
 
-    Query<AIUnitReference, With<IdleAIActionTag>, Absent<ControlBlocker>, IsSelected, IsNotStarted> starting{*this};
+    Query<AIUnitReference, With<IdleAIActionTag>, Absent<ControlBlocker>, IsSelected, IsNotStarted> starting{*this,
+                                                                                                             Required};
 };
 
 class AIIdleExecutionMonitorSystem final : public AIUpdater {
@@ -115,7 +116,7 @@ class AIInteractCountScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, AIActionExecuteCount, With<InteractAIActionTag>> actions{*this};
+    Query<Axes, AIActionExecuteCount, With<InteractAIActionTag>> actions{*this, Required};
 };
 
 class AIInteractDistanceScoreSystem final : public AIScorer {
@@ -126,7 +127,7 @@ class AIInteractDistanceScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, DistanceToTarget, InteractionDistance, With<InteractAIActionTag>> actions{*this};
+    Query<Axes, DistanceToTarget, InteractionDistance, With<InteractAIActionTag>> actions{*this, Required};
 };
 
 class AIInteractSystem final : public AIExecutor {
@@ -151,7 +152,7 @@ class AIInteractSystem final : public AIExecutor {
 
     Query<Entity, AIUnitReference, AIActionTarget, Core::InteractionId, AIActionTimeParameters,
           With<InteractAIActionTag>, IsSelected, IsNotStarted>
-        starting{*this};
+        starting{*this, Required};
 };
 
 class AIInteractExecutionMonitorSystem final : public AIUpdater {
@@ -161,7 +162,7 @@ class AIInteractExecutionMonitorSystem final : public AIUpdater {
         }
     }
 
-    Query<With<InteractAIActionTag, AIExecutingActionTag>, Without<AIDelay>> waitedOut{*this};
+    Query<With<InteractAIActionTag, AIExecutingActionTag>, Without<AIDelay>> waitedOut{*this, Required};
 };
 
 } // namespace

@@ -72,7 +72,7 @@ class CreateUnitAISystem final : public System {
         AddSkillAndCompanionBehaviours(owner, entry);
     }
 
-    Query<Entity, SpawnRequest, With<Self>> requests{*this};
+    Query<Entity, SpawnRequest, With<Self>> requests{*this, Required};
 };
 
 class CreateAllyAISystem final : public System {
@@ -93,7 +93,7 @@ class CreateAllyAISystem final : public System {
         }
     }
 
-    Query<Entity, Core::AllyId, With<Self>, Present<AIEnable>, Absent<AIModule>> allies{*this};
+    Query<Entity, Core::AllyId, With<Self>, Present<AIEnable>, Absent<AIModule>> allies{*this, Required};
 };
 
 } // namespace

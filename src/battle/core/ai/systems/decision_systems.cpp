@@ -40,7 +40,7 @@ class AIDelaySystem final : public System {
         }
     }
 
-    Query<Entity, Writable<AIDelay>> delays{*this};
+    Query<Entity, Writable<AIDelay>> delays{*this, Required};
 };
 
 class AIDistanceToTargetSystem final : public System {
@@ -153,7 +153,7 @@ class AIActionFinishSystem final : public System {
     }
 
     Query<Entity, Writable<AIActionExecuteCount>, With<AISelectedActionTag>, Without<AIExecutingActionTag>> starting{
-        *this};
+        *this, Required};
 };
 
 } // namespace

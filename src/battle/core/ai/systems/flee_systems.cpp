@@ -58,7 +58,7 @@ class AIFleeDelayScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, AIUnitReference, AIPlannerReference, FleeSettings> actions{*this};
+    Query<Axes, AIUnitReference, AIPlannerReference, FleeSettings> actions{*this, Required};
 };
 
 class AIFleeDistanceScoreSystem final : public AIScorer {
@@ -69,7 +69,7 @@ class AIFleeDistanceScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, FleeSettings, DistanceToTarget> actions{*this};
+    Query<Axes, FleeSettings, DistanceToTarget> actions{*this, Required};
 };
 
 // The point is chosen once, when the flight starts.

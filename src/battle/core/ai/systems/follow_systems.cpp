@@ -27,7 +27,7 @@ class AIFollowPlannerSystem final : public AIPlanner {
 
     Query<Entity, FollowTarget, FollowPointBufferElement, FollowSettings, AIAggressionReference,
           Writable<AIActionReference>, With<AIFollowPlannerTag>>
-        planners{*this};
+        planners{*this, Required};
     AIActionKind follow{"AIFollowAction", AISpawnUtils::FollowAIActionArchetype(), AIBehaviourPriority::Follow,
                         AIBehaviourScoreModifier::Follow};
 };
@@ -97,7 +97,7 @@ class AIFollowActionUpdateSystem final : public AIUpdater {
         }
     }
 
-    Query<FollowTarget, FollowPointBufferElement, AIActionReference> planners{*this};
+    Query<FollowTarget, FollowPointBufferElement, AIActionReference> planners{*this, Required};
 };
 
 class AIFollowAggressionScoreSystem final : public AIScorer {
@@ -111,7 +111,7 @@ class AIFollowAggressionScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, AIAggressionReference, With<FollowSettings>> actions{*this};
+    Query<Axes, AIAggressionReference, With<FollowSettings>> actions{*this, Required};
 };
 
 class AIFollowDistanceScoreSystem final : public AIScorer {
@@ -122,7 +122,7 @@ class AIFollowDistanceScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, FollowSettings, DistanceToTarget> actions{*this};
+    Query<Axes, FollowSettings, DistanceToTarget> actions{*this, Required};
 };
 
 } // namespace

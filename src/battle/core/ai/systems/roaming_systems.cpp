@@ -32,7 +32,7 @@ class AIRoamingUpdateDelaySystem final : public AIUpdater {
         }
     }
 
-    Query<Entity, Writable<AIRoamingDelay>> actions{*this};
+    Query<Entity, Writable<AIRoamingDelay>> actions{*this, Required};
 };
 
 class AIRoamingAggressionScoreSystem final : public AIScorer {
@@ -44,7 +44,7 @@ class AIRoamingAggressionScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, AIAggressionReference, With<AIRoamingDelay>> actions{*this};
+    Query<Axes, AIAggressionReference, With<AIRoamingDelay>> actions{*this, Required};
 };
 
 class AIRoamingScoreSystem final : public AIScorer {
@@ -55,7 +55,7 @@ class AIRoamingScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, RoamingSettings, AIRoamingDelay> actions{*this};
+    Query<Axes, RoamingSettings, AIRoamingDelay> actions{*this, Required};
 };
 
 class AIRoamingUpdatePointSystem final : public AIExecutor {

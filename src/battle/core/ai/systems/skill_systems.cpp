@@ -70,7 +70,7 @@ class AISkillAvailabilityScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, AIUnitReference, SkillSettings, With<SkillAIActionTag>> actions{*this};
+    Query<Axes, AIUnitReference, SkillSettings, With<SkillAIActionTag>> actions{*this, Required};
 };
 
 class AISkillAttacksDelayScoreSystem final : public AIScorer {
@@ -85,7 +85,7 @@ class AISkillAttacksDelayScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, AIUnitReference, AIPlannerReference, With<SkillAIActionTag>> actions{*this};
+    Query<Axes, AIUnitReference, AIPlannerReference, With<SkillAIActionTag>> actions{*this, Required};
 };
 
 class AISkillDistanceScoreSystem final : public AIScorer {
@@ -108,7 +108,7 @@ class AISkillDistanceScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, SkillSettings, DistanceToTarget, With<SkillAIActionTag>> actions{*this};
+    Query<Axes, SkillSettings, DistanceToTarget, With<SkillAIActionTag>> actions{*this, Required};
 };
 
 class AISkillHealthThresholdScoreSystem final : public AIScorer {
@@ -122,7 +122,7 @@ class AISkillHealthThresholdScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, AIUnitReference, SkillSettings, With<SkillAIActionTag>> actions{*this};
+    Query<Axes, AIUnitReference, SkillSettings, With<SkillAIActionTag>> actions{*this, Required};
 };
 
 // No cast is wanted while the caster has the component enabled.
@@ -135,7 +135,7 @@ class SkillVetoSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, AIUnitReference, With<SkillAIActionTag>> actions{*this};
+    Query<Axes, AIUnitReference, With<SkillAIActionTag>> actions{*this, Required};
 };
 
 class AISkillTimeDelayScoreSystem final : public AIScorer {
@@ -147,7 +147,7 @@ class AISkillTimeDelayScoreSystem final : public AIScorer {
         }
     }
 
-    Query<Axes, AIPlannerReference, With<SkillAIActionTag>> actions{*this};
+    Query<Axes, AIPlannerReference, With<SkillAIActionTag>> actions{*this, Required};
 };
 
 class AISkillSystem final : public AIExecutor {
@@ -174,7 +174,7 @@ class AISkillSystem final : public AIExecutor {
     }
 
     Query<AIUnitReference, AIActionTarget, SkillSettings, With<SkillAIActionTag>, IsSelected, IsNotStarted> starting{
-        *this};
+        *this, Required};
 };
 
 // The start of a cast moves on the count of attacks that the skill waits for.
@@ -209,7 +209,7 @@ class AISkillExecutionMonitorSystem final : public AIUpdater {
     }
 
     Query<Entity, AIUnitReference, AIPlannerReference, SkillSettings, With<SkillAIActionTag, AIExecutingActionTag>>
-        running{*this};
+        running{*this, Required};
 };
 
 class AISkillUpdateTimeDelaySystem final : public System {
@@ -221,7 +221,7 @@ class AISkillUpdateTimeDelaySystem final : public System {
         }
     }
 
-    Query<Writable<AISkillTimeDelay>> delays{*this};
+    Query<Writable<AISkillTimeDelay>> delays{*this, Required};
 };
 
 } // namespace

@@ -58,7 +58,7 @@ class AIDisableOnDeathSystem final : public System {
         }
     }
 
-    Query<With<DeadTag, AIEnable>> dead{*this};
+    Query<With<DeadTag, AIEnable>> dead{*this, Required};
 };
 
 class AIEnableSwitchSystem final : public System {
@@ -132,7 +132,7 @@ class AICleanUpActionsSystem final : public System {
         }
     }
 
-    Query<Entity, AIActionReference, Absent<AIUnitReference>> husks{*this};
+    Query<Entity, AIActionReference, Absent<AIUnitReference>> husks{*this, Required};
 };
 
 } // namespace

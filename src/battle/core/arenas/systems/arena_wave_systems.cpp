@@ -172,7 +172,7 @@ class ArenaFinishDelayedUnitSystem final : public System {
         }
     }
 
-    Query<Entity, ArenaUnitActivationDelay> appearing{*this};
+    Query<Entity, ArenaUnitActivationDelay> appearing{*this, Required};
 };
 
 // Once an arena unit has had an enemy, it is never without one while a player stands.

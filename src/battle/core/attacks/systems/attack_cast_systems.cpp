@@ -23,7 +23,7 @@ class CreateAttackCastRequestSystem final : public System {
         }
     }
 
-    Query<With<AttackActionParameters, ActionPrepareState>, Disabled<AttackCastRequest>> preparing{*this};
+    Query<With<AttackActionParameters, ActionPrepareState>, Disabled<AttackCastRequest>> preparing{*this, Required};
 };
 
 using OwnArmedUnit = With<Self, TeamParameters, PvPMode, WeaponParameters, Rules::WeaponPresetIndex>;

@@ -22,7 +22,7 @@ class AttackStartCooldownSystem final : public System {
         }
     }
 
-    Query<Entity, AttackCooldownRequest, Disabled<AttackCooldown>> units{*this};
+    Query<Entity, AttackCooldownRequest, Disabled<AttackCooldown>> units{*this, Required};
 };
 
 class AttackCooldownTimerSystem final : public System {

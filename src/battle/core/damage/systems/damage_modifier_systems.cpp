@@ -26,7 +26,7 @@ public:
     using DefaultGroup = Systems::DamageGroup;
 
 protected:
-    explicit DamageStep(const QueryFilter& only = {}) : hits(*this, only) {}
+    explicit DamageStep(const QueryFilter& only = {}) : hits(*this, Required, only) {}
 
     const Rules::DamageParameters& Constants() const {
         return Singleton<Rules::BattleConfigRegistry>().GetSingleton().DamageParameters;

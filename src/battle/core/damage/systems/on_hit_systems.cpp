@@ -56,7 +56,7 @@ class AttackExplosionCreateEffectSystem final : public System {
 
     Query<Entity, DamageRequest, DamageInfo, Core::DamageTypeId, Writable<IndividualRandomData>,
           With<AttackExplosionTag>, Disabled<DamageRequestAbortedTag>, Without<ReceivedDamageRequestTag>>
-        hits{*this};
+        hits{*this, Required};
 };
 
 // A critical hit of an elemental weapon gets that elemental's number, and starts its chain for the weapon's tier.
@@ -93,7 +93,7 @@ class ElementalCritCreateEffectsSystem final : public System {
 
     Query<Writable<DamageRequest>, DamageResultData, Core::DamageTypeId, With<ElementalCritTag>,
           Without<ReceivedDamageRequestTag, DamageRequestAbortedTag>>
-        hits{*this};
+        hits{*this, Required};
 };
 
 // Heals the attacker by an amount that does not depend on the damage, and so also for a hit that was blocked.

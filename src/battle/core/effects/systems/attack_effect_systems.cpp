@@ -114,7 +114,7 @@ class PlayerAggroSystem final : public System {
 
     Query<AggroActionData, Writable<TargetIntent>,
           Without<ActionRequest, ActionPrepareState, ActionCastState, AttackCooldown>>
-        players{*this};
+        players{*this, Required};
 };
 
 } // namespace

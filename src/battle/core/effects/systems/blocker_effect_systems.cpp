@@ -127,7 +127,7 @@ private:
     }
 
     Rules::EffectType type;
-    Query<EffectBufferElement, With<ActionPrepareState>, Without<InterruptActionRequest>> acting{*this};
+    Query<EffectBufferElement, With<ActionPrepareState>, Without<InterruptActionRequest>> acting{*this, Required};
 };
 
 } // namespace

@@ -131,7 +131,7 @@ class DashMoveSystem final : public System {
         }
     }
 
-    Query<Entity, Writable<DashActionData>, LocalTransform, Without<DeadTag>> dashing{*this};
+    Query<Entity, Writable<DashActionData>, LocalTransform, Without<DeadTag>> dashing{*this, Required};
 };
 
 // Gives the unit the speed at which it covers the aim's distance in the effect's duration.
@@ -160,7 +160,7 @@ class UntargetedDashMoveSystem final : public System {
         }
     }
 
-    Query<UntargetedDashActionData, Writable<MoveIntent>> dashing{*this};
+    Query<UntargetedDashActionData, Writable<MoveIntent>> dashing{*this, Required};
 };
 
 // The edge of the mesh ends a dash, and so do two bodies ahead. A single one is slid past.

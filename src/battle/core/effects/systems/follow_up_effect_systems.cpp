@@ -43,7 +43,8 @@ class ProjectileMoveSystem final : public System {
         }
     }
 
-    Query<EffectAim, EffectLifeTime, EffectTarget, Writable<LocalTransform>, With<ProjectileTag>> projectiles{*this};
+    Query<EffectAim, EffectLifeTime, EffectTarget, Writable<LocalTransform>, With<ProjectileTag>> projectiles{*this,
+                                                                                                              Required};
 };
 
 // Where nobody can walk there is a wall or a gap, and neither lets a projectile through.

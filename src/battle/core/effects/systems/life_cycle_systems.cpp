@@ -78,7 +78,7 @@ class EffectStackSystem final : public System {
 
     Query<Entity, Core::EffectId, EffectBatch, EffectTarget, EffectLifeTime,
           Without<EffectInBufferTag, NonTargetEffectTag>>
-        unlisted{*this};
+        unlisted{*this, Required};
 };
 
 // A source that falls loses the effects it put on itself and on the ground; those on others last while it exists.
@@ -120,7 +120,7 @@ class EffectTickBySkillCastSystem final : public System {
         }
     }
 
-    Query<Entity, EffectTarget, Disabled<EffectTickTag>, With<EffectTickBySkillCastTag>> resting{*this};
+    Query<Entity, EffectTarget, Disabled<EffectTickTag>, With<EffectTickBySkillCastTag>> resting{*this, Required};
 };
 
 // Uses up the tick that has just come due and counts time down, for effects and for chains that have begun to play.

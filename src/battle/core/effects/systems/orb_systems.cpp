@@ -28,7 +28,8 @@ class DeinitUnitEffectDropOnResurrectSystem final : public System {
         }
     }
 
-    Query<Entity, Writable<UnitEffectDropParameters>, With<ResurrectedTag, UnitEffectDropInitedTag>> resurrected{*this};
+    Query<Entity, Writable<UnitEffectDropParameters>, With<ResurrectedTag, UnitEffectDropInitedTag>> resurrected{
+        *this, Required};
 };
 
 class InitUnitEffectDropSystem final : public System {

@@ -105,7 +105,7 @@ class ResurrectRequestEffectSystem final : public System {
         }
     }
 
-    Query<ResurrectRequest, LocalTransform, IndividualRandomData, With<Self, Player>> requests{*this};
+    Query<ResurrectRequest, LocalTransform, IndividualRandomData, With<Self, Player>> requests{*this, Required};
 };
 
 } // namespace

@@ -91,7 +91,7 @@ class DispelAllEffectsSystem final : public System {
         }
     }
 
-    Query<Entity, EffectBufferElement, With<DispelAllEffectRequest>> requesting{*this};
+    Query<Entity, EffectBufferElement, With<DispelAllEffectRequest>> requesting{*this, Required};
 };
 
 } // namespace

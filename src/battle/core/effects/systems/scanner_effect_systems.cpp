@@ -41,7 +41,7 @@ class ScannerEffectInitSystem final : public System {
         }
     }
 
-    Query<Entity, EffectData, Writable<ScannerEffectTag>, Absent<Applied>> newScanners{*this};
+    Query<Entity, EffectData, Writable<ScannerEffectTag>, Absent<Applied>> newScanners{*this, Required};
 };
 
 class ScannerEffectTickSystem final : public EffectApplySystem {

@@ -59,7 +59,7 @@ class ConsumableItemCooldownSystem final : public System {
         }
     }
 
-    Query<Entity, ConsumableCooldown> cooling{*this};
+    Query<Entity, ConsumableCooldown> cooling{*this, Required};
 };
 
 void AddReplication(SystemRegistry& systems) {

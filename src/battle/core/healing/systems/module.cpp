@@ -41,7 +41,7 @@ class CriticalHealMultiplierSystem final : public System {
         }
     }
 
-    Query<HealRequest, Writable<HealResultData>, With<CritTag>> heals{*this};
+    Query<HealRequest, Writable<HealResultData>, With<CritTag>> heals{*this, Required};
 };
 
 class IncomingHealMultiplierSystem final : public System {
@@ -60,7 +60,7 @@ class IncomingHealMultiplierSystem final : public System {
 class SkillHealMultiplierSystem final : public System {
 public:
     explicit SkillHealMultiplierSystem(ParameterKey parameter, const QueryFilter& only = {})
-        : parameter(parameter), heals(*this, only) {}
+        : parameter(parameter), heals(*this, Required, only) {}
 
 private:
     void OnUpdate() override {

@@ -20,7 +20,7 @@ class CreateInteractCastRequestSystem final : public System {
         }
     }
 
-    Query<With<InteractActionParameters, ActionPrepareState>, Without<InteractCastRequest>> preparing{*this};
+    Query<With<InteractActionParameters, ActionPrepareState>, Without<InteractCastRequest>> preparing{*this, Required};
 };
 
 class RemoveInteractCastRequestSystem final : public SwitchOffSystem<InteractCastRequest, Without<ActionPrepareState>> {
@@ -80,7 +80,7 @@ class ResurrectInterruptSystem final : public System {
         }
     }
 
-    Query<Entity, InteractActionParameters, With<InterruptActionRequest>> interrupted{*this};
+    Query<Entity, InteractActionParameters, With<InterruptActionRequest>> interrupted{*this, Required};
 };
 
 } // namespace

@@ -17,7 +17,7 @@ class DestroySystem final : public System {
         }
     }
 
-    Query<With<DestroyTombstone>> doomed{*this};
+    Query<With<DestroyTombstone>> doomed{*this, Required};
 };
 
 // An object that another member created is left to that member, even if it is simulated here.

@@ -96,7 +96,7 @@ class HealthUpdateSystem final : public System {
     }
 
     Query<Entity, HealthChangeRequest, Writable<HealthParameter>, MaxHealthParameter, With<EnergyShieldParameter>>
-        units{*this};
+        units{*this, Required};
 };
 
 // Keeps the number of filled segments of the health bar in step with health.

@@ -24,7 +24,7 @@ class CompleteInitKnockdownSystem final : public System {
         }
     }
 
-    Query<With<KnockdownRequest>> fresh{*this};
+    Query<With<KnockdownRequest>> fresh{*this, Required};
 };
 
 // Time spent being raised, up to the length of a whole resurrection, does not count against the knockdown.

@@ -87,7 +87,7 @@ class ApplyResurrectRequestSystem final : public System {
         return Has<DeadTag>(unit) || Get<LifeCycleState>(unit).Value == LifeCycleType::Dead;
     }
 
-    Query<ResurrectRequest> requests{*this};
+    Query<ResurrectRequest> requests{*this, Required};
 };
 
 // Granted or not, a request is heard once.
@@ -123,7 +123,7 @@ class CompleteResurrectSystem final : public System {
         }
     }
 
-    Query<Entity, HealthParameter, With<ResurrectedTag>> raised{*this};
+    Query<Entity, HealthParameter, With<ResurrectedTag>> raised{*this, Required};
 };
 
 } // namespace

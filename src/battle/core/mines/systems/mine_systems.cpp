@@ -66,7 +66,8 @@ class CreateMineObstacleSystem final : public System {
         }
     }
 
-    Query<Entity, Core::MineId, InteractionObjectState, LocalTransform, Without<ObstacleReference>> mines{*this};
+    Query<Entity, Core::MineId, InteractionObjectState, LocalTransform, Without<ObstacleReference>> mines{*this,
+                                                                                                          Required};
 };
 
 // An emptied box is still in the way.

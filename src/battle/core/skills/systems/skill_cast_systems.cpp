@@ -98,7 +98,7 @@ class SkillCastActionSystem final : public System {
 
     Query<Entity, SkillActionParameters, ActionTarget, SkillActionAspect, With<Self, ActionCastState>,
           Disabled<SkillCastComplete>>
-        casters{*this};
+        casters{*this, Required};
 };
 
 class DisableSkillCastRequestSystem final

@@ -26,7 +26,7 @@ class StartRespawnUnitSystem final : public System {
     }
 
     Query<Entity, RespawnParameters, LifeCycleState, With<Self>, Disabled<RespawnCooldown, ResurrectRequest>> units{
-        *this};
+        *this, Required};
 };
 
 class RespawnByCooldownUnitSystem final : public System {
@@ -39,7 +39,7 @@ class RespawnByCooldownUnitSystem final : public System {
         }
     }
 
-    Query<Entity, RespawnCooldown, With<Self, RespawnParameters>, Disabled<ResurrectRequest>> waiting{*this};
+    Query<Entity, RespawnCooldown, With<Self, RespawnParameters>, Disabled<ResurrectRequest>> waiting{*this, Required};
 };
 
 class RespawnPositionSystem final : public System {

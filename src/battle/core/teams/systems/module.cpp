@@ -27,7 +27,7 @@ class PVPModeCastActionSystem final : public System {
         }
     }
 
-    Query<Entity, InteractActionParameters, With<ActionCastState, InteractCastRequest>> casting{*this};
+    Query<Entity, InteractActionParameters, With<ActionCastState, InteractCastRequest>> casting{*this, Required};
 };
 
 class DisablePVPWhenKnockdownSystem final : public System {

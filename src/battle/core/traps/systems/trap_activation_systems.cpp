@@ -71,7 +71,8 @@ class TrapInteractCastActionSystem final : public System {
         }
     }
 
-    Query<ActionTarget, With<ActionCastState, InteractCastRequest, InteractActionParameters, Self>> casts{*this};
+    Query<ActionTarget, With<ActionCastState, InteractCastRequest, InteractActionParameters, Self>> casts{*this,
+                                                                                                          Required};
 };
 
 // A late or repeated event must not arm a spent trap again.

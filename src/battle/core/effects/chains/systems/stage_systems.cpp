@@ -40,7 +40,7 @@ class EffectChainRotationSystem final : public System {
         }
     }
 
-    Query<Writable<EffectChainRotation>, With<InitializedTag>, Without<CompletingTag>> chains{*this};
+    Query<Writable<EffectChainRotation>, With<InitializedTag>, Without<CompletingTag>> chains{*this, Required};
 };
 
 // A chain that swings does so about the line to its target position.
@@ -53,7 +53,7 @@ class EffectChainUpdateDirectionSystem final : public System {
     }
 
     Query<EffectChainRotation, EffectTarget, Writable<LocalTransform>, With<InitializedTag>, Without<CompletingTag>>
-        chains{*this};
+        chains{*this, Required};
 };
 
 // Requests the OnTick and OnComplete passes. It is EffectLifeTimeSystem, later in the frame, that uses the tick up.

@@ -19,6 +19,7 @@
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.battlepass.public.pb.h"
 #include "services/contracts/meta.maze.public.pb.h"
+#include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
@@ -325,9 +326,11 @@ TEST_F(SignedInMazeRoad, AWardenWhoseSeasonEndedCollectsItsPlaceFromTheBackendAn
 
 // Not run by the suite: serves windows started by hand, whose floors are fought by the rooms' members. A player who has
 // chosen a class and a name and closed the window comes back past the tutorial, in the camp. The frames that the
-// members' worlds run on follow the wall clock.
+// members' worlds run on follow the wall clock. Nobody is banned, so that the players' cards befriend each other.
 TEST_F(SignedInMazeRoad, DISABLED_ServesFoughtFloorsForHandPlay) {
     backend.Get<Testing::BackendMaze>().FightsTheStages = true;
+    backend.Answer(meta::moderation::blocked::public_::BlockedPublicService::IsCurrentUserBlocked,
+                   meta::moderation::blocked::public_::IsCurrentUserBlockedResponse());
     auto last = std::chrono::steady_clock::now();
     Testing::ServeForHandPlay(
         backend, device / "online_settings.json",

@@ -77,9 +77,12 @@ void CustomizationRootUIComponent::PreloadLooks() const {
         return;
     }
     const State::Sex sex = currentState.PlayerState ? currentState.PlayerState->Sex : State::Sex::Male;
-    for (const CustomizationType type : {CustomizationType::Head, CustomizationType::Suit}) {
-        for (const Core::UnitCustomizationId id : unitCustomizationProvider->GetIdsByType(type)) {
-            preloader->Add(id, sex);
+    const State::Sex other = sex == State::Sex::Male ? State::Sex::Female : State::Sex::Male;
+    for (const State::Sex figure : {sex, other}) {
+        for (const CustomizationType type : {CustomizationType::Head, CustomizationType::Suit}) {
+            for (const Core::UnitCustomizationId id : unitCustomizationProvider->GetIdsByType(type)) {
+                preloader->Add(id, figure);
+            }
         }
     }
     preloader->PreloadAsync();

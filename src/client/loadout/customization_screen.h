@@ -52,8 +52,8 @@ private:
     void OnRender() override;
 
     void AskChangeCustomization();
-    // The parts of every head and suit, for the player's sex, start loading as the screen opens and as the sex
-    // changes: one tapped then reaches the figure at once instead of after its load.
+    // The parts of every head and suit start loading as the screen opens, the player's sex first and then the other
+    // one that the screen lets it change to: one tapped then reaches the figure at once instead of after its load.
     void PreloadLooks() const;
     void Animate();
     Routine ShowSlotAsync(Handle<CustomizationSlotUIComponent> slot, float slotDelay);

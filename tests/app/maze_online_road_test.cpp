@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -12,6 +14,7 @@
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/file.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -19,6 +22,7 @@
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.battlepass.public.pb.h"
 #include "services/contracts/meta.maze.public.pb.h"
+#include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
@@ -325,9 +329,36 @@ TEST_F(SignedInMazeRoad, AWardenWhoseSeasonEndedCollectsItsPlaceFromTheBackendAn
 
 // Not run by the suite: serves windows started by hand, whose floors are fought by the rooms' members. A player who has
 // chosen a class and a name and closed the window comes back past the tutorial, in the camp. The frames that the
-// members' worlds run on follow the wall clock.
+// members' worlds run on follow the wall clock. Nobody is banned, so that the players' cards befriend each other. A
+// line "climbed NAME" written to the file "orders" beside the settings gives that player the first floor climbed in
+// 95 s, so that the boards list it; the file is then removed.
 TEST_F(SignedInMazeRoad, DISABLED_ServesFoughtFloorsForHandPlay) {
     backend.Get<Testing::BackendMaze>().FightsTheStages = true;
+    backend.Answer(meta::moderation::blocked::public_::BlockedPublicService::IsCurrentUserBlocked,
+                   meta::moderation::blocked::public_::IsCurrentUserBlockedResponse());
+    Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+    const Path orders = device / "orders";
+    const auto carryOut = [&](const std::vector<Core::UserId>& made) {
+        if (!File::Exists(orders)) {
+            return;
+        }
+        std::istringstream lines(File::Read(orders));
+        File::Delete(orders);
+        std::string order;
+        std::string name;
+        while (lines >> order >> name) {
+            const auto player = std::ranges::find_if(
+                made, [&](Core::UserId user) { return meta.Get<State::PlayerState>(user)->Name == name; });
+            if (order != "climbed" || player == made.end()) {
+                std::fprintf(stdout, "cannot carry out %s %s\n", order.c_str(), name.c_str());
+                continue;
+            }
+            meta.Change(*player, {State::MazeFloorOpenedEvent{.Delta = 1},
+                                  State::MazeFloorRecordChangedEvent{.FloorIndex = 0, .Record = 95}});
+            std::fprintf(stdout, "%s %s: done\n", order.c_str(), name.c_str());
+        }
+        std::fflush(stdout);
+    };
     auto last = std::chrono::steady_clock::now();
     Testing::ServeForHandPlay(
         backend, device / "online_settings.json",
@@ -338,7 +369,8 @@ TEST_F(SignedInMazeRoad, DISABLED_ServesFoughtFloorsForHandPlay) {
             backend.Get<Testing::BackendMetaStore>().Change(player, events,
                                                             Testing::BackendMetaStore::Notice::Withheld);
         },
-        [&](const std::vector<Core::UserId>&) {
+        [&](const std::vector<Core::UserId>& made) {
+            carryOut(made);
             const auto now = std::chrono::steady_clock::now();
             SceneTest::StepFrame(std::chrono::duration<double>(now - last).count());
             last = now;

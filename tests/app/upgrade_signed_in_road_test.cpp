@@ -11,12 +11,15 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/inventory/inventory_root.h"
+#include "client/inventory/inventory_slot.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_rarity_extraction/rarity_extraction_screen.h"
 #include "client/item_rarity_upgrade/change_modifier_popup.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_screen.h"
 #include "client/item_rarity_upgrade/modifier_choice_slots.h"
 #include "client/item_reroll/reroll_modifier_screen.h"
+#include "client/loadout/customization_screen.h"
+#include "client/loadout/customization_widgets.h"
 #include "client/loadout/preset_root.h"
 #include "client/recipe_fuse/fuse_screen.h"
 #include "core/ids/id_of_name.h"
@@ -32,6 +35,8 @@
 #include "services/player_items/player_items.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
+#include "state/player/customization_state.h"
+#include "state/player/player_presentation_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
@@ -40,6 +45,7 @@
 #include "support/backend/backend_upgrades.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -434,6 +440,69 @@ TEST_F(SignedInUpgradeRoad, RandomMovesSplitsAndSortsOfAFullBagKeepEveryPieceAnd
     CloseWhatTheArrivalOpens();
     EXPECT_EQ(Held(), held) << "the restart does not find every piece";
     EXPECT_EQ(pockets(), left) << "the restart does not find the pockets as they were left";
+}
+
+// Signed in, the loadout is changed as a player changes it: the bow taken off through its tooltip, the backpack hidden
+// on the figure, and an owned head chosen on the appearance screen, stored as it is left. A start on the same device
+// finds all three as they were left, and the loadout shows them.
+TEST_F(SignedInUpgradeRoad, ALoadoutChangedIsFoundAsItWasLeftAfterARestart) {
+    ComeHome();
+    const auto head = IdOf<Core::UnitCustomizationId>("head_ember");
+    backend.Get<Testing::BackendMetaStore>().Change(user, {State::CustomizationUnlockedEvent{.CustomizationId = head}});
+    StepWithBackendUntil(
+        [&] { return Store()->Get<State::CustomizationState>()->UnlockedCustomizations.Contains(head); });
+    const auto openTheLoadout = [] {
+        Tap(In<Client::HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
+        StepFrames(30);
+    };
+    openTheLoadout();
+    Tap(In<Client::Loadout::PresetRootUIComponent>("View/Panel/Back/Group/Back"));
+    StepFrames(30);
+    openTheLoadout();
+    ASSERT_EQ(ActiveScreen(), ScreenType::Preset);
+    const auto bow = [](const State::PlayerInventoryState& inventory) {
+        return State::GetPresetSlot(inventory, State::PresetSlot::Weapon2);
+    };
+    ASSERT_FALSE(State::IsEmpty(bow(*Store()->Get<State::PlayerInventoryState>()))) << "the warden carries no bow";
+
+    Tap(In<Client::Loadout::PresetRootUIComponent>("View/Panel/Slots/Gear/Weapon2"));
+    StepFrames(5);
+    TapText("Take off");
+    StepFrames(5);
+    Tap(In<Client::Loadout::PresetRootUIComponent>("View/Panel/Side/Buttons/Backpack"));
+    StepFrames(5);
+    Tap(In<Client::Loadout::PresetRootUIComponent>("View/Panel/Side/Buttons/Appearance"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), ScreenType::Customization);
+    Tap(In<Client::Loadout::CustomizationRootUIComponent>("View")
+            .GetComponentInChildren<Client::Loadout::CustomizationSlotsContainerUIComponent>()
+            ->Slots()[0]);
+    StepFrames(5);
+    Tap(In<Client::Loadout::CustomizationRootUIComponent>("View/BackButton/Group/Back"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), ScreenType::Preset) << "leaving the appearance did not return to the loadout";
+
+    Testing::BackendMetaStore& stored = backend.Get<Testing::BackendMetaStore>();
+    StepWithBackendUntil([&] {
+        return State::IsEmpty(bow(*stored.Get<State::PlayerInventoryState>(user))) &&
+               stored.Get<State::PlayerPresentationState>(user)->IsBackpackHidden &&
+               stored.Get<State::CustomizationState>(user)->HeadId == head;
+    });
+    const State::SlotList pockets = Store()->Get<State::PlayerInventoryState>()->Pockets.Items;
+    Leave();
+
+    StartAgainInTheCamp(backend);
+    CloseWhatTheArrivalOpens();
+    EXPECT_TRUE(State::IsEmpty(bow(*Store()->Get<State::PlayerInventoryState>()))) << "the bow is worn again";
+    EXPECT_EQ(Store()->Get<State::PlayerInventoryState>()->Pockets.Items, pockets) << "the pockets are not as left";
+    EXPECT_TRUE(Store()->Get<State::PlayerPresentationState>()->IsBackpackHidden) << "the backpack shows again";
+    EXPECT_EQ(Store()->Get<State::CustomizationState>()->HeadId, head) << "the head chosen is not worn";
+    openTheLoadout();
+    ASSERT_EQ(ActiveScreen(), ScreenType::Preset);
+    const SceneObject& slot = In<Client::Loadout::PresetRootUIComponent>("View/Panel/Slots/Gear/Weapon2");
+    EXPECT_FALSE(slot.GetComponent<Client::Inventory::InventorySlotUIComponent>()->Item().has_value())
+        << "the loadout shows the bow in its slot";
+    Testing::Picture::Take("signed_in_loadout_after_restart");
 }
 
 } // namespace

@@ -37,6 +37,7 @@ void CustomizationRootUIComponent::OnDefined() {
 void CustomizationRootUIComponent::OnStateChanges() {
     const bool active = currentState.ScreenState->ActiveScreen == ScreenType::Customization;
     if (active) {
+        PreloadLooks();
         const CustomizationType selectedType = currentState.PreviewCustomizationState->SelectedType;
         {
             const auto edit = UpdateInternalState();
@@ -69,6 +70,22 @@ void CustomizationRootUIComponent::OnStateChanges() {
     previewProvider->SetPreviewTarget(active, Handle<Component>(this));
     UpdateInternalState()->IsActive = active;
     Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
+}
+
+void CustomizationRootUIComponent::PreloadLooks() const {
+    if (!preloader) {
+        return;
+    }
+    const State::Sex sex = currentState.PlayerState ? currentState.PlayerState->Sex : State::Sex::Male;
+    const State::Sex other = sex == State::Sex::Male ? State::Sex::Female : State::Sex::Male;
+    for (const State::Sex figure : {sex, other}) {
+        for (const CustomizationType type : {CustomizationType::Head, CustomizationType::Suit}) {
+            for (const Core::UnitCustomizationId id : unitCustomizationProvider->GetIdsByType(type)) {
+                preloader->Add(id, figure);
+            }
+        }
+    }
+    preloader->PreloadAsync();
 }
 
 void CustomizationRootUIComponent::OnRender() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/render/units/preload/assets_preloader.h"
 #include "client/loadout/customization_widgets.h"
 #include "model/screens/back_trace_state.h"
 #include "ui/core/root_ui_component.h"
@@ -51,6 +52,9 @@ private:
     void OnRender() override;
 
     void AskChangeCustomization();
+    // The parts of every head and suit start loading as the screen opens, the player's sex first and then the other
+    // one that the screen lets it change to: one tapped then reaches the figure at once instead of after its load.
+    void PreloadLooks() const;
     void Animate();
     Routine ShowSlotAsync(Handle<CustomizationSlotUIComponent> slot, float slotDelay);
 
@@ -61,6 +65,7 @@ private:
     Need<Battle::UnitCustomizationProvider> unitCustomizationProvider;
     Need<Battle::UnitCustomizationVisualRegistry> unitCustomizationVisualRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
+    Optional<Battle::AssetsPreloader> preloader;
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<CustomizationTypeTabsContainerUIComponent> tabsContainer;
@@ -77,8 +82,8 @@ private:
     std::vector<Routine> showRoutines;
 
     ORVANE_FIELDS(screenInput, rarityProvider, activeNotifiersProvider, previewProvider, unitCustomizationProvider,
-                  unitCustomizationVisualRegistry, localizationProvider, viewToggler, tabsContainer, groupsContainer,
-                  details, tabsOrder, previewComponent, showTimeline, delay)
+                  unitCustomizationVisualRegistry, localizationProvider, preloader, viewToggler, tabsContainer,
+                  groupsContainer, details, tabsOrder, previewComponent, showTimeline, delay)
     ORVANE_METHODS(Back)
 };
 

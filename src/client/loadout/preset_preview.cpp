@@ -46,6 +46,12 @@ void PresetPreviewRootUIComponent::UndefineProviders() {
 }
 
 void PresetPreviewRootUIComponent::OnRender() {
+    // A figure that stood shown before this change is dressed at once; one that comes on now waits for the next frame.
+    const auto isShownNow = [](const Handle<Battle::UnitGroup>& figure) {
+        return figure && figure->Owner().IsActiveInHierarchy();
+    };
+    const bool wasMaleShown = isShownNow(maleGroup);
+    const bool wasFemaleShown = isShownNow(femaleGroup);
     const ScreenType screen = currentState.ScreenState ? currentState.ScreenState->ActiveScreen : ScreenType::None;
     const bool isShown = screen == ScreenType::Preset || screen == ScreenType::Customization;
     if (root) {
@@ -73,6 +79,10 @@ void PresetPreviewRootUIComponent::OnRender() {
     const Rules::CustomizationPreset customization =
         isChoosing ? currentState.PreviewCustomizationUIState->CustomizationPreset : items.CustomizationPreset;
     dressing.Stop();
+    if (sex != State::Sex::Male ? wasFemaleShown : wasMaleShown) {
+        Dress(*group, items, customization, sex);
+        return;
+    }
     dressing = DressWhenShownAsync(group, customization, sex);
 }
 
@@ -86,7 +96,12 @@ Routine PresetPreviewRootUIComponent::DressWhenShownAsync(Handle<Battle::UnitGro
         !currentState.UnitItems->TryGetValue(currentState.PlayerInGame->Id, items)) {
         co_return;
     }
-    Common::PreviewUnitUtils::UpdatePreviewUnit(*group, items.Armor, items.WeaponPreset, items.Backpack, customization,
+    Dress(*group, items, customization, sex);
+}
+
+void PresetPreviewRootUIComponent::Dress(Battle::UnitGroup& group, const Battle::UnitItemsState& items,
+                                         const Rules::CustomizationPreset& customization, State::Sex sex) const {
+    Common::PreviewUnitUtils::UpdatePreviewUnit(group, items.Armor, items.WeaponPreset, items.Backpack, customization,
                                                 *armorSetRegistry, *armorRegistry, *weaponRegistry,
                                                 *backpackVisualRegistry, *unitCustomizationProvider, sex);
 }

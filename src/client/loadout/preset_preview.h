@@ -62,11 +62,14 @@ class PresetPreviewRootUIComponent final : public UI::RootUIComponent<PresetPrev
     // Each battle has its own stage: what this one defined in the static group goes with it.
     void OnDestroyed() override;
     void UndefineProviders();
-    // A figure is dressed in the next frame, once it stands in the scene and the battle's lookups of the unit's items
-    // have run: the stage and the turntable come on with the screen that shows them, and what a figure is sent before
-    // that is lost.
+    // A figure that comes on with the screen is dressed in the next frame, once it stands in the scene and the battle's
+    // lookups of the unit's items have run: what a figure is sent before that is lost. One already shown is dressed at
+    // once, so that a look tapped reaches it in the same frame; a change of what is worn reaches it again as the
+    // lookups follow.
     Routine DressWhenShownAsync(Handle<Battle::UnitGroup> group, Rules::CustomizationPreset customization,
                                 State::Sex sex);
+    void Dress(Battle::UnitGroup& group, const Battle::UnitItemsState& items,
+               const Rules::CustomizationPreset& customization, State::Sex sex) const;
 
     Need<Rules::ArmorSetRegistry> armorSetRegistry;
     Need<Battle::WeaponVisualRegistry> weaponRegistry;

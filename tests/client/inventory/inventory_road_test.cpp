@@ -44,6 +44,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
+#include "ui/notifications/info_tooltip_state.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -616,6 +617,53 @@ TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlay
     Testing::Player::Tap(Testing::Player::Spot(200, 200));
     StepFrames(3);
     EXPECT_FALSE(shown()) << "the last page's tap left the window open";
+}
+
+// The tooltip's Lock and Delete close it, and a slot tapped a moment later, at both widths, shows its own at once: a
+// helmet locked, then an ore deleted after the question, each followed by a tap on the other's slot.
+TEST_F(InventoryRoad, ASlotTappedAMomentAfterLockOrDeleteClosedTheTooltipShowsItsOwn) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(OpenTheBagPastItsTip());
+    const auto tooltip = [](std::string_view path) -> SceneObject& {
+        return In<Tooltips::ItemInfoTooltipNotificationRootUIComponent>(path);
+    };
+    const auto shownItem = [] {
+        const auto data = Store()->Get<UI::InfoTooltipState>()->TooltipData.As<UI::ItemInfoTooltipData>();
+        return data ? data->Item.Id : Core::ItemId();
+    };
+    const auto tapUntilShown = [&](std::string_view item) {
+        Testing::Player::Tap(Pocket(PocketOf(item)));
+        StepFrames(3);
+        EXPECT_EQ(shownItem(), Core::IdOf<Core::ItemId>(item)) << "the tap on the " << item << " showed nothing";
+        EXPECT_TRUE(tooltip("ItemTooltip").IsActiveInHierarchy());
+    };
+    for (const auto& [width, name] :
+         {std::pair{1920, "inventory_road_after_lock"}, std::pair{2400, "inventory_road_after_lock_wide"}}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        Give("iron_helm", 1);
+        Give("iron_ore", 4);
+        StepFrames(5);
+
+        tapUntilShown("iron_helm");
+        Testing::Player::Tap(tooltip("ItemTooltip/Buttons/Lock"));
+        StepFrames(2);
+        ASSERT_EQ(shownItem(), Core::ItemId()) << "the lock left the tooltip open";
+        StepSeconds(1.5);
+        tapUntilShown("iron_ore");
+        Testing::Picture::Take(name);
+
+        Testing::Player::Tap(tooltip("ItemTooltip/Buttons/SplitDelete/Delete"));
+        StepFrames(3);
+        Testing::Player::Tap(In<Dialogs::YesNoNotificationRootUIComponent>("View/Panel/Buttons/Cancel"));
+        StepFrames(2);
+        ASSERT_EQ(PocketOf("iron_ore"), -1) << "the ore was not deleted";
+        StepSeconds(1.5);
+        tapUntilShown("iron_helm");
+        Testing::Player::Tap(tooltip("ItemTooltip/Buttons/Lock"));
+        StepFrames(2);
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

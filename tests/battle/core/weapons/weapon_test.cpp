@@ -63,6 +63,19 @@ TEST_F(Weapons, ANewPresetFillsBothSlotsAndStartsOnTheFirst) {
     EXPECT_EQ(world.Get<MaxHealthParameter>(hero).Value, 1050);
 }
 
+// A second weapon's bonus counts while it is carried and goes with it, also when it leaves no weapon in hand.
+TEST_F(Weapons, ASecondWeaponTakenOffTakesItsBonusAway) {
+    Configure<Rules::ItemParametersRegistry>(R"({"2": {"Bonuses": [
+        {"ParameterType": "MAX_HEALTH", "ParameterValue": {"DefaultValue": {"BaseValue": 50}}}]}})");
+    for (const Rules::WeaponSlot& first : {Staff, Rules::WeaponSlot()}) {
+        SCOPED_TRACE(first.Id.Value);
+        Equip(world, hero, {first, Bow});
+        EXPECT_EQ(world.Get<MaxHealthParameter>(hero).Value, 1050);
+        Equip(world, hero, {first});
+        EXPECT_EQ(world.Get<MaxHealthParameter>(hero).Value, 1000) << "the bow taken off still counts";
+    }
+}
+
 TEST_F(Weapons, TheSeriesAndItsTimingsAreThoseOfTheWeaponInHand) {
     const WeaponAttackTimeParameters& times = world.Get<WeaponAttackTimeParameters>(hero);
     Equip(world, hero, {sword, Bow});

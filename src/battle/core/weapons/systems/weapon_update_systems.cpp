@@ -34,10 +34,13 @@ class WeaponParametersUpdateSystem final : public System {
     void OnUpdate() override {
         for (auto [preset, inHand, weapons, tiers] : units) {
             inHand.Write() = WeaponPresetIndex::Main;
+            // Written whatever the slots hold, so that a weapon taken off leaving none in hand is still seen by those
+            // that follow the weapons, such as the base parameters, which count both slots.
+            auto& written = weapons.Write();
             for (const WeaponPresetIndex index : Slots) {
                 const WeaponSlot& slot = SlotAt(preset, index);
                 if (const WeaponEntry* weapon = FindWeapon(*this, slot)) {
-                    weapons.Write()[index.Value] = ParametersOf(slot, *weapon);
+                    written[index.Value] = ParametersOf(slot, *weapon);
                     tiers.Write()[index.Value].Value = weapon->Tier;
                 }
             }

@@ -62,11 +62,19 @@ AssetsPreloader::AssetsPreloader(
       animationClips{TypeId<Animation::Clip>(), true},
       vfxes{TypeId<SceneObject>(), false, &AssetsPreloader::AddVfxToPool},
       materials{TypeId<Render::Material>(), true},
-      skins{TypeId<MergableSkin>(), true} {}
+      skins{TypeId<MergableSkin>(), true, &AssetsPreloader::LoadSkinVisualObject} {}
 
 void AssetsPreloader::AddVfxToPool(const Ref<Object>& blueprint) {
     if (const Ref<SceneObject> effect = blueprint.As<SceneObject>()) {
         VFXPool::Instance().AddToPoolAsync(effect);
+    }
+}
+
+// A skin is a small asset that names its model, which is what takes the time: it is loaded beside it.
+void AssetsPreloader::LoadSkinVisualObject(const Ref<Object>& skin) {
+    if (const Ref<MergableSkin> mergable = skin.As<MergableSkin>();
+        mergable && IsKeyValid(mergable->SkinVisualObject)) {
+        LoadAssetSafeWithGCAsync<SceneObject>(mergable->SkinVisualObject);
     }
 }
 

@@ -83,6 +83,7 @@ private:
     void AddPack(PreloadList& list, const VFXAssetReferencePack& pack);
     // Effect blueprints are kept and made ready in the effect pool, so that their first use makes nothing.
     static void AddVfxToPool(const Ref<Object>& blueprint);
+    static void LoadSkinVisualObject(const Ref<Object>& skin);
     bool MarkKnown(std::int64_t id);
     bool MarkKnownPart(std::int64_t id, State::Sex sex);
     void AddPacks(const std::vector<AttackAnimationVariant>& variants);

@@ -629,7 +629,7 @@ void DrinksWhileAttackIsHeld(KeepGolem& test, bool byFinger) {
         test.Walk(test.Toward(), 0.1);
     }
     test.StopWalking();
-    KeepGolem::StrikeWhenTheTutorialAsks();
+    // Held from the first press, with no tap before it for the tutorial's strike, whose step may still be showing.
     const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
         KeepGolem::CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
     ASSERT_TRUE(attack);

@@ -687,6 +687,28 @@ TEST_F(KeepGolem, ZDrinksWhileAttackIsHeldByAFingerAndSkillsAreCast) {
     DrinksWhileAttackIsHeld(*this, true);
 }
 
+// The slam that lands stuns for half a second, and a player presses Z at once: the drink is not lost to the stun.
+TEST_F(KeepGolem, ZDrinksInTheSlamsStun) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    const auto potions = [] {
+        const State::Slot z =
+            State::GetPresetSlot(*Store()->Get<State::PlayerInventoryState>(), State::PresetSlot::Pocket1);
+        return z && !State::IsEmpty(*z) ? static_cast<int>(z->Count) : 0;
+    };
+    ASSERT_GE(potions(), 1);
+    ASSERT_TRUE(TradeBlowsUntilASlam(60)) << "the golem did not slam";
+    const float before = Health(PlayerUnit());
+    StepUntil([&] { return Health(PlayerUnit()) < before - 150 || IsPlayerDead(); }, 300);
+    ASSERT_FALSE(IsPlayerDead());
+    const int held = potions();
+    const float struck = Health(PlayerUnit());
+    HitKey(Input::Key::Z);
+    StepSeconds(0.3);
+    EXPECT_EQ(potions(), held - 1) << "Z in the slam's stun drank nothing";
+    StepSeconds(0.5);
+    EXPECT_GT(Health(PlayerUnit()), struck) << "Z in the slam's stun healed nothing";
+}
+
 // The warden's charge stuns, and a stunned unit casts nothing: a charge into the golem as its slam winds up breaks the
 // slam off before it lands.
 TEST_F(KeepGolem, AChargeIntoTheWindUpBreaksTheSlamOff) {

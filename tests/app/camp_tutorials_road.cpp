@@ -26,6 +26,7 @@
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/text.h"
 #include "platform/scene/component_search.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_containers.h"
@@ -308,6 +309,12 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     SceneObject& price = Road::In<Root>("View/Content/Details/Upgrade/Content");
     EXPECT_TRUE(price.FindChild("Free")->IsActiveInHierarchy()) << "the free raise's price is not struck out";
     EXPECT_FALSE(price.FindChild("Cost")->IsActiveInHierarchy()) << "the free raise shows a price to pay";
+    // A struck "4" alone read as the price, while the tip says that Brann asks nothing.
+    const std::vector<Handle<Canvas::Text>> freeTexts =
+        price.FindChild("Free")->GetComponentsInChildren<Canvas::Text>();
+    EXPECT_TRUE(std::ranges::any_of(freeTexts, [](const Handle<Canvas::Text>& text) {
+        return text->GetText() == "Free";
+    })) << "the free raise does not say so";
     const std::uint32_t ingots = Road::Carried("iron_ingot");
     Road::LookAtTheTipAtBothSizes(pictures + "_level_raise");
     TapTheFramed(Road::In<Root>("View/Content/Details/Upgrade"));

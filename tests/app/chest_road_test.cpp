@@ -815,9 +815,16 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
 
     // Over the foot of the box, a reel for each reward spins from the card that the crypt's panel promised and stops
     // on what came, one after another.
+    // They come with the box, which waits for the icons of what it holds: never before it, over what lies behind.
     const auto results = Scenes::FindComponent<Client::LocationResults::LocationResultsRootUIComponent>();
     ASSERT_TRUE(results);
-    EXPECT_TRUE(results->Owner().FindChild("View")->IsActiveInHierarchy()) << "no results over the chest's box";
+    const auto shown = [](const SceneObject& screen) { return screen.FindChild("View")->IsActiveInHierarchy(); };
+    for (int frame = 0; frame < 120 && !shown(BoxScreen()->Owner()); ++frame) {
+        EXPECT_FALSE(shown(results->Owner())) << "the results show before their box";
+        StepFrame();
+    }
+    ASSERT_TRUE(shown(BoxScreen()->Owner())) << "the chest's box does not show";
+    EXPECT_TRUE(shown(results->Owner())) << "no results over the chest's box";
     ExpectTheReelsToSpinInsideTheirSlots(*results, picture("results_spinning"));
     Render::Screen::SetSize(1920, 1080);
     StepSeconds(3);

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
@@ -24,6 +25,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 #include "ui/layout/see_through_over_target.h"
 
 // A new player arrives in the keep: the load is covered, and once it has ended the HUD names the location for its
@@ -246,6 +248,36 @@ TEST_F(KeepTarget, TheQuestsCardSeesThroughOverTheTrackedQuestsTargetOnTheWayToI
         << "the player aims at something";
     EXPECT_LT(seeThrough->Alpha(), 0.5f) << "the card hides the target that the quest sends the player to";
     LookAtBothSizes("keep_quest_target_under_the_card");
+}
+
+// The lever that opens the crypt is no target of the tutorial's quests, which ask for the keep's foes, and yet the way
+// to them and to the golem beyond goes through it: while it can still be pulled, the card turns see-through over it
+// on the way there too, at either width.
+TEST_F(KeepTarget, TheQuestsCardSeesThroughOverTheLeverOnTheWayToIt) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheKeepAs("Preview1"));
+    constexpr Vector3 Lever{-4, 0, -7};
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepUntil([] { return bool(QuestCard()); }, 600);
+        const Handle<SceneObject> card = QuestCard();
+        ASSERT_TRUE(card) << "the tutorial quest's card is not shown";
+        const Handle<UI::SeeThroughOverTarget> seeThrough = card->GetComponent<UI::SeeThroughOverTarget>();
+        ASSERT_TRUE(seeThrough);
+        const Rect cardBox = Canvas::ShownBoxOnScreen(std::array{card});
+        const Vector2 wanted{cardBox.Min().x + 40, cardBox.Center().y};
+        float east = 10;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            PlacePlayer(Lever + Vector3{east, 0, 0});
+            const Vector2 seen = OnScreen(Lever);
+            const Vector2 player = OnScreen(PlayerPosition());
+            const float perMetre = (player.x - seen.x) / east;
+            east += (seen.x - wanted.x) / perMetre;
+        }
+        ASSERT_TRUE(cardBox.Contains(OnScreen(Lever))) << "the lever was not brought under the card at " << width;
+        ASSERT_GT(east, 4.0f) << "the player stands at the lever";
+        EXPECT_LT(seeThrough->Alpha(), 0.5f) << "the card hides the lever at " << width;
+        Testing::Picture::Take(fmt::format("keep_lever_under_the_card_{0}", width));
+    }
 }
 
 // The player's status panel, its class button and experience bar, the target's panel, the round buttons at the top

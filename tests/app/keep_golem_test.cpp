@@ -29,6 +29,7 @@
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/quests/quest_targets.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle/player_input_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
@@ -607,6 +608,105 @@ TEST_F(KeepGolem, ASlamSeenLateIsStillWalkedOutOf) {
     }
     EXPECT_EQ(slams, 3) << "the golem slammed fewer times than the test waits for";
     EXPECT_EQ(landed, 0);
+}
+
+// A mystic in the thick of the fight stands at the golem's side, holds attack, by its key or with a finger on the
+// button, taps the skills and presses Z when low: each press of Z that the shared cooldown lets through drinks,
+// whatever the hands are doing, and the potion goes down with it.
+void DrinksWhileAttackIsHeld(KeepGolem& test, bool byFinger) {
+    test.MeetTheGolemAs(Mystic.Preview, 1.0f);
+    Rules::RouteToInventoryOrStorage(*test.Find<Rules::IPlayerItems>(),
+                                     {State::Item{.Id = Core::IdOf<Core::ItemId>("health_potion"), .Count = 3}}, 0, "",
+                                     "");
+    KeepGolem::StepFrames(2);
+    const auto potions = [&test] {
+        const State::Slot z =
+            State::GetPresetSlot(*test.Store()->Get<State::PlayerInventoryState>(), State::PresetSlot::Pocket1);
+        return z && !State::IsEmpty(*z) ? static_cast<int>(z->Count) : 0;
+    };
+    ASSERT_EQ(potions(), 4) << "the keep's heals are not under Z";
+    while (test.DistanceToGolem() > 2.2f) {
+        test.Walk(test.Toward(), 0.1);
+    }
+    test.StopWalking();
+    // Held from the first press, with no tap before it for the tutorial's strike, whose step may still be showing.
+    const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+        KeepGolem::CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+    ASSERT_TRUE(attack);
+    constexpr int AttackFinger = 2;
+    if (byFinger) {
+        Testing::Player::Press(*attack, AttackFinger);
+    } else {
+        Input::Feed::PressKey(Input::Key::Space);
+    }
+    int presses = 0;
+    int drunk = 0;
+    int casting = 0;
+    const double begun = KeepGolem::Now();
+    while (!KeepGolem::IsPlayerDead() && test.Stands(test.golem) && potions() > 0 && KeepGolem::Now() - begun < 120) {
+        KeepGolem::HitKey(Input::Key::Digit1);
+        KeepGolem::HitKey(Input::Key::Digit2);
+        const float health = KeepGolem::Health(KeepGolem::PlayerUnit());
+        if (health >= 0.5f * KeepGolem::MaxHealth(KeepGolem::PlayerUnit())) {
+            KeepGolem::StepSeconds(0.1);
+            continue;
+        }
+        const int before = potions();
+        EXPECT_TRUE(test.Store()->Get<Model::BattlePlayerInputState>()->IsAttackPressed) << "attack is not held";
+        const bool isCasting = KeepGolem::World().IsEnabled<Battle::ActionData>(KeepGolem::PlayerUnit());
+        KeepGolem::HitKey(Input::Key::Z);
+        ++presses;
+        casting += isCasting ? 1 : 0;
+        KeepGolem::StepSeconds(0.3);
+        if (potions() != before - 1) {
+            ADD_FAILURE() << fmt::format("press {0} of Z at {1:.0f} health left Z at {2}", presses, health, potions());
+            continue;
+        }
+        ++drunk;
+        EXPECT_GT(KeepGolem::Health(KeepGolem::PlayerUnit()), health) << "a potion went down and healed nothing";
+        // Past the shared cooldown of this drink, the next press must drink too.
+        KeepGolem::StepSeconds(1.0);
+    }
+    if (byFinger) {
+        Testing::Player::Release(AttackFinger);
+    } else {
+        Input::Feed::ReleaseKey(Input::Key::Space);
+    }
+    std::cout << fmt::format(
+        "after {0:.1f} s: {1} presses of Z, {2} in an action of the player's, {3} drunk, {4} left; the player at {5:.0f}\n",
+        KeepGolem::Now() - begun, presses, casting, drunk, potions(), KeepGolem::Health(KeepGolem::PlayerUnit()));
+    EXPECT_GE(drunk, 3) << "the fight never brought the player low enough to drink often";
+    EXPECT_GE(casting, 1) << "no press of Z came while the player's blow or skill ran";
+}
+
+TEST_F(KeepGolem, ZDrinksWhileAttackIsHeldByItsKeyAndSkillsAreCast) {
+    DrinksWhileAttackIsHeld(*this, false);
+}
+
+TEST_F(KeepGolem, ZDrinksWhileAttackIsHeldByAFingerAndSkillsAreCast) {
+    DrinksWhileAttackIsHeld(*this, true);
+}
+
+// The slam that lands stuns for half a second, and a player presses Z at once: the drink is not lost to the stun.
+TEST_F(KeepGolem, ZDrinksInTheSlamsStun) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    const auto potions = [] {
+        const State::Slot z =
+            State::GetPresetSlot(*Store()->Get<State::PlayerInventoryState>(), State::PresetSlot::Pocket1);
+        return z && !State::IsEmpty(*z) ? static_cast<int>(z->Count) : 0;
+    };
+    ASSERT_GE(potions(), 1);
+    ASSERT_TRUE(TradeBlowsUntilASlam(60)) << "the golem did not slam";
+    const float before = Health(PlayerUnit());
+    StepUntil([&] { return Health(PlayerUnit()) < before - 150 || IsPlayerDead(); }, 300);
+    ASSERT_FALSE(IsPlayerDead());
+    const int held = potions();
+    const float struck = Health(PlayerUnit());
+    HitKey(Input::Key::Z);
+    StepSeconds(0.3);
+    EXPECT_EQ(potions(), held - 1) << "Z in the slam's stun drank nothing";
+    StepSeconds(0.5);
+    EXPECT_GT(Health(PlayerUnit()), struck) << "Z in the slam's stun healed nothing";
 }
 
 // The warden's charge stuns, and a stunned unit casts nothing: a charge into the golem as its slam winds up breaks the

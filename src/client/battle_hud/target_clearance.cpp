@@ -49,11 +49,14 @@ void TargetClearance::OnFrame() {
     for (const auto& marker : interactTargetMarkers) {
         add(marker->Group());
     }
-    // The tracked quest's targets while the player is still on the way to them, out of reach.
+    // The tracked quest's targets while the player is still on the way to them, out of reach, and the levers that
+    // the way to them may go through.
     if (questTargets) {
-        for (const Handle<Model::IQuestTarget>& target : questTargets->ValidQuestTargets()) {
-            if (target && target->IsTargetExists()) {
-                addAt(target->Position());
+        for (const auto* targets : {&questTargets->ValidQuestTargets(), &questTargets->UsableTerminals()}) {
+            for (const Handle<Model::IQuestTarget>& target : *targets) {
+                if (target && target->IsTargetExists()) {
+                    addAt(target->Position());
+                }
             }
         }
     }

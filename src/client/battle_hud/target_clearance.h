@@ -11,8 +11,8 @@ class InteractTargetMarker;
 namespace Orvane::Client::HUD {
 
 // Tells the see-through panels where the local player's targets stand on the screen: the unit that its attacks go
-// to, the thing that it would use and what the tracked quest sends it to, each by the ring round its feet and the
-// body above it.
+// to, the thing that it would use, what the tracked quest sends it to and the levers still to be pulled, each by the
+// ring round its feet and the body above it.
 class TargetClearance final : public ObjectComponent {
     void OnFrame() override;
 

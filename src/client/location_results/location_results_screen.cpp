@@ -32,10 +32,28 @@ void LocationResultsRootUIComponent::OnStateChanges() {
     if (active == internalState.IsActive) {
         return;
     }
-    UpdateInternalState()->IsActive = active;
-    if (active) {
-        Show(ReadLines());
+    {
+        const auto edit = UpdateInternalState();
+        edit->IsActive = active;
+        edit->IsShown = false;
     }
+    if (active) {
+        ShowOverTheBox();
+    }
+}
+
+void LocationResultsRootUIComponent::OnFrame() {
+    if (internalState.IsActive && !internalState.IsShown) {
+        ShowOverTheBox();
+    }
+}
+
+void LocationResultsRootUIComponent::ShowOverTheBox() {
+    if (over && !over->IsVisible()) {
+        return;
+    }
+    UpdateInternalState()->IsShown = true;
+    Show(ReadLines());
 }
 
 std::vector<LocationResultLine> LocationResultsRootUIComponent::ReadLines() const {

@@ -40,17 +40,23 @@ struct LocationResultsCurrentState {
 
 struct LocationResultsInternalState {
     bool IsActive = false;
+    // Over the box, once that shows.
+    bool IsShown = false;
 };
 
 // The results of a location, over the box of its final chest: one reel for each reward, spinning from the card of
 // what the location's panel promised and stopping on the item received. It shows each time the chest's box opens,
-// with what the chest still holds.
+// with what the chest still holds, and not before the box itself shows: the box waits for its icons, and the reels
+// alone stood over what lay behind it meanwhile.
 class LocationResultsRootUIComponent final
     : public UI::RootUIComponent<LocationResultsCurrentState, LocationResultsInternalState> {
 private:
     void OnStateChanges() override;
-    void OnRender() override { viewToggler->SetVisible(internalState.IsActive); }
+    void OnRender() override { viewToggler->SetVisible(internalState.IsShown); }
+    void OnFrame() override;
     bool IsOnTheChest() const;
+    // Once the box shows, or at once without one.
+    void ShowOverTheBox();
     std::vector<LocationResultLine> ReadLines() const;
     void Show(const std::vector<LocationResultLine>& shown);
 
@@ -65,6 +71,8 @@ private:
     Optional<Battle::SelfFinalContainer> selfFinalContainer;
 
     Handle<UI::ViewToggler> viewToggler;
+    // The view of the chest's box, which the results lie over.
+    Handle<UI::ViewToggler> over;
     // As many lines as the most rewards shown; those beyond the rewards are hidden.
     std::vector<Handle<LocationResultScrollLineUIComponent>> lines;
     // Spins the reels of the lines.
@@ -72,7 +80,7 @@ private:
 
     ORVANE_FIELDS(locationDataProvider, locationStateProvider, locationRegistry, locationVisualRegistry,
                   generatorGroupRegistry, generatorConfigRegistry, hiddenRewardVisualRegistry, itemPreviewRegistries,
-                  selfFinalContainer, viewToggler, lines, spin)
+                  selfFinalContainer, viewToggler, over, lines, spin)
 };
 
 } // namespace Orvane::Client::LocationResults

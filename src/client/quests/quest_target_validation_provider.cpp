@@ -10,8 +10,10 @@
 #include "model/locations/current_location_data.h"
 #include "model/locations/current_location_id.h"
 #include "platform/base/clock.h"
+#include "platform/base/types/type_of.h"
 #include "platform/ecs/local_transform.h"
 #include "rules/quests/quest_validation_utils.h"
+#include "rules/quests/world_quest_parameters.h"
 
 namespace Orvane::Client::Quests {
 
@@ -80,6 +82,8 @@ void QuestTargetValidationProvider::OnLateFrame() {
 }
 
 void QuestTargetValidationProvider::RefreshTargets() {
+    const std::vector<Ref<Model::IQuestTarget>> targets = questTargets.ToList();
+    RefreshUsableTerminals(targets);
     if (!isLocationValid || !activeQuestConfig) {
         if (!validQuestTargets.empty()) {
             ResetAllCurrentTargets();
@@ -88,7 +92,7 @@ void QuestTargetValidationProvider::RefreshTargets() {
         return;
     }
     std::erase_if(validQuestTargets, [](const Handle<Model::IQuestTarget>& target) { return !target; });
-    for (const Ref<Model::IQuestTarget>& target : questTargets.ToList()) {
+    for (const Ref<Model::IQuestTarget>& target : targets) {
         if (ValidateQuestTarget(target, *activeQuestConfig)) {
             validQuestTargets.push_back(target);
         }
@@ -101,6 +105,18 @@ void QuestTargetValidationProvider::RefreshTargets() {
         }
     }
     Send(Model::QuestTargetsRefreshed::Instance());
+}
+
+// A terminal that a quest for any terminal would take: one whose stage is not yet Disabled.
+void QuestTargetValidationProvider::RefreshUsableTerminals(const std::vector<Ref<Model::IQuestTarget>>& targets) {
+    static const AnyOf<Rules::IQuestParameters> anyTerminal = Rules::InteractTerminalQuestParameters{};
+    usableTerminals.clear();
+    for (const Ref<Model::IQuestTarget>& target : targets) {
+        if (target && target->IsTargetExists() && target->QuestType() == Rules::QuestType::InteractTerminal &&
+            target->IsSuitableFor(anyTerminal)) {
+            usableTerminals.emplace_back(target);
+        }
+    }
 }
 
 bool QuestTargetValidationProvider::ValidateQuestTarget(const Ref<Model::IQuestTarget>& target,

@@ -35,6 +35,9 @@ public:
     Handle<Model::IQuestTarget> ClosestQuestTarget() const { return closestQuestTarget; }
     // What icons mark: every valid target, or only the closest when the quest asks so.
     std::vector<Handle<Model::IQuestTarget>> TargetsToMark() const;
+    // The terminals of the location that can still be used, whatever the tracked quest: a locked room's lever, which
+    // the way to a quest's targets may go through though no quest asks for it.
+    const std::vector<Handle<Model::IQuestTarget>>& UsableTerminals() const { return usableTerminals; }
 
     // Seconds of frame time between two looks at the targets.
     static constexpr float RefreshInterval = 0.34f;
@@ -49,6 +52,7 @@ private:
     bool TryActivateQuest(Core::QuestId questId);
     bool ValidateLocation() const;
     void RefreshTargets();
+    void RefreshUsableTerminals(const std::vector<Ref<Model::IQuestTarget>>& targets);
     bool ValidateQuestTarget(const Ref<Model::IQuestTarget>& target, const Rules::QuestEntry& entry);
     Handle<Model::IQuestTarget> GetClosestTargetOrDefault() const;
     void ResetAllCurrentTargets();
@@ -70,6 +74,7 @@ private:
     float timer = 0;
     std::vector<Handle<Model::IQuestTarget>> validQuestTargets;
     Handle<Model::IQuestTarget> closestQuestTarget;
+    std::vector<Handle<Model::IQuestTarget>> usableTerminals;
 
     ORVANE_FIELDS(world, currentLocationId, locationDataProvider, questTrackingRuntimeState,
                   locationProgressQuestProvider, questRegistry, questTrackingConfigRegistry, questTargets, player)

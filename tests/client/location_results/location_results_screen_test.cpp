@@ -52,8 +52,11 @@ TEST(ResultLines, OneForEachRewardUpToTheMostWithThePromisedCardsInTurn) {
 }
 
 // The results over the crypt's final chest, on the sample game's registries and blueprint.
+constexpr std::string_view Alone =
+    R"(<UICanvas name="Screens" order="10"><Use from="ui/location_results/location_results"/></UICanvas>)";
+
 struct LocationResultsScreen : Testing::UITest {
-    LocationResultsScreen() {
+    explicit LocationResultsScreen(std::string_view screens = Alone) {
         Render::Screen::SetSize(1920, 1080);
         Testing::DefineBuiltContent(*group);
         store->Dispatch(InitializeState::Of<Model::ScreenState>(),
@@ -72,7 +75,7 @@ struct LocationResultsScreen : Testing::UITest {
         chest->Define(MakeRef<Battle::FinalContainer>(Core::IdOf<Core::FinalContainerGradeId>("iron_chest"), Owner,
                                                       Ecs::Entity(), 0));
         chest->Owner().AddComponent<Battle::SelfFinalContainer>();
-        Show(R"(<UICanvas name="Screens" order="10"><Use from="ui/location_results/location_results"/></UICanvas>)");
+        Show(screens);
         StepFrame();
     }
 
@@ -168,6 +171,40 @@ TEST_F(LocationResultsScreen, OtherBoxesAndScreensShowNone) {
     store->Dispatch(Model::InteractableObjectSelectionChangedEvent{.InteractableObjectId = Chest});
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::FinalContainerOpen});
     StepFrames(2);
+    EXPECT_FALSE(IsShown("View"));
+}
+
+// The box of the chest waits for its icons before it shows; meanwhile the reels stood alone over what lay behind it.
+// They wait for the box, and begin to spin as it shows.
+struct LocationResultsOverABox : LocationResultsScreen {
+    LocationResultsOverABox()
+        : LocationResultsScreen(R"(<UICanvas name="Screens" order="10">
+             <VisualObjectToggler name="BoxView" active="false"/>
+             <Use from="ui/location_results/location_results" LocationResultsRootUIComponent.over="BoxView"/>
+           </UICanvas>)") {}
+};
+
+TEST_F(LocationResultsOverABox, TheReelsWaitForTheBoxToShow) {
+    const State::Item iron = Testing::ItemOf("iron_ingot", 6);
+    Hold(Chest, {iron});
+    OpenTheBoxOf(Chest);
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("View")) << "the reels show before their box";
+    Named("BoxView").SetActive(true);
+    StepFrames(2);
+    ASSERT_TRUE(IsShown("View")) << "the reels do not follow their box";
+    const auto lines = ShownLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(ReelOf(*lines[0]).CurrentScrollState(), UI::SlotMachineScrollState::End)
+        << "the reel spun while its box was hidden";
+    StepSeconds(3);
+    EXPECT_EQ(ReelOf(*lines[0]).CurrentScrollState(), UI::SlotMachineScrollState::End);
+
+    // Closed and opened again, they wait again.
+    Named("BoxView").SetActive(false);
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepFrames(2);
+    OpenTheBoxOf(Chest);
     EXPECT_FALSE(IsShown("View"));
 }
 

@@ -5,6 +5,7 @@
 #include "model/dialogs/yes_no_notification.h"
 #include "model/popups/popup_state.h"
 #include "platform/base/log.h"
+#include "platform/base/math/scalar.h"
 #include "platform/base/text/format.h"
 #include "platform/canvas/text/rich_text.h"
 
@@ -132,9 +133,10 @@ void CustomPartyNotificationsController::LeaveParty() {
     Send(Model::TryLeaveCustomParty{.IsImmediately = true});
 }
 
+// The seconds are the backend's: a value that is no number, or out of range, must not reach a plain cast.
 void CustomPartyNotificationsController::ShowPendingMatchNotification(
     const Model::CustomPartyMatchIsPendingResponse& pending) {
-    ShowPopup(FormatText(Text(config.MatchIsPending), static_cast<int>(pending.SecondsLeft)));
+    ShowPopup(FormatText(Text(config.MatchIsPending), TruncateToInt(pending.SecondsLeft)));
 }
 
 void CustomPartyNotificationsController::ShowPopup(std::string text) {

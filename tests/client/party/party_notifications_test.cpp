@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "client/party/custom_party_members_state.h"
@@ -113,6 +115,20 @@ TEST_F(PartyNotifications, ARequestOnItsWayShowsItsWholeSecondsLeft) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Message, "The party is already on its way: 5 s left");
     EXPECT_EQ(shown[0].Position, Model::MessagePopupPosition::Bot);
+}
+
+// The backend's seconds are cut toward zero; what is no number shows 0, and what is out of range the largest.
+TEST_F(PartyNotifications, ARequestOnItsWayShowsAnyAnswerOfTheBackendAsWholeSeconds) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {2.99, "2"}, {std::nan(""), "0"}, {1e12, "2147483647"}, {-1e12, "-2147483648"}};
+    for (const auto& [seconds, text] : cases) {
+        group->Send(Model::CustomPartyMatchIsPendingResponse{.SecondsLeft = seconds});
+    }
+    const auto& shown = store->Get<Model::PopupState>()->MessagesQueue;
+    ASSERT_EQ(shown.size(), cases.size());
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_EQ(shown[index].Message, "The party is already on its way: " + cases[index].second + " s left");
+    }
 }
 
 } // namespace

@@ -1163,7 +1163,7 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
     ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
     ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
     const auto& spawned = Store()->Get<Model::SpawnedNpcsState>()->Npcs;
-    ASSERT_EQ(spawned.Count(), 2) << "the market's smith and stallkeeper, once each";
+    ASSERT_EQ(spawned.Count(), 3) << "the market's smith, stallkeeper and elder, once each";
     Testing::Picture::Take("npc_road_market_folk");
 
     OpenShop("market_trader", "Trade", Rules::ScreenType::NpcResourceExchanger);
@@ -1192,6 +1192,21 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
     EXPECT_LT(Gold(), beforeRepair);
     TakeBothPictures("npc_shops_market_smithy");
     Leave();
+
+    // Maud keeps no shop: before her hall she says her locked line, the welcome to the town, page by page.
+    StandBefore(spawned.At(Core::IdOf<Core::NpcId>("market_elder")));
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepSeconds(8);
+    EXPECT_TRUE(FindText("Maud the Elder"));
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("Welcome to Greywatch, traveller.")) << "the elder does not welcome";
+    TakeBothPictures("npc_road_market_elder");
+    for (int page = 0; page < 10 && ActiveScreen() == Rules::ScreenType::NpcDialogue; ++page) {
+        StepSeconds(1.5);
+        Pages()->OnNextClick();
+        StepSeconds(8);
+    }
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the elder's welcome does not end";
 }
 
 } // namespace

@@ -4462,7 +4462,7 @@ TEST_F(SignedInMapRoad, AStartIntoTheMarketWhoseRoomAnswersLateBuildsAllThatFoll
     WaitForTheLocation();
     ArriveInTheLocation();
     EXPECT_TRUE(Find<Client::Npc::ShowNpcDialogueController>()) << "the characters' talk was never built";
-    EXPECT_EQ(Store()->Get<Model::SpawnedNpcsState>()->Npcs.Count(), 2) << "the market's smith and stallkeeper";
+    EXPECT_EQ(Store()->Get<Model::SpawnedNpcsState>()->Npcs.Count(), 3) << "the market's smith, stallkeeper and elder";
 }
 
 } // namespace

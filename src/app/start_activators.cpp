@@ -5,7 +5,9 @@
 #include "core/store/store.h"
 #include "model/crafting/free_craft_state.h"
 #include "model/flow/scene_loading.h"
+#include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
 #include "model/tutorial/active_tutorial_interaction_areas_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
@@ -37,7 +39,9 @@ Task<> TimeProviderActivator::ActivateAsync(DependencyTree& tree, CancellationTo
 
 void UIStatesActivator::Activate() {
     store->Dispatch(InitializeState(MakeRef<Model::UIStateQueueState>()));
+    store->Dispatch(InitializeState(MakeRef<Model::ScreenState>()));
     store->Dispatch(InitializeState(MakeRef<Model::NotificationState>()));
+    store->Dispatch(InitializeState(MakeRef<Model::BackTraceState>()));
 }
 
 Task<> SceneLoaderActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {

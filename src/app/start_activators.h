@@ -26,7 +26,9 @@ private:
     Ref<IStore> store;
 };
 
-// The screen queue and the open window start empty on every start.
+// The screen queue, the open screen and window and the back trace start empty on every start, before any scene: the
+// static group's controllers that follow the open screen are built from them, and a first scene's screens may load
+// only after that group has finished building.
 class UIStatesActivator final : public IUpdateDependencyActivator {
 public:
     explicit UIStatesActivator(Ref<IStore> store) : store(std::move(store)) {}

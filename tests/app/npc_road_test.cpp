@@ -11,6 +11,7 @@
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/common/tabs.h"
 #include "client/development/development_console.h"
@@ -655,6 +656,47 @@ TEST_F(CampRoad, SkipShowsTheLastLineWithTheAnswers) {
     Render::Screen::SetSize(1920, 1080);
 }
 
+// The player walks up to a character from the front of the view, so the character stands behind the player's unit:
+// while they talk, the bar and name over the player are put away, and no widget over a unit lies on the speaker's face,
+// at either shape of the screen. The bar is back once the talk is over.
+TEST_F(CampRoad, TheBarOverThePlayerLeavesTheSpeakersFaceInView) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    const Model::NpcPlacementState trader =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_trader"));
+    StandBefore(trader);
+    const SceneObject& ownBar = *OwnWidget()->FindChild("Canvas/Status");
+    ASSERT_TRUE(ownBar.IsActiveInHierarchy()) << "the player's bar is not shown before the talk";
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    for (const auto& [width, picture] :
+         {std::pair{1920, "npc_road_talk_face"}, std::pair{2400, "npc_road_talk_face_wide"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        EXPECT_FALSE(ownBar.IsActiveInHierarchy()) << "the player's bar stands over the talk at " << width;
+        // The player's own line, which stays, is still kept clear of the folk's plates and bubbles.
+        const std::vector<Ref<SceneObject>> ownLine{&*OwnWidget()->FindChild("Canvas/Message/Bubble/View")};
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const std::vector<Ref<SceneObject>> labels{&*npc->Owner().FindChild("Ui/Canvas/Plate/View"),
+                                                       &*npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")};
+            EXPECT_THAT(Testing::Player::FindCoverings(labels, ownLine), testing::IsEmpty()) << width << "x1080";
+        }
+        const Vector2 face = Vector2(Render::Camera::Main()->WorldToScreen(trader.Position + Vector3(0, 1.6f, 0)));
+        for (const Rect& widget : Battle::ShownUnitWidgetBoxes(World())) {
+            EXPECT_FALSE(widget.Contains(face)) << "a unit's widget lies on the speaker's face at " << width;
+        }
+        Testing::Picture::Take(picture);
+    }
+    Render::Screen::SetSize(1920, 1080);
+    for (int tap = 0; tap < 4 && ActiveScreen() == Rules::ScreenType::NpcDialogue; ++tap) {
+        StepSeconds(1.5);
+        Pages()->OnSkipButtonClick();
+        StepFrames(3);
+    }
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    StepFrames(3);
+    EXPECT_TRUE(ownBar.IsActiveInHierarchy()) << "the player's bar does not come back after the talk";
+}
+
 // The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common
 // screen and on a wide one.
 TEST_F(CampRoad, TheSideMenuStandsWholeOnTheScreen) {
@@ -1121,7 +1163,7 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
     ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
     ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
     const auto& spawned = Store()->Get<Model::SpawnedNpcsState>()->Npcs;
-    ASSERT_EQ(spawned.Count(), 2) << "the market's smith and stallkeeper, once each";
+    ASSERT_EQ(spawned.Count(), 3) << "the market's smith, stallkeeper and elder, once each";
     Testing::Picture::Take("npc_road_market_folk");
 
     OpenShop("market_trader", "Trade", Rules::ScreenType::NpcResourceExchanger);
@@ -1150,6 +1192,21 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
     EXPECT_LT(Gold(), beforeRepair);
     TakeBothPictures("npc_shops_market_smithy");
     Leave();
+
+    // Maud keeps no shop: before her hall she says her locked line, the welcome to the town, page by page.
+    StandBefore(spawned.At(Core::IdOf<Core::NpcId>("market_elder")));
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepSeconds(8);
+    EXPECT_TRUE(FindText("Maud the Elder"));
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("Welcome to Greywatch, traveller.")) << "the elder does not welcome";
+    TakeBothPictures("npc_road_market_elder");
+    for (int page = 0; page < 10 && ActiveScreen() == Rules::ScreenType::NpcDialogue; ++page) {
+        StepSeconds(1.5);
+        Pages()->OnNextClick();
+        StepSeconds(8);
+    }
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the elder's welcome does not end";
 }
 
 } // namespace

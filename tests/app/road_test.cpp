@@ -78,6 +78,7 @@
 #include "client/match_flow/location_change_elements.h"
 #include "client/match_flow/location_exit_notification.h"
 #include "client/minimap/minimap_icon_references.h"
+#include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
 #include "client/npc/npc_visuals.h"
 #include "client/npc_dialogue/dialogue_screen.h"
@@ -143,6 +144,7 @@
 #include "rules/stats/player_stats_utils.h"
 #include "rules/stats/stat_level_up_registry.h"
 #include "rules/stats/stat_registry.h"
+#include "services/contracts/matches.hubrooms.pb.h"
 #include "services/player_items/player_items.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
@@ -4438,6 +4440,29 @@ TEST(RoadRecords, WhatNoRoadReachesIsListedWithItsReason) {
     } catch (const FormatException& fault) {
         ADD_FAILURE() << fault.what();
     }
+}
+
+// A start back into the market, whose room answers late: the client's own group has finished building long before the
+// market's screens are loaded, and still what follows the open screen, such as the characters' talk, is built. The
+// market's folk stand and talk.
+TEST_F(SignedInMapRoad, AStartIntoTheMarketWhoseRoomAnswersLateBuildsAllThatFollowsTheScreen) {
+    backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
+    StartSignedIn(backend);
+    EnterTheTutorial();
+    StepSeconds(1);
+    const Core::UserId user = Find<Model::UserStorage>()->CurrentUserAuthResult.UserId;
+    backend.Get<Testing::BackendMetaStore>().Change(
+        user, Testing::AtTheTutorialsEndIn(Core::IdOf<Core::LocationId>("greywatch_market")),
+        Testing::BackendMetaStore::Notice::Withheld);
+
+    backend.Delay(matches::HubRooms::HubMatchmaking::Enter, 2);
+    StartAgain(OnlineSettings(backend));
+    StepUntilFirstScene();
+    ASSERT_EQ(Scenes::Active().Name(), "greywatch_market");
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    EXPECT_TRUE(Find<Client::Npc::ShowNpcDialogueController>()) << "the characters' talk was never built";
+    EXPECT_EQ(Store()->Get<Model::SpawnedNpcsState>()->Npcs.Count(), 3) << "the market's smith, stallkeeper and elder";
 }
 
 } // namespace

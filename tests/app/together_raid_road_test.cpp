@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -5,10 +6,15 @@
 
 #include "app/together_road.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "client/match_flow/party_next_stage_notification.h"
+#include "client/match_flow/stage_switch.h"
 #include "client/party/custom_party_members_state.h"
+#include "core/container/static_group.h"
+#include "model/match/stage_requests.h"
 #include "model/party/battle_party_state.h"
 #include "model/party/custom_party_states.h"
 #include "platform/base/file.h"
+#include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "state/inventory/currency_state.h"
 #include "support/backend/backend_group_search.h"
@@ -18,7 +24,8 @@
 
 // Two players who are in no party go into the raid of Ember Crypt from its panel on the map: the raid's group search
 // seats them in one room, and there each shows the other in the party panel as if they were of one party, until one
-// leaves.
+// leaves. In a raid whose room computes its stages, one asks to go on into the depths, both see the vote, the other
+// says yes, and the room takes them both down.
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 
@@ -116,7 +123,91 @@ TEST_F(RaidClient, DISABLED_SecondRaider) {
     ClientProcessChild::Reached("saw the other go");
 }
 
-struct TogetherRaidRoad : TogetherBackend {};
+constexpr std::string_view FirstVoter = "Leofric";
+constexpr std::string_view SecondVoter = "Wulfstan";
+inline const Core::LocationId Depths = Core::IdOf<Core::LocationId>("ember_crypt_depths");
+
+// The two of a raid whose room computes its stages, who vote on the way down.
+struct VoteClient : RaidClient {
+    static Handle<Client::MatchFlow::PartyNextStageNotificationRootUIComponent> Vote() {
+        return Scenes::FindComponent<Client::MatchFlow::PartyNextStageNotificationRootUIComponent>();
+    }
+    static bool VoteShown() {
+        const auto vote = Vote();
+        return vote && vote->Owner().FindChild("View")->IsActiveInHierarchy();
+    }
+    static bool Shown(std::string_view path) {
+        const Handle<SceneObject> part = Vote()->Owner().FindChild(path);
+        return part && part->IsActiveInHierarchy();
+    }
+
+    // Until the vote shows with both players' slots, the asker's yes and the time left.
+    static void SeeTheVote(std::string_view asker) {
+        StepUntilTheOther([] { return VoteShown(); });
+        StepSeconds(0.5);
+        const Client::MatchFlow::NextStageSwitchState& vote = *Store()->Get<Client::MatchFlow::NextStageSwitchState>();
+        EXPECT_EQ(vote.StageSwitchState.PlayerCount, 2);
+        EXPECT_EQ(vote.StageSwitchState.TargetLocationId, static_cast<int>(Depths.Value));
+        const auto& slots = Vote()->Owner().FindChild("View/Panel/Party")->Children();
+        EXPECT_EQ(
+            std::ranges::count_if(slots, [](const Ref<SceneObject>& slot) { return slot->IsActiveInHierarchy(); }), 2)
+            << "a slot for each voter";
+        EXPECT_TRUE(FindText(asker)) << "the vote does not name who asked";
+        EXPECT_TRUE(Shown("View/Panel/Progress")) << "the vote shows no time left";
+        Look(fmt::format("together_raid_vote_{0}", ClientProcessChild::Name()));
+    }
+
+    // Until the room has taken the player down into the depths, and the player stands there.
+    static void ArriveInTheDepths() {
+        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt_depths"; });
+        WaitForTheLocation();
+        EXPECT_FALSE(VoteShown()) << "the vote stays over the depths";
+        Look(fmt::format("together_raid_depths_{0}", ClientProcessChild::Name()));
+        ClientProcessChild::Reached("in the depths");
+    }
+};
+
+// The first: once both are in the raid, asks to go on into the depths, waits for the other's yes and goes down.
+TEST_F(VoteClient, DISABLED_FirstVoter) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(FirstVoter));
+    ASSERT_NO_FATAL_FAILURE(GoIntoTheRaid());
+    ASSERT_NO_FATAL_FAILURE(SeeTheOtherAsOfTheParty(TheOther(), SecondVoter));
+    WaitForTheGo("seen");
+    // As the way down at the altar asks when it is used.
+    StaticGroup::Instance()->Send(Model::RequestGoToStage::WithValues(Depths));
+    ASSERT_NO_FATAL_FAILURE(SeeTheVote(FirstVoter));
+    EXPECT_FALSE(Shown("View/Panel/Buttons")) << "the asker is asked again";
+    EXPECT_TRUE(Shown("View/Panel/Wait"));
+    ClientProcessChild::Reached("asked");
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheDepths());
+}
+
+// The second: sees the first's vote, says yes by its button, and goes down with the first.
+TEST_F(VoteClient, DISABLED_SecondVoter) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(SecondVoter));
+    WaitForTheGo("first searching");
+    ASSERT_NO_FATAL_FAILURE(GoIntoTheRaid());
+    ASSERT_NO_FATAL_FAILURE(SeeTheOtherAsOfTheParty(TheOther(), FirstVoter));
+    ASSERT_NO_FATAL_FAILURE(SeeTheVote(FirstVoter));
+    ASSERT_TRUE(Shown("View/Panel/Buttons/Accept")) << "the vote offers no yes";
+    EXPECT_FALSE(Store()->Get<Client::MatchFlow::NextStageSwitchState>()->HasAccepted);
+    Testing::Player::Tap(*Vote()->Owner().FindChild("View/Panel/Buttons/Accept"));
+    StepFrames(3);
+    EXPECT_TRUE(Store()->Get<Client::MatchFlow::NextStageSwitchState>()->HasAccepted);
+    ClientProcessChild::Reached("said yes");
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheDepths());
+}
+
+struct TogetherRaidRoad : TogetherBackend {
+    // A room's member runs its world on the frames of this process, which follow the machine's clock.
+    void StepTheRooms() {
+        const auto now = std::chrono::steady_clock::now();
+        SceneTest::StepFrame(std::chrono::duration<double>(now - stepped).count());
+        stepped = now;
+    }
+
+    std::chrono::steady_clock::time_point stepped = std::chrono::steady_clock::now();
+};
 
 TEST_F(TogetherRaidRoad, TwoInNoPartyMeetInTheCryptsRaidAsOneParty) {
     const Path folder = device / "clients";
@@ -166,6 +257,49 @@ TEST_F(TogetherRaidRoad, TwoInNoPartyMeetInTheCryptsRaidAsOneParty) {
     EXPECT_EQ(seated[1]->Location, Crypt.Value);
     EXPECT_EQ(seated[0]->Seat.RoomId, seated[1]->Seat.RoomId);
     EXPECT_FALSE(party.GroupOf(UserOf(first).value())) << "no party was formed";
+}
+
+// The vote for the next stage with two voters over the relay, in a raid whose room's member computes its stages: the
+// first asks for the depths, both see who asked and a slot for each, the second's yes makes it unanimous, and the room
+// takes both down, where its member computes the depths.
+TEST_F(TogetherRaidRoad, TwoInARaidVoteTheirWayDownIntoTheDepths) {
+    backend.Get<Testing::BackendGroupSearch>().ComputesTheRaids = true;
+    const Path folder = device / "clients";
+    ClientProcess first(std::string(FirstVoter), "VoteClient.DISABLED_FirstVoter", backend, folder);
+    ClientProcess second(std::string(SecondVoter), "VoteClient.DISABLED_SecondVoter", backend, folder);
+    const std::array clients = {&first, &second};
+    const auto go = [&](const ClientProcess& client, std::string_view reached, std::string_view step) {
+        if (client.HasReached(reached) && !File::Exists(GoMarker(folder, step))) {
+            File::Write(GoMarker(folder, step), "");
+        }
+    };
+    bool seeded = false;
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        StepTheRooms();
+        go(first, "searching", "first searching");
+        if (first.HasReached("sees the other as of the party") && second.HasReached("sees the other as of the party")) {
+            go(first, "sees the other as of the party", "seen");
+        }
+        if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
+            return;
+        }
+        for (const ClientProcess* client : clients) {
+            const Core::UserId user = UserOf(*client).value();
+            Seed(user, {});
+            backend.Get<Testing::BackendMetaStore>().Change(
+                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
+                Testing::BackendMetaStore::Notice::Withheld);
+            File::Write(SeededMarker(folder, client->Name()), "");
+        }
+        seeded = true;
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    for (ClientProcess* client : clients) {
+        EXPECT_TRUE(client->Passed()) << client->Log();
+        EXPECT_TRUE(client->HasReached("in the depths")) << client->Name();
+    }
+    EXPECT_TRUE(first.HasReached("asked"));
+    EXPECT_TRUE(second.HasReached("said yes"));
 }
 
 } // namespace

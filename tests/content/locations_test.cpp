@@ -758,10 +758,11 @@ TEST_F(GreywatchMarket, HasPlacesForVisitorsAndBeastsThatWander) {
     EXPECT_EQ(CountUnits("wolf"), 3);
     EXPECT_EQ(CountUnits("skeleton"), 1);
     EXPECT_TRUE(YardEntry.TierToAllyPresetId.empty()) << "visitors come to the town, not companions";
-    // The smith and the stallkeeper stand a step from the places that the visitors' errands lead to, facing the square.
+    // The smith, the stallkeeper and the elder stand a step from the places that the visitors' errands lead to, facing
+    // the square.
     const auto& folk = store->Get<Model::SpawnedNpcsState>()->Npcs;
-    ASSERT_EQ(folk.Count(), 2);
-    for (const auto& [npc, errand] : {std::pair{"market_smith", '2'}, {"market_trader", '3'}}) {
+    ASSERT_EQ(folk.Count(), 3);
+    for (const auto& [npc, errand] : {std::pair{"market_smith", '2'}, {"market_trader", '3'}, {"market_elder", '1'}}) {
         const Model::NpcPlacementState& standing = folk.At(Core::IdOf<Core::NpcId>(npc));
         EXPECT_NEAR(glm::distance(standing.Position, Where(errand)), 2, 0.01f) << npc;
         EXPECT_NEAR(standing.EulerY, 180, 0.01f) << npc;

@@ -110,13 +110,15 @@ TEST_F(LocationPanelRoad, TheCampsPanelTellsOfTheCampAndEntersIt) {
     EXPECT_FALSE(ShownIn("View/Panel/Header/Battle/Block"));
     EXPECT_FALSE(ShownIn("View/Panel/Footer/Ranks/Root")) << "one rank offers no choice";
     EXPECT_TRUE(ShownIn("View/Panel/Header/Hub/Root/Npcs")) << "the camp names its smith and its trader";
+    EXPECT_FALSE(ShownIn("View/Panel/Header/Hub/Root/Npcs/Levels")) << "the heading of shops stands over no shop";
     EXPECT_FALSE(ShownIn("View/Panel/Header/Hub/Root/Repair")) << "the smith works for the player once the keep is won";
 
     // Slaying the golem earns the smith's first tier: the shops show their level, and the smith his repair energy.
     Store()->Dispatch(State::TutorialCompletedEvent{});
     StepFrames(2);
     EXPECT_TRUE(ShownIn("View/Panel/Header/Hub/Root/Repair"));
-    EXPECT_EQ(InPanel("View/Panel/Header/Hub/Root/Npcs/Levels").Children().size(), 2u);
+    EXPECT_TRUE(ShownIn("View/Panel/Header/Hub/Root/Npcs/Levels"));
+    EXPECT_EQ(InPanel("View/Panel/Header/Hub/Root/Npcs/Levels/Row").Children().size(), 2u);
     Testing::Picture::Take("client/global_map/camp_panel");
     Render::Screen::SetSize(2400, 1080);
     StepFrames(2);

@@ -7,6 +7,7 @@
 #include "rules/locations/location_registry.h"
 #include "services/contracts/matches.grouprooms.pb.h"
 #include "support/backend/backend_basics.h"
+#include "support/backend/backend_raid_room.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shared_rooms.h"
 #include "support/backend/backend_users.h"
@@ -110,7 +111,24 @@ bool BackendGroupSearch::Holds(Core::UserId user, std::uint16_t room, const std:
            std::ranges::any_of(held, [&](const auto& entry) { return isThis(entry.first, entry.second); });
 }
 
-BackendGroupSearch::~BackendGroupSearch() = default;
+BackendGroupSearch::~BackendGroupSearch() {
+    raidMembers.clear();
+    for (const Ref<Relay::NetworkClient>& client : memberClients) {
+        client->Dispose();
+    }
+}
+
+void BackendGroupSearch::SeatTheRaidsMember(std::int32_t location, std::uint16_t room) {
+    const Rules::LocationEntry* entry =
+        backend.Get<BackendRules>().Get<Rules::LocationRegistry>()->TryGet(Core::LocationId{location});
+    if (!ComputesTheRaids || !entry || entry->MatchType != Rules::MatchType::Raid) {
+        return;
+    }
+    const Ref<Relay::NetworkClient> client = relay->Join(relay->AddMemberTo(room));
+    memberClients.push_back(client);
+    raidMembers.push_back(
+        std::make_unique<RaidRoomMember>(backend.Get<BackendRules>(), client, Core::LocationId{location}));
+}
 
 // A client returns to a battle through the room service of its location's match type, so a group that the search
 // seated in a farm or a hub location is told to that location's rooms, which give the seats back as their own.
@@ -147,6 +165,7 @@ bool BackendGroupSearch::FormGroup() {
                 continue;
             }
             const std::uint16_t room = relay->AddRoom();
+            SeatTheRaidsMember(location, room);
             for (Ticket* member : waiting) {
                 member->State = Ticket::Stage::Ready;
                 member->Location = location;

@@ -13,6 +13,7 @@
 namespace Orvane::Testing {
 
 class LoopbackRelay;
+class RaidRoomMember;
 
 // The group search of the backend, for as many clients as sign in: each ticket names the locations its player would
 // go to, and waits until as many tickets as a group holds name one location; they are then all given seats in one
@@ -35,6 +36,10 @@ public:
         Relay::ConnectionParameters Seat;
     };
 
+    // Whether a raid's room formed from now on takes a member that computes its stages; without one its world stands
+    // still and no vote for the next stage is counted.
+    bool ComputesTheRaids = false;
+
     // By their ids, which are the backend's bytes.
     std::map<std::string, Ticket> Tickets;
     // Who left a battle of the search.
@@ -49,6 +54,8 @@ private:
     bool FormGroup();
     std::uint32_t Waiting() const;
     void TellTheSharedRooms(std::int32_t location, const std::vector<Ticket*>& seated);
+    // A member that computes the room, when it is a raid's and the raids are computed.
+    void SeatTheRaidsMember(std::int32_t location, std::uint16_t room);
     // Whether this user was given this seat, by the search or elsewhere.
     bool Holds(Core::UserId user, std::uint16_t room, const std::string& key) const;
 
@@ -56,6 +63,8 @@ private:
     std::unique_ptr<LoopbackRelay> relay;
     int issued = 0;
     std::vector<std::pair<Core::UserId, Relay::ConnectionParameters>> held;
+    std::vector<Ref<Relay::NetworkClient>> memberClients;
+    std::vector<std::unique_ptr<RaidRoomMember>> raidMembers;
 };
 
 } // namespace Orvane::Testing

@@ -14,6 +14,7 @@
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
+#include "model/screens/screen_state.h"
 #include "platform/base/types/type_of.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/locations/location_registry.h"
@@ -121,6 +122,12 @@ PlayerRelation UnitInGameRootUIComponent::RelationOf(const UnitState& unit) cons
     return playerTeam == unit.TeamId ? PlayerRelation::Ally : PlayerRelation::Enemy;
 }
 
+bool UnitInGameRootUIComponent::IsOwnPutAwayForATalk() const {
+    const bool isOwn = currentState.PlayerInGame && internalState.Id == currentState.PlayerInGame->Id;
+    return isOwn && currentState.ScreenState &&
+           currentState.ScreenState->ActiveScreen == Rules::ScreenType::NpcDialogue;
+}
+
 void UnitInGameRootUIComponent::OnRender() {
     if (internalState.LastSeenRevision < 1) {
         return;
@@ -128,7 +135,7 @@ void UnitInGameRootUIComponent::OnRender() {
     const UnitState& unit = internalState.UnitState;
     const bool isAlive = unit.LifeCycleType != LifeCycleType::Dead;
     if (statusComponent) {
-        statusComponent->Owner().SetActive(isAlive);
+        statusComponent->Owner().SetActive(isAlive && !IsOwnPutAwayForATalk());
     }
     if (interactionComponent) {
         interactionComponent->Owner().SetActive(isAlive);

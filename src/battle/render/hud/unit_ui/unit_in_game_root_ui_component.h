@@ -51,6 +51,7 @@ struct UnitInGameRootCurrentState {
     Snapshot<State::PlayerLocationState> PlayerLocationState;
     Snapshot<LeaderboardsState> LeaderboardsState;
     Snapshot<State::PlayerState> PlayerState;
+    Snapshot<Model::ScreenState> ScreenState;
 };
 
 struct UnitInGameRootInternalState {
@@ -62,7 +63,9 @@ struct UnitInGameRootInternalState {
 };
 
 // The widget above a unit. It reads the unit from the screens' copy of the battle, so it never touches the world, and
-// re-renders only when that unit changed. It stays empty until it knows its unit.
+// re-renders only when that unit changed. It stays empty until it knows its unit. While a character talks to the
+// player, the bar and name over the player's own unit are put away with the rest of the HUD: the character stands
+// before the player, and the bar would cover its face.
 class UnitInGameRootUIComponent final
     : public UI::RootUIComponent<UnitInGameRootCurrentState, UnitInGameRootInternalState>,
       public IUnitWidgetRoot {
@@ -81,6 +84,7 @@ private:
 
     PlayerRelation RelationOf(const UnitState& unit) const;
     UnitWidgetRegistries Registries() const;
+    bool IsOwnPutAwayForATalk() const;
 
     Need<FractionVisualRegistry> fractionVisualRegistry;
     Need<Rules::ClassConfigRegistry> classRegistry;

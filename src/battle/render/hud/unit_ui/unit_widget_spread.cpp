@@ -127,14 +127,18 @@ private:
                 continue;
             }
             const Rect box = ShownBoxOnScreen(*footprint);
+            // An ally that this client runs is its own as well, and a player's kind, but no player's own unit.
+            const bool isOwn = Has<Self>(unit) && Has<Player>(unit) && !Has<Core::AllyId>(unit);
             if (box.IsEmpty()) {
-                // Hidden, it comes down to its unit at once, so that it rises again from there when it shows.
+                // Hidden, it comes down to its unit at once, so that it rises again from there when it shows. The
+                // player's line over a bar put away for a talk still keeps the world's labels off it.
                 Lift({reference.Entity, place.Position}, *footprint, 0, 1);
+                if (isOwn) {
+                    OwnBox() = Canvas::ShownBoxOnScreen(footprint->Labels());
+                }
                 continue;
             }
             shown.push_back(box);
-            // An ally that this client runs is its own as well, and a player's kind, but no player's own unit.
-            const bool isOwn = Has<Self>(unit) && Has<Player>(unit) && !Has<Core::AllyId>(unit);
             if (isOwn) {
                 // Placed first, the player's own widget is never lifted.
                 OwnBox() = WithLabels(box, *footprint);

@@ -8,8 +8,10 @@
 #include "rules/goods_packs/config/node_rank_registry.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/goods_packs/grpc_apis.h"
+#include "state/containers/module.h"
 #include "state/global_map/global_map_state.h"
 #include "state/global_map/module.h"
+#include "state/inventory/module.h"
 #include "support/backend/online_store_test_fixture.h"
 #include "support/backend/wire_bytes.h"
 #include "support/player_items/test_player.h"
@@ -42,6 +44,10 @@ struct RankChanges final : ObjectComponent {
 struct OnlineNodeRanks : Testing::OnlineStoreTest {
     OnlineNodeRanks() {
         TypeRegistry::AddModule("orvane.state.global_map", &State::RegisterGlobalMapStateTypes);
+        // The rank's price is paid from the currencies, whose state the transaction may load as it ends, with the
+        // containers that the player's inventory is made of.
+        TypeRegistry::AddModule("orvane.state.containers", &State::RegisterContainerStateTypes);
+        TypeRegistry::AddModule("orvane.state.inventory", &State::RegisterInventoryStateTypes);
         TypeRegistry::AddModule("orvane.rules.global_map", &Rules::RegisterGlobalMapRuleTypes);
         Configure<Rules::GlobalMapNodeRegistry>(R"({"5": {"StartRank": 1, "IsEnabled": true}})");
         Configure<Rules::GlobalMapNodeRankRegistry>(R"({"5": {"LocationMaxRank": [{"Tier": 2, "MaxRank": 3}],

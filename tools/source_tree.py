@@ -275,9 +275,9 @@ def placement_faults():
 
 
 # How many of our headers one header may pull in, directly or through the headers it includes. The heaviest pull in
-# up to 167 (the location's analytics controllers and the dialogue screen: `heaviest` lists them); a widget header that
-# held its parts in full would pull in over 200, and holds them by declared classes instead, as building.md asks. Mend a
-# header that grows past the ceiling rather than raise it: the room below it is for the features still to come.
+# up to 170 (a rank's upgrade description, the location's analytics controllers: `heaviest` lists them); a widget
+# header that held its parts in full would pull in over 200, and holds them by declared classes instead, as building.md
+# asks. Mend a header that grows past the ceiling rather than raise it: the room below it is for the features to come.
 HEADER_CEILING = 180
 
 

@@ -249,6 +249,8 @@ TEST_F(PartyChest, DISABLED_Opener) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the opened chest shows no box";
     EXPECT_EQ(TotalKeys(), OpenersKeys - 1) << "the chest did not take its key";
     StepSeconds(3);
+    // The box's bag side lies under the party's column, which goes while the box is open.
+    EXPECT_FALSE(ShownOnTheStaticCanvas("PartyMembers/PartyPanel")) << "the party's panel lies on the box";
     std::vector<State::Item> rewards = ChestItems(chest->Value);
     ASSERT_FALSE(rewards.empty()) << "the chest holds nothing";
     std::vector<State::Item> sorted = rewards;

@@ -435,6 +435,15 @@ TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
     ASSERT_TRUE(back.Result() && back.Result()->Connection);
     EXPECT_FALSE(back.Result()->IsError);
     EXPECT_EQ(back.Result()->Connection->MemberId, crypt.Result()->Connection->MemberId);
+    // A restarted client kept only the seat's room and key: what comes back names its member and connection again.
+    auto kept = *crypt.Result()->Connection;
+    kept.MemberId = 0;
+    kept.ConnectionId = 0;
+    const auto restarted = first->ReconnectAsync(kept, {});
+    await(restarted);
+    ASSERT_TRUE(restarted.Result() && restarted.Result()->Connection);
+    EXPECT_EQ(restarted.Result()->Connection->MemberId, crypt.Result()->Connection->MemberId);
+    EXPECT_EQ(restarted.Result()->Connection->ConnectionId, crypt.Result()->Connection->ConnectionId);
     const auto taken = second->ReconnectAsync(*crypt.Result()->Connection, {});
     await(taken);
     EXPECT_TRUE(taken.Result() && taken.Result()->IsError);

@@ -126,7 +126,12 @@ Task<ReconnectResult> ReconnectService::ReconnectAsync(Model::PreviousConnection
         .Client = Services::OstrelNetworkClientFactory::CreateClient(response->Connection, codecRegistry)};
 }
 
+// A seat let go is said in the log: a client closed in a battle leaves it this way, and its next start is at home.
 void ReconnectService::ClearConnections() {
+    const Model::ReconnectState& current = State();
+    if (!current.Key.empty() && !current.Host.empty()) {
+        Log::Info("The seat in {0} is let go: a start after this one does not return to it", current.LocationId);
+    }
     store->Dispatch(Model::DisconnectedFromBattleEvent());
 }
 

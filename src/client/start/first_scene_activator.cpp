@@ -80,6 +80,7 @@ Task<> FirstLocationLoader::LoadAsync(CancellationToken cancellation) {
 
     // A stored location without an entry goes home like a battle location; with no entry to name the match type, the
     // reconnect attempt carries that of a solo battle.
+    const Core::LocationId stored = current;
     const Rules::LocationEntry* entry = locationRegistry->TryGet(current);
     const Rules::MatchType matchType = entry ? entry->MatchType : Rules::MatchType::Solo;
     if (!entry || Rules::IsBattle(*entry)) {
@@ -90,6 +91,9 @@ Task<> FirstLocationLoader::LoadAsync(CancellationToken cancellation) {
     if (match) {
         matchSwitcher->GoToMatchAsync(*match);
         co_return;
+    }
+    if (current != stored) {
+        Log::Info("No seat in {0} was kept to return to, so the start is at home", stored);
     }
     targetGroup->Send(Model::LocationMatchMakingRequest{.LocationId = current});
 }

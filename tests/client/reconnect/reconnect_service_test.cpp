@@ -89,7 +89,12 @@ TEST_F(ReconnectServiceTest, RemembersTheSeatWithTheKeyEncryptedUntilTheBattleIs
     EXPECT_EQ(previous->LocationTier, 2);
     EXPECT_EQ(previous->LocationRank, 5);
 
-    service->ClearConnections();
+    {
+        // A client closed in a battle lets its seat go here: the log says so, as the next start goes home.
+        const Testing::ExpectedLog said(LogLevel::Info, "The seat in LocationId(2) is let go");
+        service->ClearConnections();
+        EXPECT_EQ(said.Count(), 1);
+    }
     EXPECT_FALSE(service->TryGetPreviousConnection());
     EXPECT_EQ(store->Get<Model::ReconnectState>()->LocationId, Keep);
 }

@@ -82,12 +82,16 @@ BackendGroupSearch::BackendGroupSearch(TestBackend& backend)
     backend.Serve(group::GroupRoomsMatchmaking::ReconnectToBattle,
                   [this](const Services::SeatWire::ConnectionParams& seat, const BackendCall& call) {
                       const Core::UserId user = this->backend.Get<BackendUsers>().UserOf(call);
+                      // The client keeps only the room and the key; the seat given back names its member too.
                       Services::SeatWire::ReconnectResponse response;
-                      if (seat.roomid() > 0xFFFF ||
-                          !Holds(user, static_cast<std::uint16_t>(seat.roomid()), seat.privatememberkey())) {
+                      const Relay::ConnectionParameters* given =
+                          seat.roomid() > 0xFFFF
+                              ? nullptr
+                              : SeatOf(user, static_cast<std::uint16_t>(seat.roomid()), seat.privatememberkey());
+                      if (!given) {
                           response.set_error(true);
                       } else {
-                          *response.mutable_connection() = seat;
+                          *response.mutable_connection() = WireOf(*given);
                       }
                       return response;
                   });
@@ -97,18 +101,24 @@ void BackendGroupSearch::HoldSeat(Core::UserId user, const Relay::ConnectionPara
     held.emplace_back(user, seat);
 }
 
-bool BackendGroupSearch::Holds(Core::UserId user, std::uint16_t room, const std::string& key) const {
+const Relay::ConnectionParameters* BackendGroupSearch::SeatOf(Core::UserId user, std::uint16_t room,
+                                                              const std::string& key) const {
     const auto isThis = [&](Core::UserId holder, const Relay::ConnectionParameters& seat) {
         return holder == user && seat.RoomId == room &&
                std::ranges::equal(seat.PrivateUserKey, key, {}, {},
                                   [](char byte) { return static_cast<std::uint8_t>(byte); });
     };
-    return std::ranges::any_of(Tickets,
-                               [&](const auto& entry) {
-                                   return entry.second.State == Ticket::Stage::Ready &&
-                                          isThis(entry.second.User, entry.second.Seat);
-                               }) ||
-           std::ranges::any_of(held, [&](const auto& entry) { return isThis(entry.first, entry.second); });
+    for (const auto& [id, ticket] : Tickets) {
+        if (ticket.State == Ticket::Stage::Ready && isThis(ticket.User, ticket.Seat)) {
+            return &ticket.Seat;
+        }
+    }
+    for (const auto& [holder, seat] : held) {
+        if (isThis(holder, seat)) {
+            return &seat;
+        }
+    }
+    return nullptr;
 }
 
 BackendGroupSearch::~BackendGroupSearch() {

@@ -56,8 +56,8 @@ private:
     void TellTheSharedRooms(std::int32_t location, const std::vector<Ticket*>& seated);
     // A member that computes the room, when it is a raid's and the raids are computed.
     void SeatTheRaidsMember(std::int32_t location, std::uint16_t room);
-    // Whether this user was given this seat, by the search or elsewhere.
-    bool Holds(Core::UserId user, std::uint16_t room, const std::string& key) const;
+    // The seat of this room and key that this user was given, by the search or elsewhere; none when it was not.
+    const Relay::ConnectionParameters* SeatOf(Core::UserId user, std::uint16_t room, const std::string& key) const;
 
     TestBackend& backend;
     std::unique_ptr<LoopbackRelay> relay;

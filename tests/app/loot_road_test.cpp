@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "app/road.h"
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/interaction_steps.h"
+#include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
+#include "battle/core/life/health_change.h"
 #include "battle/core/mines/mine_components.h"
+#include "battle/core/parameters/plain_parameters.h"
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "client/container_screens/location_container_root.h"
 #include "client/loot_popup/unit_loot_indicators.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
@@ -19,13 +24,11 @@
 #include "platform/ecs/query.h"
 #include "platform/ecs/world.h"
 #include "platform/input/feed.h"
+#include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "state/classes/player_class_progress_state.h"
-#include "state/classes/player_class_state.h"
 #include "support/canvas/player.h"
-#include "support/client_start/tutorial_client.h"
 
 // Each test of this file is a CTest entry of its own: it starts the client into the keep.
 
@@ -33,7 +36,7 @@ namespace Orvane::Battle {
 namespace {
 
 // The real client in the tutorial's keep, played by keys and the interact key as a player plays it.
-struct LootRoad : Testing::TutorialClient {
+struct LootRoad : App::Road {
     // The tutorial's first step covers the keys while an enemy is in reach: the player strikes when it asks.
     static void Walk(Input::Key key, const std::function<bool()>& until, int maxFrames = 900) {
         StrikeWhenTheTutorialAsks();
@@ -84,12 +87,65 @@ struct LootRoad : Testing::TutorialClient {
         Testing::Player::HitKey(Input::Key::F);
     }
 
-    static int ClassExperience() {
-        const Ref<State::PlayerClassProgressState> progress = Store()->Get<State::PlayerClassProgressState>();
-        const Core::ClassId current = Store()->Get<State::PlayerClassState>()->CurrentClassId;
-        const int* experience = progress ? progress->ClassLevelExperiences.Find(current) : nullptr;
-        return experience ? *experience : 0;
+    // Once the use has begun, a push of the stick breaks it off in a few frames, as it does a player's.
+    static void BreakOffTheUse(std::string_view interaction) {
+        Ecs::World& world = World();
+        const auto preparing = [&] {
+            const Ecs::Entity player = PlayerUnit();
+            return world.IsEnabled<InteractActionParameters>(player) && world.IsEnabled<ActionPrepareState>(player);
+        };
+        StepUntil(preparing, 120);
+        ASSERT_TRUE(preparing()) << "the use of " << interaction << " did not begin";
+        Input::Feed::PressKey(Input::Key::S);
+        StepUntil([&] { return !world.IsEnabled<InteractActionParameters>(PlayerUnit()); }, 10);
+        Input::Feed::ReleaseKey(Input::Key::S);
+        EXPECT_FALSE(world.IsEnabled<InteractActionParameters>(PlayerUnit()))
+            << "the stick did not break off the use of " << interaction;
+        StepFrames(5);
     }
+
+    // Felled where they stand, by a blow from the player.
+    static void Fell(std::string_view kind) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            World().Write<HealthChangeRequestElement>(foe).Add(
+                {.Delta = 1e6f, .HealthChangeType = HealthChangeType::Damage, .Source = PlayerUnit()});
+        }
+        StepSeconds(0.5);
+    }
+
+    // The remains of a foe that lie nearer than the object are offered first: what they hold is taken, and once empty
+    // they are offered no more.
+    static void SearchTheRemainsBefore(std::string_view interaction) {
+        const auto target = [] { return Store()->Get<InteractionTargetState>(); };
+        for (int remains = 0; remains < 3; ++remains) {
+            StepUntil([&] { return target() && target()->HasTarget; }, 300);
+            if (!target() || !target()->HasTarget ||
+                target()->InteractionId == Core::IdOf<Core::InteractionId>(interaction)) {
+                return;
+            }
+            StrikeWhenTheTutorialAsks();
+            Testing::Player::HitKey(Input::Key::F);
+            StepUntil([] { return ActiveScreen() == Rules::ScreenType::UnitContainer; }, 300);
+            ASSERT_EQ(ActiveScreen(), Rules::ScreenType::UnitContainer)
+                << "what is offered before " << interaction << " is no remains";
+            StepFrames(5);
+            const auto screen = Scenes::FindComponent<Client::ContainerScreens::UnitContainerRootUIComponent>();
+            ASSERT_TRUE(screen);
+            SceneObject& takeAll = *screen->Owner().FindChild("View/Panel/Bar/TakeAll");
+            for (int tap = 0; tap < 3 && ActiveScreen() == Rules::ScreenType::UnitContainer; ++tap) {
+                if (takeAll.IsActiveInHierarchy()) {
+                    Testing::Player::Tap(takeAll);
+                } else {
+                    Testing::Player::HitKey(Input::Key::Escape);
+                }
+                StepFrames(5);
+            }
+            ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the remains kept their screen open";
+            StepSeconds(0.5);
+        }
+    }
+
+    static float PlayerHealth() { return World().Get<HealthParameter>(PlayerUnit()).Value; }
 
     // The texts of the loot indicators that are in flight.
     static std::vector<std::string> Flying() {
@@ -108,7 +164,10 @@ struct LootRoad : Testing::TutorialClient {
     }
 };
 
-TEST_F(LootRoad, TheLeverIsThrownAndTheVeinBehindItIsMinedIntoThePocketsWithExperience) {
+// A use broken off by the stick changes nothing: the lever's handle springs back and the gate stays shut, and a stroke
+// at the vein gives no ore. Each is used again, and is: the lever is thrown and the vein behind the crypt's gate is
+// mined into the pockets with experience.
+TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreUsedAgain) {
     StartInTheKeep();
     Ecs::World& world = World();
 
@@ -125,20 +184,51 @@ TEST_F(LootRoad, TheLeverIsThrownAndTheVeinBehindItIsMinedIntoThePocketsWithExpe
     }
     ASSERT_TRUE(handle) << "the lever has no handle";
     const Quaternion before = handle->LocalRotation();
-    Use("pull_lever");
     const Ecs::Entity leverObject = world.Get<InteractableObjectReference>(lever).Value;
-    StepUntil([&] { return world.Get<InteractableObjectStage>(leverObject).Stage == InteractionStage::Disabled; }, 600);
-    StepSeconds(1);
-    EXPECT_GT(std::abs(glm::dot(before, handle->LocalRotation()) - 1), 0.001f) << "the lever's handle did not move";
+    const auto turnedFromRest = [&] { return std::abs(glm::dot(before, handle->LocalRotation()) - 1); };
 
-    // Through the opened gate to the crypt's vein: three strokes of the pick, and its ore goes into the pockets.
+    // A pull let go of: the handle, taken hold of, springs back to rest, and the gate stays shut.
+    Use("pull_lever");
+    ASSERT_NO_FATAL_FAILURE(BreakOffTheUse("pull_lever"));
+    StepSeconds(2);
+    EXPECT_EQ(world.Get<InteractableObjectStage>(leverObject).Stage, InteractionStage::First)
+        << "a pull broken off threw the lever";
+    EXPECT_LT(turnedFromRest(), 1e-4f) << "the handle of a pull broken off stays where it was gripped";
+
+    Use("pull_lever");
+    StepUntil([&] { return world.Get<InteractableObjectStage>(leverObject).Stage == InteractionStage::Disabled; }, 600);
+    ASSERT_EQ(world.Get<InteractableObjectStage>(leverObject).Stage, InteractionStage::Disabled)
+        << "the lever was not thrown after a pull broken off";
+    StepSeconds(1);
+    EXPECT_GT(turnedFromRest(), 0.001f) << "the lever's handle did not move";
+
+    // Through the opened gate to the crypt's vein. The crypt's two cultists see the player there and hex it from a few
+    // metres once their hex's 3 to 6 s have passed, which breaks off a use too: they are felled first, and their
+    // remains searched.
+    Fell("cultist");
     const Ecs::Entity vein = MineOf("iron_vein");
     ASSERT_TRUE(world.Exists(vein));
     const Vector3 veinAt = world.Get<Ecs::LocalTransform>(vein).Position;
     Walk(veinAt.x < PlayerPosition().x ? Input::Key::A : Input::Key::D,
          [&] { return std::abs(PlayerPosition().x - veinAt.x) < 0.4f; });
     WalkBefore(veinAt, 1.4f, 0.5f);
+    ASSERT_NO_FATAL_FAILURE(SearchTheRemainsBefore("mine_ore"));
+    const Ecs::Entity veinObject = world.Get<InteractableObjectReference>(vein).Value;
     const int experience = ClassExperience();
+    const int owned = OwnedItems();
+    const float health = PlayerHealth();
+
+    // A stroke broken off gives nothing, and the vein is offered still.
+    Use("mine_ore");
+    ASSERT_NO_FATAL_FAILURE(BreakOffTheUse("mine_ore"));
+    StepSeconds(2);
+    EXPECT_EQ(world.Get<InteractableObjectStage>(veinObject).Stage, InteractionStage::First)
+        << "a use broken off spent the vein";
+    EXPECT_EQ(OwnedItems(), owned) << "a use broken off gave ore";
+    EXPECT_EQ(ClassExperience(), experience) << "a use broken off gave experience";
+    EXPECT_TRUE(Flying().empty()) << "a use broken off floated something up";
+
+    // Used again, it is mined: three strokes of the pick, and its ore goes into the pockets.
     std::vector<std::string> seen;
     Use("mine_ore");
     StepUntil(
@@ -153,14 +243,15 @@ TEST_F(LootRoad, TheLeverIsThrownAndTheVeinBehindItIsMinedIntoThePocketsWithExpe
     EXPECT_EQ(seen.front().front(), '+') << seen.front();
     EXPECT_NE(seen.front().find('('), std::string::npos) << seen.front();
     EXPECT_GT(ClassExperience(), experience) << "mining gave the class no experience";
+    EXPECT_EQ(PlayerHealth(), health) << "something struck the player at the vein";
     EXPECT_TRUE(Store()->Get<Model::LootPopupState>()->LootMessageQueue.empty());
 
     // The vein is spent: it is offered no more and its ore has sunk away.
-    const Ecs::Entity veinObject = world.Get<InteractableObjectReference>(vein).Value;
     StepUntil([&] { return world.Get<InteractableObjectStage>(veinObject).Stage == InteractionStage::Disabled; }, 300);
     EXPECT_EQ(world.Get<InteractableObjectStage>(veinObject).Stage, InteractionStage::Disabled);
     StepSeconds(2);
     EXPECT_TRUE(Flying().empty()) << "an indicator is still in flight";
+    EXPECT_GT(OwnedItems(), owned) << "the vein gave no ore";
 }
 
 } // namespace

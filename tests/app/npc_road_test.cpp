@@ -1006,6 +1006,14 @@ TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWithNothingWorn) {
     StepSeconds(0.5);
     EXPECT_FALSE(CampTutorials::IsActive("repair_items"));
     EXPECT_FALSE(CampTutorials::IsActive("repair_mend"));
+    // With nothing picked the Mend button costs nothing, which is no shortfall: neither price is tinted.
+    for (const char* price : {"Price", "Energy"}) {
+        const auto& text = *Part<Client::NpcShops::NpcRepairRootUIComponent>(
+                                std::string("View/Panel/Details/Preview/Mend/Row/") + price)
+                                .GetComponent<Canvas::Text>();
+        EXPECT_EQ(text.GetText(), "0") << price;
+        EXPECT_EQ(text.GetColor(), Color(1, 1, 1, 1)) << "a cost of nothing is tinted as if short: " << price;
+    }
     TakeBothPictures("npc_shops_repair_nothing_worn");
     // At both widths the list, and the words of an empty one, keep to the left of the details.
     for (const int width : {1920, 2400}) {

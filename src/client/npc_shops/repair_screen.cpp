@@ -177,8 +177,11 @@ void NpcRepairPreviewUIComponent::OnStateChanges() {
         edit->ItemId = currency;
         edit->ItemVisualRegistry = currentState.Preview.ItemVisualRegistry;
         if (State::IsEmpty(item)) {
+            // Nothing picked costs nothing, and nothing is short: the zero prices keep the plain colour.
             edit->CurrencyCost = 0;
             edit->EnergyCost = 0;
+            edit->IsEnoughCurrency = true;
+            edit->IsEnoughEnergy = true;
             edit->IsActive = false;
         } else {
             const bool enoughCurrency = currentState.PlayerItems &&

@@ -76,7 +76,7 @@ void RegisterUITypes(Module& module) {
 
     module.Add<ClickSoundEmitter, SliderSoundEmitter>();
 
-    module.Add<DropDownUIComponent, DropDownElementUIComponent>();
+    module.Add<DropDownUIComponent, DropDownElementUIComponent, DropDownListBack>();
     module.Add<DropDownElementIconDecorationUIComponent, DropDownElementIconOrLatterDecorationUIComponent,
                DropDownElementLastElementDecorationUIComponent, DropDownElementSelectionDecorationUIComponent>();
 

@@ -49,6 +49,31 @@ bool DropDownUIComponent::IsPressedOutsideWindow() const {
            ScreenInputUtils::IsPressedOutsideWindow(*currentState.ScreenInput, button->GetRect());
 }
 
+void DropDownListBack::Init() {
+    if (Owner().IsActiveInHierarchy()) {
+        Model::BackTraceTargetExtension::TryRegisterAsBackTraceTarget(this, *store);
+    }
+}
+
+void DropDownListBack::OnEnabled() {
+    if (Inited()) {
+        Model::BackTraceTargetExtension::TryRegisterAsBackTraceTarget(this, *store);
+    }
+}
+
+void DropDownListBack::OnDisabled() {
+    if (store) {
+        Model::BackTraceTargetExtension::TryUnregisterAsBackTraceTarget(this, *store);
+    }
+}
+
+void DropDownListBack::Back() {
+    if (const Handle<DropDownUIComponent> dropDown = GetComponentInParents<DropDownUIComponent>()) {
+        dropDown->OnChangeOpenState(false);
+    }
+}
+
 } // namespace Orvane::UI
 
 ORVANE_DESCRIBE_HERE(Orvane::UI::DropDownUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::DropDownListBack)

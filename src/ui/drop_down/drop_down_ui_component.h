@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/container/object_component.h"
+#include "core/store/store.h"
+#include "model/screens/back_trace_state.h"
 #include "platform/base/types/described_once.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/shared_list.h"
@@ -44,6 +47,23 @@ private:
     ORVANE_FIELDS(selectedValueText, variantsRoot, viewRect, button)
 };
 
+// On the open list of a drop-down. While the list shows, it is the innermost thing open, and the back key closes it
+// and leaves the screen under it open.
+class DropDownListBack final : public ObjectComponent, public Model::IBackTraceTarget {
+public:
+    void Back() override;
+
+private:
+    void Init() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Need<IStore> store;
+
+    ORVANE_FIELDS(store)
+};
+
 } // namespace Orvane::UI
 
 ORVANE_DESCRIBED_ONCE(Orvane::UI::DropDownUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DropDownListBack)

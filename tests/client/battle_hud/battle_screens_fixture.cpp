@@ -140,7 +140,8 @@ void BattleScreens::DefineStates() {
     units = MakeRef<Battle::UnitStates>();
     health = MakeRef<Battle::PlayerHealthState>();
     consumables = MakeRef<Battle::PlayerConsumableState>();
-    store->Dispatch(InitializeState(WardensKit()), InitializeState(WardensSkills()), InitializeState(consumables),
+    skills = WardensSkills();
+    store->Dispatch(InitializeState(WardensKit()), InitializeState(skills), InitializeState(consumables),
                     InitializeState::Of<Model::TextPopupState>());
     store->Dispatch(
         InitializeState(location), InitializeState(loading), InitializeState(inGame), InitializeState(player),
@@ -184,6 +185,14 @@ void BattleScreens::CoolConsumablesUntil(double end) {
     lookup.Cooldown = Battle::CooldownState(end - 10, end);
     lookup.Revision = ++revision;
     store->Dispatch(Battle::LookupUpdatedEvent<Battle::PlayerConsumableState>{});
+}
+
+void BattleScreens::CoolSkillUntil(int index, double end) {
+    Battle::SkillState& skill = skills->LookupRef().State.Skills[index];
+    skill.BlockMask = Battle::SkillBlockFlags::Cooldown;
+    skill.CooldownState = Battle::CooldownState(end - 10, end);
+    skills->LookupRef().Revision = ++revision;
+    store->Dispatch(Battle::LookupUpdatedEvent<Battle::PlayerSkillsState>{});
 }
 
 void BattleScreens::SetUnit(const Relay::NetworkObjectId& id, const UnitSketch& sketch) {

@@ -61,6 +61,8 @@ struct BattleScreens : Testing::UITest {
 
     // The potions cool down until this second of the battle.
     void CoolConsumablesUntil(double end);
+    // The skill of that slot cools down until this second of the battle.
+    void CoolSkillUntil(int index, double end);
 
     Testing::TestTime& Clock() { return *group->Cast<Testing::TestTime>(); }
 
@@ -95,6 +97,7 @@ struct BattleScreens : Testing::UITest {
     Ref<Battle::UnitStates> units;
     Ref<Battle::PlayerHealthState> health;
     Ref<Battle::PlayerConsumableState> consumables;
+    Ref<Battle::PlayerSkillsState> skills;
     Ref<LifeCycle::RespawnService> respawn;
     Handle<Render::Camera> camera;
     Handle<Battle::CameraTarget> player;

@@ -1,6 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/client/skill/skill_aim_state.h"
@@ -113,6 +118,45 @@ TEST_F(BattleScreens, ARankLockedSkillSaysWhenItOpensAndCastsNothing) {
     EXPECT_FALSE(aim().IsPressed);
     EXPECT_FALSE(aim().IsCanceled);
     EXPECT_EQ(refusals->Events.size(), 1u);
+}
+
+// Why a tap on a skill does nothing stands clear of every control of the HUD, whichever skill was tapped and at both
+// shapes of the screen: above the lowest skill stand the others, and a bubble over them hides what the player reaches
+// for next.
+TEST_F(BattleScreens, ASkillsRefusalCoversNoOtherControl) {
+    store->Dispatch(InitializeState::Of<Battle::SkillAimState>());
+    ShowTextPopups();
+    ShowScreens();
+    Clock().BattleTime = 100;
+    CoolSkillUntil(0, 200);
+    CoolSkillUntil(1, 200);
+    StepFrames(2);
+    const SceneObject& hud = *Named("BattleHud").FindChild("Root");
+    std::vector<Ref<SceneObject>> controls;
+    for (const std::string_view path : {"Status", "Experience", "ClassButton", "Minimap", "Joystick/Base",
+                                        "ActiveWeapon", "ActivePocketSlot", "Interaction", "QuickSlots"}) {
+        controls.push_back(hud.FindChild(path).Lock());
+    }
+    for (const std::string_view row : {"Buttons", "SkillButtons"}) {
+        const auto children = hud.FindChild(row)->Children();
+        controls.insert(controls.end(), children.begin(), children.end());
+    }
+    const std::array bubble{Named("TextPopup").FindChild("BubbleView/Bubble").Lock()};
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        for (const auto& [skill, said] : {std::pair("Skill1", "Not ready yet"), std::pair("Skill2", "Not ready yet"),
+                                          std::pair("Skill3", "Opens at class rank 2")}) {
+            SCOPED_TRACE(fmt::format("{} at {}", skill, width));
+            Testing::Player::Tap(*Named(skill).FindChild("Press"));
+            StepSeconds(0.3);
+            ASSERT_TRUE(Testing::Player::FindText(said));
+            EXPECT_THAT(Testing::Player::FindCoverings(bubble, controls), testing::IsEmpty());
+            EXPECT_THAT(Testing::Player::FindTextFaults(Named("TextPopup")), testing::IsEmpty());
+            Picture::Take(fmt::format("hud_skill_refused_{}_{}", skill, width));
+            StepSeconds(3);
+        }
+    }
 }
 
 // A screen that opens under a held skill blocks the input and cancels the skill, as the battle's input controller does.

@@ -183,6 +183,42 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     Testing::Picture::Take("client_start_settings_after_restart");
 }
 
+// The back key closes the innermost thing open: with the list of languages open over the settings, Escape closes the
+// list and leaves the settings open, and the next Escape closes them.
+TEST_F(ClientStart, EscapeClosesAnOpenListBeforeTheSettingsUnderIt) {
+    Start();
+    StepUntilFirstScene();
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Settings});
+    StepFrames(3);
+    ASSERT_TRUE(ShownOnTheStaticCanvas("Screens/Settings/View"));
+    Testing::Player::TapText("English");
+    StepFrames(3);
+    ASSERT_TRUE(Testing::Player::FindText("Deutsch")) << "the list of languages did not open";
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_FALSE(Testing::Player::FindText("Deutsch")) << "the list stayed open";
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::Settings) << "Escape closed the settings under the list";
+    EXPECT_TRUE(ShownOnTheStaticCanvas("Screens/Settings/View/Panel"));
+    EXPECT_EQ(Store()->Get<Configuration::LocalizationState>()->CurrentLocale, Configuration::Locale::EN);
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // A list closed by a tap leaves nothing behind for the back key to close first.
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Settings});
+    StepFrames(3);
+    Testing::Player::TapText("English");
+    StepFrames(3);
+    Testing::Player::TapText("English");
+    StepFrames(3);
+    ASSERT_FALSE(Testing::Player::FindText("Deutsch"));
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "one Escape did not close the settings";
+}
+
 // Windows that features queue open one after another, each when the one before has gone; Escape closes each.
 TEST_F(ClientStart, QueuedWindowsOpenOneAtATimeAndEscapeClosesTheLast) {
     Start();

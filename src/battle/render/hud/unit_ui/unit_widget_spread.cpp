@@ -48,6 +48,49 @@ Rect Raised(const WidgetPlace& place) {
 
 } // namespace
 
+namespace {
+
+// Raises the widget at `index` by the least that clears every widget placed before it by the gap. Each placed widget
+// can push it at most once, since the lift only grows. The lift is taken only when it grows: rounded back onto the
+// screen, a lift that clears a widget can fall a hair short of it, and would be asked for again and again.
+void RiseClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, float gap) {
+    WidgetPlace& rising = places[index];
+    for (bool pushed = true; pushed;) {
+        pushed = false;
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            const Rect placed = Raised(places[earlier]);
+            const float clear = placed.Y + placed.Height + gap - rising.OnScreen.Y;
+            if (Crowds(Raised(rising), placed, gap) && clear > rising.Lift) {
+                rising.Lift = clear;
+                pushed = true;
+            }
+        }
+    }
+}
+
+// Brings the widget at `index` down past the widgets placed before it that it lies on, the gap clear of them, as far
+// as it stays on the screen; where it would leave the screen, it stays where it was.
+void SinkClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, float gap) {
+    WidgetPlace& sinking = places[index];
+    const float before = sinking.Lift;
+    for (bool pushed = true; pushed;) {
+        pushed = false;
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            const Rect placed = Raised(places[earlier]);
+            const float clear = placed.Y - gap - sinking.OnScreen.Height - sinking.OnScreen.Y;
+            if (Crowds(Raised(sinking), placed, gap) && clear < sinking.Lift) {
+                sinking.Lift = clear;
+                pushed = true;
+            }
+        }
+    }
+    if (sinking.OnScreen.Y + sinking.Lift < 0) {
+        sinking.Lift = before;
+    }
+}
+
+} // namespace
+
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts) {
     InsertionSort(places, [](const WidgetPlace& a, const WidgetPlace& b) {
         return a.IsOwn != b.IsOwn ? a.IsOwn : a.Distance < b.Distance;
@@ -55,24 +98,16 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
     for (std::size_t index = 0; index < places.size(); ++index) {
         WidgetPlace& rising = places[index];
         rising.Lift = 0;
-        // Each placed widget can push this one at most once, since the lift only grows. The lift is taken only when
-        // it grows: rounded back onto the screen, a lift that clears a widget can fall a hair short of it, and would
-        // be asked for again and again.
-        for (bool pushed = true; pushed;) {
-            pushed = false;
-            for (std::size_t earlier = 0; earlier < index; ++earlier) {
-                const Rect placed = Raised(places[earlier]);
-                const float clear = placed.Y + placed.Height + gap - rising.OnScreen.Y;
-                if (Crowds(Raised(rising), placed, gap) && clear > rising.Lift) {
-                    rising.Lift = clear;
-                    pushed = true;
-                }
-            }
+        RiseClearOfThePlaced(places, index, gap);
+        if (rising.IsOwn) {
+            continue;
         }
-    }
-    for (WidgetPlace& place : places) {
-        if (!place.IsOwn) {
-            place.Lift -= UI::DownOutFrom(Raised(place), keepOuts, gap);
+        // A panel of the screen goes before the crowd: a widget that it brings down goes on down past the nearer
+        // widgets rather than lie on them, and the farther ones are placed round it where it ends.
+        const float down = UI::DownOutFrom(Raised(rising), keepOuts, gap);
+        if (down > 0) {
+            rising.Lift -= down;
+            SinkClearOfThePlaced(places, index, gap);
         }
     }
 }

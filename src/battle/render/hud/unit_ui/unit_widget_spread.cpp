@@ -177,9 +177,13 @@ private:
             }
             // The box was measured where the widget stands now: lifted as the last spread left it, or down on its
             // unit again where the battle has just moved it there with its unit.
-            const float pixelsPerMetre = PixelsPerMetre(*canvas, place.Position);
             const Transform* transform = Find<Transform>(reference.Entity);
             const float raised = transform ? transform->Position().y - place.Position.y : footprint->Lift;
+            // A metre of lift is measured where the canvas rests, high over the unit and nearer the camera than its
+            // feet: measured at the feet, it came out short, the rest place that the spread works from moved with the
+            // lift, and a plate brought down past another swung about its place instead of settling there.
+            const Vector3 canvasAtRest = canvas->Owner().GetTransform().Position() - Vector3{0, raised, 0};
+            const float pixelsPerMetre = PixelsPerMetre(*canvas, canvasAtRest);
             const float lifted = raised * pixelsPerMetre;
             places.push_back({.OnScreen = {box.X, box.Y - lifted, box.Width, box.Height},
                               .Distance = glm::length(place.Position - eye),

@@ -141,7 +141,8 @@ private:
     struct Owner {
         Entity Widget;
         Vector3 Position;
-        float PixelsPerMetre = 0;
+        const Canvas::UICanvas* View = nullptr; // for this update only
+        Vector3 Anchor;                         // where the canvas stands while the widget rests on its unit
     };
 
     void OnUpdate() override {
@@ -175,21 +176,25 @@ private:
                 OwnBox() = WithLabels(box, *footprint);
                 OwnBar() = box;
             }
-            // The box was measured where the widget stands now: lifted as the last spread left it, or down on its
-            // unit again where the battle has just moved it there with its unit.
-            const Transform* transform = Find<Transform>(reference.Entity);
-            const float raised = transform ? transform->Position().y - place.Position.y : footprint->Lift;
-            // A metre of lift is measured where the canvas rests, high over the unit and nearer the camera than its
-            // feet: measured at the feet, it came out short, the rest place that the spread works from moved with the
-            // lift, and a plate brought down past another swung about its place instead of settling there.
-            const Vector3 canvasAtRest = canvas->Owner().GetTransform().Position() - Vector3{0, raised, 0};
-            const float pixelsPerMetre = PixelsPerMetre(*canvas, canvasAtRest);
-            const float lifted = raised * pixelsPerMetre;
-            places.push_back({.OnScreen = {box.X, box.Y - lifted, box.Width, box.Height},
+            // The spread works from the place where the widget rests on its unit, measured there, since a lift in
+            // the world moves its box on the screen by a share that changes with the height. Measured where the widget
+            // stands and worked back, the rest place moved with the lift, and a plate brought down past another swung
+            // about its place instead of settling there.
+            Transform* transform = Find<Transform>(reference.Entity);
+            Rect resting = box;
+            if (transform) {
+                const Vector3 standing = transform->Position();
+                transform->SetPosition(place.Position);
+                resting = ShownBoxOnScreen(*footprint);
+                transform->SetPosition(standing);
+            }
+            const Vector3 anchor = canvas->Owner().GetTransform().Position() -
+                                   Vector3{0, transform ? transform->Position().y - place.Position.y : 0, 0};
+            places.push_back({.OnScreen = resting,
                               .Distance = glm::length(place.Position - eye),
                               .IsOwn = isOwn,
                               .Index = static_cast<int>(owners.size())});
-            owners.push_back({reference.Entity, place.Position, pixelsPerMetre});
+            owners.push_back({reference.Entity, place.Position, canvas, anchor});
         }
         UI::LabelKeepOut::ShownRects(keepOuts);
         SpreadWidgets(places, gap, keepOuts);
@@ -197,14 +202,26 @@ private:
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
             if (auto* footprint = Find<UnitWidgetFootprint>(owner.Widget)) {
-                const float wanted = owner.PixelsPerMetre > 0 ? spread.Lift / owner.PixelsPerMetre : 0;
-                Lift(owner, *footprint, wanted, step);
+                Lift(owner, *footprint, MetresFor(spread.Lift, owner), step);
             }
         }
     }
 
-    static float PixelsPerMetre(const Canvas::UICanvas& canvas, const Vector3& position) {
-        return canvas.WorldToScreen(position + Vector3{0, 1, 0}).y - canvas.WorldToScreen(position).y;
+    static float Rise(const Owner& owner, float metres) {
+        const Canvas::UICanvas& canvas = *owner.View;
+        return canvas.WorldToScreen(owner.Anchor + Vector3{0, metres, 0}).y - canvas.WorldToScreen(owner.Anchor).y;
+    }
+
+    // The lift in metres that moves the widget's canvas by these pixels on the screen: a first guess from a metre's
+    // rise, corrected by how far that guess moves it, since the camera's perspective bends the one into the other.
+    static float MetresFor(float pixels, const Owner& owner) {
+        const float perMetre = Rise(owner, 1);
+        if (pixels == 0 || perMetre <= 0) {
+            return 0;
+        }
+        const float guess = pixels / perMetre;
+        const float moved = Rise(owner, guess);
+        return moved * pixels > 0 ? guess * pixels / moved : guess;
     }
 
     void Lift(const Owner& owner, UnitWidgetFootprint& footprint, float wanted, float step) {

@@ -143,6 +143,7 @@ private:
         Vector3 Position;
         const Canvas::UICanvas* View = nullptr; // for this update only
         Vector3 Anchor;                         // where the canvas stands while the widget rests on its unit
+        float RestingY = 0;                     // the foot of its box on the screen then
     };
 
     void OnUpdate() override {
@@ -194,7 +195,7 @@ private:
                               .Distance = glm::length(place.Position - eye),
                               .IsOwn = isOwn,
                               .Index = static_cast<int>(owners.size())});
-            owners.push_back({reference.Entity, place.Position, canvas, anchor});
+            owners.push_back({reference.Entity, place.Position, canvas, anchor, resting.Y});
         }
         UI::LabelKeepOut::ShownRects(keepOuts);
         SpreadWidgets(places, gap, keepOuts);
@@ -202,7 +203,7 @@ private:
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
             if (auto* footprint = Find<UnitWidgetFootprint>(owner.Widget)) {
-                Lift(owner, *footprint, MetresFor(spread.Lift, owner), step);
+                Lift(owner, *footprint, MetresFor(spread.Lift, owner, *footprint), step);
             }
         }
     }
@@ -212,15 +213,23 @@ private:
         return canvas.WorldToScreen(owner.Anchor + Vector3{0, metres, 0}).y - canvas.WorldToScreen(owner.Anchor).y;
     }
 
-    // The lift in metres that moves the widget's canvas by these pixels on the screen: a first guess from a metre's
-    // rise, corrected by how far that guess moves it, since the camera's perspective bends the one into the other.
-    static float MetresFor(float pixels, const Owner& owner) {
+    // The lift in metres that moves the widget's box by these pixels on the screen: a first guess from a metre's rise
+    // of its canvas, corrected by how far that guess moves the box, since the camera's perspective bends the one into
+    // the other.
+    float MetresFor(float pixels, const Owner& owner, const UnitWidgetFootprint& footprint) {
         const float perMetre = Rise(owner, 1);
         if (pixels == 0 || perMetre <= 0) {
             return 0;
         }
         const float guess = pixels / perMetre;
-        const float moved = Rise(owner, guess);
+        Transform* transform = Find<Transform>(owner.Widget);
+        if (!transform) {
+            return guess;
+        }
+        const Vector3 standing = transform->Position();
+        transform->SetPosition(owner.Position + Vector3{0, guess, 0});
+        const float moved = ShownBoxOnScreen(footprint).Y - owner.RestingY;
+        transform->SetPosition(standing);
         return moved * pixels > 0 ? guess * pixels / moved : guess;
     }
 

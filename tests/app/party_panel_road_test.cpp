@@ -1,12 +1,13 @@
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/chat/chat_screen.h"
 #include "client/global_map/global_map_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -59,19 +60,22 @@ struct PartyPanelRoad : MapRoad {
         return parts;
     }
 
+    static void AddMember(const char* user, const char* name, std::string_view location) {
+        const Core::UserId id{Guid::Parse(user)};
+        Store()->Dispatch(Model::CustomPartyMemberAddedEvent{.UserId = id});
+        Store()->Dispatch(Client::Party::CustomPartyMemberStateAddedEvent{
+            .UserId = id,
+            .MemberState = {.Name = name,
+                            .LocationState = {.LocationId = Core::IdOf<Core::LocationId>(location)},
+                            .HealthState = {.CurrentHealth = 100, .MaxHealth = 100}}});
+    }
+    static void AddBram() { AddMember("0a5c1e9d-7b42-4f18-9c3e-2d6b8a1f4e70", "Bram", "ember_crypt"); }
+    static void AddWren() { AddMember("5e2b7c40-91d3-4a6f-8b15-c37a0d9e2f64", "Wren", "lantern_camp"); }
+
     // Two others join the party: Bram, who fights in the crypt's raid, and Wren, who is at home.
     static void AddTwoMembers() {
-        const Core::UserId bram{Guid::Parse("0a5c1e9d-7b42-4f18-9c3e-2d6b8a1f4e70")};
-        const Core::UserId wren{Guid::Parse("5e2b7c40-91d3-4a6f-8b15-c37a0d9e2f64")};
-        for (const auto& [user, name, location] :
-             {std::tuple{bram, "Bram", "ember_crypt"}, std::tuple{wren, "Wren", "lantern_camp"}}) {
-            Store()->Dispatch(Model::CustomPartyMemberAddedEvent{.UserId = user});
-            Store()->Dispatch(Client::Party::CustomPartyMemberStateAddedEvent{
-                .UserId = user,
-                .MemberState = {.Name = name,
-                                .LocationState = {.LocationId = Core::IdOf<Core::LocationId>(location)},
-                                .HealthState = {.CurrentHealth = 100, .MaxHealth = 100}}});
-        }
+        AddBram();
+        AddWren();
     }
 
     // The camera over the node, as the map opens when the player comes out of its location.
@@ -196,6 +200,68 @@ TEST_F(PartyPanelRoad, ThePanelAndTheChatsLineLeaveTheMapsNodesClearWhereverTheM
     Testing::Player::Tap(OnTheStaticCanvas("PartyMembers/MapPartyPanel/PanelView/Row/Fold"));
     StepFrames(3);
     EXPECT_FALSE(unfolded.IsActiveInHierarchy()) << "a second tap does not fold the members away";
+}
+
+// In a location whose task counts its opponents, with a party of two and then of three, on a common screen and on a
+// long one: the column folds into a row beside the task's bar, which stays uncovered, as do the kills still to the
+// final group, the modifiers, the quest cards and the rest of the HUD; a tap unfolds the members, another folds them.
+TEST_F(PartyPanelRoad, ThePanelFoldsBesideTheLocationsTaskWithTwoAndThreeMembers) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    FinishTheKeepsFirstTrial();
+    GoHomeThroughTheWonKeepsPortal();
+    ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("hollow_crypt"), "hollow_crypt"));
+    const SceneObject& hud =
+        *CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
+    const SceneObject& task = *hud.FindChild("LocationProgress/View");
+    StepUntil([&] { return task.IsActiveInHierarchy(); }, 600);
+    ASSERT_TRUE(task.IsActiveInHierarchy()) << "the crypt's task does not show";
+    std::vector<Ref<SceneObject>> covered = HUDParts();
+    for (const std::string_view path :
+         {"LocationProgress/View", "KillToSpawnProgress/View", "LocationModifiers/View", "DownloadButton"}) {
+        covered.push_back(hud.FindChild(path).Lock());
+    }
+    const SceneObject& fold = OnTheStaticCanvas("PartyMembers/TaskPartyPanel/PanelView/Row/Fold");
+    for (const auto& [add, members] : {std::pair{&AddBram, 1}, std::pair{&AddWren, 2}}) {
+        add();
+        StepFrames(5);
+        EXPECT_FALSE(OnTheStaticCanvas("PartyMembers/PartyPanel").IsActiveInHierarchy())
+            << "the column shows over the task with " << members + 1 << " in the party";
+        ASSERT_TRUE(fold.IsActiveInHierarchy()) << "no folded row beside the task";
+        const std::vector<const SceneObject*> parts =
+            PartsOf("TaskPartyPanel", {"Row/Fold", "Row/Join"}, "Unfolded/Members");
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            for (const SceneObject* part : parts) {
+                if (!part->IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect partRect = Testing::Player::ScreenRectOf(*part);
+                for (const Ref<SceneObject>& widget : covered) {
+                    if (widget->IsActiveInHierarchy()) {
+                        EXPECT_FALSE(partRect.Overlaps(Testing::Player::ScreenRectOf(*widget)))
+                            << part->Name() << " lies on the HUD's " << widget->Name() << " at " << width << " with "
+                            << members + 1 << " in the party";
+                    }
+                }
+            }
+            Testing::Picture::Take(
+                fmt::format("road_party_panel_beside_the_task_{0}_{1}", members + 1, width == 1920 ? "16x9" : "20x9"));
+        }
+        Render::Screen::SetSize(1920, 1080);
+        Testing::Player::Tap(fold);
+        StepFrames(5);
+        const SceneObject& unfolded = OnTheStaticCanvas("PartyMembers/TaskPartyPanel/PanelView/Unfolded/Members");
+        std::size_t shown = 0;
+        for (const Ref<SceneObject>& member : unfolded.Children()) {
+            shown += member->IsActiveInHierarchy() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, static_cast<std::size_t>(members)) << "the unfolded row does not list every other member";
+        Testing::Player::Tap(fold);
+        StepFrames(5);
+        EXPECT_FALSE(unfolded.IsActiveInHierarchy()) << "a second tap does not fold the members away";
+    }
 }
 
 // Home in the camp with the two in the party: the panel's column, the members with the Leave and Join buttons under

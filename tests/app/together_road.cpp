@@ -436,6 +436,30 @@ void TogetherClient::WaitToSee(Core::UserId other) {
     ASSERT_EQ(others.size(), 1u);
     const Vector3 there = World().Get<Battle::LocalTransform>(others.front()).Position;
     EXPECT_GT(Distance(there, PlayerPosition()), 0.3f) << "both players stand on one spot";
+    // Side by side, near the top buttons, neither player's plate lies on the other's, at either width.
+    ASSERT_TRUE(battleParty && battleParty->Members.begin() != battleParty->Members.end());
+    const std::array players = {Store()->Get<Model::PlayerInGameState>()->Id, *battleParty->Members.begin()};
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        std::vector<Rect> plates;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Battle::UnitInGameRootUIComponent>())) {
+            if (std::ranges::count(players, found.As<Battle::UnitInGameRootUIComponent>()->GetId()) == 0) {
+                continue;
+            }
+            const Rect plate = Battle::ShownBoxOnScreen(*found->Owner().GetComponent<Battle::UnitWidgetFootprint>());
+            if (!plate.IsEmpty()) {
+                plates.push_back(plate);
+            }
+        }
+        ASSERT_EQ(plates.size(), 2u) << "not both plates show at " << width;
+        EXPECT_FALSE(plates[0].Overlaps(plates[1]))
+            << "the plates overlap at " << width << ": " << plates[0].X << " " << plates[0].Y << " " << plates[0].Width
+            << " " << plates[0].Height << " and " << plates[1].X << " " << plates[1].Y << " " << plates[1].Width << " "
+            << plates[1].Height;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Look(fmt::format("together_crypt_{0}", ClientProcessChild::Name()));
     LookAtTheLocationsName(fmt::format("together_crypt_name_{0}", ClientProcessChild::Name()));
     ClientProcessChild::Reached("sees the other");

@@ -9,7 +9,10 @@ void PartyPanelPlaceUIComponent::OnRender() {
     const Rules::ScreenType screen =
         currentState.ScreenState ? currentState.ScreenState->ActiveScreen : Rules::ScreenType::None;
     const bool isClear = screen == Rules::ScreenType::None || (isOnTheMap && screen == Rules::ScreenType::LocationInfo);
-    inLocations->SetActive(!isOnTheMap && isClear);
+    const bool isTaskShown = !isOnTheMap && currentState.LocationProgressState &&
+                             currentState.LocationProgressState->Progress.OpponentsTotal > 0;
+    inLocations->SetActive(!isOnTheMap && !isTaskShown && isClear);
+    besideTheTask->SetActive(isTaskShown && isClear);
     onTheMap->SetActive(isOnTheMap && isClear);
 }
 

@@ -48,6 +48,49 @@ Rect Raised(const WidgetPlace& place) {
 
 } // namespace
 
+namespace {
+
+// Raises the widget at `index` by the least that clears every widget placed before it by the gap. Each placed widget
+// can push it at most once, since the lift only grows. The lift is taken only when it grows: rounded back onto the
+// screen, a lift that clears a widget can fall a hair short of it, and would be asked for again and again.
+void RiseClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, float gap) {
+    WidgetPlace& rising = places[index];
+    for (bool pushed = true; pushed;) {
+        pushed = false;
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            const Rect placed = Raised(places[earlier]);
+            const float clear = placed.Y + placed.Height + gap - rising.OnScreen.Y;
+            if (Crowds(Raised(rising), placed, gap) && clear > rising.Lift) {
+                rising.Lift = clear;
+                pushed = true;
+            }
+        }
+    }
+}
+
+// Brings the widget at `index` down past the widgets placed before it that it lies on, the gap clear of them, as far
+// as it stays on the screen; where it would leave the screen, it stays where it was.
+void SinkClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, float gap) {
+    WidgetPlace& sinking = places[index];
+    const float before = sinking.Lift;
+    for (bool pushed = true; pushed;) {
+        pushed = false;
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            const Rect placed = Raised(places[earlier]);
+            const float clear = placed.Y - gap - sinking.OnScreen.Height - sinking.OnScreen.Y;
+            if (Crowds(Raised(sinking), placed, gap) && clear < sinking.Lift) {
+                sinking.Lift = clear;
+                pushed = true;
+            }
+        }
+    }
+    if (sinking.OnScreen.Y + sinking.Lift < 0) {
+        sinking.Lift = before;
+    }
+}
+
+} // namespace
+
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts) {
     InsertionSort(places, [](const WidgetPlace& a, const WidgetPlace& b) {
         return a.IsOwn != b.IsOwn ? a.IsOwn : a.Distance < b.Distance;
@@ -55,24 +98,16 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
     for (std::size_t index = 0; index < places.size(); ++index) {
         WidgetPlace& rising = places[index];
         rising.Lift = 0;
-        // Each placed widget can push this one at most once, since the lift only grows. The lift is taken only when
-        // it grows: rounded back onto the screen, a lift that clears a widget can fall a hair short of it, and would
-        // be asked for again and again.
-        for (bool pushed = true; pushed;) {
-            pushed = false;
-            for (std::size_t earlier = 0; earlier < index; ++earlier) {
-                const Rect placed = Raised(places[earlier]);
-                const float clear = placed.Y + placed.Height + gap - rising.OnScreen.Y;
-                if (Crowds(Raised(rising), placed, gap) && clear > rising.Lift) {
-                    rising.Lift = clear;
-                    pushed = true;
-                }
-            }
+        RiseClearOfThePlaced(places, index, gap);
+        if (rising.IsOwn) {
+            continue;
         }
-    }
-    for (WidgetPlace& place : places) {
-        if (!place.IsOwn) {
-            place.Lift -= UI::DownOutFrom(Raised(place), keepOuts, gap);
+        // A panel of the screen goes before the crowd: a widget that it brings down goes on down past the nearer
+        // widgets rather than lie on them, and the farther ones are placed round it where it ends.
+        const float down = UI::DownOutFrom(Raised(rising), keepOuts, gap);
+        if (down > 0) {
+            rising.Lift -= down;
+            SinkClearOfThePlaced(places, index, gap);
         }
     }
 }
@@ -106,7 +141,9 @@ private:
     struct Owner {
         Entity Widget;
         Vector3 Position;
-        float PixelsPerMetre = 0;
+        const Canvas::UICanvas* View = nullptr; // for this update only
+        Vector3 Anchor;                         // where the canvas stands while the widget rests on its unit
+        float RestingY = 0;                     // the foot of its box on the screen then
     };
 
     void OnUpdate() override {
@@ -144,17 +181,25 @@ private:
                 OwnBox() = WithLabels(box, *footprint);
                 OwnBar() = box;
             }
-            // The box was measured where the widget stands now: lifted as the last spread left it, or down on its
-            // unit again where the battle has just moved it there with its unit.
-            const float pixelsPerMetre = PixelsPerMetre(*canvas, place.Position);
-            const Transform* transform = Find<Transform>(reference.Entity);
-            const float raised = transform ? transform->Position().y - place.Position.y : footprint->Lift;
-            const float lifted = raised * pixelsPerMetre;
-            places.push_back({.OnScreen = {box.X, box.Y - lifted, box.Width, box.Height},
+            // The spread works from the place where the widget rests on its unit, measured there, since a lift in
+            // the world moves its box on the screen by a share that changes with the height. Measured where the widget
+            // stands and worked back, the rest place moved with the lift, and a plate brought down past another swung
+            // about its place instead of settling there.
+            Transform* transform = Find<Transform>(reference.Entity);
+            Rect resting = box;
+            if (transform) {
+                const Vector3 standing = transform->Position();
+                transform->SetPosition(place.Position);
+                resting = ShownBoxOnScreen(*footprint);
+                transform->SetPosition(standing);
+            }
+            const Vector3 anchor = canvas->Owner().GetTransform().Position() -
+                                   Vector3{0, transform ? transform->Position().y - place.Position.y : 0, 0};
+            places.push_back({.OnScreen = resting,
                               .Distance = glm::length(place.Position - eye),
                               .IsOwn = isOwn,
                               .Index = static_cast<int>(owners.size())});
-            owners.push_back({reference.Entity, place.Position, pixelsPerMetre});
+            owners.push_back({reference.Entity, place.Position, canvas, anchor, resting.Y});
         }
         UI::LabelKeepOut::ShownRects(keepOuts);
         SpreadWidgets(places, gap, keepOuts);
@@ -162,14 +207,34 @@ private:
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
             if (auto* footprint = Find<UnitWidgetFootprint>(owner.Widget)) {
-                const float wanted = owner.PixelsPerMetre > 0 ? spread.Lift / owner.PixelsPerMetre : 0;
-                Lift(owner, *footprint, wanted, step);
+                Lift(owner, *footprint, MetresFor(spread.Lift, owner, *footprint), step);
             }
         }
     }
 
-    static float PixelsPerMetre(const Canvas::UICanvas& canvas, const Vector3& position) {
-        return canvas.WorldToScreen(position + Vector3{0, 1, 0}).y - canvas.WorldToScreen(position).y;
+    static float Rise(const Owner& owner, float metres) {
+        const Canvas::UICanvas& canvas = *owner.View;
+        return canvas.WorldToScreen(owner.Anchor + Vector3{0, metres, 0}).y - canvas.WorldToScreen(owner.Anchor).y;
+    }
+
+    // The lift in metres that moves the widget's box by these pixels on the screen: a first guess from a metre's rise
+    // of its canvas, corrected by how far that guess moves the box, since the camera's perspective bends the one into
+    // the other.
+    float MetresFor(float pixels, const Owner& owner, const UnitWidgetFootprint& footprint) {
+        const float perMetre = Rise(owner, 1);
+        if (pixels == 0 || perMetre <= 0) {
+            return 0;
+        }
+        const float guess = pixels / perMetre;
+        Transform* transform = Find<Transform>(owner.Widget);
+        if (!transform) {
+            return guess;
+        }
+        const Vector3 standing = transform->Position();
+        transform->SetPosition(owner.Position + Vector3{0, guess, 0});
+        const float moved = ShownBoxOnScreen(footprint).Y - owner.RestingY;
+        transform->SetPosition(standing);
+        return moved * pixels > 0 ? guess * pixels / moved : guess;
     }
 
     void Lift(const Owner& owner, UnitWidgetFootprint& footprint, float wanted, float step) {

@@ -22,10 +22,10 @@ struct WidgetPlace {
 
 // Keeps the widgets of a crowd from piling on one another. The player's own widget is placed first and the others by
 // the distance of their units, the nearest first: each stays where it is unless it overlaps one placed before it, and
-// then rises by the least that clears them all by the gap. Then every widget but the player's own that would lie under
-// one of the screen's panels in `keepOuts` (UI::LabelKeepOut) comes down out from under it instead, the gap clear, as
-// far as it stays on the screen: a unit by the top edge keeps its name readable. Sorts the places in that order;
-// allocates nothing.
+// then rises by the least that clears them all by the gap. A widget but the player's own that would then lie under one
+// of the screen's panels in `keepOuts` (UI::LabelKeepOut) comes down out from under it instead, the gap clear, as far
+// as it stays on the screen, and on down past the widgets placed before it that it would lie on: a unit by the top
+// edge keeps its name readable, and no plate covers another. Sorts the places in that order; allocates nothing.
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts = {});
 
 // The parts of a unit's widget that take room on the screen while they are shown, and how far the widget is lifted

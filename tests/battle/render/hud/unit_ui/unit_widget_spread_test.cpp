@@ -90,14 +90,24 @@ TEST(UnitWidgetSpread, ABarUnderAPanelOfTheScreenComesDownOutFromUnderIt) {
     }
 }
 
-// A bar lifted out of a crowd into a panel comes down under the panel again: the panel goes before the crowd.
-TEST(UnitWidgetSpread, ABarLiftedUnderAPanelComesDownOutOfItsWay) {
+// A bar lifted out of a crowd into a panel comes down under the panel again, the panel going before the crowd, and on
+// down past the nearer bar that it would lie on: two players side by side under the top buttons, the farther one's
+// plate under the nearer one's. The next bar is placed round it where it ends.
+TEST(UnitWidgetSpread, ABarLiftedUnderAPanelComesDownPastTheNearerBar) {
     const std::vector<Rect> panels = {{0, 1030, 300, 50}};
-    std::vector<WidgetPlace> places = {Bar(0, 0, 990, 5), Bar(1, 50, 1000, 6)};
+    std::vector<WidgetPlace> places = {Bar(0, 0, 990, 5, true), Bar(1, 50, 1000, 6), Bar(2, 60, 975, 7)};
     SpreadWidgets(places, Gap, panels);
     EXPECT_FLOAT_EQ(places[0].Lift, 0);
-    // Lifted to 1014, the bar would reach into the panel: it comes down to end the gap under it, at 1006.
-    EXPECT_FLOAT_EQ(places[1].OnScreen.Y + places[1].Lift, 1030 - Gap - 20);
+    // Lifted to 1014, the bar would reach into the panel; under it, at 1006, it would lie on the nearer bar: it ends
+    // the gap under that, at 966.
+    EXPECT_FLOAT_EQ(places[1].OnScreen.Y + places[1].Lift, 990 - Gap - 20);
+    // The farthest, risen over the nearest into the panel too, comes down past both.
+    EXPECT_FLOAT_EQ(places[2].OnScreen.Y + places[2].Lift, 966 - Gap - 20);
+    // Near the foot of the screen there is no room under the nearer bar: the bar stays under the panel.
+    const std::vector<Rect> low = {{0, 40, 300, 50}};
+    std::vector<WidgetPlace> foot = {Bar(0, 0, 10, 5, true), Bar(1, 50, 15, 6)};
+    SpreadWidgets(foot, Gap, low);
+    EXPECT_FLOAT_EQ(foot[1].OnScreen.Y + foot[1].Lift, 40 - Gap - 20);
 }
 
 // A bar lifted clear of another lands, once its lift is added back to its place in single precision, a hair below

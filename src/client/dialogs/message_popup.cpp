@@ -1,5 +1,7 @@
 #include "client/dialogs/message_popup.h"
 
+#include <algorithm>
+
 #include "platform/base/async/waits.h"
 
 namespace Orvane::Client::Dialogs {
@@ -12,7 +14,15 @@ void MessagePopupRootUIComponent::OnCreate() {
 }
 
 void MessagePopupRootUIComponent::OnStateChanges() {
+    if (AWindowOpened()) {
+        if (const std::size_t said = NotesSaidBefore(); said > 0) {
+            store->Dispatch(Model::PopupMessagesTakenOffEvent{.Count = said});
+        }
+    }
+    screenSeen = currentState.ScreenState->ActiveScreen;
+    windowSeen = currentState.NotificationState->ActiveNotification;
     const auto& queue = currentState.PopupState->MessagesQueue;
+    queueSeen = queue;
     const bool active = !queue.empty();
     if (showing.IsRunning() && (!active || queue.front() != shown)) {
         // The message on screen was cleared or withdrawn: it goes at once, and nothing is left to take off. The next,
@@ -21,6 +31,30 @@ void MessagePopupRootUIComponent::OnStateChanges() {
         sequence.Stop();
     }
     UpdateInternalState()->IsActive = active;
+}
+
+bool MessagePopupRootUIComponent::AWindowOpened() const {
+    const Rules::ScreenType screen = currentState.ScreenState->ActiveScreen;
+    const Rules::NotificationType window = currentState.NotificationState->ActiveNotification;
+    const bool screenOpened = screenSeen && screen != *screenSeen && screen != Rules::ScreenType::None;
+    const bool windowOpened = windowSeen && window != *windowSeen && window != Rules::NotificationType::None;
+    return screenOpened || windowOpened;
+}
+
+// Notes only join the queue at its end, so those the last update saw still lead it, in their order.
+std::size_t MessagePopupRootUIComponent::NotesSaidBefore() const {
+    const auto& queue = currentState.PopupState->MessagesQueue;
+    std::size_t said = 0;
+    auto seen = queueSeen.begin();
+    for (const Model::PopupMessage& message : queue) {
+        seen = std::find(seen, queueSeen.end(), message);
+        if (seen == queueSeen.end()) {
+            break;
+        }
+        ++seen;
+        ++said;
+    }
+    return said;
 }
 
 void MessagePopupRootUIComponent::OnRender() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+
 #include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "platform/animation/tween.h"
 #include "platform/base/math/curve.h"
 #include "platform/canvas/canvas_group.h"
@@ -14,13 +19,17 @@ namespace Orvane::Client::Dialogs {
 
 struct MessagePopupCurrentState {
     Snapshot<Model::PopupState> PopupState;
+    Snapshot<Model::ScreenState> ScreenState;
+    Snapshot<Model::NotificationState> NotificationState;
 };
 
 struct MessagePopupInternalState {
     bool IsActive = false;
 };
 
-// Shows the queued messages one after another: each fades in, stays, fades out and leaves the queue.
+// Shows the queued messages one after another: each fades in, stays, fades out and leaves the queue. A note speaks of
+// what was in front of the player when it was said, so a screen or window opened after it takes it off, together with
+// the notes that waited behind it; notes said as the window opens are its own and stay.
 class MessagePopupRootUIComponent final
     : public UI::RootUIComponent<MessagePopupCurrentState, MessagePopupInternalState> {
 public:
@@ -31,6 +40,9 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void OnEnabled() override;
+
+    bool AWindowOpened() const;
+    std::size_t NotesSaidBefore() const;
 
     Routine Show();
     void OnShowComplete();
@@ -54,6 +66,10 @@ private:
     // The message that `showing` shows.
     Model::PopupMessage shown;
     Animation::Tween sequence;
+    // What the last update saw: the queue, the screen and the window.
+    std::deque<Model::PopupMessage> queueSeen;
+    std::optional<Rules::ScreenType> screenSeen;
+    std::optional<Rules::NotificationType> windowSeen;
 
     ORVANE_FIELDS(rootGroup, viewToggler, rootRect, messageText, showDuration, revealDuration, hideDuration,
                   fadeInOutCurve, defaultPosition, topPosition, botPosition, middleLowPosition)

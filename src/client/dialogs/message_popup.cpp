@@ -1,6 +1,7 @@
 #include "client/dialogs/message_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/async/waits.h"
 
@@ -14,30 +15,49 @@ void MessagePopupRootUIComponent::OnCreate() {
 }
 
 void MessagePopupRootUIComponent::OnStateChanges() {
+    const Place place{currentState.ScreenState->ActiveScreen, currentState.NotificationState->ActiveNotification};
     if (AWindowOpened()) {
-        if (const std::size_t said = NotesSaidBefore(); said > 0) {
-            store->Dispatch(Model::PopupMessagesTakenOffEvent{.Count = said});
+        HoldNotesSaidBefore();
+    } else if (!held.empty() && place == heldUntil) {
+        for (Model::PopupMessage& message : std::exchange(held, {})) {
+            store->Dispatch(Model::PopupMessageAddedEvent{.Message = std::move(message)});
         }
     }
-    screenSeen = currentState.ScreenState->ActiveScreen;
-    windowSeen = currentState.NotificationState->ActiveNotification;
-    const auto& queue = currentState.PopupState->MessagesQueue;
+    seenAt = place;
+    const auto& queue = store->Get<Model::PopupState>()->MessagesQueue;
     queueSeen = queue;
     const bool active = !queue.empty();
     if (showing.IsRunning() && (!active || queue.front() != shown)) {
-        // The message on screen was cleared or withdrawn: it goes at once, and nothing is left to take off. The next,
-        // if any, starts its own showing.
+        // The message on screen was cleared, withdrawn or held: it goes at once, and nothing is left to take off. The
+        // next, if any, starts its own showing.
         showing.Stop();
         sequence.Stop();
     }
     UpdateInternalState()->IsActive = active;
 }
 
+// The notes said before the window wait, out of the queue, until the player is back where they were said.
+void MessagePopupRootUIComponent::HoldNotesSaidBefore() {
+    const std::size_t said = NotesSaidBefore();
+    if (said == 0) {
+        return;
+    }
+    const auto& queue = currentState.PopupState->MessagesQueue;
+    if (held.empty()) {
+        heldUntil = *seenAt;
+    }
+    held.insert(held.end(), queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(said));
+    store->Dispatch(Model::PopupMessagesTakenOffEvent{.Count = said});
+}
+
 bool MessagePopupRootUIComponent::AWindowOpened() const {
     const Rules::ScreenType screen = currentState.ScreenState->ActiveScreen;
     const Rules::NotificationType window = currentState.NotificationState->ActiveNotification;
-    const bool screenOpened = screenSeen && screen != *screenSeen && screen != Rules::ScreenType::None;
-    const bool windowOpened = windowSeen && window != *windowSeen && window != Rules::NotificationType::None;
+    if (!seenAt) {
+        return false;
+    }
+    const bool screenOpened = screen != seenAt->Screen && screen != Rules::ScreenType::None;
+    const bool windowOpened = window != seenAt->Window && window != Rules::NotificationType::None;
     return screenOpened || windowOpened;
 }
 

@@ -1,5 +1,8 @@
 #include "client/dialogs/message_popup.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/base/async/waits.h"
 
 namespace Orvane::Client::Dialogs {
@@ -12,15 +15,66 @@ void MessagePopupRootUIComponent::OnCreate() {
 }
 
 void MessagePopupRootUIComponent::OnStateChanges() {
-    const auto& queue = currentState.PopupState->MessagesQueue;
+    const Place place{currentState.ScreenState->ActiveScreen, currentState.NotificationState->ActiveNotification};
+    if (AWindowOpened()) {
+        HoldNotesSaidBefore();
+    } else if (!held.empty() && place == heldUntil) {
+        for (Model::PopupMessage& message : std::exchange(held, {})) {
+            store->Dispatch(Model::PopupMessageAddedEvent{.Message = std::move(message)});
+        }
+    }
+    seenAt = place;
+    const auto& queue = store->Get<Model::PopupState>()->MessagesQueue;
+    queueSeen = queue;
     const bool active = !queue.empty();
     if (showing.IsRunning() && (!active || queue.front() != shown)) {
-        // The message on screen was cleared or withdrawn: it goes at once, and nothing is left to take off. The next,
-        // if any, starts its own showing.
+        // The message on screen was cleared, withdrawn or held: it goes at once, and nothing is left to take off. The
+        // next, if any, starts its own showing.
         showing.Stop();
         sequence.Stop();
     }
     UpdateInternalState()->IsActive = active;
+}
+
+// The notes said before the window wait, out of the queue, until the player is back where they were said.
+void MessagePopupRootUIComponent::HoldNotesSaidBefore() {
+    const std::size_t said = NotesSaidBefore();
+    if (said == 0) {
+        return;
+    }
+    const auto& queue = currentState.PopupState->MessagesQueue;
+    if (held.empty()) {
+        heldUntil = *seenAt;
+    }
+    held.insert(held.end(), queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(said));
+    store->Dispatch(Model::PopupMessagesTakenOffEvent{.Count = said});
+}
+
+bool MessagePopupRootUIComponent::AWindowOpened() const {
+    const Rules::ScreenType screen = currentState.ScreenState->ActiveScreen;
+    const Rules::NotificationType window = currentState.NotificationState->ActiveNotification;
+    if (!seenAt) {
+        return false;
+    }
+    const bool screenOpened = screen != seenAt->Screen && screen != Rules::ScreenType::None;
+    const bool windowOpened = window != seenAt->Window && window != Rules::NotificationType::None;
+    return screenOpened || windowOpened;
+}
+
+// Notes only join the queue at its end, so those the last update saw still lead it, in their order.
+std::size_t MessagePopupRootUIComponent::NotesSaidBefore() const {
+    const auto& queue = currentState.PopupState->MessagesQueue;
+    std::size_t said = 0;
+    auto seen = queueSeen.begin();
+    for (const Model::PopupMessage& message : queue) {
+        seen = std::find(seen, queueSeen.end(), message);
+        if (seen == queueSeen.end()) {
+            break;
+        }
+        ++seen;
+        ++said;
+    }
+    return said;
 }
 
 void MessagePopupRootUIComponent::OnRender() {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <vector>
+
 #include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "platform/animation/tween.h"
 #include "platform/base/math/curve.h"
 #include "platform/canvas/canvas_group.h"
@@ -14,13 +20,18 @@ namespace Orvane::Client::Dialogs {
 
 struct MessagePopupCurrentState {
     Snapshot<Model::PopupState> PopupState;
+    Snapshot<Model::ScreenState> ScreenState;
+    Snapshot<Model::NotificationState> NotificationState;
 };
 
 struct MessagePopupInternalState {
     bool IsActive = false;
 };
 
-// Shows the queued messages one after another: each fades in, stays, fades out and leaves the queue.
+// Shows the queued messages one after another: each fades in, stays, fades out and leaves the queue. A note speaks of
+// what was in front of the player when it was said, so it lies over no screen or window opened after it: that takes it
+// off, with the notes that waited behind it, and they come back in their order, each shown whole, once the player is
+// back where they were said. Notes said as the window opens, or over it, are its own and show over it.
 class MessagePopupRootUIComponent final
     : public UI::RootUIComponent<MessagePopupCurrentState, MessagePopupInternalState> {
 public:
@@ -31,6 +42,18 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void OnEnabled() override;
+
+    // The screen and the window over it.
+    struct Place {
+        Rules::ScreenType Screen = Rules::ScreenType::None;
+        Rules::NotificationType Window = Rules::NotificationType::None;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    bool AWindowOpened() const;
+    std::size_t NotesSaidBefore() const;
+    void HoldNotesSaidBefore();
 
     Routine Show();
     void OnShowComplete();
@@ -54,6 +77,12 @@ private:
     // The message that `showing` shows.
     Model::PopupMessage shown;
     Animation::Tween sequence;
+    // What the last update saw.
+    std::deque<Model::PopupMessage> queueSeen;
+    std::optional<Place> seenAt;
+    // The notes that a window opened after them has taken off, and where they were said.
+    std::vector<Model::PopupMessage> held;
+    Place heldUntil;
 
     ORVANE_FIELDS(rootGroup, viewToggler, rootRect, messageText, showDuration, revealDuration, hideDuration,
                   fadeInOutCurve, defaultPosition, topPosition, botPosition, middleLowPosition)

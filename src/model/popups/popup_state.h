@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "core/store/event_source.h"
@@ -48,6 +49,16 @@ struct PopupMessageWithdrawnEvent : EventSource<PopupState> {
     PopupMessage Message;
 
     void ApplyTo(PopupState& state) const { std::erase(state.MessagesQueue, Message); }
+};
+
+// The notes said before a window opened, which lead the queue, go: they spoke of what the window now covers.
+struct PopupMessagesTakenOffEvent : EventSource<PopupState> {
+    std::size_t Count = 0;
+
+    void ApplyTo(PopupState& state) const {
+        const auto count = static_cast<std::ptrdiff_t>(std::min(Count, state.MessagesQueue.size()));
+        state.MessagesQueue.erase(state.MessagesQueue.begin(), state.MessagesQueue.begin() + count);
+    }
 };
 
 // A window that shows the outcome of the player's action takes the place of what was said before it.

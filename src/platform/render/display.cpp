@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/base/exception.h"
 #include "platform/base/process_state.h"
@@ -37,6 +39,11 @@ public:
         if (settings.Mode == DisplayMode::Window) {
             polling = Input::Feed::Polling().Subscribe([this] { Window.PollEvents(); });
             drawing = FrameLoop::Subscribe(Phase::Render, [this] { ShowFrame(); });
+            // A frame of several hundred milliseconds would otherwise give the taps made during it one time, and
+            // part two quick taps that a frame's end falls between by a whole frame.
+            for (const std::string_view phase : GatheringPhases) {
+                gathering.push_back(FrameLoop::Subscribe(phase, [this] { Window.GatherEvents(); }));
+            }
         } else if (settings.Mode == DisplayMode::Offscreen) {
             drawing = FrameLoop::Subscribe(Phase::Render, [this] { DrawUnseenFrame(); });
         }
@@ -52,6 +59,8 @@ public:
 
 private:
     static constexpr int RateWhileMinimized = 20;
+    static constexpr std::string_view GatheringPhases[] = {Phase::Dispatcher, Phase::Update,     Phase::Waits,
+                                                           Phase::Animation,  Phase::LateUpdate, Phase::Destruction};
 
     void Draw(RenderTexture& screen) {
         screen.Resize(Screen::Width(), Screen::Height());
@@ -64,7 +73,9 @@ private:
             return;
         }
         Draw(windowBuffers);
+        Window.GatherEvents();
         Window.Present(Quality::TargetFrameRate() <= 0);
+        Window.GatherEvents();
         pacer.Wait(Quality::TargetFrameRate());
     }
 
@@ -79,6 +90,7 @@ private:
     FramePacer pacer;
     ScopedSubscription polling;
     ScopedSubscription drawing;
+    std::vector<ScopedSubscription> gathering;
 };
 
 struct DisplayState {

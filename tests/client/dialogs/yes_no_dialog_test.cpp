@@ -222,7 +222,8 @@ struct MessagePopup : Testing::UITest {
         Testing::MountBuiltAssets();
         Render::Screen::SetSize(1920, 1080);
         TypeRegistry::AddModule("orvane.client.dialogs", &RegisterDialogTypes);
-        store->Dispatch(InitializeState::Of<Model::PopupState>());
+        store->Dispatch(InitializeState::Of<Model::PopupState>(), InitializeState::Of<Model::ScreenState>(),
+                        InitializeState::Of<Model::NotificationState>());
         Show(R"(<Use from="ui/popups/message_popup"/>)");
     }
 
@@ -465,6 +466,47 @@ TEST_F(Popups, TheTimerPopupHidesJustBeforeItsEnd) {
     store->Dispatch(Model::MessageTimerPopupEvent{.Message = "Late", .EndTime = time->Current().AddSeconds(0.05)});
     StepFrame();
     EXPECT_FALSE(IsShown("TimerView"));
+}
+
+// A screen or window opened after a note takes it off, with the notes said before it, and gives them back in their
+// order once it is closed; a note said as the window opens, or over it, is its own and shows whole over it.
+TEST_F(MessagePopup, AWindowOpenedAfterANoteHoldsItUntilItCloses) {
+    const auto queued = [&] { return store->Get<Model::PopupState>()->MessagesQueue.size(); };
+    store->Dispatch(PopupMessageAddedEvent{.Message = {.Message = "Put into your bag"}},
+                    PopupMessageAddedEvent{.Message = {MessagePopupPosition::Bot, "Not enough gold"}});
+    StepSeconds(1);
+    ASSERT_EQ(Shown(), "Put into your bag");
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::ClassChange},
+                    PopupMessageAddedEvent{.Message = {.Message = "Choose a class"}});
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(Shown(), "Choose a class") << "a note said before the screen opened still lies over it";
+    EXPECT_EQ(queued(), 1u);
+    StepSeconds(9.2f);
+    StepFrame();
+    EXPECT_EQ(Shown(), "") << "a held note came back over the screen";
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(Shown(), "Put into your bag") << "the held notes did not come back when the screen closed";
+    EXPECT_EQ(queued(), 2u);
+
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ItemReceived});
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(Shown(), "") << "a note said before the window opened still lies over it";
+    store->Dispatch(PopupMessageAddedEvent{.Message = {.Message = "Invitation sent"}});
+    StepSeconds(8.5f);
+    EXPECT_EQ(Shown(), "Invitation sent") << "a note said over an open window did not show whole";
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+    StepSeconds(1);
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(Shown(), "Put into your bag");
+    StepSeconds(9.2f);
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(Shown(), "Not enough gold");
 }
 
 } // namespace

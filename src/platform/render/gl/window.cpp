@@ -133,6 +133,10 @@ void Window::PollEvents() {
     }
 }
 
+void Window::GatherEvents() {
+    SDL_PumpEvents();
+}
+
 bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }

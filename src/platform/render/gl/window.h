@@ -29,6 +29,10 @@ public:
 
     // Feeds the input, and passes on changes of size and focus and the wish to quit.
     void PollEvents();
+    // Takes what the system has for the window into the queue that PollEvents reads, stamped with the time it is
+    // taken. The library stamps an event when it takes it, so doing so often through a long frame keeps each event's
+    // time close to when it was made.
+    void GatherEvents();
     bool IsMinimized() const;
     // Shows what was drawn. With `waitsForDisplay`, not before the display's next refresh.
     void Present(bool waitsForDisplay);

@@ -582,7 +582,8 @@ TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenLosesNoKeyAndDouble
             << "the backend does not hold what the client saw stored";
     }
     std::cout << opens << " openings answered, " << charged << " keys charged, " << Testing::ToString(gained)
-              << " taken of " << Testing::ToString(given) << "\n";
+              << " taken of " << Testing::ToString(given) << "; the client held "
+              << Testing::Said(opener, "holds").value_or("-") << "\n";
 }
 
 } // namespace

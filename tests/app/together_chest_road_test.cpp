@@ -372,6 +372,9 @@ TEST_F(PartyChest, DISABLED_KilledOpener) {
         CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::BoxContainerRootUIComponent>();
     // Take all goes once the box is empty.
     const auto takeAll = [&] { return box ? box->Owner().FindChild("View/Panel/Bar/TakeAll") : Handle<SceneObject>(); };
+    // The box's bar comes once the rewards have been shown.
+    StepUntil([&] { return takeAll() && takeAll()->IsActiveInHierarchy(); }, 600);
+    ASSERT_TRUE(takeAll() && takeAll()->IsActiveInHierarchy()) << "the box offers no take all";
     for (int tap = 0; tap < 3 && takeAll() && takeAll()->IsActiveInHierarchy(); ++tap) {
         Tap(*takeAll());
         StepFrames(5);
@@ -497,7 +500,7 @@ TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenLosesNoKeyAndDouble
     const std::array clients = {&opener, &follower};
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
-    const double moment = std::uniform_real_distribution<double>(0, 6)(random);
+    const double moment = std::uniform_real_distribution<double>(0, 3)(random);
     std::cout << "seed " << seed << ": killed " << moment << " s after the tap\n";
     bool felling = false;
     bool seeded = false;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,9 +44,11 @@
 #include "platform/scene/scene.h"
 #include "rules/inventory/item_comparer.h"
 #include "rules/locations/final_container_registries.h"
+#include "services/meta_store/event_queue.h"
 #include "state/energy/energy_state.h"
 #include "state/inventory/currency_state.h"
 #include "support/backend/backend_final_container.h"
+#include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_raid_room.h"
 #include "support/canvas/player.h"
@@ -344,6 +348,64 @@ TEST_F(PartyChest, DISABLED_Onlooker) {
     ClientProcessChild::Reached("saw the other go");
 }
 
+// Killed while it opens: the opener of the test below leads the party down as the opener above does, opens its chest
+// for one key, takes what the box holds, and goes on until the test kills it at a random moment of that.
+TEST_F(PartyChest, DISABLED_KilledOpener) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Opener));
+    StepUntilTheOther([] { return FriendCount() == 1; });
+    InviteFromTheFriendList({Onlooker});
+    WaitForTheParty(Onlooker);
+    StaticGroup::Instance()->Send(
+        Model::CustomPartyMatchmakingRequest{.LocationId = Crypt, .LocationTier = 0, .LocationRank = 6});
+    FollowTheRequestIntoTheCrypt(Opener);
+    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(true));
+    TapTheInteractButton();
+    ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
+    const Ref<Battle::SelfFinalContainer> chest = OwnChest();
+    ASSERT_TRUE(chest);
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenOf(*chest, OpenersKeys));
+    ClientProcessChild::Reached("opening");
+    TapOpenForKeys();
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 600);
+    ClientProcessChild::Reached("opened");
+    const auto box =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::BoxContainerRootUIComponent>();
+    // Take all goes once the box is empty.
+    const auto takeAll = [&] { return box ? box->Owner().FindChild("View/Panel/Bar/TakeAll") : Handle<SceneObject>(); };
+    // The box's bar comes once the rewards have been shown.
+    StepUntil([&] { return takeAll() && takeAll()->IsActiveInHierarchy(); }, 600);
+    ASSERT_TRUE(takeAll() && takeAll()->IsActiveInHierarchy()) << "the box offers no take all";
+    for (int tap = 0; tap < 3 && takeAll() && takeAll()->IsActiveInHierarchy(); ++tap) {
+        Tap(*takeAll());
+        StepFrames(5);
+    }
+    ClientProcessChild::Reached("taken");
+    const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
+    StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+    ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Store())));
+    ClientProcessChild::Reached("stored");
+    for (;;) {
+        StepFrame();
+    }
+}
+
+// The other member of that test: follows into the crypt and down by the vote's window, and stays until it is let go.
+TEST_F(PartyChest, DISABLED_Follower) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Onlooker));
+    WaitForTheInvitationOf(Opener);
+    Testing::Player::TapText("Accept");
+    WaitForTheParty(Opener);
+    FollowTheRequestIntoTheCrypt(Opener);
+    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(false));
+    StepUntilTheOther([] { return VoteWindow() && VoteWindow()->Owner().FindChild("View")->IsActiveInHierarchy(); });
+    StepFrames(10);
+    Tap(*VoteWindow()->Owner().FindChild("View/Panel/Buttons/Accept"));
+    ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
+    for (;;) {
+        StepFrame();
+    }
+}
+
 struct PartyChestRoad : TogetherBackend {
     PartyChestRoad() { party.ComputesTheMatches = true; }
 
@@ -425,6 +487,106 @@ TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedIt
     };
     EXPECT_EQ(keysOf(one), OpenersKeys - 1);
     EXPECT_EQ(keysOf(two), OnlookersKeys);
+}
+
+// A party's opening is a transaction too: the opener, killed at a random moment between its tap on "Open for keys"
+// and some seconds after the rewards are taken from the box, leaves the backend holding its keys less only what the
+// openings answered took, and its items with at most what they gave, each once. Rewards not yet taken from a party's
+// chest are the client's alone, and a client cut off before taking them loses them: nothing worse, and nothing twice.
+TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenLosesNoKeyAndDoublesNoItem) {
+    const Path folder = device / "clients";
+    ClientProcess opener(std::string(Opener), "PartyChest.DISABLED_KilledOpener", backend, folder);
+    ClientProcess follower(std::string(Onlooker), "PartyChest.DISABLED_Follower", backend, folder);
+    const std::array clients = {&opener, &follower};
+    const unsigned seed = std::random_device()();
+    std::mt19937 random(seed);
+    const double moment = std::uniform_real_distribution<double>(0, 3)(random);
+    std::cout << "seed " << seed << ": killed " << moment << " s after the tap\n";
+    bool felling = false;
+    bool seeded = false;
+    Testing::Holdings before;
+    std::optional<std::chrono::steady_clock::time_point> opening;
+    std::optional<std::chrono::steady_clock::time_point> killed;
+    std::string killedAt;
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        StepTheRoom();
+        const auto now = std::chrono::steady_clock::now();
+        if (!felling && opener.HasReached("crypt") && party.GroupOf(UserOf(opener).value())) {
+            if (Testing::RaidRoomMember* member = party.MemberOf(*party.GroupOf(UserOf(opener).value()))) {
+                member->FellTheFoesOnceThereAre(2);
+                felling = true;
+            }
+        }
+        if (!opening && opener.HasReached("opening")) {
+            opening = now;
+            before = Testing::HoldingsOf(backend.Get<Testing::BackendMetaStore>(), UserOf(opener).value());
+        }
+        if (opening && !killed && now - *opening >= std::chrono::duration<double>(moment)) {
+            killedAt = opener.HasReached("stored")   ? "after the take was stored"
+                       : opener.HasReached("taken")  ? "after taking"
+                       : opener.HasReached("opened") ? "in the box"
+                                                     : "before the box";
+            opener.Kill();
+            killed = now;
+        }
+        // What reached the backend whole before the kill is answered before the follower is let go.
+        if (killed && now - *killed >= std::chrono::seconds(3) && !follower.HasEnded()) {
+            follower.Kill();
+        }
+        if (seeded || !opener.HasReached("stopped") || !follower.HasReached("stopped")) {
+            return;
+        }
+        const Core::UserId one = UserOf(opener).value();
+        const Core::UserId two = UserOf(follower).value();
+        for (const auto& [user, other, keys] :
+             {std::tuple{one, two, OpenersKeys}, std::tuple{two, one, OnlookersKeys}}) {
+            Seed(user, {other});
+            backend.Get<Testing::BackendMetaStore>().Change(
+                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
+                Testing::BackendMetaStore::Notice::Withheld);
+            GiveKeys(user, keys);
+        }
+        for (const ClientProcess* client : clients) {
+            File::Write(SeededMarker(folder, client->Name()), "");
+        }
+        seeded = true;
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    ASSERT_TRUE(killed) << "the opener never came to its chest's screen:\n" << opener.Log() << "\n" << follower.Log();
+    std::cout << "killed " << killedAt << "\n";
+
+    const Core::UserId one = UserOf(opener).value();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    int charged = 0;
+    Testing::Holdings given;
+    for (const Rules::OpenResult& result : backend.Get<Testing::BackendFinalContainer>().Opens) {
+        if (result.Error == Rules::FinalContainerOpenError::None) {
+            charged += result.EnergyKeysCost;
+            for (const State::Item& item : result.Rewards) {
+                given[item.Id] += item.Count;
+            }
+        }
+    }
+    const std::size_t opens = backend.Get<Testing::BackendFinalContainer>().Opens.size();
+    EXPECT_LE(opens, 1u) << "one tap opened more than once";
+    const Ref<State::EnergyState> energy = meta.Get<State::EnergyState>(one);
+    EXPECT_EQ(energy ? energy->Keys : -1, OpenersKeys - charged)
+        << "the keys are not those held less those of the openings answered";
+    // Every item the backend now holds beyond what it held at the screen came from the opening, at most once.
+    const Testing::Holdings gained = Testing::Difference(Testing::HoldingsOf(meta, one), before);
+    for (const auto& [item, count] : gained) {
+        EXPECT_GE(count, 0) << "the kill lost items: " << Testing::ToString(gained);
+        EXPECT_LE(count, given[item]) << "the kill doubled rewards: " << Testing::ToString(gained) << " of "
+                                      << Testing::ToString(given);
+    }
+    // A take that the client saw stored is all in the backend.
+    if (killedAt == "after the take was stored") {
+        EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(meta, one)), Testing::Said(opener, "holds"))
+            << "the backend does not hold what the client saw stored";
+    }
+    std::cout << opens << " openings answered, " << charged << " keys charged, " << Testing::ToString(gained)
+              << " taken of " << Testing::ToString(given) << "; the client held "
+              << Testing::Said(opener, "holds").value_or("-") << "\n";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "client/match_flow/party_next_stage_notification.h"
 #include "client/match_flow/stage_switch.h"
 #include "client/party/custom_party_members_state.h"
+#include "client/start/content_start_activators.h"
 #include "core/container/static_group.h"
 #include "model/match/stage_requests.h"
 #include "model/party/battle_party_state.h"
@@ -47,7 +48,26 @@ struct RaidClient : TogetherClient {
         return members ? members->MemberStates.Find(user) : nullptr;
     }
 
-    static bool PanelShown() { return ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView"); }
+    // The party's column, or, while the location's task shows, its row beside the task, unfolded to list the members as
+    // a player unfolds it.
+    static bool PanelShown() {
+        if (ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView")) {
+            return true;
+        }
+        if (!ShownOnTheStaticCanvas("PartyMembers/TaskPartyPanel/PanelView")) {
+            return false;
+        }
+        if (ShownOnTheStaticCanvas("PartyMembers/TaskPartyPanel/PanelView/Unfolded/Members")) {
+            return true;
+        }
+        static int sinceTheLastTap = 0;
+        if (++sinceTheLastTap > 30) {
+            sinceTheLastTap = 0;
+            Testing::Player::Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild(
+                "PartyMembers/TaskPartyPanel/PanelView/Row/Fold"));
+        }
+        return false;
+    }
 
     // From the camp by the map into the crypt's raid, which the search enters once the other searches too.
     static void GoIntoTheRaid() {
@@ -74,7 +94,8 @@ struct RaidClient : TogetherClient {
         EXPECT_EQ(member.ObjectId, *met->Members.begin());
         EXPECT_GT(member.HealthState.CurrentHealth, 0);
         EXPECT_EQ(Store()->Get<Client::Party::CustomPartyMembersState>()->MemberStates.size(), 1u);
-        EXPECT_FALSE(ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView/Buttons/Leave"))
+        EXPECT_FALSE(ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView/Buttons/Leave") ||
+                     ShownOnTheStaticCanvas("PartyMembers/TaskPartyPanel/PanelView/Unfolded/Leave"))
             << "there is no party to leave";
         Look(fmt::format("together_raid_party_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("sees the other as of the party");

@@ -128,10 +128,22 @@ struct ChestRoad : MapRoad {
         StepFrames(2);
     }
 
-    // A fight that leads past the shrine's way out asks whether to leave: the player stays.
+    // A walk that begins where the last step reached the shrine's way out: its question covers the stick, so the
+    // player stays first.
+    static bool WalkTo(const Vector3& target, double seconds = 12) {
+        StayWhenAskedToLeave();
+        return MapRoad::WalkTo(target, seconds);
+    }
+
+    // A fight that leads past the shrine's way out asks whether to leave: the player stays. One that stood still in
+    // it long enough to be asked where to go closes that window.
     static void StayWhenAskedToLeave() {
         if (Testing::Player::FindText("Leave now?") || Testing::Player::FindText("The chest is still closed")) {
             Testing::Player::TapText("Stay");
+            StepFrames(5);
+        }
+        if (Testing::Player::FindText("Where to?")) {
+            Testing::Player::HitKey(Input::Key::Escape);
             StepFrames(5);
         }
     }

@@ -153,6 +153,12 @@ void TutorialClient::StrikeWhenTheTutorialAsks() {
         ADD_FAILURE() << "the tutorial asks to strike, and there is no attack button";
         return;
     }
+    // The step's frame comes over the button a few frames after its words show, and goes before they do.
+    const auto canStrike = [&] { return Player::CanReach(attack->Owner()); };
+    StepUntil([&] { return canStrike() || !Player::FindText(FirstStepInstruction); }, 60);
+    if (!canStrike()) {
+        return;
+    }
     Player::Tap(*attack);
     StepFrames(2);
 }

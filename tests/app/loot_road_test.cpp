@@ -37,27 +37,6 @@ namespace {
 
 // The real client in the tutorial's keep, played by keys and the interact key as a player plays it.
 struct LootRoad : App::Road {
-    // The tutorial's first step covers the keys while an enemy is in reach: the player strikes when it asks.
-    static void Walk(Input::Key key, const std::function<bool()>& until, int maxFrames = 900) {
-        StrikeWhenTheTutorialAsks();
-        Input::Feed::PressKey(key);
-        StepUntil(
-            [&] {
-                StrikeWhenTheTutorialAsks();
-                return until();
-            },
-            maxFrames);
-        Input::Feed::ReleaseKey(key);
-        StepFrames(5);
-    }
-
-    // Up the keep until the player is `before` metres short of the point, then sideways to within `across` of it.
-    static void WalkBefore(const Vector3& point, float before, float across) {
-        Walk(Input::Key::W, [&] { return PlayerPosition().z > point.z - before; });
-        Walk(point.x < PlayerPosition().x ? Input::Key::A : Input::Key::D,
-             [&] { return std::abs(PlayerPosition().x - point.x) < across; });
-    }
-
     static Ecs::Entity MineOf(std::string_view name) {
         const Core::MineId id = Core::IdOf<Core::MineId>(name);
         Ecs::Entity found;
@@ -67,24 +46,6 @@ struct LootRoad : App::Road {
             }
         }
         return found;
-    }
-
-    static Ecs::Entity Lever() {
-        Ecs::Entity lever;
-        for (const auto [terminal, id] : Ecs::Query<Ecs::Entity, Core::RoomTerminalId>(World())) {
-            lever = terminal;
-        }
-        return lever;
-    }
-
-    // Waits for the object to be offered, and uses it.
-    static void Use(std::string_view interaction) {
-        const auto target = [] { return Store()->Get<InteractionTargetState>(); };
-        StepUntil([&] { return target() && target()->HasTarget; }, 300);
-        ASSERT_TRUE(target() && target()->HasTarget) << interaction << " is not offered";
-        EXPECT_EQ(target()->InteractionId, Core::IdOf<Core::InteractionId>(interaction));
-        StrikeWhenTheTutorialAsks();
-        Testing::Player::HitKey(Input::Key::F);
     }
 
     // Once the use has begun, a push of the stick breaks it off in a few frames, as it does a player's.
@@ -172,7 +133,7 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
     Ecs::World& world = World();
 
     // The lever by the keys: its handle is thrown when it is pulled.
-    const Ecs::Entity lever = Lever();
+    const Ecs::Entity lever = KeepLever();
     ASSERT_TRUE(world.Exists(lever));
     const Vector3 leverAt = world.Get<Ecs::LocalTransform>(lever).Position;
     WalkBefore(leverAt, 1.6f, 0.6f);
@@ -188,14 +149,14 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
     const auto turnedFromRest = [&] { return std::abs(glm::dot(before, handle->LocalRotation()) - 1); };
 
     // A pull let go of: the handle, taken hold of, springs back to rest, and the gate stays shut.
-    Use("pull_lever");
+    UseWhenOffered("pull_lever");
     ASSERT_NO_FATAL_FAILURE(BreakOffTheUse("pull_lever"));
     StepSeconds(2);
     EXPECT_EQ(world.Get<InteractableObjectStage>(leverObject).Stage, InteractionStage::First)
         << "a pull broken off threw the lever";
     EXPECT_LT(turnedFromRest(), 1e-4f) << "the handle of a pull broken off stays where it was gripped";
 
-    Use("pull_lever");
+    UseWhenOffered("pull_lever");
     StepUntil([&] { return world.Get<InteractableObjectStage>(leverObject).Stage == InteractionStage::Disabled; }, 600);
     ASSERT_EQ(world.Get<InteractableObjectStage>(leverObject).Stage, InteractionStage::Disabled)
         << "the lever was not thrown after a pull broken off";
@@ -219,7 +180,7 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
     const float health = PlayerHealth();
 
     // A stroke broken off gives nothing, and the vein is offered still.
-    Use("mine_ore");
+    UseWhenOffered("mine_ore");
     ASSERT_NO_FATAL_FAILURE(BreakOffTheUse("mine_ore"));
     StepSeconds(2);
     EXPECT_EQ(world.Get<InteractableObjectStage>(veinObject).Stage, InteractionStage::First)
@@ -230,7 +191,7 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
 
     // Used again, it is mined: three strokes of the pick, and its ore goes into the pockets.
     std::vector<std::string> seen;
-    Use("mine_ore");
+    UseWhenOffered("mine_ore");
     StepUntil(
         [&] {
             for (const std::string& text : Flying()) {

@@ -86,17 +86,7 @@ void BattlePassQuestsContainerUIComponent::OnStateChanges() {
         return;
     }
     currentState.PreviousScreen = ScreenType::None;
-    if (IsEnabled()) {
-        RevealActiveViews();
-    } else {
-        revealOnEnable = true;
-    }
-}
-
-void BattlePassQuestsContainerUIComponent::OnEnabled() {
-    if (std::exchange(revealOnEnable, false)) {
-        RevealActiveViews();
-    }
+    RevealActiveViews();
 }
 
 void BattlePassQuestsContainerUIComponent::UpdateView(int index, BattlePassQuestUIComponent& view) {
@@ -116,27 +106,6 @@ void BattlePassQuestsContainerUIComponent::UpdateView(int index, BattlePassQuest
                                .BattlePassState = currentState.BattlePassState,
                                .Snapshots = currentState.Snapshots,
                                .Widgets = currentState.Widgets});
-}
-
-void BattlePassQuestsContainerUIComponent::RevealActiveViews() {
-    reveals.Stop();
-    float delay = 0;
-    for (const View& view : Elements().ActiveViews()) {
-        reveals.Add(Reveal(Handle<Canvas::CanvasGroup>(&view->ViewGroup()), delay));
-        delay += revealDelay;
-    }
-}
-
-Routine BattlePassQuestsContainerUIComponent::Reveal(Handle<Canvas::CanvasGroup> group, float delay) {
-    const RevealTiming timing(delay, revealDuration);
-    while (group) {
-        const float time = timing.Progress();
-        group->SetAlpha(Clamp01(revealCurve.Evaluate(time)));
-        if (time >= 1) {
-            co_return;
-        }
-        co_await NextFrame();
-    }
 }
 
 bool BattlePassQuestsRootUIComponent::IsQuestsScreen(ScreenType type) {

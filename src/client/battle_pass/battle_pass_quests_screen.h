@@ -92,26 +92,13 @@ struct BattlePassQuestsContainerCurrentState {
 
 // The quests of the tab, those still to claim first; entering a tab scrolls to its top and fades the quests in.
 class BattlePassQuestsContainerUIComponent final
-    : public UI::DynamicScrollContainerUIComponent<BattlePassQuestsContainerCurrentState, UI::None,
-                                                   BattlePassQuestUIComponent> {
-public:
-    void RevealActiveViews();
-
-private:
+    : public UI::RevealingDynamicScrollContainerUIComponent<BattlePassQuestsContainerCurrentState, UI::None,
+                                                            BattlePassQuestUIComponent> {
     void OnStateChanges() override;
-    void OnEnabled() override;
     void UpdateView(int index, BattlePassQuestUIComponent& view) override;
-    Routine Reveal(Handle<Canvas::CanvasGroup> group, float delay);
 
-    float revealDuration = 0.25f;
-    float revealDelay = 0.05f;
-    Curve revealCurve = Curve::Eased();
-    bool revealOnEnable = false;
     std::vector<Rules::BattlePassQuestConfig> quests;
     Rules::BattlePassQuests questsPreset;
-    RevealRoutines reveals;
-
-    ORVANE_FIELDS(revealDuration, revealDelay, revealCurve)
 };
 
 struct BattlePassQuestsCurrentState {

@@ -21,24 +21,6 @@ constexpr int NoMilestoneIndex = std::numeric_limits<int>::max() - 1;
 
 } // namespace
 
-void RevealRoutines::Stop() {
-    for (const Routine& routine : routines) {
-        routine.Stop();
-    }
-    routines.clear();
-}
-
-RevealTiming::RevealTiming(float delay, float duration)
-    : begin(Clock::PreciseTime() - Clock::DeltaTime() + delay), duration(duration) {}
-
-float RevealTiming::Progress() const {
-    const double elapsed = Clock::PreciseTime() - begin;
-    if (duration <= 0) {
-        return elapsed >= 0 ? 1.0f : 0.0f;
-    }
-    return Clamp01(static_cast<float>(elapsed / duration));
-}
-
 void BattlePassLevelRewardsDynamicScrollUIComponent::OnCreate() {
     onScroll = {this, &BattlePassLevelRewardsDynamicScrollUIComponent::UpdateMilestone};
 }
@@ -60,17 +42,7 @@ void BattlePassLevelRewardsDynamicScrollUIComponent::OnStateChanges() {
         return;
     }
     currentState.IsScreenChanged = false;
-    if (IsEnabled()) {
-        RevealActiveViews();
-    } else {
-        revealOnEnable = true;
-    }
-}
-
-void BattlePassLevelRewardsDynamicScrollUIComponent::OnEnabled() {
-    if (std::exchange(revealOnEnable, false)) {
-        RevealActiveViews();
-    }
+    RevealActiveViews();
 }
 
 void BattlePassLevelRewardsDynamicScrollUIComponent::UpdateView(int index, BattlePassLevelRewardsUIComponent& view) {
@@ -96,28 +68,8 @@ void BattlePassLevelRewardsDynamicScrollUIComponent::UpdateMilestone() {
     UpdateView(milestone > 0 ? milestone - 1 : NoMilestoneIndex, *milestoneView);
 }
 
-void BattlePassLevelRewardsDynamicScrollUIComponent::RevealActiveViews() {
-    reveals.Stop();
-    float delay = 0;
-    for (const View& view : Elements().ActiveViews()) {
-        reveals.Add(Reveal(Handle<Canvas::CanvasGroup>(&view->ViewGroup()), delay));
-        delay += revealDelay;
-    }
-    if (milestoneView) {
-        reveals.Add(Reveal(Handle<Canvas::CanvasGroup>(&milestoneView->ViewGroup()), delay));
-    }
-}
-
-Routine BattlePassLevelRewardsDynamicScrollUIComponent::Reveal(Handle<Canvas::CanvasGroup> group, float delay) {
-    const RevealTiming timing(delay, revealDuration);
-    while (group) {
-        const float time = timing.Progress();
-        group->SetAlpha(Clamp01(revealCurve.Evaluate(time)));
-        if (time >= 1) {
-            co_return;
-        }
-        co_await NextFrame();
-    }
+Handle<Canvas::CanvasGroup> BattlePassLevelRewardsDynamicScrollUIComponent::RevealedAfterTheViews() const {
+    return milestoneView ? Handle<Canvas::CanvasGroup>(&milestoneView->ViewGroup()) : nullptr;
 }
 
 void BattlePassRewardsRootUIComponent::OnCreate() {

@@ -12,34 +12,9 @@
 #include "state/global_map/global_map_state.h"
 #include "state/player/player_state.h"
 #include "ui/core/root_ui_component.h"
-#include "ui/scroll/dynamic_scroll_container.h"
+#include "ui/scroll/revealing_dynamic_scroll.h"
 
 namespace Orvane::Client::BattlePass {
-
-// Fades views in one after another.
-class RevealRoutines {
-public:
-    void Stop();
-    void Add(Routine routine) { routines.push_back(std::move(routine)); }
-
-private:
-    std::vector<Routine> routines;
-};
-
-// Where one view's fade stands, by game time. It counts from the start of the frame that began it, since what revealed
-// the view came within that frame: the first frame drawn shows its own share of the fade, and a slow frame shows the
-// rows instead of an empty page.
-class RevealTiming {
-public:
-    RevealTiming(float delay, float duration);
-
-    // From 0 before the view's turn to 1 once it is whole.
-    float Progress() const;
-
-private:
-    double begin;
-    float duration;
-};
 
 struct BattlePassLevelRewardsListCurrentState {
     bool IsScreenChanged = false; // the rewards tab has just been entered
@@ -53,28 +28,21 @@ struct BattlePassLevelRewardsListCurrentState {
 // Every level but the last as a row, scrolled to the player's level when it opens or the level moves; one more row
 // stays pinned at the edge with the next milestone beyond the rows in sight.
 class BattlePassLevelRewardsDynamicScrollUIComponent final
-    : public UI::DynamicScrollContainerUIComponent<BattlePassLevelRewardsListCurrentState, UI::None,
-                                                   BattlePassLevelRewardsUIComponent> {
+    : public UI::RevealingDynamicScrollContainerUIComponent<BattlePassLevelRewardsListCurrentState, UI::None,
+                                                            BattlePassLevelRewardsUIComponent> {
 public:
     void UpdateMilestone();
-    void RevealActiveViews();
 
 private:
     void OnCreate() override;
     void OnStateChanges() override;
-    void OnEnabled() override;
     void UpdateView(int index, BattlePassLevelRewardsUIComponent& view) override;
-    Routine Reveal(Handle<Canvas::CanvasGroup> group, float delay);
+    Handle<Canvas::CanvasGroup> RevealedAfterTheViews() const override;
 
     Handle<BattlePassLevelRewardsUIComponent> milestoneView;
-    float revealDuration = 0.25f;
-    float revealDelay = 0.05f;
-    Curve revealCurve = Curve::Eased();
-    bool revealOnEnable = false;
     std::vector<int> milestoneLevels;
-    RevealRoutines reveals;
 
-    ORVANE_FIELDS(milestoneView, revealDuration, revealDelay, revealCurve)
+    ORVANE_FIELDS(milestoneView)
 };
 
 struct BattlePassRewardsCurrentState {

@@ -181,11 +181,7 @@ void DiaryStageElementsDynamicScrollUIComponent::OnStateChanges() {
     UpdateViews(internalState.ElementsCount, internalState.FocusElementIndex, built);
     if (currentState.IsScreenChanged || built) {
         currentState.IsScreenChanged = false;
-        if (IsSwitchedOn()) {
-            Reveal();
-        } else {
-            revealOnEnable = true;
-        }
+        RevealActiveViews();
     }
 }
 
@@ -248,38 +244,6 @@ void DiaryStageElementsDynamicScrollUIComponent::UpdateView(int index, DiaryStag
                                .DiariesTrackingState = currentState.DiariesTrackingState,
                                .Snapshots = currentState.Snapshots,
                                .Context = currentState.Context});
-}
-
-void DiaryStageElementsDynamicScrollUIComponent::OnEnabled() {
-    if (std::exchange(revealOnEnable, false)) {
-        Reveal();
-    }
-}
-
-void DiaryStageElementsDynamicScrollUIComponent::Reveal() {
-    for (const Routine& reveal : reveals) {
-        reveal.Stop();
-    }
-    reveals.clear();
-    int order = 0;
-    for (const View& view : ActiveViews()) {
-        reveals.push_back(
-            Fade(Handle<Canvas::CanvasGroup>(&view->ViewGroup()), static_cast<float>(order) * revealDelay));
-        ++order;
-    }
-}
-
-Routine DiaryStageElementsDynamicScrollUIComponent::Fade(Handle<Canvas::CanvasGroup> group, float delay) {
-    group->SetAlpha(0);
-    if (delay > 0) {
-        co_await Delay(delay);
-    }
-    float time = 0;
-    while (time < 1) {
-        co_await NextFrame();
-        time += revealDuration > 0 ? Clock::DeltaTime() / revealDuration : 1;
-        group->SetAlpha(Clamp01(revealCurve.Evaluate(std::min(time, 1.0f))));
-    }
 }
 
 } // namespace Orvane::Client::Diary

@@ -4,14 +4,12 @@
 
 #include "client/diary/diary_reward_widgets.h"
 #include "platform/base/math/color.h"
-#include "platform/base/math/curve.h"
 #include "platform/canvas/declarations.h"
-#include "platform/scene/routine.h"
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "ui/core/ui_component.h"
 #include "ui/declarations.h"
-#include "ui/scroll/dynamic_scroll_container.h"
+#include "ui/scroll/revealing_dynamic_scroll.h"
 
 namespace Orvane::Client::Diary {
 
@@ -193,8 +191,8 @@ struct DiaryStageElementsInternalState {
 // The shown stage's chains and, on the active stage, the quests of the chain under way up to one past the current
 // quest, right after their chain. A new layout focuses the current chain and fades the rows in one after another.
 class DiaryStageElementsDynamicScrollUIComponent final
-    : public UI::DynamicScrollContainerUIComponent<DiaryStageElementsCurrentState, DiaryStageElementsInternalState,
-                                                   DiaryStageElementUIComponent> {
+    : public UI::RevealingDynamicScrollContainerUIComponent<
+          DiaryStageElementsCurrentState, DiaryStageElementsInternalState, DiaryStageElementUIComponent> {
 public:
     // The state of the chain at a position of the shown stage, and of a quest of the chain under way.
     static DiaryQuestStates ChainState(int shownStage, int chain, const State::DiaryPosition& position);
@@ -202,24 +200,13 @@ public:
 
 private:
     void OnStateChanges() override;
-    void OnEnabled() override;
     void UpdateView(int index, DiaryStageElementUIComponent& view) override;
 
     bool BuildLayout(const State::DiaryProgress* progress);
-    void Reveal();
-    Routine Fade(Handle<Canvas::CanvasGroup> group, float delay);
     void OnReward(Core::QuestChainId chain, const GoodsPacks::GoodsPackElementUIComponent& element) {
         currentState.OnRewardClick(chain, element);
     }
     void OnCollect(Core::QuestChainId chain) { currentState.OnTakeRewardClick(chain); }
-
-    float revealDuration = 0.25f;
-    float revealDelay = 0.05f;
-    Curve revealCurve = Curve::Eased();
-    bool revealOnEnable = false;
-    std::vector<Routine> reveals;
-
-    ORVANE_FIELDS(revealDuration, revealDelay, revealCurve, revealOnEnable)
 };
 
 } // namespace Orvane::Client::Diary

@@ -156,13 +156,6 @@ void MazeLeaderboardUIComponent::OnCreate() {
     onScroll = {this, &MazeLeaderboardUIComponent::UpdateSelfVisibility};
 }
 
-void MazeLeaderboardUIComponent::OnEnabled() {
-    if (revealOnEnable) {
-        revealOnEnable = false;
-        RevealActiveViews();
-    }
-}
-
 void MazeLeaderboardUIComponent::OnStateChanges() {
     internalState.IsActive = currentState.Records && !currentState.Records.IsEmpty();
     const bool isChanged = currentState.SelectedClassId != internalState.SelectedClassId ||
@@ -176,13 +169,8 @@ void MazeLeaderboardUIComponent::OnStateChanges() {
     UpdateViews(currentState.Records.Count(), 0, isChanged);
     UpdateSelf();
     UpdateSelfVisibility();
-    if (!isChanged) {
-        return;
-    }
-    if (IsSwitchedOn()) {
+    if (isChanged) {
         RevealActiveViews();
-    } else {
-        revealOnEnable = true;
     }
 }
 
@@ -249,35 +237,8 @@ void MazeLeaderboardUIComponent::UpdateSelfVisibility() {
     selfPlayerExtraItemToggler->SetVisible(isVisible);
 }
 
-void MazeLeaderboardUIComponent::RevealActiveViews() {
-    for (const Routine& reveal : reveals) {
-        reveal.Stop();
-    }
-    reveals.clear();
-    float delay = 0;
-    for (const View& view : Elements().ActiveViews()) {
-        reveals.push_back(RevealAfterDelay(Handle<Canvas::CanvasGroup>(&view->ViewGroup()), revealDuration, delay));
-        delay += revealDelay;
-    }
-    reveals.push_back(
-        RevealAfterDelay(Handle<Canvas::CanvasGroup>(&selfPlayerExtraItem->ViewGroup()), revealDuration, delay));
-}
-
-Routine MazeLeaderboardUIComponent::RevealAfterDelay(Handle<Canvas::CanvasGroup> group, float duration, float delay) {
-    group->SetAlpha(0);
-    co_await Delay(delay);
-    float time = 0;
-    group->SetAlpha(Clamp(revealCurve.Evaluate(time), 0.0f, 1.0f));
-    co_await NextFrame();
-    while (true) {
-        time += duration > 0 ? Clock::DeltaTime() / duration : 1;
-        if (time >= 1) {
-            group->SetAlpha(1);
-            co_return;
-        }
-        group->SetAlpha(Clamp(revealCurve.Evaluate(time), 0.0f, 1.0f));
-        co_await NextFrame();
-    }
+Handle<Canvas::CanvasGroup> MazeLeaderboardUIComponent::RevealedAfterTheViews() const {
+    return selfPlayerExtraItem ? Handle<Canvas::CanvasGroup>(&selfPlayerExtraItem->ViewGroup()) : nullptr;
 }
 
 } // namespace Orvane::Client::Maze

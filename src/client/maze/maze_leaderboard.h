@@ -6,14 +6,13 @@
 
 #include "client/maze/maze_screens_context.h"
 #include "model/maze/maze_leaderboard_record.h"
-#include "platform/base/math/curve.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/declarations.h"
 #include "rules/maze/maze_season_registry.h"
 #include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
 #include "ui/declarations.h"
-#include "ui/scroll/dynamic_grid_scroll_container.h"
+#include "ui/scroll/revealing_dynamic_scroll.h"
 
 namespace Orvane::Battle {
 class UnitClassUIComponent;
@@ -191,10 +190,9 @@ struct MazeLeaderboardInternalState {
 // A leaderboard of maze records, with the player's own row pinned while it lies out of view. A change of the class or
 // the floor scrolls back to the top and fades the rows in one after another.
 class MazeLeaderboardUIComponent final
-    : public UI::DynamicGridScrollContainerUIComponent<MazeLeaderboardCurrentState, MazeLeaderboardInternalState,
-                                                       MazeLeaderboardItemUIComponent> {
+    : public UI::RevealingDynamicGridScrollContainerUIComponent<
+          MazeLeaderboardCurrentState, MazeLeaderboardInternalState, MazeLeaderboardItemUIComponent> {
     void OnCreate() override;
-    void OnEnabled() override;
     void OnStateChanges() override;
     void OnRender() override;
     void UpdateView(int index, MazeLeaderboardItemUIComponent& view) override;
@@ -202,8 +200,7 @@ class MazeLeaderboardUIComponent final
     Core::GoodsPackConfigId GetReward(const Model::MazeLeaderboardRecord& record) const;
     void UpdateSelf();
     void UpdateSelfVisibility();
-    void RevealActiveViews();
-    Routine RevealAfterDelay(Handle<Canvas::CanvasGroup> group, float duration, float delay);
+    Handle<Canvas::CanvasGroup> RevealedAfterTheViews() const override;
 
     Handle<SceneObject> activeRoot;
     Handle<UI::ViewToggler> leaderboardRoot;
@@ -213,14 +210,9 @@ class MazeLeaderboardUIComponent final
     Handle<UI::ViewToggler> emptyRoot;
     Handle<UI::ViewToggler> selfPlayerExtraItemToggler;
     Handle<MazeLeaderboardVariantUIComponent> selfPlayerExtraItem;
-    float revealDuration = 0.25f;
-    float revealDelay = 0.05f;
-    Curve revealCurve = Curve::Straight();
-    bool revealOnEnable = false;
-    std::vector<Routine> reveals;
 
     ORVANE_FIELDS(activeRoot, leaderboardRoot, loadingElement, seasonCompletedRoot, emptyRoot,
-                  selfPlayerExtraItemToggler, selfPlayerExtraItem, revealDuration, revealDelay, revealCurve)
+                  selfPlayerExtraItemToggler, selfPlayerExtraItem)
 };
 
 } // namespace Orvane::Client::Maze

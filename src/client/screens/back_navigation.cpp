@@ -99,25 +99,8 @@ void BackActionHandler::ClearTrace() {
     store->Dispatch(Model::BackTraceClearedEvent{});
 }
 
-void BackControl::Init() {
-    button = GetComponent<Canvas::Button>();
-    Model::BackTraceTargetExtension::TryRegisterAsBackTraceTarget(this, *store);
-}
-
-void BackControl::OnEnabled() {
-    if (Inited()) {
-        Model::BackTraceTargetExtension::TryRegisterAsBackTraceTarget(this, *store);
-    }
-}
-
-void BackControl::OnDisabled() {
-    if (store) {
-        Model::BackTraceTargetExtension::TryUnregisterAsBackTraceTarget(this, *store);
-    }
-}
-
 void BackControl::Back() {
-    if (button) {
+    if (const Handle<Canvas::Button> button = GetComponent<Canvas::Button>()) {
         button->Click();
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/input/input_action.h"
 #include "rules/client_core/tutorial_step_registry.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/screens/back_trace_target.h"
 
 namespace Orvane::Client::Screens {
 
@@ -70,19 +71,9 @@ private:
 // The control that closes the panel it stands in, such as the back arrow of a panel that a screen opens over itself.
 // While it is shown, it is a target of the back trace like any window, so the back key presses it, and what was opened
 // over it closes first. Put it on the object of the button.
-class BackControl final : public ObjectComponent, public Model::IBackTraceTarget {
+class BackControl final : public UI::BackTraceTargetWhileShown {
 public:
     void Back() override;
-
-private:
-    void Init() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-
-    Need<IStore> store;
-    Handle<Canvas::Button> button;
-
-    ORVANE_FIELDS(store)
 };
 
 // Keeps the back key away while the tutorial holds the player on a screen.

@@ -49,24 +49,6 @@ bool DropDownUIComponent::IsPressedOutsideWindow() const {
            ScreenInputUtils::IsPressedOutsideWindow(*currentState.ScreenInput, button->GetRect());
 }
 
-void DropDownListBack::Init() {
-    if (Owner().IsActiveInHierarchy()) {
-        Model::BackTraceTargetExtension::TryRegisterAsBackTraceTarget(this, *store);
-    }
-}
-
-void DropDownListBack::OnEnabled() {
-    if (Inited()) {
-        Model::BackTraceTargetExtension::TryRegisterAsBackTraceTarget(this, *store);
-    }
-}
-
-void DropDownListBack::OnDisabled() {
-    if (store) {
-        Model::BackTraceTargetExtension::TryUnregisterAsBackTraceTarget(this, *store);
-    }
-}
-
 void DropDownListBack::Back() {
     if (const Handle<DropDownUIComponent> dropDown = GetComponentInParents<DropDownUIComponent>()) {
         dropDown->OnChangeOpenState(false);

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/container/object_component.h"
-#include "core/store/store.h"
-#include "model/screens/back_trace_state.h"
 #include "platform/base/types/described_once.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/drop_down/drop_down_element.h"
 #include "ui/input/screen_input.h"
+#include "ui/screens/back_trace_target.h"
 
 namespace Orvane::UI {
 
@@ -49,18 +47,9 @@ private:
 
 // On the open list of a drop-down. While the list shows, it is the innermost thing open, and the back key closes it
 // and leaves the screen under it open.
-class DropDownListBack final : public ObjectComponent, public Model::IBackTraceTarget {
+class DropDownListBack final : public BackTraceTargetWhileShown {
 public:
     void Back() override;
-
-private:
-    void Init() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-
-    Need<IStore> store;
-
-    ORVANE_FIELDS(store)
 };
 
 } // namespace Orvane::UI

@@ -14,23 +14,41 @@ constexpr int DragFrames = 20;
 constexpr int RestFrames = 25;
 constexpr int SwipeFrames = 5;
 
+// A label or an icon takes no pointer itself, and is reached through the control that it lies on.
+bool Reaches(const SceneObject& object, const Handle<SceneObject>& hit) {
+    const Handle<SceneObject> control = Canvas::Pointers::FindHandler<Canvas::IPressHandler>(hit);
+    return hit && (hit->IsWithin(object) || object.IsWithin(control ? *control : *hit));
+}
+
+const Canvas::RectTransform* ShownRect(const SceneObject& object) {
+    const Canvas::RectTransform* rect = Canvas::RectTransform::Of(object);
+    return rect && object.IsActiveInHierarchy() ? rect : nullptr;
+}
+
 } // namespace
 
-// A label or an icon takes no pointer itself, and is reached through the control that it lies on.
 Spot::Spot(const SceneObject& object) {
-    const Canvas::RectTransform* rect = Canvas::RectTransform::Of(object);
-    if (!rect || !object.IsActiveInHierarchy()) {
+    const Canvas::RectTransform* rect = ShownRect(object);
+    if (!rect) {
         throw InvalidOperationException("{0} is not shown", object.Path());
     }
     Canvas::Layout::Flush();
     Point = rect->LocalToScreen(rect->LocalRect().Center());
 
     const Handle<SceneObject> hit = Canvas::Pointers::FrontmostAt(Point);
-    const Handle<SceneObject> control = Canvas::Pointers::FindHandler<Canvas::IPressHandler>(hit);
-    if (!hit || !(hit->IsWithin(object) || object.IsWithin(control ? *control : *hit))) {
+    if (!Reaches(object, hit)) {
         throw InvalidOperationException("{0} cannot be reached at {1}: a pointer there hits {2}", object.Path(), Point,
                                         hit ? hit->Path() : "nothing");
     }
+}
+
+bool CanReach(const SceneObject& object) {
+    const Canvas::RectTransform* rect = ShownRect(object);
+    if (!rect) {
+        return false;
+    }
+    Canvas::Layout::Flush();
+    return Reaches(object, Canvas::Pointers::FrontmostAt(rect->LocalToScreen(rect->LocalRect().Center())));
 }
 
 void Press(const Spot& spot, int finger) {

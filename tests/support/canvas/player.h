@@ -26,6 +26,9 @@ public:
     Vector2 Point;
 };
 
+// Whether a tap on the middle of the object would reach it now: the object is shown, and nothing lies over it there.
+bool CanReach(const SceneObject& object);
+
 // Each takes one frame.
 void Press(const Spot& spot, int finger = FirstFinger);
 void Release(int finger = FirstFinger);

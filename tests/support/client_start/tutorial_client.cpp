@@ -1,17 +1,22 @@
 #include "support/client_start/tutorial_client.h"
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "battle/client/player/player_entity.h"
 #include "battle/core/world/ecs_world.h"
+#include "battle/render/presentation/presentation_states.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/start/content_start_activators.h"
+#include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/ecs/query.h"
+#include "platform/input/feed.h"
 #include "platform/scene/scene.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
@@ -153,8 +158,50 @@ void TutorialClient::StrikeWhenTheTutorialAsks() {
         ADD_FAILURE() << "the tutorial asks to strike, and there is no attack button";
         return;
     }
+    // The step's frame comes over the button a few frames after its words show, and goes before they do.
+    const auto canStrike = [&] { return Player::CanReach(attack->Owner()); };
+    StepUntil([&] { return canStrike() || !Player::FindText(FirstStepInstruction); }, 60);
+    if (!canStrike()) {
+        return;
+    }
     Player::Tap(*attack);
     StepFrames(2);
+}
+
+void TutorialClient::Walk(Input::Key key, const std::function<bool()>& until, int maxFrames) {
+    StrikeWhenTheTutorialAsks();
+    Input::Feed::PressKey(key);
+    StepUntil(
+        [&] {
+            StrikeWhenTheTutorialAsks();
+            return until();
+        },
+        maxFrames);
+    Input::Feed::ReleaseKey(key);
+    StepFrames(5);
+}
+
+void TutorialClient::WalkBefore(const Vector3& point, float before, float across) {
+    Walk(Input::Key::W, [&] { return PlayerPosition().z > point.z - before; });
+    Walk(point.x < PlayerPosition().x ? Input::Key::A : Input::Key::D,
+         [&] { return std::abs(PlayerPosition().x - point.x) < across; });
+}
+
+Ecs::Entity TutorialClient::KeepLever() {
+    Ecs::Entity lever;
+    for (const auto [terminal, id] : Ecs::Query<Ecs::Entity, Core::RoomTerminalId>(World())) {
+        lever = terminal;
+    }
+    return lever;
+}
+
+void TutorialClient::UseWhenOffered(std::string_view interaction) {
+    const auto target = [] { return Store()->Get<Battle::InteractionTargetState>(); };
+    StepUntil([&] { return target() && target()->HasTarget; }, 300);
+    ASSERT_TRUE(target() && target()->HasTarget) << interaction << " is not offered";
+    EXPECT_EQ(target()->InteractionId, Core::IdOf<Core::InteractionId>(interaction));
+    StrikeWhenTheTutorialAsks();
+    Player::HitKey(Input::Key::F);
 }
 
 void TutorialClient::StartInTheKeep(const std::function<void()>& started) {

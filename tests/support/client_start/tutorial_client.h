@@ -6,6 +6,7 @@
 #include "battle/core/world/battle_group.h"
 #include "platform/base/math/vector.h"
 #include "platform/ecs/world.h"
+#include "platform/input/key.h"
 #include "platform/scene/scene.h"
 #include "support/client_start/client_start.h"
 
@@ -54,6 +55,14 @@ public:
     // While the first step shows, the player does what it asks, for the step covers every other control and its keys:
     // a tap on the attack button.
     static void StrikeWhenTheTutorialAsks();
+    // Holds the key until the condition holds, striking whenever the tutorial asks, then lets the figure come to rest.
+    static void Walk(Input::Key key, const std::function<bool()>& until, int maxFrames = 900);
+    // Up the keep until the player is `before` metres short of the point, then sideways to within `across` of it.
+    static void WalkBefore(const Vector3& point, float before, float across);
+    // The keep's one terminal: the lever by the keys.
+    static Ecs::Entity KeepLever();
+    // Waits for the object in reach to be offered for this interaction, and uses it with the interact key.
+    static void UseWhenOffered(std::string_view interaction);
     // Starts the client and takes it into the tutorial's keep as a new player of the first class, until a second after
     // the loading screen has gone. `started` runs once the client's static group is there, before its first scene.
     void StartInTheKeep(const std::function<void()>& started = {});

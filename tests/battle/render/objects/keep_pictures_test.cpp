@@ -65,30 +65,6 @@ struct KeepPictures : Testing::TutorialClient {
         }
         return nullptr;
     }
-
-    // The keep's one terminal: the lever by the keys.
-    static Ecs::Entity Lever() {
-        Ecs::Entity lever;
-        for (const auto [terminal, id] : Ecs::Query<Ecs::Entity, Core::RoomTerminalId>(World())) {
-            lever = terminal;
-        }
-        return lever;
-    }
-
-    // Holds the key until the player has got there, then lets the figure come to rest.
-    static void Walk(Input::Key key, const std::function<bool()>& until, int maxFrames = 600) {
-        Input::Feed::PressKey(key);
-        StepUntil(until, maxFrames);
-        Input::Feed::ReleaseKey(key);
-        StepFrames(5);
-    }
-
-    // Up the keep until the player is `before` metres short of the point, then sideways to within `across` of it.
-    static void WalkBefore(const Vector3& point, float before, float across) {
-        Walk(Input::Key::W, [&] { return PlayerPosition().z > point.z - before; });
-        Walk(point.x < PlayerPosition().x ? Input::Key::A : Input::Key::D,
-             [&] { return std::abs(PlayerPosition().x - point.x) < across; });
-    }
 };
 
 TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesOpen) {
@@ -107,7 +83,7 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     EXPECT_FALSE(glow->GetComponentsInChildren<Render::MeshRenderer>().empty());
 
     // The player walks up to the lever by the keys; the camera frames the lever and the gate behind it.
-    const Ecs::Entity lever = Lever();
+    const Ecs::Entity lever = KeepLever();
     ASSERT_TRUE(world.Exists(lever));
     const Vector3 leverAt = world.Get<Ecs::LocalTransform>(lever).Position;
     const Vector3 gateAt = bars->GetTransform().Position();
@@ -117,11 +93,7 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     StepSeconds(0.3);
     Testing::Picture::Take("battle/objects/keep_lever_and_locked_gate");
 
-    const auto target = [] { return Store()->Get<InteractionTargetState>(); };
-    StepUntil([&] { return target() && target()->HasTarget; }, 300);
-    ASSERT_TRUE(target()->HasTarget) << "the lever is not offered";
-    EXPECT_EQ(target()->InteractionId, Core::IdOf<Core::InteractionId>("pull_lever"));
-    Testing::Player::HitKey(Input::Key::F);
+    ASSERT_NO_FATAL_FAILURE(UseWhenOffered("pull_lever"));
     StepUntil([&] { return !bars->IsEnabled(); }, 600);
     EXPECT_FALSE(bars->IsEnabled()) << "the gate did not open";
     StepFrames(2);
@@ -139,7 +111,7 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
 TEST_F(KeepPictures, ThePlayerCannotWalkIntoTheLever) {
     StartInTheKeep();
     Ecs::World& world = World();
-    const Ecs::Entity lever = Lever();
+    const Ecs::Entity lever = KeepLever();
     ASSERT_TRUE(world.Exists(lever));
     const Vector3 leverAt = world.Get<Ecs::LocalTransform>(lever).Position;
     WalkBefore(leverAt, 2.5f, 0.2f);

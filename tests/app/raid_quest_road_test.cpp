@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/road.h"
+#include "app/map_road.h"
 #include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_notifications.h"
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
-#include "model/flow/flow_events.h"
-#include "model/match/location_requests.h"
+#include "model/global_map/selection_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -32,8 +31,8 @@ using Rules::NotificationType;
 using Rules::ScreenType;
 using Testing::Player::Tap;
 
-// A player home in Lantern Camp at the end of the tutorial, following the lantern folk's diary.
-struct RaidQuestRoad : Road {
+// A player home in Lantern Camp at the end of the tutorial, who follows the lantern folk's diary.
+struct RaidQuestRoad : MapRoad {
     static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
     static ScreenType Screen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
     static bool HasQuest(std::string_view quest) {
@@ -69,15 +68,42 @@ struct RaidQuestRoad : Road {
     }
 };
 
-// The lantern folk's diary, followed after the tutorial, leads from its first stage into the Ember Crypt: once the
-// stage's rewards are taken, its next quest sends the player down into the raid and is the one tracked, and entering
-// the raid completes it and gives the next.
+// The lantern folk's diary, followed after the tutorial by its tab and button, leads from its first stage into the
+// Ember Crypt: once the stage's rewards are taken, its next quest sends the player down into the raid and is the one
+// tracked; the map opens on the crypt and selects it, and entering the raid from its panel completes the quest and
+// gives the next.
 TEST_F(RaidQuestRoad, TheFolksDiaryLeadsFromItsFirstStageIntoTheRaid) {
     StartInTheKeep();
     GoFromTheKeepToTheCamp();
     Store()->Dispatch(State::TutorialCompletedEvent{});
     PutAwayWhatTheEndOfTheTutorialBrings();
-    Store()->Dispatch(State::DiaryTrackingIdChangedEvent{.DiaryId = IdOf<Core::DiaryId>("lantern_folk_diary")});
+    // The market opened on the map, as the tutorial has a player do, reveals the raid; then home again.
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenThePanelOf("greywatch_market");
+    ASSERT_TRUE(StateOf("ember_crypt").IsEnabled) << "the town's road does not reveal the raid";
+    Tap(InPanel("View/Panel/Close"));
+    StepFrames(3);
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    // Back from the market, the smith has his word, which the back key closes, and the day's reward comes after.
+    StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 300);
+    for (int press = 0; press < 4 && Screen() != ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(3);
+    }
+    PutAwayWhatTheEndOfTheTutorialBrings();
+    Tap(Part<Client::Diary::DiariesHudButtonRootUIComponent>("View/Button"));
+    StepUntil([] { return Screen() == ScreenType::Diary; }, 60);
+    StepSeconds(0.5);
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Tabs/Row/Folk"));
+    StepSeconds(0.5);
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/Track"));
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, IdOf<Core::DiaryId>("lantern_folk_diary"))
+        << "the folk's diary is not followed";
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
+    StepFrames(3);
     StepUntil([] { return HasQuest("folk_skeletons"); }, 300);
     ASSERT_TRUE(HasQuest("folk_skeletons")) << "the folk's diary gives no first quest";
 
@@ -107,12 +133,17 @@ TEST_F(RaidQuestRoad, TheFolksDiaryLeadsFromItsFirstStageIntoTheRaid) {
     }
     EXPECT_EQ(Tracked(), IdOf<Core::QuestId>("folk_crypt_visit")) << "the raid's quest is not the tracked one";
 
-    // Into the raid, as the crypt's panel on the map sends the player.
-    const Handle<Battle::BattleGroup> camp = CurrentBattle();
-    StaticGroup::Instance()->Send(
-        Model::LocationMatchMakingRequest{.LocationId = IdOf<Core::LocationId>("ember_crypt")});
-    StepUntil([&] { return !camp && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-    ArriveInTheLocation();
+    // Out of the camp the map opens on the crypt, where the tracked quest leads, not on the camp, and selects it.
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId,
+              IdOf<Core::GlobalMapNodeId>("ember_crypt"))
+        << "the map does not select the tracked quest's node";
+    EXPECT_NEAR(MapTarget().x, NodePosition("ember_crypt").x, 0.01f) << "the map does not open on the crypt";
+    EXPECT_NEAR(MapTarget().z, NodePosition("ember_crypt").z, 0.01f) << "the map does not open on the crypt";
+    LookAtBothSizes("raid_quest_map");
+    OpenThePanelOf("ember_crypt");
+    EnterFromThePanel("ember_crypt");
     ASSERT_EQ(Scenes::Active().Name(), "ember_crypt");
     StepUntil([] { return !HasQuest("folk_crypt_visit") || HasQuest("folk_deep"); }, 300);
     EXPECT_TRUE(HasQuest("folk_deep")) << "entering the raid did not complete its quest";

@@ -200,6 +200,10 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
             SlidPlaces(rootSize, target, descriptionSize, anchor, places);
         }
     }
+    // A box partly off the screen covers none of its words there, and would be taken for the cheapest: only whole
+    // boxes are weighed.
+    std::erase_if(places,
+                  [&](const DescriptionPlace& place) { return !IsOnScreen(rootSize, BoxAt(place, descriptionSize)); });
     if (places.empty()) {
         PlacesOverTheTarget(rootSize, target, descriptionSize, places);
     }

@@ -33,6 +33,20 @@
 namespace Orvane::Client::HUD {
 namespace {
 
+// Every control of the battle screen that a player taps: a bubble over one of them hides what the player reaches for.
+std::vector<Ref<SceneObject>> HudControls(const SceneObject& hud) {
+    std::vector<Ref<SceneObject>> controls;
+    for (const std::string_view path : {"Status", "Experience", "ClassButton", "Minimap", "Joystick/Base",
+                                        "ActiveWeapon", "ActivePocketSlot", "Interaction", "QuickSlots"}) {
+        controls.push_back(hud.FindChild(path).Lock());
+    }
+    for (const std::string_view row : {"Buttons", "SkillButtons"}) {
+        const auto children = hud.FindChild(row)->Children();
+        controls.insert(controls.end(), children.begin(), children.end());
+    }
+    return controls;
+}
+
 std::uint32_t PotionsIn(const State::PlayerInventoryState& inventory) {
     const State::Slot& slot = inventory.Preset.Items[State::SlotIdOf(State::PresetSlot::Pocket1)];
     return slot ? slot->Count : 0;
@@ -131,16 +145,7 @@ TEST_F(BattleScreens, ASkillsRefusalCoversNoOtherControl) {
     CoolSkillUntil(0, 200);
     CoolSkillUntil(1, 200);
     StepFrames(2);
-    const SceneObject& hud = *Named("BattleHud").FindChild("Root");
-    std::vector<Ref<SceneObject>> controls;
-    for (const std::string_view path : {"Status", "Experience", "ClassButton", "Minimap", "Joystick/Base",
-                                        "ActiveWeapon", "ActivePocketSlot", "Interaction", "QuickSlots"}) {
-        controls.push_back(hud.FindChild(path).Lock());
-    }
-    for (const std::string_view row : {"Buttons", "SkillButtons"}) {
-        const auto children = hud.FindChild(row)->Children();
-        controls.insert(controls.end(), children.begin(), children.end());
-    }
+    const std::vector<Ref<SceneObject>> controls = HudControls(*Named("BattleHud").FindChild("Root"));
     const std::array bubble{Named("TextPopup").FindChild("BubbleView/Bubble").Lock()};
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
@@ -203,7 +208,8 @@ TEST_F(BattleScreens, ASkillHeldWhenAScreenOpensIsCancelledAndItsReleaseCastsNot
 }
 
 // A class whose second weapon comes at rank 2: the slot shows the bow under the rank badge, and a tap says at which
-// rank the slot opens instead of swapping.
+// rank the slot opens instead of swapping, where the skills say why they refuse, clear of every control at both shapes
+// of the screen: above the slot stand the weapon skills.
 TEST_F(BattleScreens, ARankLockedSecondWeaponSaysWhenItOpensInsteadOfSwapping) {
     group->Undefine(group->Cast<Rules::ClassConfigRegistry>());
     group->Define(MakeRegistry<Rules::ClassConfigRegistry>(R"({"warden": {"LevelConfig": "warden",
@@ -227,6 +233,21 @@ TEST_F(BattleScreens, ARankLockedSecondWeaponSaysWhenItOpensInsteadOfSwapping) {
     EXPECT_EQ(store->Get<Model::TextPopupState>()->RequiredRank.Rank, 2);
     StepSeconds(0.3);
     Picture::Take("hud_weapon_rank_locked");
+
+    const std::vector<Ref<SceneObject>> controls = HudControls(*Named("BattleHud").FindChild("Root"));
+    const std::array bubble{Named("TextPopup").FindChild("BubbleView/Bubble").Lock()};
+    for (const int width : {1920, 2400}) {
+        SCOPED_TRACE(fmt::format("at {}", width));
+        StepSeconds(3);
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        Testing::Player::Tap(pocket);
+        StepSeconds(0.3);
+        ASSERT_TRUE(Testing::Player::FindText("A second weapon comes at class rank 2"));
+        EXPECT_THAT(Testing::Player::FindCoverings(bubble, controls), testing::IsEmpty());
+        EXPECT_THAT(Testing::Player::FindTextFaults(Named("TextPopup")), testing::IsEmpty());
+        Picture::Take(fmt::format("hud_weapon_rank_locked_{}", width));
+    }
 }
 
 // The open slot of the warden swaps with a tap.

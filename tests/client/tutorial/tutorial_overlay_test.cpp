@@ -193,6 +193,28 @@ Rect BoxOf(const TutorialUIParamerters& layout, const Vector2& size) {
     return Rect::FromCorners(low, low + size);
 }
 
+// The attack button at the lower right of a wide screen, kept beside: the box to its left lies on a skill's key, and
+// the box above it, centred on the button, would run off the screen's edge, where it covers nothing. The box stays
+// whole on the screen, clear of the key.
+TEST(TutorialLayout, ABoxThatWouldRunOffTheScreenIsNotTakenForOneThatCoversNothing) {
+    const Vector2 wide{2400, 1080};
+    const Rect attack{wide.x / 2 - 310, -467, 200, 200};
+    const Vector2 size{560, 150};
+    const std::array<TutorialUIUtils::Word, 1> key{{{{600, -380, 40, 32}, 1}}};
+    ASSERT_TRUE(BoxOf(GetTutorialParameters(wide, attack, size, TutorialUIUtils::DescriptionPlacement::Beside), size)
+                    .Overlaps(key[0].Box))
+        << "the case does not put the first box on the key";
+    const TutorialUIParamerters layout =
+        GetTutorialParameters(wide, attack, size, TutorialUIUtils::DescriptionPlacement::Beside, {.Words = key});
+    const Rect box = BoxOf(layout, size);
+    EXPECT_GE(box.Min().x, -wide.x / 2);
+    EXPECT_LE(box.Max().x, wide.x / 2) << "the box runs off the screen's right edge";
+    EXPECT_GE(box.Min().y, -wide.y / 2);
+    EXPECT_LE(box.Max().y, wide.y / 2);
+    EXPECT_FALSE(box.Overlaps(key[0].Box));
+    EXPECT_TRUE(layout.IsArrowActive);
+}
+
 // The skills' screen: the list of skills on the left, the chosen one's name and description, the slots that the step
 // points at with their caption, and the apply button; measured at 16:9. Every place beside the slots lies over some
 // word: the box covers the description, read on the step before, and none of the list's names, the slots' caption,

@@ -115,8 +115,9 @@ void SkillButtonUIComponent::OnRender() {
         activeParticleSystem->Owner().SetActive(hasSkill && internalState.IsActive);
     }
     if (!hasSkill || currentState.IsBlockedByClassRank) {
+        // A skill that waits for a rank still shows what it is, dimmed under the badge of that rank.
         skillView->Owner().SetActive(false);
-        lockSkillView->Owner().SetActive(false);
+        lockSkillView->Owner().SetActive(hasSkill);
         SetColoredElements(OpaqueWhite);
         return;
     }

@@ -110,6 +110,7 @@ TEST_F(BattleScreens, ARankLockedSkillSaysWhenItOpensAndCastsNothing) {
     ShowScreens();
     const SceneObject& locked = Named("Skill3");
     EXPECT_TRUE(locked.FindChild("RankLock")->IsActiveInHierarchy());
+    EXPECT_TRUE(locked.FindChild("Locked")->IsActiveInHierarchy()) << "the skill's own picture shows under the badge";
     EXPECT_FALSE(Named("Skill1").FindChild("RankLock")->IsActiveInHierarchy());
     const auto refusals = Add<Testing::Heard<Model::SkillUnavailableSoundEvent>>();
     const auto aim = [this] { return *store->Get<Battle::SkillAimState>(); };

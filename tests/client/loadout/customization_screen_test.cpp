@@ -129,6 +129,13 @@ TEST_F(CustomizationScreen, ALockedSuitIsTriedOnWithWhereToGetItAndIsNotStored) 
     EXPECT_EQ(TextUnder("Suit", "Description"), "Comes in the starter kit.");
     EXPECT_FALSE(Under("Head", "Lock").IsActiveInHierarchy()) << "the worn head is owned";
     EXPECT_EQ(TextUnder("Head", "Description"), "Hair the colour of a camp fire, worn long down the back.");
+    StepFrame();
+    const auto leftOf = [this](std::string_view info, std::string_view part) {
+        return Under(info, part).GetComponent<Canvas::RectTransform>()->BoundsIn(Under(info, "View").GetTransform()).X;
+    };
+    EXPECT_NEAR(leftOf("Head", "Text"), leftOf("Head", "Description"), 1)
+        << "an owned look's name stands aside for a lock that is not there";
+    EXPECT_GT(leftOf("Suit", "Text"), leftOf("Suit", "Description") + 40) << "the name lies under its lock";
     // No backpack is tried on: its panel names the player's own look, which is owned, rather than standing empty.
     EXPECT_TRUE(Under("Backpack", "View").IsActiveInHierarchy()) << "the empty slot's panel is blank";
     EXPECT_EQ(TextUnder("Backpack", "Text"), "Your own look");

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <sys/wait.h>
@@ -60,6 +62,16 @@ bool ClientProcess::HasReached(std::string_view step) const {
     return Log().find(std::string(ReachedMark) + std::string(step) + '\n') != std::string::npos;
 }
 
+std::optional<std::string> ClientProcess::LastReached() const {
+    const std::string log = Log();
+    const std::size_t start = log.rfind(ReachedMark);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = start + ReachedMark.size();
+    return log.substr(from, log.find('\n', from) - from);
+}
+
 void ClientProcess::Kill() {
     if (child <= 0) {
         return;
@@ -77,9 +89,17 @@ bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::secon
     };
     while (!allEnded()) {
         if (std::chrono::steady_clock::now() > end) {
+            // Where each one was is what tells a road that is slow under load from one that waits for nothing.
+            std::fprintf(stdout, "The clients did not end within %lld s:\n", static_cast<long long>(limit.count()));
             for (ClientProcess* client : clients) {
+                const std::optional<std::string> last = client->LastReached();
+                const std::string where = client->HasEnded() ? "had ended"
+                                          : last             ? "had last reached \"" + *last + "\""
+                                                             : "had reached nothing";
+                std::fprintf(stdout, "  %s %s\n", client->Name().c_str(), where.c_str());
                 client->Kill();
             }
+            std::fflush(stdout);
             return false;
         }
         // The others would wait in vain for one that failed.

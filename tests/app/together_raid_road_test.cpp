@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -220,48 +222,48 @@ TEST_F(VoteClient, DISABLED_SecondVoter) {
 }
 
 struct TogetherRaidRoad : TogetherBackend {
-    // A room's member runs its world on the frames of this process, which follow the machine's clock.
-    void StepTheRooms() {
-        const auto now = std::chrono::steady_clock::now();
-        SceneTest::StepFrame(std::chrono::duration<double>(now - stepped).count());
-        stepped = now;
+    // Serves the two raiders until both have ended, and says whether they did in time. Once both have stopped, each is
+    // seeded with the raid's fee and comes back; the second searches once the first does, and the first goes on once
+    // each has seen the other as of the party. `between` runs in every round.
+    bool ServeTheRaiders(ClientProcess& first, ClientProcess& second, const std::function<void()>& between = {}) {
+        const Path folder = device / "clients";
+        const std::array clients = {&first, &second};
+        const auto go = [&](bool when, std::string_view step) {
+            if (when && !File::Exists(GoMarker(folder, step))) {
+                File::Write(GoMarker(folder, step), "");
+            }
+        };
+        constexpr std::string_view seen = "sees the other as of the party";
+        bool seeded = false;
+        return Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+            if (between) {
+                between();
+            }
+            go(first.HasReached("searching"), "first searching");
+            go(first.HasReached(seen) && second.HasReached(seen), "seen");
+            if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
+                return;
+            }
+            for (const ClientProcess* client : clients) {
+                const Core::UserId user = UserOf(*client).value();
+                Seed(user, {});
+                // The raid's fee.
+                backend.Get<Testing::BackendMetaStore>().Change(
+                    user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
+                    Testing::BackendMetaStore::Notice::Withheld);
+                File::Write(SeededMarker(folder, client->Name()), "");
+            }
+            seeded = true;
+        });
     }
-
-    std::chrono::steady_clock::time_point stepped = std::chrono::steady_clock::now();
 };
 
 TEST_F(TogetherRaidRoad, TwoInNoPartyMeetInTheCryptsRaidAsOneParty) {
-    const Path folder = device / "clients";
-    ClientProcess first(std::string(FirstRaider), "RaidClient.DISABLED_FirstRaider", backend, folder);
-    ClientProcess second(std::string(SecondRaider), "RaidClient.DISABLED_SecondRaider", backend, folder);
-    const std::array clients = {&first, &second};
+    ClientProcess first(std::string(FirstRaider), "RaidClient.DISABLED_FirstRaider", backend, device / "clients");
+    ClientProcess second(std::string(SecondRaider), "RaidClient.DISABLED_SecondRaider", backend, device / "clients");
     const auto& tickets = backend.Get<Testing::BackendGroupSearch>().Tickets;
-    bool seeded = false;
-    const auto go = [&](const ClientProcess& client, std::string_view reached, std::string_view step) {
-        if (client.HasReached(reached) && !File::Exists(GoMarker(folder, step))) {
-            File::Write(GoMarker(folder, step), "");
-        }
-    };
-    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
-        go(first, "searching", "first searching");
-        go(first, "sees the other as of the party", "seen");
-        go(second, "sees the other as of the party", "seen");
-        if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
-            return;
-        }
-        for (const ClientProcess* client : clients) {
-            const Core::UserId user = UserOf(*client).value();
-            Seed(user, {});
-            // The raid's fee.
-            backend.Get<Testing::BackendMetaStore>().Change(
-                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
-                Testing::BackendMetaStore::Notice::Withheld);
-            File::Write(SeededMarker(folder, client->Name()), "");
-        }
-        seeded = true;
-    });
-    EXPECT_TRUE(ended) << "the clients did not end in time";
-    for (ClientProcess* client : clients) {
+    EXPECT_TRUE(ServeTheRaiders(first, second)) << "the clients did not end in time";
+    for (ClientProcess* client : {&first, &second}) {
         EXPECT_TRUE(client->Passed()) << client->Log();
         EXPECT_TRUE(client->HasReached("sees the other as of the party")) << client->Name();
     }
@@ -285,37 +287,10 @@ TEST_F(TogetherRaidRoad, TwoInNoPartyMeetInTheCryptsRaidAsOneParty) {
 // takes both down, where its member computes the depths.
 TEST_F(TogetherRaidRoad, TwoInARaidVoteTheirWayDownIntoTheDepths) {
     backend.Get<Testing::BackendGroupSearch>().ComputesTheRaids = true;
-    const Path folder = device / "clients";
-    ClientProcess first(std::string(FirstVoter), "VoteClient.DISABLED_FirstVoter", backend, folder);
-    ClientProcess second(std::string(SecondVoter), "VoteClient.DISABLED_SecondVoter", backend, folder);
-    const std::array clients = {&first, &second};
-    const auto go = [&](const ClientProcess& client, std::string_view reached, std::string_view step) {
-        if (client.HasReached(reached) && !File::Exists(GoMarker(folder, step))) {
-            File::Write(GoMarker(folder, step), "");
-        }
-    };
-    bool seeded = false;
-    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
-        StepTheRooms();
-        go(first, "searching", "first searching");
-        if (first.HasReached("sees the other as of the party") && second.HasReached("sees the other as of the party")) {
-            go(first, "sees the other as of the party", "seen");
-        }
-        if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
-            return;
-        }
-        for (const ClientProcess* client : clients) {
-            const Core::UserId user = UserOf(*client).value();
-            Seed(user, {});
-            backend.Get<Testing::BackendMetaStore>().Change(
-                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
-                Testing::BackendMetaStore::Notice::Withheld);
-            File::Write(SeededMarker(folder, client->Name()), "");
-        }
-        seeded = true;
-    });
-    EXPECT_TRUE(ended) << "the clients did not end in time";
-    for (ClientProcess* client : clients) {
+    ClientProcess first(std::string(FirstVoter), "VoteClient.DISABLED_FirstVoter", backend, device / "clients");
+    ClientProcess second(std::string(SecondVoter), "VoteClient.DISABLED_SecondVoter", backend, device / "clients");
+    EXPECT_TRUE(ServeTheRaiders(first, second, [&] { StepTheRoom(); })) << "the clients did not end in time";
+    for (ClientProcess* client : {&first, &second}) {
         EXPECT_TRUE(client->Passed()) << client->Log();
         EXPECT_TRUE(client->HasReached("in the depths")) << client->Name();
     }

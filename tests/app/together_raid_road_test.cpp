@@ -77,14 +77,22 @@ struct RaidClient : TogetherClient {
         OpenThePanelOf("ember_crypt");
         TapEnter();
         ClientProcessChild::Reached("searching");
-        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; });
+        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; },
+                          "the crypt's raid, which the search enters once the other searches too");
         WaitForTheLocation();
         ClientProcessChild::Reached("in the raid");
     }
 
-    // Until the other, met in the raid, shows in the party panel as a member, though neither is in a party.
+    // Until the other, met in the raid, shows in the party panel as a member, though neither is in a party: the row
+    // fills as the member's states come from the backend and the room, however slowly.
     static void SeeTheOtherAsOfTheParty(Core::UserId other, std::string_view name) {
-        StepUntilTheOther([&] { return MemberState(other) && PanelShown() && FindText(name); });
+        StepUntilTheOther(
+            [&] {
+                const Client::Party::CustomPartyMemberState* member = MemberState(other);
+                return member && member->LocationState.LocationId == Crypt && member->HealthState.CurrentHealth > 0 &&
+                       PanelShown() && FindText(name);
+            },
+            fmt::format("{0} in the party panel, in the crypt and with health", name));
         const Ref<Model::CustomPartyState> party = Store()->Get<Model::CustomPartyState>();
         EXPECT_FALSE(party && Model::HasMembers(*party)) << "a raid's search made a party";
         const Ref<Model::BattlePartyState> met = Store()->Get<Model::BattlePartyState>();
@@ -106,16 +114,18 @@ struct RaidClient : TogetherClient {
     // The other player, as the backend's seats name them: the one user of the battle's party.
     static Core::UserId TheOther() {
         Core::UserId other;
-        StepUntilTheOther([&] {
-            const Ref<Model::BattlePartyState> met = Store()->Get<Model::BattlePartyState>();
-            Battle::UnitState unit;
-            if (!met || met->Members.empty() ||
-                !Store()->Get<Battle::UnitStates>()->TryGetValue(*met->Members.begin(), unit)) {
-                return false;
-            }
-            other = unit.UserId;
-            return other != Core::UserId();
-        });
+        StepUntilTheOther(
+            [&] {
+                const Ref<Model::BattlePartyState> met = Store()->Get<Model::BattlePartyState>();
+                Battle::UnitState unit;
+                if (!met || met->Members.empty() ||
+                    !Store()->Get<Battle::UnitStates>()->TryGetValue(*met->Members.begin(), unit)) {
+                    return false;
+                }
+                other = unit.UserId;
+                return other != Core::UserId();
+            },
+            "the other player's unit in the battle's party");
         return other;
     }
 };
@@ -138,7 +148,7 @@ TEST_F(RaidClient, DISABLED_SecondRaider) {
     ASSERT_NO_FATAL_FAILURE(GoIntoTheRaid());
     const Core::UserId first = TheOther();
     ASSERT_NO_FATAL_FAILURE(SeeTheOtherAsOfTheParty(first, FirstRaider));
-    StepUntilTheOther([&] { return !MemberState(first); });
+    StepUntilTheOther([&] { return !MemberState(first); }, "the first to leave the party panel");
     StepFrames(3);
     EXPECT_FALSE(PanelShown()) << "the party panel still shows who left";
     EXPECT_TRUE(Store()->Get<Model::BattlePartyState>()->Members.empty());
@@ -164,25 +174,28 @@ struct VoteClient : RaidClient {
         return part && part->IsActiveInHierarchy();
     }
 
-    // Until the vote shows with both players' slots, the asker's yes and the time left.
+    static int SlotsShown() {
+        const auto& slots = Vote()->Owner().FindChild("View/Panel/Party")->Children();
+        return static_cast<int>(
+            std::ranges::count_if(slots, [](const Ref<SceneObject>& slot) { return slot->IsActiveInHierarchy(); }));
+    }
+
+    // Until the vote shows with both players' slots, the asker's yes and the time left: the room tells of the vote
+    // and of its voters as it goes, however slowly either client runs.
     static void SeeTheVote(std::string_view asker) {
-        StepUntilTheOther([] { return VoteShown(); });
-        StepSeconds(0.5);
+        StepUntilTheOther(
+            [&] { return VoteShown() && SlotsShown() == 2 && FindText(asker) && Shown("View/Panel/Progress"); },
+            fmt::format("the vote for the depths, with a slot for each voter, {0} named and the time left", asker));
         const Client::MatchFlow::NextStageSwitchState& vote = *Store()->Get<Client::MatchFlow::NextStageSwitchState>();
         EXPECT_EQ(vote.StageSwitchState.PlayerCount, 2);
         EXPECT_EQ(vote.StageSwitchState.TargetLocationId, static_cast<int>(Depths.Value));
-        const auto& slots = Vote()->Owner().FindChild("View/Panel/Party")->Children();
-        EXPECT_EQ(
-            std::ranges::count_if(slots, [](const Ref<SceneObject>& slot) { return slot->IsActiveInHierarchy(); }), 2)
-            << "a slot for each voter";
-        EXPECT_TRUE(FindText(asker)) << "the vote does not name who asked";
-        EXPECT_TRUE(Shown("View/Panel/Progress")) << "the vote shows no time left";
         Look(fmt::format("together_raid_vote_{0}", ClientProcessChild::Name()));
     }
 
     // Until the room has taken the player down into the depths, and the player stands there.
     static void ArriveInTheDepths() {
-        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt_depths"; });
+        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt_depths"; },
+                          "the depths, which the room takes both down into once the vote is unanimous");
         WaitForTheLocation();
         EXPECT_FALSE(VoteShown()) << "the vote stays over the depths";
         Look(fmt::format("together_raid_depths_{0}", ClientProcessChild::Name()));

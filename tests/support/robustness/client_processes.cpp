@@ -3,10 +3,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +64,19 @@ bool ClientProcess::HasReached(std::string_view step) const {
     return Log().find(std::string(ReachedMark) + std::string(step) + '\n') != std::string::npos;
 }
 
+std::string ClientProcess::Ending() {
+    if (!HasEnded()) {
+        return "is running";
+    }
+    if (WIFEXITED(status)) {
+        return fmt::format("ended with exit code {0}", WEXITSTATUS(status));
+    }
+    if (WIFSIGNALED(status)) {
+        return fmt::format("was ended by signal {0} ({1})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    }
+    return "ended";
+}
+
 std::optional<std::string> ClientProcess::LastReached() const {
     const std::string log = Log();
     const std::size_t start = log.rfind(ReachedMark);
@@ -103,8 +118,12 @@ bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::secon
             return false;
         }
         // The others would wait in vain for one that failed.
-        if (std::ranges::any_of(clients,
-                                [](ClientProcess* client) { return client->HasEnded() && !client->Passed(); })) {
+        const auto failed = std::ranges::find_if(
+            clients, [](ClientProcess* client) { return client->HasEnded() && !client->Passed(); });
+        if (failed != clients.end()) {
+            std::fprintf(stdout, "%s %s, so the other clients are stopped\n", (*failed)->Name().c_str(),
+                         (*failed)->Ending().c_str());
+            std::fflush(stdout);
             for (ClientProcess* client : clients) {
                 client->Kill();
             }

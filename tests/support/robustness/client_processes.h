@@ -30,6 +30,8 @@ public:
     bool HasEnded();
     // Whether it ended by itself, and its test passed.
     bool Passed();
+    // How it ended, as a log would say it: by its exit code, or by the signal that ended it.
+    std::string Ending();
     std::string Log() const;
     // Whether it said that it reached this step (ClientProcessChild::Reached).
     bool HasReached(std::string_view step) const;

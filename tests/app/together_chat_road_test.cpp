@@ -120,7 +120,8 @@ struct ChatClient : TogetherClient {
     }
 
     static void SeeTheBanOf(Core::UserId banned) {
-        StepUntilTheOther([&] { return LinesOf(banned).empty() && !Notices(GlobalChannel).empty(); });
+        StepUntilTheOther([&] { return LinesOf(banned).empty() && !Notices(GlobalChannel).empty(); },
+                          "the banned player's lines to give way to the ban's notice");
         EXPECT_EQ(Notices(GlobalChannel), std::vector<std::string>{Banned});
         EXPECT_EQ(Reading(Banned).size(), 1u) << "the notice is not shown";
         EXPECT_TRUE(Reading(std::string(Shown)).empty()) << "the banned player's line is still shown";
@@ -132,7 +133,7 @@ struct ChatClient : TogetherClient {
 // second has passed; then is banned.
 TEST_F(ChatClient, DISABLED_Speaker) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Leader));
-    StepUntilTheOther(InTheChat);
+    StepUntilTheOther(InTheChat, "a seat in the global chat");
     WaitForTheGo("listening");
     OpenTheChatOn(GlobalChannel);
     Type(Typed);
@@ -162,12 +163,12 @@ TEST_F(ChatClient, DISABLED_Speaker) {
 // to the ban's notice; loses its seat, and hears the stranger again once the chat is back.
 TEST_F(ChatClient, DISABLED_Listener) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Follower));
-    StepUntilTheOther(InTheChat);
+    StepUntilTheOther(InTheChat, "a seat in the global chat");
     OpenTheChatOn(GlobalChannel);
     ClientProcessChild::Reached("listening");
     const Core::UserId speaker = Friend();
 
-    StepUntilTheOther([&] { return LinesOf(speaker).size() == 2; });
+    StepUntilTheOther([&] { return LinesOf(speaker).size() == 2; }, "both of the speaker's lines");
     StepSeconds(1);
     const std::vector<Model::ChatPlayerMessage> heard = LinesOf(speaker);
     ASSERT_EQ(heard.size(), 2u) << "once each, however many frames pass";
@@ -180,7 +181,7 @@ TEST_F(ChatClient, DISABLED_Listener) {
     ASSERT_NO_FATAL_FAILURE(SeeTheLastLineClearOfTheHud());
     ClientProcessChild::Reached("heard both");
 
-    StepUntilTheOther([] { return !LinesOf(Stranger).empty(); });
+    StepUntilTheOther([] { return !LinesOf(Stranger).empty(); }, "the stranger's line");
     StepFrames(10);
     ASSERT_EQ(LinesOf(Stranger).size(), 1u);
     const Model::ChatPlayerMessage strange = LinesOf(Stranger).front();
@@ -198,14 +199,16 @@ TEST_F(ChatClient, DISABLED_Listener) {
     SeeTheBanOf(speaker);
     ClientProcessChild::Reached("saw the ban");
 
-    StepUntilTheOther([] { return !InTheChat(); });
+    StepUntilTheOther([] { return !InTheChat(); }, "the global chat to go with the lost seat");
     EXPECT_TRUE(Global()->Messages.empty()) << "a lost seat leaves the channel's lines";
-    StepUntilTheOther(InTheChat);
+    StepUntilTheOther(InTheChat, "a new seat in the global chat");
     ClientProcessChild::Reached("back in the chat");
-    StepUntilTheOther([] {
-        const auto lines = LinesOf(Stranger);
-        return std::ranges::count_if(lines, [](const auto& line) { return line.Message == "back again"; }) > 0;
-    });
+    StepUntilTheOther(
+        [] {
+            const auto lines = LinesOf(Stranger);
+            return std::ranges::count_if(lines, [](const auto& line) { return line.Message == "back again"; }) > 0;
+        },
+        "the stranger's line on the new seat");
     StepFrames(10);
     const auto again = LinesOf(Stranger);
     EXPECT_EQ(std::ranges::count_if(again, [](const auto& line) { return line.Message == "back again"; }), 1);

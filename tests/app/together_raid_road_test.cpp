@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -75,14 +77,22 @@ struct RaidClient : TogetherClient {
         OpenThePanelOf("ember_crypt");
         TapEnter();
         ClientProcessChild::Reached("searching");
-        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; });
+        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; },
+                          "the crypt's raid, which the search enters once the other searches too");
         WaitForTheLocation();
         ClientProcessChild::Reached("in the raid");
     }
 
-    // Until the other, met in the raid, shows in the party panel as a member, though neither is in a party.
+    // Until the other, met in the raid, shows in the party panel as a member, though neither is in a party: the row
+    // fills as the member's states come from the backend and the room, however slowly.
     static void SeeTheOtherAsOfTheParty(Core::UserId other, std::string_view name) {
-        StepUntilTheOther([&] { return MemberState(other) && PanelShown() && FindText(name); });
+        StepUntilTheOther(
+            [&] {
+                const Client::Party::CustomPartyMemberState* member = MemberState(other);
+                return member && member->LocationState.LocationId == Crypt && member->HealthState.CurrentHealth > 0 &&
+                       PanelShown() && FindText(name);
+            },
+            fmt::format("{0} in the party panel, in the crypt and with health", name));
         const Ref<Model::CustomPartyState> party = Store()->Get<Model::CustomPartyState>();
         EXPECT_FALSE(party && Model::HasMembers(*party)) << "a raid's search made a party";
         const Ref<Model::BattlePartyState> met = Store()->Get<Model::BattlePartyState>();
@@ -104,16 +114,18 @@ struct RaidClient : TogetherClient {
     // The other player, as the backend's seats name them: the one user of the battle's party.
     static Core::UserId TheOther() {
         Core::UserId other;
-        StepUntilTheOther([&] {
-            const Ref<Model::BattlePartyState> met = Store()->Get<Model::BattlePartyState>();
-            Battle::UnitState unit;
-            if (!met || met->Members.empty() ||
-                !Store()->Get<Battle::UnitStates>()->TryGetValue(*met->Members.begin(), unit)) {
-                return false;
-            }
-            other = unit.UserId;
-            return other != Core::UserId();
-        });
+        StepUntilTheOther(
+            [&] {
+                const Ref<Model::BattlePartyState> met = Store()->Get<Model::BattlePartyState>();
+                Battle::UnitState unit;
+                if (!met || met->Members.empty() ||
+                    !Store()->Get<Battle::UnitStates>()->TryGetValue(*met->Members.begin(), unit)) {
+                    return false;
+                }
+                other = unit.UserId;
+                return other != Core::UserId();
+            },
+            "the other player's unit in the battle's party");
         return other;
     }
 };
@@ -136,7 +148,7 @@ TEST_F(RaidClient, DISABLED_SecondRaider) {
     ASSERT_NO_FATAL_FAILURE(GoIntoTheRaid());
     const Core::UserId first = TheOther();
     ASSERT_NO_FATAL_FAILURE(SeeTheOtherAsOfTheParty(first, FirstRaider));
-    StepUntilTheOther([&] { return !MemberState(first); });
+    StepUntilTheOther([&] { return !MemberState(first); }, "the first to leave the party panel");
     StepFrames(3);
     EXPECT_FALSE(PanelShown()) << "the party panel still shows who left";
     EXPECT_TRUE(Store()->Get<Model::BattlePartyState>()->Members.empty());
@@ -162,25 +174,28 @@ struct VoteClient : RaidClient {
         return part && part->IsActiveInHierarchy();
     }
 
-    // Until the vote shows with both players' slots, the asker's yes and the time left.
+    static int SlotsShown() {
+        const auto& slots = Vote()->Owner().FindChild("View/Panel/Party")->Children();
+        return static_cast<int>(
+            std::ranges::count_if(slots, [](const Ref<SceneObject>& slot) { return slot->IsActiveInHierarchy(); }));
+    }
+
+    // Until the vote shows with both players' slots, the asker's yes and the time left: the room tells of the vote
+    // and of its voters as it goes, however slowly either client runs.
     static void SeeTheVote(std::string_view asker) {
-        StepUntilTheOther([] { return VoteShown(); });
-        StepSeconds(0.5);
+        StepUntilTheOther(
+            [&] { return VoteShown() && SlotsShown() == 2 && FindText(asker) && Shown("View/Panel/Progress"); },
+            fmt::format("the vote for the depths, with a slot for each voter, {0} named and the time left", asker));
         const Client::MatchFlow::NextStageSwitchState& vote = *Store()->Get<Client::MatchFlow::NextStageSwitchState>();
         EXPECT_EQ(vote.StageSwitchState.PlayerCount, 2);
         EXPECT_EQ(vote.StageSwitchState.TargetLocationId, static_cast<int>(Depths.Value));
-        const auto& slots = Vote()->Owner().FindChild("View/Panel/Party")->Children();
-        EXPECT_EQ(
-            std::ranges::count_if(slots, [](const Ref<SceneObject>& slot) { return slot->IsActiveInHierarchy(); }), 2)
-            << "a slot for each voter";
-        EXPECT_TRUE(FindText(asker)) << "the vote does not name who asked";
-        EXPECT_TRUE(Shown("View/Panel/Progress")) << "the vote shows no time left";
         Look(fmt::format("together_raid_vote_{0}", ClientProcessChild::Name()));
     }
 
     // Until the room has taken the player down into the depths, and the player stands there.
     static void ArriveInTheDepths() {
-        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt_depths"; });
+        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt_depths"; },
+                          "the depths, which the room takes both down into once the vote is unanimous");
         WaitForTheLocation();
         EXPECT_FALSE(VoteShown()) << "the vote stays over the depths";
         Look(fmt::format("together_raid_depths_{0}", ClientProcessChild::Name()));
@@ -220,48 +235,48 @@ TEST_F(VoteClient, DISABLED_SecondVoter) {
 }
 
 struct TogetherRaidRoad : TogetherBackend {
-    // A room's member runs its world on the frames of this process, which follow the machine's clock.
-    void StepTheRooms() {
-        const auto now = std::chrono::steady_clock::now();
-        SceneTest::StepFrame(std::chrono::duration<double>(now - stepped).count());
-        stepped = now;
+    // Serves the two raiders until both have ended, and says whether they did in time. Once both have stopped, each is
+    // seeded with the raid's fee and comes back; the second searches once the first does, and the first goes on once
+    // each has seen the other as of the party. `between` runs in every round.
+    bool ServeTheRaiders(ClientProcess& first, ClientProcess& second, const std::function<void()>& between = {}) {
+        const Path folder = device / "clients";
+        const std::array clients = {&first, &second};
+        const auto go = [&](bool when, std::string_view step) {
+            if (when && !File::Exists(GoMarker(folder, step))) {
+                File::Write(GoMarker(folder, step), "");
+            }
+        };
+        constexpr std::string_view seen = "sees the other as of the party";
+        bool seeded = false;
+        return Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+            if (between) {
+                between();
+            }
+            go(first.HasReached("searching"), "first searching");
+            go(first.HasReached(seen) && second.HasReached(seen), "seen");
+            if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
+                return;
+            }
+            for (const ClientProcess* client : clients) {
+                const Core::UserId user = UserOf(*client).value();
+                Seed(user, {});
+                // The raid's fee.
+                backend.Get<Testing::BackendMetaStore>().Change(
+                    user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
+                    Testing::BackendMetaStore::Notice::Withheld);
+                File::Write(SeededMarker(folder, client->Name()), "");
+            }
+            seeded = true;
+        });
     }
-
-    std::chrono::steady_clock::time_point stepped = std::chrono::steady_clock::now();
 };
 
 TEST_F(TogetherRaidRoad, TwoInNoPartyMeetInTheCryptsRaidAsOneParty) {
-    const Path folder = device / "clients";
-    ClientProcess first(std::string(FirstRaider), "RaidClient.DISABLED_FirstRaider", backend, folder);
-    ClientProcess second(std::string(SecondRaider), "RaidClient.DISABLED_SecondRaider", backend, folder);
-    const std::array clients = {&first, &second};
+    ClientProcess first(std::string(FirstRaider), "RaidClient.DISABLED_FirstRaider", backend, device / "clients");
+    ClientProcess second(std::string(SecondRaider), "RaidClient.DISABLED_SecondRaider", backend, device / "clients");
     const auto& tickets = backend.Get<Testing::BackendGroupSearch>().Tickets;
-    bool seeded = false;
-    const auto go = [&](const ClientProcess& client, std::string_view reached, std::string_view step) {
-        if (client.HasReached(reached) && !File::Exists(GoMarker(folder, step))) {
-            File::Write(GoMarker(folder, step), "");
-        }
-    };
-    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
-        go(first, "searching", "first searching");
-        go(first, "sees the other as of the party", "seen");
-        go(second, "sees the other as of the party", "seen");
-        if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
-            return;
-        }
-        for (const ClientProcess* client : clients) {
-            const Core::UserId user = UserOf(*client).value();
-            Seed(user, {});
-            // The raid's fee.
-            backend.Get<Testing::BackendMetaStore>().Change(
-                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
-                Testing::BackendMetaStore::Notice::Withheld);
-            File::Write(SeededMarker(folder, client->Name()), "");
-        }
-        seeded = true;
-    });
-    EXPECT_TRUE(ended) << "the clients did not end in time";
-    for (ClientProcess* client : clients) {
+    EXPECT_TRUE(ServeTheRaiders(first, second)) << "the clients did not end in time";
+    for (ClientProcess* client : {&first, &second}) {
         EXPECT_TRUE(client->Passed()) << client->Log();
         EXPECT_TRUE(client->HasReached("sees the other as of the party")) << client->Name();
     }
@@ -285,37 +300,10 @@ TEST_F(TogetherRaidRoad, TwoInNoPartyMeetInTheCryptsRaidAsOneParty) {
 // takes both down, where its member computes the depths.
 TEST_F(TogetherRaidRoad, TwoInARaidVoteTheirWayDownIntoTheDepths) {
     backend.Get<Testing::BackendGroupSearch>().ComputesTheRaids = true;
-    const Path folder = device / "clients";
-    ClientProcess first(std::string(FirstVoter), "VoteClient.DISABLED_FirstVoter", backend, folder);
-    ClientProcess second(std::string(SecondVoter), "VoteClient.DISABLED_SecondVoter", backend, folder);
-    const std::array clients = {&first, &second};
-    const auto go = [&](const ClientProcess& client, std::string_view reached, std::string_view step) {
-        if (client.HasReached(reached) && !File::Exists(GoMarker(folder, step))) {
-            File::Write(GoMarker(folder, step), "");
-        }
-    };
-    bool seeded = false;
-    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
-        StepTheRooms();
-        go(first, "searching", "first searching");
-        if (first.HasReached("sees the other as of the party") && second.HasReached("sees the other as of the party")) {
-            go(first, "sees the other as of the party", "seen");
-        }
-        if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
-            return;
-        }
-        for (const ClientProcess* client : clients) {
-            const Core::UserId user = UserOf(*client).value();
-            Seed(user, {});
-            backend.Get<Testing::BackendMetaStore>().Change(
-                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
-                Testing::BackendMetaStore::Notice::Withheld);
-            File::Write(SeededMarker(folder, client->Name()), "");
-        }
-        seeded = true;
-    });
-    EXPECT_TRUE(ended) << "the clients did not end in time";
-    for (ClientProcess* client : clients) {
+    ClientProcess first(std::string(FirstVoter), "VoteClient.DISABLED_FirstVoter", backend, device / "clients");
+    ClientProcess second(std::string(SecondVoter), "VoteClient.DISABLED_SecondVoter", backend, device / "clients");
+    EXPECT_TRUE(ServeTheRaiders(first, second, [&] { StepTheRoom(); })) << "the clients did not end in time";
+    for (ClientProcess* client : {&first, &second}) {
         EXPECT_TRUE(client->Passed()) << client->Log();
         EXPECT_TRUE(client->HasReached("in the depths")) << client->Name();
     }

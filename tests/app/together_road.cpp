@@ -117,12 +117,13 @@ Core::BuildSettings TogetherClient::Settings() {
 }
 
 void TogetherClient::ComeToTheCamp(std::string_view name) {
+    // The backend serves every client of the road in one process, which a machine under load may leave waiting.
     Start(Settings());
-    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
+    StepUntilTheOther([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); }, "the choice of the realm");
     TapText("Accept");
-    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
+    StepUntilTheOther([] { return ShownOnTheStaticCanvas("Privacy/Screen"); }, "the terms, once signed in");
     TapText("Accept");
-    StepUntilFirstScene();
+    StepUntilTheOther(FirstSceneLoaded, "the first scene, with the player's data loaded");
     ClientProcessChild::Reached("signed in");
     WaitForTheLoadingScreen();
     ChooseTheClass("Preview1");
@@ -139,8 +140,7 @@ void TogetherClient::ComeToTheCamp(std::string_view name) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     StartAgain(Settings());
-    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
-    StepUntilFirstScene();
+    StepUntilTheOther(FirstSceneLoaded, "the camp, with the seeded player's data loaded");
     ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
     WaitForTheLocation();
     ArriveInTheLocation();
@@ -149,11 +149,12 @@ void TogetherClient::ComeToTheCamp(std::string_view name) {
     ClientProcessChild::Reached("camp");
 }
 
-void TogetherClient::StepUntilTheOther(const std::function<bool()>& condition) {
+void TogetherClient::StepUntilTheOther(const std::function<bool()>& condition, std::string_view what) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > limit) {
-            throw TimeoutException("What the client waits for of the other has not happened");
+            throw TimeoutException("{0}, in {1}, still waits after 5 minutes for {2}", ClientProcessChild::Name(),
+                                   Scenes::Active().Name(), what);
         }
         StepFrame();
     }
@@ -296,7 +297,8 @@ Core::UserId TogetherClient::Friend() {
 }
 
 void TogetherClient::WaitForTheGo(std::string_view step) {
-    StepUntilTheOther([&] { return File::Exists(GoMarker(ClientProcessChild::Folder(), step)); });
+    StepUntilTheOther([&] { return File::Exists(GoMarker(ClientProcessChild::Folder(), step)); },
+                      fmt::format("the test's go after \"{0}\"", step));
 }
 
 void TogetherClient::InviteFromTheFriendList(std::initializer_list<std::string_view> names) {
@@ -306,7 +308,8 @@ void TogetherClient::InviteFromTheFriendList(std::initializer_list<std::string_v
     StepFrames(10);
     TapText("Friends");
     for (const std::string_view name : names) {
-        StepWithBackendUntil([&] { return static_cast<bool>(FindText(name)); });
+        StepUntilTheOther([&] { return static_cast<bool>(FindText(name)); },
+                          fmt::format("{0} in the friend list", name));
         Tap(*FindText(name)->Owner().Parent()->Parent()->FindChild("Party"));
         StepFrames(3);
         ClientProcessChild::Reached(fmt::format("invited {0}", name));
@@ -320,7 +323,7 @@ void TogetherClient::WaitForTheLeadersInvitation(const std::string& picture) {
 }
 
 void TogetherClient::WaitForTheInvitationOf(std::string_view inviter) {
-    StepUntilTheOther(InvitationShown);
+    StepUntilTheOther(InvitationShown, fmt::format("{0}'s invitation to a party", inviter));
     EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", inviter)));
 }
 
@@ -332,7 +335,7 @@ void TogetherClient::GoFromTheCampToTheMap(std::string_view pictures) {
     TapText("World map");
     StepFrames(30);
     Look(fmt::format("{0}_leaving_{1}", pictures, ClientProcessChild::Name()));
-    StepUntilTheOther([] { return Scenes::Active().Name() == "GlobalMap"; });
+    StepUntilTheOther([] { return Scenes::Active().Name() == "GlobalMap"; }, "the world map");
     WaitForTheMap();
     Look(fmt::format("{0}_map_{1}", pictures, ClientProcessChild::Name()));
 }
@@ -347,7 +350,8 @@ bool TogetherClient::ShownOnThePartyCanvas(std::string_view path) {
 }
 
 void TogetherClient::WaitForTheParty(std::string_view other) {
-    StepUntilTheOther([&] { return ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView") && FindText(other); });
+    StepUntilTheOther([&] { return ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView") && FindText(other); },
+                      fmt::format("{0} in the party panel", other));
     // The plates of the camp's folk keep out from under the members and the panel's buttons, as from the HUD's panels.
     const Handle<SceneObject> panel =
         Client::StaticUIActivator::CanvasInstance()->FindChild("PartyMembers/PartyPanel/PanelView");
@@ -371,22 +375,24 @@ void TogetherClient::WaitForTheParty(std::string_view other) {
 }
 
 void TogetherClient::DeclineTheRequest() {
-    StepUntilTheOther(RequestShown);
+    StepUntilTheOther(RequestShown, "the leader's request into the crypt");
     LookAtThePopup("together_request_to_decline", "LocationRequest/RequestView");
     Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild(
         "Party/PartyPopups/LocationRequest/RequestView/Panel/Buttons/Cancel"));
-    StepUntilTheOther([] { return !RequestShown(); });
+    StepUntilTheOther([] { return !RequestShown(); }, "the declined request to close");
     StepSeconds(1);
     EXPECT_NE(Scenes::Active().Name(), "ember_crypt");
     ClientProcessChild::Reached("declined the crypt");
 }
 
 void TogetherClient::SeeTheRequestDeclinedBy(std::string_view member) {
-    StepUntilTheOther(RequestShown);
-    ClientProcessChild::Reached("request sent");
-    StepUntilTheOther([] { return !RequestShown(); });
     const std::string notice = fmt::format("{0} declined to go", member);
-    StepUntilTheOther([&] { return std::ranges::count(Notices(PartyChannel), notice) == 1; });
+    const auto declined = [&] { return std::ranges::count(Notices(PartyChannel), notice) == 1; };
+    // A member who declines at once may have done so before a frame here has shown the countdown.
+    StepUntilTheOther([&] { return RequestShown() || declined(); }, "the own request's countdown");
+    ClientProcessChild::Reached("request sent");
+    StepUntilTheOther([] { return !RequestShown(); }, fmt::format("the request to close as {0} declines", member));
+    StepUntilTheOther(declined, fmt::format("the party chat's notice \"{0}\"", notice));
     OpenTheChatOn(PartyChannel);
     EXPECT_TRUE(FindText(notice)) << "the party's chat does not show who declined";
     Look("together_request_declined");
@@ -411,7 +417,7 @@ void TogetherClient::StartToLeaveAndStay(std::string_view other) {
 }
 
 void TogetherClient::FollowTheRequestIntoTheCrypt(std::string_view leader) {
-    StepUntilTheOther(RequestShown);
+    StepUntilTheOther(RequestShown, fmt::format("{0}'s request into the crypt", leader));
     const Handle<SceneObject> request = Client::StaticUIActivator::CanvasInstance()->FindChild(
         "Party/PartyPopups/LocationRequest/RequestView/Panel/Message/RequestText");
     EXPECT_TRUE(request->GetComponent<Canvas::Text>()->GetText().starts_with(
@@ -419,44 +425,56 @@ void TogetherClient::FollowTheRequestIntoTheCrypt(std::string_view leader) {
         << request->GetComponent<Canvas::Text>()->GetText();
     Look(fmt::format("together_request_{0}", ClientProcessChild::Name()));
     ClientProcessChild::Reached("request");
-    StepWithBackendUntil([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; });
+    // The backend seats nobody before every member has joined at the end of the countdown on its own clock, however
+    // slowly another client runs.
+    StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; },
+                      "the party's match in the crypt, which the backend seats once every member has joined");
     WaitForTheLocation();
     ClientProcessChild::Reached("crypt");
 }
 
 void TogetherClient::WaitToSee(Core::UserId other) {
-    StepUntilTheOther([&] {
-        const Ref<Battle::RecentPlayersState> met = Store()->Get<Battle::RecentPlayersState>();
-        return met && std::ranges::count(met->BattleLocationUserIds, other) > 0;
-    });
+    // The other's unit comes by the room, however slowly either client runs: met, of the battle's party, and presented.
+    StepUntilTheOther(
+        [&] {
+            const Ref<Battle::RecentPlayersState> met = Store()->Get<Battle::RecentPlayersState>();
+            const Ref<Model::BattlePartyState> battleParty = Store()->Get<Model::BattlePartyState>();
+            return met && std::ranges::count(met->BattleLocationUserIds, other) > 0 && battleParty &&
+                   battleParty->Members.size() == 1 && OtherPlayers().size() == 1;
+        },
+        "the other player's unit, met and of the battle's party");
     StepSeconds(1);
     const Ref<Model::BattlePartyState> battleParty = Store()->Get<Model::BattlePartyState>();
-    EXPECT_TRUE(battleParty && battleParty->Members.size() == 1) << "the other is not of the battle's party";
     const std::vector<Ecs::Entity> others = OtherPlayers();
-    ASSERT_EQ(others.size(), 1u);
+    ASSERT_EQ(others.size(), 1u) << "the other player's unit went";
     const Vector3 there = World().Get<Battle::LocalTransform>(others.front()).Position;
     EXPECT_GT(Distance(there, PlayerPosition()), 0.3f) << "both players stand on one spot";
     // Side by side, near the top buttons, neither player's plate lies on the other's, at either width.
-    ASSERT_TRUE(battleParty && battleParty->Members.begin() != battleParty->Members.end());
     const std::array players = {Store()->Get<Model::PlayerInGameState>()->Id, *battleParty->Members.begin()};
-    for (const int width : {1920, 2400}) {
-        Render::Screen::SetSize(width, 1080);
-        StepSeconds(1);
-        std::vector<Rect> plates;
+    const auto plates = [&] {
+        std::vector<Rect> shown;
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Battle::UnitInGameRootUIComponent>())) {
             if (std::ranges::count(players, found.As<Battle::UnitInGameRootUIComponent>()->GetId()) == 0) {
                 continue;
             }
             const Rect plate = Battle::ShownBoxOnScreen(*found->Owner().GetComponent<Battle::UnitWidgetFootprint>());
             if (!plate.IsEmpty()) {
-                plates.push_back(plate);
+                shown.push_back(plate);
             }
         }
-        ASSERT_EQ(plates.size(), 2u) << "not both plates show at " << width;
-        EXPECT_FALSE(plates[0].Overlaps(plates[1]))
-            << "the plates overlap at " << width << ": " << plates[0].X << " " << plates[0].Y << " " << plates[0].Width
-            << " " << plates[0].Height << " and " << plates[1].X << " " << plates[1].Y << " " << plates[1].Width << " "
-            << plates[1].Height;
+        return shown;
+    };
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepUntilTheOther([&] { return plates().size() == 2; }, fmt::format("both players' plates at {0}", width));
+        // The spread of the plates settles on this client's own clock.
+        StepSeconds(1);
+        const std::vector<Rect> settled = plates();
+        ASSERT_EQ(settled.size(), 2u) << "a plate went at " << width;
+        EXPECT_FALSE(settled[0].Overlaps(settled[1]))
+            << "the plates overlap at " << width << ": " << settled[0].X << " " << settled[0].Y << " "
+            << settled[0].Width << " " << settled[0].Height << " and " << settled[1].X << " " << settled[1].Y << " "
+            << settled[1].Width << " " << settled[1].Height;
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
@@ -529,7 +547,7 @@ std::vector<std::string> TogetherClient::ShownBubbles() {
 }
 
 void TogetherClient::Hear(Core::ChatChannelId channel, Core::UserId other, std::string_view line) {
-    StepUntilTheOther([&] { return !Lines(channel, other).empty(); });
+    StepUntilTheOther([&] { return !Lines(channel, other).empty(); }, fmt::format("the other's line \"{0}\"", line));
     EXPECT_EQ(Lines(channel, other), std::vector<std::string>{std::string(line)}) << "once, as written";
     if (channel == LocationChannel) {
         const auto said = Store()->Get<Battle::UnitsMessageState>();

@@ -62,8 +62,10 @@ struct TogetherClient : MapRoad {
     // starts again in the camp.
     void ComeToTheCamp(std::string_view name);
 
-    // Frames until the condition holds, for as long as the other client may take to get somewhere too.
-    static void StepUntilTheOther(const std::function<bool()>& condition);
+    // Frames until the condition holds, for as long as the other client and the backend may take to get somewhere too,
+    // however slowly each runs beside the others; past that it fails, naming what the player still waits to see.
+    static void StepUntilTheOther(const std::function<bool()>& condition,
+                                  std::string_view what = "what the other client was to do");
 
     // At 20:9, and then at 16:9, where the client goes on.
     static void Look(const std::string& name);

@@ -89,7 +89,7 @@ using namespace Together;
 // follower declines the first request; says hello there.
 TEST_F(TogetherClient, DISABLED_Leader) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Leader));
-    StepUntilTheOther([] { return FriendCount() == 2; });
+    StepUntilTheOther([] { return FriendCount() == 2; }, "both friends in the friend list");
     InviteFromTheFriendList({Follower, Third});
     WaitForTheParty(Follower);
 
@@ -182,7 +182,7 @@ struct QuickGroup : TogetherClient {
         const State::NodeState* pines = map->NodeStates.Find(Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"));
         ASSERT_TRUE(pines && pines->IsEnabled && !pines->IsLocked) << "the pines are not open on the map";
         ASSERT_TRUE(Button()) << "the map has no quick group button";
-        StepUntilTheOther(ButtonShown);
+        StepUntilTheOther(ButtonShown, "the quick group button on the map");
         ClientProcessChild::Reached("on the map");
     }
 
@@ -190,26 +190,22 @@ struct QuickGroup : TogetherClient {
     // before a frame ever shows it searching.
     static void Search() {
         Tap(*Button()->Owner().FindChild("View/Search"));
-        StepUntilTheOther([] { return Searching() || InBattle(); });
+        StepUntilTheOther([] { return Searching() || InBattle(); }, "the search's window, or the location it found");
     }
 
     // Until the search has found the others, and the location it found has loaded with the other player in it.
     static void MeetTheOther() {
-        StepUntilTheOther([] { return !Searching(); });
-        StepWithBackendUntil([] { return InBattle(); });
+        StepUntilTheOther([] { return !Searching(); }, "the search to find the other");
+        StepUntilTheOther(InBattle, "the location that the search found");
         WaitForTheLocation();
         ClientProcessChild::Reached(fmt::format("entered {0}", Scenes::Active().Name()));
         EXPECT_FALSE(Store()->Get<State::PlayerLocationState>()->IsGlobalMapActive) << "the map is still active here";
         StepFrames(3);
         EXPECT_NE(PlayersCounted(), "0") << "the count under the map leaves out the player who stands there";
-        StepUntilTheOther([] { return OtherPlayers().size() == 1; });
-        StepSeconds(1);
-        // The count under the map follows the players of the farm within its five seconds.
-        for (int second = 0; second < 8 && PlayersCounted() != "2"; ++second) {
-            StepSeconds(1);
-        }
-        EXPECT_EQ(PlayersCounted(), "2") << "the count under the map is not the two players of the farm: "
-                                         << PlayersInTheBattle();
+        StepUntilTheOther([] { return OtherPlayers().size() == 1; }, "the other player's unit");
+        // The count under the map follows the players of the farm, as the backend tells them on its next asking.
+        StepUntilTheOther([] { return PlayersCounted() == "2"; },
+                          "the count under the map to say the farm's two players");
         Look(fmt::format("together_quick_group_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("met by the search");
         // A player who leaves takes its unit out of the room, and the other's count would fall back to one.
@@ -224,18 +220,20 @@ TEST_F(TogetherClient, DISABLED_FirstSearcher) {
     ASSERT_NO_FATAL_FAILURE(QuickGroup::GoToTheMap());
     QuickGroup::Search();
     ClientProcessChild::Reached("searching alone");
-    StepUntilTheOther([] {
-        return QuickGroup::Button()
-                   ->Owner()
-                   .FindChild("View/Search/Count/Value")
-                   ->GetComponent<Canvas::Text>()
-                   ->GetText() == "1";
-    });
+    StepUntilTheOther(
+        [] {
+            return QuickGroup::Button()
+                       ->Owner()
+                       .FindChild("View/Search/Count/Value")
+                       ->GetComponent<Canvas::Text>()
+                       ->GetText() == "1";
+        },
+        "the count of searchers to say one");
     ClientProcessChild::Reached("counted alone");
     QuickGroup::ExpectTheSearchBesideTheMap();
     Look("together_quick_group_searching");
     TapText("Cancel");
-    StepUntilTheOther([] { return !QuickGroup::Searching(); });
+    StepUntilTheOther([] { return !QuickGroup::Searching(); }, "the cancelled search's window to close");
     ClientProcessChild::Reached("cancelled");
     StepSeconds(1);
     QuickGroup::Search();
@@ -270,7 +268,7 @@ TEST_F(TogetherClient, DISABLED_Third) {
 // The inviter: asks the friend into a party, and, once that has run out, twice in a row.
 TEST_F(TogetherClient, DISABLED_Inviter) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Inviter));
-    StepUntilTheOther([] { return FriendCount() == 1; });
+    StepUntilTheOther([] { return FriendCount() == 1; }, "the friend in the friend list");
     InviteFromTheFriendList({Invitee});
     ClientProcessChild::Reached("invited");
     WaitForTheGo("ran out");
@@ -285,7 +283,7 @@ TEST_F(TogetherClient, DISABLED_Inviter) {
 TEST_F(TogetherClient, DISABLED_Invitee) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Invitee));
     WaitForTheInvitationOf(Inviter);
-    StepUntilTheOther([] { return !InvitationShown(); });
+    StepUntilTheOther([] { return !InvitationShown(); }, "the unanswered invitation to run out");
     StepSeconds(1);
     EXPECT_FALSE(Model::HasMembers(*Store()->Get<Model::CustomPartyState>()))
         << "an unanswered invitation made a party";
@@ -306,7 +304,7 @@ TEST_F(TogetherClient, DISABLED_Invitee) {
 // The inviter again: forms the party, leaves it in the camp, and asks the same friend in once more.
 TEST_F(TogetherClient, DISABLED_InviterAfterLeaving) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Inviter));
-    StepUntilTheOther([] { return FriendCount() == 1; });
+    StepUntilTheOther([] { return FriendCount() == 1; }, "the friend in the friend list");
     InviteFromTheFriendList({Invitee});
     WaitForTheParty(Invitee);
     ASSERT_NO_FATAL_FAILURE(StartToLeaveAndStay(Invitee));
@@ -327,7 +325,8 @@ TEST_F(TogetherClient, DISABLED_InviteeAfterLeaving) {
     WaitForTheInvitationOf(Inviter);
     TapText("Accept");
     WaitForTheParty(Inviter);
-    StepUntilTheOther([] { return !Model::HasMembers(*Store()->Get<Model::CustomPartyState>()); });
+    StepUntilTheOther([] { return !Model::HasMembers(*Store()->Get<Model::CustomPartyState>()); },
+                      "the party to break up as the inviter leaves");
     ClientProcessChild::Reached("alone");
     WaitForTheInvitationOf(Inviter);
     TapText("Accept");

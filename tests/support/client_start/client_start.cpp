@@ -71,11 +71,13 @@ void ClientStartTest::StartAgain(const Core::BuildSettings& settings, double sec
 }
 
 void ClientStartTest::StepUntilFirstScene() {
-    StepWithBackendUntil([] {
-        const Ref<IStore> store = Store();
-        return Find<Client::FirstSceneActivator::Completed>() && store &&
-               store->Get<Model::LoadOperationsState>()->IsGameLogicLoaded;
-    });
+    StepWithBackendUntil(FirstSceneLoaded);
+}
+
+bool ClientStartTest::FirstSceneLoaded() {
+    const Ref<IStore> store = Store();
+    return Find<Client::FirstSceneActivator::Completed>() && store &&
+           store->Get<Model::LoadOperationsState>()->IsGameLogicLoaded;
 }
 
 void ClientStartTest::StepWithBackendUntil(const std::function<bool()>& condition) {

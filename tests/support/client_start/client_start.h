@@ -44,6 +44,8 @@ public:
 
     // Until the first scene has loaded and counts as loaded.
     static void StepUntilFirstScene();
+    // Whether the first scene has come, with the game's logic loaded.
+    static bool FirstSceneLoaded();
     // Lets the backends of the process work between frames, and gives up after a minute of the machine's time.
     static void StepWithBackendUntil(const std::function<bool()>& condition);
 

@@ -3,8 +3,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +64,29 @@ bool ClientProcess::HasReached(std::string_view step) const {
     return Log().find(std::string(ReachedMark) + std::string(step) + '\n') != std::string::npos;
 }
 
+std::string ClientProcess::Ending() {
+    if (!HasEnded()) {
+        return "is running";
+    }
+    if (WIFEXITED(status)) {
+        return fmt::format("ended with exit code {0}", WEXITSTATUS(status));
+    }
+    if (WIFSIGNALED(status)) {
+        return fmt::format("was ended by signal {0} ({1})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    }
+    return "ended";
+}
+
+std::optional<std::string> ClientProcess::LastReached() const {
+    const std::string log = Log();
+    const std::size_t start = log.rfind(ReachedMark);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = start + ReachedMark.size();
+    return log.substr(from, log.find('\n', from) - from);
+}
+
 void ClientProcess::Kill() {
     if (child <= 0) {
         return;
@@ -77,14 +104,26 @@ bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::secon
     };
     while (!allEnded()) {
         if (std::chrono::steady_clock::now() > end) {
+            // Where each one was is what tells a road that is slow under load from one that waits for nothing.
+            std::fprintf(stdout, "The clients did not end within %lld s:\n", static_cast<long long>(limit.count()));
             for (ClientProcess* client : clients) {
+                const std::optional<std::string> last = client->LastReached();
+                const std::string where = client->HasEnded() ? "had ended"
+                                          : last             ? "had last reached \"" + *last + "\""
+                                                             : "had reached nothing";
+                std::fprintf(stdout, "  %s %s\n", client->Name().c_str(), where.c_str());
                 client->Kill();
             }
+            std::fflush(stdout);
             return false;
         }
         // The others would wait in vain for one that failed.
-        if (std::ranges::any_of(clients,
-                                [](ClientProcess* client) { return client->HasEnded() && !client->Passed(); })) {
+        const auto failed = std::ranges::find_if(
+            clients, [](ClientProcess* client) { return client->HasEnded() && !client->Passed(); });
+        if (failed != clients.end()) {
+            std::fprintf(stdout, "%s %s, so the other clients are stopped\n", (*failed)->Name().c_str(),
+                         (*failed)->Ending().c_str());
+            std::fflush(stdout);
             for (ClientProcess* client : clients) {
                 client->Kill();
             }

@@ -30,9 +30,13 @@ public:
     bool HasEnded();
     // Whether it ended by itself, and its test passed.
     bool Passed();
+    // How it ended, as a log would say it: by its exit code, or by the signal that ended it.
+    std::string Ending();
     std::string Log() const;
     // Whether it said that it reached this step (ClientProcessChild::Reached).
     bool HasReached(std::string_view step) const;
+    // The last step that it said it reached, if any.
+    std::optional<std::string> LastReached() const;
     void Kill();
 
 private:
@@ -43,7 +47,8 @@ private:
 };
 
 // Lets the backends of this process serve until every client has ended; `between` runs between the rounds. Once one
-// has failed, or the limit of the machine's time has passed, the rest are killed; false in the latter case.
+// has failed, or the limit of the machine's time has passed, the rest are killed; false in the latter case, when it
+// also prints the step that each had last reached.
 bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::seconds limit,
                      const std::function<void()>& between = {});
 

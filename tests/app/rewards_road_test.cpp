@@ -21,6 +21,7 @@
 #include "rules/containers/player_items_interface.h"
 #include "rules/exchange/exchange_steps.h"
 #include "rules/items/player_items_transfers.h"
+#include "state/classes/player_class_state.h"
 #include "state/rewards/altars_state.h"
 #include "state/rewards/enter_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
@@ -192,6 +193,33 @@ TEST_F(RewardsRoad, TheConsoleSkipsTheTutorialHomeToTheDaysReward) {
     Testing::Player::HitKey(Input::Key::Enter);
     StepUntil([&] { return !keep && CurrentBattle() && Scenes::Active().Name() == "lantern_camp"; }, 6000);
     ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    EXPECT_TRUE(Store()->Get<State::TutorialState>()->IsTutorialCompleted);
+    StepUntil([] { return Active() == NotificationType::EnterRewards; }, 600);
+    EXPECT_EQ(Active(), NotificationType::EnterRewards) << "the day's reward is not offered at home";
+}
+
+// A developer who skips the tutorial before the class is taken, with the name question open, has no home to go to
+// yet: the question stays, and once the name is given the start goes to the camp with the class, not to the keep.
+TEST_F(RewardsRoad, TheConsoleSkipsTheTutorialAtTheNameQuestionAndTheStartGoesHome) {
+    Start();
+    StepUntilFirstScene();
+    ASSERT_TRUE(ExpectTheClassSelection());
+    ChooseTheClass("Preview1");
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, NotificationType::ChangeName);
+    Testing::Player::HitKey(Input::Key::F12);
+    StepFrames(2);
+    Testing::Player::Type("SkipTheTutorial");
+    Testing::Player::HitKey(Input::Key::Enter);
+    StepFrames(10);
+    EXPECT_EQ(Scenes::Active().Name(), "ClassSelection");
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, NotificationType::ChangeName)
+        << "the name question went";
+    EXPECT_TRUE(Store()->Get<State::TutorialState>()->IsTutorialCompleted);
+
+    ConfirmTheName();
+    StepUntil([] { return CurrentBattle() && Scenes::Active().Name() == "lantern_camp"; }, 6000);
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    EXPECT_NE(Store()->Get<State::PlayerClassState>()->CurrentClassId.Value, 0);
     EXPECT_TRUE(Store()->Get<State::TutorialState>()->IsTutorialCompleted);
     StepUntil([] { return Active() == NotificationType::EnterRewards; }, 600);
     EXPECT_EQ(Active(), NotificationType::EnterRewards) << "the day's reward is not offered at home";

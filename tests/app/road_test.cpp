@@ -4395,6 +4395,33 @@ TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheCampJustHomeFromTheKeepForHandPl
     });
 }
 
+// Not run by the suite: serves windows started by hand for the tutorial's end. A player who has chosen a class and a
+// name and closed the window comes back to the camp with the camp's work done and the last quest, the way to Greywatch,
+// still to go: the map leads to the market, whose arrival ends the tutorial and opens the diaries, which then explain
+// themselves. The backend runs the pass and the diaries that the end begins.
+TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheWayToTheMarketForHandPlay) {
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        const Core::QuestId last = Core::IdOf<Core::QuestId>("reach_greywatch");
+        StoreEvents events;
+        for (const auto& [quest, state] : meta.Get<State::QuestsState>(player)->Quests) {
+            if (state.Source == State::QuestSource::Tutorial) {
+                events.emplace_back(State::QuestRemovedEvent{.QuestId = quest});
+            }
+        }
+        events.emplace_back(State::QuestAddedEvent{.QuestId = last, .Source = State::QuestSource::Tutorial});
+        events.emplace_back(State::TutorialStartedEvent{.QuestId = last});
+        events.emplace_back(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation});
+        events.emplace_back(Testing::TheNewCraftsToldOf());
+        events.emplace_back(
+            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId});
+        meta.Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
+    });
+}
+
 // The roads are the tests of this file and of the files beside it whose names end so.
 bool IsARoad(std::string_view file) {
     const std::size_t slash = file.rfind('/');

@@ -168,10 +168,11 @@ void Replace(std::vector<T>& target, std::size_t from, std::size_t to, std::span
 
 bool Batcher::Build(std::span<const DrawItem> items, std::span<const Clip> clips) {
     const bool hasSameClips = std::ranges::equal(clips, builtClips);
-    if (hasSameClips && std::ranges::equal(items, builtItems)) {
-        return false;
-    }
-    if (hasSameClips && KeepPlan(items, clips)) {
+    if (hasSameClips && items.size() == builtItems.size() && FindChanges(items, clips)) {
+        if (changedItems.empty()) {
+            return false;
+        }
+        KeepPlan(items, clips);
         return true;
     }
     if (!hasSameClips) {
@@ -199,10 +200,7 @@ bool Batcher::Build(std::span<const DrawItem> items, std::span<const Clip> clips
     return true;
 }
 
-bool Batcher::KeepPlan(std::span<const DrawItem> items, std::span<const Clip> clips) {
-    if (items.size() != builtItems.size()) {
-        return false;
-    }
+bool Batcher::FindChanges(std::span<const DrawItem> items, std::span<const Clip> clips) {
     changedItems.clear();
     for (std::uint32_t index = 0; index < items.size(); ++index) {
         if (items[index] == builtItems[index]) {
@@ -214,12 +212,13 @@ bool Batcher::KeepPlan(std::span<const DrawItem> items, std::span<const Clip> cl
         }
         changedItems.emplace_back(index, plan);
     }
-    for (const auto& [index, plan] : changedItems) {
-        if (plan.IsShown && plan.Bounds != itemPlans[index].Bounds && !OverlapsAsBefore(index, plan.Bounds)) {
-            return false;
-        }
-    }
+    return std::ranges::all_of(changedItems, [&](const auto& changed) {
+        const auto& [index, plan] = changed;
+        return !plan.IsShown || plan.Bounds == itemPlans[index].Bounds || OverlapsAsBefore(index, plan.Bounds);
+    });
+}
 
+void Batcher::KeepPlan(std::span<const DrawItem> items, std::span<const Clip> clips) {
     // Each piece in its place while it keeps its number of vertices and indices; a batch where one does not is
     // written as a whole.
     isBatchTouched.assign(batchCount, 0);
@@ -250,7 +249,6 @@ bool Batcher::KeepPlan(std::span<const DrawItem> items, std::span<const Clip> cl
             Write(batches[index], clips);
         }
     }
-    return true;
 }
 
 // The same material, mask and shown runs with the same textures choose the same batches and slots, but for bounds.

@@ -126,9 +126,11 @@ private:
     };
 
     void Plan(const DrawItem& item, std::span<const Clip> clips);
-    // Replaces the pieces of the graphics that differ from those built, if the plan of the others stays as it is: a
-    // plan hangs on each graphic's material, mask, runs' textures and whether its bounds overlap another's.
-    bool KeepPlan(std::span<const DrawItem> items, std::span<const Clip> clips);
+    // Lists the graphics that differ from those built, as many, in `changedItems`; false if the plan would not stay as
+    // it is. A plan hangs on each graphic's material, mask, runs' textures and whether its bounds overlap another's.
+    bool FindChanges(std::span<const DrawItem> items, std::span<const Clip> clips);
+    // Replaces the pieces of the graphics that changed.
+    void KeepPlan(std::span<const DrawItem> items, std::span<const Clip> clips);
     bool IsPlannedAsBefore(std::uint32_t item, const DrawItem& now, const ItemPlan& plan) const;
     bool OverlapsAsBefore(std::uint32_t item, const Rect& now) const;
     ItemPlan PlanOf(const DrawItem& item, std::span<const Clip> clips);

@@ -21,6 +21,12 @@ QueryBase::QueryBase(Describe describe, const QueryFilter& extra, System& owner,
     owner.Adopt(state, isRequired);
 }
 
+QueryBase::QueryBase(Describe describe, const QueryFilter& extra, System& owner, RunsOnChangesTag)
+    : state(MakeState(describe, extra)) {
+    owner.Adopt(state, false);
+    owner.awaited = state.get();
+}
+
 QueryBase::QueryBase(Describe describe, const QueryFilter& extra, World& world) : state(MakeState(describe, extra)) {
     state->Bind(world.Store());
 }

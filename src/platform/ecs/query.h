@@ -14,6 +14,12 @@ class World;
 inline constexpr struct RequiredTag {
 } Required;
 
+// Passed to the query of a system whose update only walks it: the system is passed over while no component that the
+// query watches has been written since its last run. As the change filter counts from that run, the system sees the
+// same writes as if it had run and found nothing.
+inline constexpr struct RunsOnChangesTag {
+} RunsOnChanges;
+
 // What can be asked of any query. Entities come in the order of their indexes.
 class QueryBase {
 public:
@@ -43,6 +49,7 @@ protected:
 
     QueryBase() = default;
     QueryBase(Describe describe, const QueryFilter& extra, System& owner, bool isRequired);
+    QueryBase(Describe describe, const QueryFilter& extra, System& owner, RunsOnChangesTag);
     QueryBase(Describe describe, const QueryFilter& extra, World& world);
 
     QueryLoop* BeginLoop() const;
@@ -67,6 +74,8 @@ public:
 
     explicit Query(System& owner, const QueryFilter& extra = {}) : QueryBase(AddTerms, extra, owner, false) {}
     Query(System& owner, RequiredTag, const QueryFilter& extra = {}) : QueryBase(AddTerms, extra, owner, true) {}
+    Query(System& owner, RunsOnChangesTag, const QueryFilter& extra = {})
+        : QueryBase(AddTerms, extra, owner, RunsOnChanges) {}
     explicit Query(World& world, const QueryFilter& extra = {}) : QueryBase(AddTerms, extra, world) {}
 
     [[gnu::always_inline]] Iterator begin() const { return Iterator(BeginLoop()); }

@@ -108,6 +108,8 @@ private:
     std::vector<std::shared_ptr<QueryState>> queries;
     // Those of `queries` with a change filter, which alone read the version that a run ends with.
     std::vector<QueryState*> watching;
+    // The query whose changes the system waits for (RunsOnChanges).
+    QueryState* awaited = nullptr;
 
     World* world = nullptr;
     SystemGroup* group = nullptr;

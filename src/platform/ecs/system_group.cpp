@@ -44,6 +44,15 @@ void SystemGroup::OnUpdate() {
             }
             continue;
         }
+        // One that waits for changes would find nothing to do, and its change filter counts from its last run anyway.
+        // Only what it would have found to work on is noted, as a run would.
+        if (gate.Awaited && !gate.Awaited->MayHaveChanges(gate.Awaited->Since)) {
+            if (!gate.HasNotedWork && !gate.Awaited->Matches().empty()) {
+                gate.Member->hasWorked = true;
+                gate.HasNotedWork = true;
+            }
+            continue;
+        }
         gate.IsIdle = false;
         gate.Member->Update();
     }
@@ -55,6 +64,9 @@ void SystemGroup::Gate::Prefetch() const {
     __builtin_prefetch(&Member->requiredAny);
     if (Needed) {
         __builtin_prefetch(Needed);
+    }
+    if (Awaited) {
+        __builtin_prefetch(Awaited);
     }
 }
 
@@ -69,7 +81,7 @@ void SystemGroup::BuildGates() {
         } else if (member->requiredAny.size() == 1) {
             needed = member->requiredAny.front().get();
         }
-        gates.push_back({member.Get(), needed, false});
+        gates.push_back({.Member = member.Get(), .Needed = needed, .Awaited = member->awaited});
     }
 }
 

@@ -34,11 +34,14 @@ private:
     int closingCount = 0;
     std::vector<Ref<System>> ordered;
     // A member that cannot run is passed over here without a look at the member itself: a gate holds one query that
-    // it requires, and whether the member was found idle when that query last matched nothing.
+    // it requires, and whether the member was found idle when that query last matched nothing; and the query whose
+    // changes it waits for, and whether the member has been told that it found work while it waited.
     struct Gate {
         System* Member;
         QueryState* Needed;
-        bool IsIdle;
+        QueryState* Awaited;
+        bool IsIdle = false;
+        bool HasNotedWork = false;
 
         // What the walk reads of the member, and of the query, before it knows whether the member runs.
         void Prefetch() const;

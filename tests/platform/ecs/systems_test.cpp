@@ -3,6 +3,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
+#include "platform/base/process_state.h"
 #include "platform/ecs/system_group.h"
 #include "platform/scene/frame_loop.h"
 #include "sample_components.h"
@@ -192,6 +193,58 @@ TEST_F(Systems, StartRunningAgainAfterBeingPassedOver) {
     EXPECT_EQ(Frame(), "");
     world.CreateEntityWith(Target{});
     EXPECT_EQ(Frame(), "start run");
+}
+
+class ShieldWatchingSystem final : public System {
+public:
+    std::string* Trace = nullptr;
+
+private:
+    void OnUpdate() override {
+        int count = 0;
+        for (auto shield : shields) {
+            shield.Write();
+            ++count;
+        }
+        *Trace += "run " + std::to_string(count) + " ";
+    }
+
+    Query<Writable<Shield>, With<Target>, Changed<Shield>> shields{*this, RunsOnChanges};
+};
+
+// One that runs on changes is passed over while nothing that it watches has been written since it last ran, and then
+// sees what it would have seen had it run in every frame; a match found meanwhile counts as work, as a run would.
+TEST_F(Systems, OneThatRunsOnChangesSeesWhatItWouldHaveSeenInEveryFrame) {
+    world.SetSystemInitializer([&](System& system) { dynamic_cast<ShieldWatchingSystem&>(system).Trace = &trace; });
+    world.AddSystem(SystemEntry::Of<ShieldWatchingSystem>());
+    const Entity first = world.CreateEntityWith(Shield{});
+    EXPECT_EQ(Frame(), "run 0 ");
+    EXPECT_EQ(Frame(), "");
+    world.Add<Target>(first);
+    EXPECT_EQ(Frame(), "") << "only what it watches wakes it, and the shield was written before its last run";
+
+    const Entity second = world.CreateEntityWith(Shield{});
+    EXPECT_EQ(Frame(), "run 0 ");
+    world.Add<Target>(second);
+    EXPECT_EQ(Frame(), "");
+    world.Write<Shield>(first);
+    EXPECT_EQ(Frame(), "run 1 ");
+    EXPECT_EQ(Frame(), "") << "its own write does not wake it";
+    world.Write<Shield>(first);
+    world.Write<Shield>(second);
+    EXPECT_EQ(Frame(), "run 2 ");
+    EXPECT_EQ(Frame(), "");
+
+    ProcessState::Get<SystemsAtWork>().Names.clear();
+    World other;
+    other.SetSystemInitializer([&](System& system) { dynamic_cast<ShieldWatchingSystem&>(system).Trace = &trace; });
+    other.AddSystem(SystemEntry::Of<ShieldWatchingSystem>());
+    const Entity unit = other.CreateEntityWith(Shield{});
+    other.Update(0.02f);
+    other.Add<Target>(unit);
+    other.Update(0.02f);
+    other.Dispose();
+    EXPECT_TRUE(ProcessState::Get<SystemsAtWork>().Names.contains("ShieldWatchingSystem"));
 }
 
 TEST_F(Systems, FixedStepAndRateLimitKeepTheirOwnTime) {

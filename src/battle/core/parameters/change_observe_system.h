@@ -20,7 +20,7 @@ private:
         }
     }
 
-    Query<Entity, With<Player, TSource>, Changed<TSource>, TFilters...> changed{*this};
+    Query<Entity, With<Player, TSource>, Changed<TSource>, TFilters...> changed{*this, RunsOnChanges};
 };
 
 } // namespace Orvane::Battle

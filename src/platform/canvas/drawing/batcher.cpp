@@ -166,8 +166,16 @@ void Replace(std::vector<T>& target, std::size_t from, std::size_t to, std::span
 
 } // namespace
 
-void Batcher::Build(std::span<const DrawItem> items, std::span<const Clip> clips) {
-    if (!std::ranges::equal(clips, builtClips)) {
+bool Batcher::Build(std::span<const DrawItem> items, std::span<const Clip> clips) {
+    const bool hasSameClips = std::ranges::equal(clips, builtClips);
+    if (hasSameClips && items.size() == builtItems.size() && FindChanges(items, clips)) {
+        if (changedItems.empty()) {
+            return false;
+        }
+        KeepPlan(items, clips);
+        return true;
+    }
+    if (!hasSameClips) {
         builtClips.assign(clips.begin(), clips.end());
         for (Batch& batch : batches) {
             batch.Written.clear();
@@ -176,6 +184,9 @@ void Batcher::Build(std::span<const DrawItem> items, std::span<const Clip> clips
             batch.Indices.clear();
         }
     }
+    builtItems.assign(items.begin(), items.end());
+    itemPlans.clear();
+    plannedRuns.clear();
     batchCount = 0;
     for (const DrawItem& item : items) {
         Plan(item, clips);
@@ -186,6 +197,116 @@ void Batcher::Build(std::span<const DrawItem> items, std::span<const Clip> clips
             Write(batch, clips);
         }
     }
+    return true;
+}
+
+bool Batcher::FindChanges(std::span<const DrawItem> items, std::span<const Clip> clips) {
+    changedItems.clear();
+    for (std::uint32_t index = 0; index < items.size(); ++index) {
+        if (items[index] == builtItems[index]) {
+            continue;
+        }
+        const ItemPlan plan = PlanOf(items[index], clips);
+        if (!IsPlannedAsBefore(index, items[index], plan)) {
+            return false;
+        }
+        changedItems.emplace_back(index, plan);
+    }
+    return std::ranges::all_of(changedItems, [&](const auto& changed) {
+        const auto& [index, plan] = changed;
+        return !plan.IsShown || plan.Bounds == itemPlans[index].Bounds || OverlapsAsBefore(index, plan.Bounds);
+    });
+}
+
+void Batcher::KeepPlan(std::span<const DrawItem> items, std::span<const Clip> clips) {
+    // Each piece in its place while it keeps its number of vertices and indices; a batch where one does not is
+    // written as a whole.
+    isBatchTouched.assign(batchCount, 0);
+    for (Batch& batch : std::span(batches).first(batchCount)) {
+        batch.Changed.clear();
+    }
+    for (const auto& [index, plan] : changedItems) {
+        builtItems[index] = items[index];
+        ItemPlan& kept = itemPlans[index];
+        kept.Bounds = plan.Bounds;
+        for (const PlannedRun& run : std::span(plannedRuns).subspan(kept.FirstRun, kept.RunEnd - kept.FirstRun)) {
+            Batch& batch = batches[run.Batch];
+            if (isBatchTouched[run.Batch]) {
+                batch.Planned[run.Piece].Item = items[index];
+                continue;
+            }
+            BatchPiece piece = batch.Written[run.Piece];
+            piece.Item = items[index];
+            if (!WriteInPlace(batch, run.Piece, piece, clips)) {
+                isBatchTouched[run.Batch] = 1;
+                batch.Planned = batch.Written;
+                batch.Planned[run.Piece] = piece;
+            }
+        }
+    }
+    for (std::size_t index = 0; index < batchCount; ++index) {
+        if (isBatchTouched[index]) {
+            Write(batches[index], clips);
+        }
+    }
+}
+
+// The same material, mask and shown runs with the same textures choose the same batches and slots, but for bounds.
+bool Batcher::IsPlannedAsBefore(std::uint32_t item, const DrawItem& now, const ItemPlan& plan) const {
+    const DrawItem& before = builtItems[item];
+    const ItemPlan& was = itemPlans[item];
+    if (now.Material != before.Material || now.HasCanvasShader != before.HasCanvasShader ||
+        plan.IsShown != was.IsShown || plan.Mask != was.Mask) {
+        return false;
+    }
+    if (!plan.IsShown) {
+        return true;
+    }
+    const auto planned = std::span(plannedRuns).subspan(was.FirstRun, was.RunEnd - was.FirstRun);
+    const auto runs = now.Mesh->Runs();
+    std::size_t at = 0;
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        if (now.Mesh->IndicesOf(runs[index]).empty()) {
+            continue;
+        }
+        if (at == planned.size() || planned[at].Run != static_cast<int>(index) ||
+            planned[at].Texture != runs[index].Texture.Get()) {
+            return false;
+        }
+        ++at;
+    }
+    return at == planned.size();
+}
+
+// Bounds choose a batch only by whether they overlap those of another graphic: earlier ones' in the batches that a
+// graphic looks back over, later ones' where those look back.
+bool Batcher::OverlapsAsBefore(std::uint32_t item, const Rect& now) const {
+    const Rect& was = itemPlans[item].Bounds;
+    auto changed = changedItems.begin(); // in the order of the graphics
+    for (std::uint32_t other = 0; other < itemPlans.size(); ++other) {
+        for (; changed != changedItems.end() && changed->first < other; ++changed) {
+        }
+        if (other == item || !itemPlans[other].IsShown) {
+            continue;
+        }
+        const Rect& otherWas = itemPlans[other].Bounds;
+        const Rect& otherNow =
+            changed != changedItems.end() && changed->first == other ? changed->second.Bounds : otherWas;
+        const bool overlapped = other < item ? otherWas.Overlaps(was) : was.Overlaps(otherWas);
+        const bool overlaps = other < item ? otherNow.Overlaps(now) : now.Overlaps(otherNow);
+        if (overlapped != overlaps) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Batcher::ItemPlan Batcher::PlanOf(const DrawItem& item, std::span<const Clip> clips) {
+    ItemPlan plan;
+    const Clip* shaped = nullptr;
+    plan.IsShown = FindClips(item, clips, plan.Bounds, shaped);
+    plan.Mask = shaped ? shaped->Texture : nullptr;
+    return plan;
 }
 
 bool Batcher::FindClips(const DrawItem& item, std::span<const Clip> clips, Rect& bounds, const Clip*& shaped) {
@@ -210,24 +331,34 @@ bool Batcher::FindClips(const DrawItem& item, std::span<const Clip> clips, Rect&
 
 // Chooses the batch of each run of the item and takes its texture slot there, as writing its vertices would.
 void Batcher::Plan(const DrawItem& item, std::span<const Clip> clips) {
-    Rect bounds;
+    ItemPlan& plan = itemPlans.emplace_back();
+    const auto first = static_cast<std::uint32_t>(plannedRuns.size());
+    plan.FirstRun = first;
+    plan.RunEnd = first;
     const Clip* shaped = nullptr;
-    if (!FindClips(item, clips, bounds, shaped)) {
+    plan.IsShown = FindClips(item, clips, plan.Bounds, shaped);
+    if (!plan.IsShown) {
         return;
     }
     Render::Texture* mask = shaped ? shaped->Texture : nullptr;
+    plan.Mask = mask;
     const auto runs = item.Mesh->Runs();
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const CanvasMesh::Run& run = runs[index];
         if (item.Mesh->IndicesOf(run).empty()) {
             continue;
         }
-        Batch& batch = BatchFor(item, bounds, run.Texture.Get(), mask);
-        batch.Covered.push_back(bounds);
+        Batch& batch = BatchFor(item, plan.Bounds, run.Texture.Get(), mask);
+        batch.Covered.push_back(plan.Bounds);
         batch.Mask = mask ? mask : batch.Mask;
         const float slot = static_cast<float>(TakeSlot(batch, run.Texture.Get())) + (mask ? 0.5f : 0);
+        plannedRuns.push_back({.Batch = static_cast<std::uint32_t>(&batch - batches.data()),
+                               .Piece = static_cast<std::uint32_t>(batch.Planned.size()),
+                               .Run = static_cast<int>(index),
+                               .Texture = run.Texture.Get()});
         batch.Planned.push_back({.Item = item, .Run = static_cast<int>(index), .Slot = slot});
     }
+    plan.RunEnd = static_cast<std::uint32_t>(plannedRuns.size());
 }
 
 void Batcher::Write(Batch& batch, std::span<const Clip> clips) {
@@ -245,24 +376,15 @@ void Batcher::Write(Batch& batch, std::span<const Clip> clips) {
     const auto startOf = [&](std::size_t piece) { return piece > 0 ? batch.WrittenEnds[piece - 1] : BatchOffsets{}; };
 
     for (; planned.size() == written.size() && first < planned.size() - kept; ++first) {
-        if (planned[first] == written[first]) {
-            continue;
-        }
-        const BatchOffsets from = startOf(first);
-        const BatchOffsets to = batch.WrittenEnds[first];
-        WriteNew(batch, first, first + 1, from, clips);
-        if (newVertices.size() != to.Vertex - from.Vertex || newIndices.size() != to.Index - from.Index) {
+        if (planned[first] != written[first] && !WriteInPlace(batch, first, planned[first], clips)) {
             break;
         }
-        std::ranges::copy(newVertices, batch.Vertices.begin() + static_cast<std::ptrdiff_t>(from.Vertex));
-        std::ranges::copy(newIndices, batch.Indices.begin() + static_cast<std::ptrdiff_t>(from.Index));
-        batch.Changed.push_back({from, to});
     }
     if (first + kept < planned.size() || planned.size() != written.size()) {
         const BatchOffsets from = startOf(first);
         const std::size_t oldEnd = written.size() - kept;
         const BatchOffsets to = startOf(oldEnd);
-        WriteNew(batch, first, planned.size() - kept, from, clips);
+        WriteNew(planned.subspan(first, planned.size() - kept - first), from, clips);
         Replace<BatchVertex>(batch.Vertices, from.Vertex, to.Vertex, newVertices);
         Replace<std::uint32_t>(batch.Indices, from.Index, to.Index, newIndices);
         const BatchOffsets end{from.Vertex + newVertices.size(), from.Index + newIndices.size()};
@@ -282,13 +404,26 @@ void Batcher::Write(Batch& batch, std::span<const Clip> clips) {
     std::swap(batch.Written, batch.Planned);
 }
 
-void Batcher::WriteNew(const Batch& batch, std::size_t first, std::size_t end, const BatchOffsets& from,
-                       std::span<const Clip> clips) {
+bool Batcher::WriteInPlace(Batch& batch, std::size_t index, const BatchPiece& piece, std::span<const Clip> clips) {
+    const BatchOffsets from = index > 0 ? batch.WrittenEnds[index - 1] : BatchOffsets{};
+    const BatchOffsets to = batch.WrittenEnds[index];
+    WriteNew(std::span(&piece, 1), from, clips);
+    if (newVertices.size() != to.Vertex - from.Vertex || newIndices.size() != to.Index - from.Index) {
+        return false;
+    }
+    std::ranges::copy(newVertices, batch.Vertices.begin() + static_cast<std::ptrdiff_t>(from.Vertex));
+    std::ranges::copy(newIndices, batch.Indices.begin() + static_cast<std::ptrdiff_t>(from.Index));
+    batch.Changed.push_back({from, to});
+    batch.Written[index] = piece;
+    return true;
+}
+
+void Batcher::WriteNew(std::span<const BatchPiece> pieces, const BatchOffsets& from, std::span<const Clip> clips) {
     newVertices.clear();
     newIndices.clear();
     newEnds.clear();
     const Triangles triangles{newVertices, newIndices, from.Vertex};
-    for (const BatchPiece& piece : std::span(batch.Planned).subspan(first, end - first)) {
+    for (const BatchPiece& piece : pieces) {
         Rect bounds;
         const Clip* shaped = nullptr;
         FindClips(piece.Item, clips, bounds, shaped);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/drawing/canvas_mesh.h"
@@ -100,13 +101,39 @@ struct Batch {
 class Batcher {
 public:
     // Reuses the memory of the batches before, and the vertices of each batch that is made of the same pieces as
-    // before over the same clips: where one graphic of many changes, only its batch is written anew.
-    void Build(std::span<const DrawItem> items, std::span<const Clip> clips);
+    // before over the same clips: where one graphic of many changes, only its batch is written anew. Where the
+    // graphics that changed would take the same batches and slots as before, the plan stands and only their pieces
+    // are replaced. False, with nothing done, for the same graphics and clips as the last build.
+    bool Build(std::span<const DrawItem> items, std::span<const Clip> clips);
 
     std::span<const Batch> Batches() const { return std::span(batches).first(batchCount); }
 
 private:
+    // Where a run of a graphic was planned, with its texture as it was then: a mesh is refilled in place.
+    struct PlannedRun {
+        std::uint32_t Batch = 0;
+        std::uint32_t Piece = 0;
+        int Run = 0;
+        const Render::Texture* Texture = nullptr;
+    };
+    // What the plan of a graphic hung on, and its runs in `plannedRuns`.
+    struct ItemPlan {
+        bool IsShown = false;
+        Rect Bounds;
+        const Render::Texture* Mask = nullptr;
+        std::uint32_t FirstRun = 0;
+        std::uint32_t RunEnd = 0;
+    };
+
     void Plan(const DrawItem& item, std::span<const Clip> clips);
+    // Lists the graphics that differ from those built, as many, in `changedItems`; false if the plan would not stay as
+    // it is. A plan hangs on each graphic's material, mask, runs' textures and whether its bounds overlap another's.
+    bool FindChanges(std::span<const DrawItem> items, std::span<const Clip> clips);
+    // Replaces the pieces of the graphics that changed.
+    void KeepPlan(std::span<const DrawItem> items, std::span<const Clip> clips);
+    bool IsPlannedAsBefore(std::uint32_t item, const DrawItem& now, const ItemPlan& plan) const;
+    bool OverlapsAsBefore(std::uint32_t item, const Rect& now) const;
+    ItemPlan PlanOf(const DrawItem& item, std::span<const Clip> clips);
     Batch& BatchFor(const DrawItem& item, const Rect& bounds, Render::Texture* texture, Render::Texture* mask);
     // False when the clips hide the whole item. Otherwise narrows `bounds` to them, and finds the clip whose texture
     // shapes the item, if any, and those that cut its triangles, in `cutting`.
@@ -114,14 +141,22 @@ private:
     // Writes the pieces that differ from those written before: each in its place while it keeps its number of
     // vertices and indices, otherwise all between those that are the same at either end.
     void Write(Batch& batch, std::span<const Clip> clips);
-    // Writes the planned pieces [first, end) of the batch into the new vertices and indices.
-    void WriteNew(const Batch& batch, std::size_t first, std::size_t end, const BatchOffsets& from,
-                  std::span<const Clip> clips);
+    // Writes a piece of the batch over the one written before, if it has as many vertices and indices; false, with the
+    // batch as it was, if not.
+    bool WriteInPlace(Batch& batch, std::size_t index, const BatchPiece& piece, std::span<const Clip> clips);
+    // Writes the pieces into the new vertices and indices, the first of them at `from` in their batch.
+    void WriteNew(std::span<const BatchPiece> pieces, const BatchOffsets& from, std::span<const Clip> clips);
 
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     std::vector<const Clip*> cutting;
     std::vector<Clip> builtClips;
+    std::vector<DrawItem> builtItems;
+    std::vector<ItemPlan> itemPlans;
+    std::vector<PlannedRun> plannedRuns;
+    // A kept plan's scratch: the graphics that changed, with their plans now, and the batches that they touch.
+    std::vector<std::pair<std::uint32_t, ItemPlan>> changedItems;
+    std::vector<std::uint8_t> isBatchTouched;
     std::vector<BatchVertex> newVertices;
     std::vector<std::uint32_t> newIndices;
     std::vector<BatchOffsets> newEnds;

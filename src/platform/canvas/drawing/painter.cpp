@@ -44,10 +44,7 @@ int Painter::Add(const Clip& clip) {
 }
 
 void Painter::Submit(Render::DrawList& list, const Matrix4& toWorld, bool isDepthTested) {
-    if (items != paintedItems || clips != paintedClips) {
-        std::swap(items, paintedItems);
-        std::swap(clips, paintedClips);
-        batcher.Build(paintedItems, paintedClips);
+    if (batcher.Build(items, clips)) {
         Upload();
     }
     SubmitAgain(list, toWorld, isDepthTested);

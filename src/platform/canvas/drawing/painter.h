@@ -27,8 +27,6 @@ private:
 
     std::vector<DrawItem> items;
     std::vector<Clip> clips;
-    std::vector<DrawItem> paintedItems;
-    std::vector<Clip> paintedClips;
 
     Batcher batcher;
     Render::Mesh mesh;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <random>
 #include <string>
@@ -159,8 +160,50 @@ TEST_F(BatcherTest, GivesAfterEachChangeWhatANewBatcherGives) {
     ExpectAsNew("most graphics gone");
 }
 
-// Many changes at once, of every kind that a canvas makes between two frames: graphics refilled, moved, tinted, given
-// another material or clip, drawn in another order, added and removed, and clips reshaped.
+// A screen's frames mostly change what graphics show and not which batches they take: bars filled, texts written anew
+// with their font, tints and small moves, some of which make two graphics overlap or part.
+TEST_F(BatcherTest, GivesWhatANewBatcherGivesWhileGraphicsKeepTheirBatches) {
+    clips.push_back({.Shape = Patches({{0, 0, 200, 100}})});
+    for (int at = 0; at < 30; ++at) {
+        Add({static_cast<float>(at % 10) * 20, static_cast<float>(at / 10) * 20, 16, 16}, at % 4 == 0 ? special : plain)
+            .Clip = at % 3 == 0 ? 0 : -1;
+    }
+    std::mt19937 random(5);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    ExpectAsNew("the first build");
+    for (int round = 0; round < 200; ++round) {
+        for (int change = pick(3); change >= 0; --change) {
+            const auto index = static_cast<std::size_t>(pick(static_cast<int>(items.size())));
+            DrawItem& item = items[index];
+            switch (pick(3)) {
+            case 0: {
+                CanvasMesh& mesh = meshes[index];
+                const Ref<Render::Texture> texture = mesh.Runs().front().Texture;
+                mesh.Clear();
+                mesh.SetTexture(texture);
+                const FillMode mode = pick(2) == 0 ? FillMode::Leftward : FillMode::Clockwise;
+                AddPatches(mesh, Patches({item.MeshBounds}), item.MeshBounds,
+                           {mode, 0.2f + 0.1f * static_cast<float>(pick(8))}, {});
+                item.Revision += 1000;
+                break;
+            }
+            case 1:
+                item.Tint = pick(2) == 0 ? Colors::Red : Colors::White;
+                break;
+            default:
+                item.Place.Origin = {static_cast<float>(pick(7)) - 3, static_cast<float>(pick(7)) - 3};
+            }
+        }
+        ExpectAsNew("round " + std::to_string(round));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// Many changes at once, of every kind that a canvas makes between two frames: graphics refilled with their texture or
+// another, moved, tinted, given another material or clip, drawn in another order, added and removed, and clips
+// reshaped. Where what changed keeps its batches, the plan is kept; the rest are planned anew.
 TEST_F(BatcherTest, GivesAfterMixedChangesWhatANewBatcherGives) {
     clips.push_back({.Shape = Patches({{0, 0, 100, 100}})});
     clips.push_back({.Shape = Patches({{10, 0, 40, 100}}), .Outer = 0});
@@ -172,6 +215,15 @@ TEST_F(BatcherTest, GivesAfterMixedChangesWhatANewBatcherGives) {
         mesh.SetTexture(MakeRef<Render::Texture>(Render::Bitmap(1, 1)));
         AddPatches(mesh, Patches({item.MeshBounds}), item.MeshBounds, {FillMode::Clockwise, amount}, {});
         item.Mesh = &mesh;
+        item.Revision = ++revision;
+    };
+    // As a bar or a text does: the same mesh with the same texture, its triangles anew.
+    const auto refill = [&](DrawItem& item, float amount) {
+        CanvasMesh& mesh = *std::ranges::find_if(meshes, [&](const CanvasMesh& held) { return &held == item.Mesh; });
+        const Ref<Render::Texture> texture = mesh.Runs().front().Texture;
+        mesh.Clear();
+        mesh.SetTexture(texture);
+        AddPatches(mesh, Patches({item.MeshBounds}), item.MeshBounds, {FillMode::Clockwise, amount}, {});
         item.Revision = ++revision;
     };
     const auto addOne = [&] {
@@ -188,9 +240,12 @@ TEST_F(BatcherTest, GivesAfterMixedChangesWhatANewBatcherGives) {
     for (int round = 0; round < 300; ++round) {
         for (int change = pick(3); change >= 0; --change) {
             DrawItem& item = items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))];
-            switch (pick(8)) {
+            switch (pick(9)) {
             case 0:
                 fill(item, 0.1f + 0.1f * static_cast<float>(pick(10)));
+                break;
+            case 7:
+                refill(item, 0.1f + 0.1f * static_cast<float>(pick(10)));
                 break;
             case 1:
                 item.Place.Origin = {static_cast<float>(pick(5)), static_cast<float>(pick(5))};

@@ -145,7 +145,7 @@ class ResetPlayerActionKnockdownSystem final : public System {
         }
     }
 
-    Query<With<Self, TargetIntent, PlayerActionRequestData>, Changed<KnockdownTag>> fallen{*this};
+    Query<With<Self, TargetIntent, PlayerActionRequestData>, Changed<KnockdownTag>> fallen{*this, RunsOnChanges};
 };
 
 } // namespace

@@ -89,7 +89,7 @@ class TrapDisableInteractableByStateSystem final : public System {
         }
     }
 
-    Query<TrapState, InteractableObjectReference, Changed<TrapState>> traps{*this};
+    Query<TrapState, InteractableObjectReference, Changed<TrapState>> traps{*this, RunsOnChanges};
 };
 
 } // namespace

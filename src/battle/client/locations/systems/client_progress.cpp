@@ -93,7 +93,7 @@ class SpawnLocationProgressTargetEffectSystem final : public System {
 
     const XorshiftRandom random = Core::RandomUtils::CreateFromDateTime();
     Query<Entity, TeamParameters, LocalTransform, With<LocationProgressTarget>, Changed<LocationProgressTarget>>
-        newTargets{*this};
+        newTargets{*this, RunsOnChanges};
 };
 
 } // namespace

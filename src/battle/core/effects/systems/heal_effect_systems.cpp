@@ -79,7 +79,7 @@ class MaxHealthResizeDamageSystem final : public System {
 
     Query<Entity, HealthParameter, MaxHealthParameter, Changed<MaxHealthParameter>, With<Self>,
           Present<HealthChangeRequestElement>>
-        resized{*this};
+        resized{*this, RunsOnChanges};
 };
 
 } // namespace

@@ -104,7 +104,8 @@ class KnockdownSlowdownSystem final : public System {
         }
     }
 
-    Query<LifeCycleState, MoveSpeedParameter, Writable<ParameterModificator>, Changed<LifeCycleState>> changed{*this};
+    Query<LifeCycleState, MoveSpeedParameter, Writable<ParameterModificator>, Changed<LifeCycleState>> changed{
+        *this, RunsOnChanges};
 };
 
 // Damage that was still ticking when the unit fell must not meet it when it gets up.
@@ -118,7 +119,7 @@ class KnockdownClearHealthChangeBufferSystem final : public System {
 
     Query<Entity, Writable<HealthChangeRequestElement>, Present<HealthChangeRequest>, With<KnockdownTag>,
           Changed<KnockdownTag>>
-        justFell{*this};
+        justFell{*this, RunsOnChanges};
 };
 
 } // namespace

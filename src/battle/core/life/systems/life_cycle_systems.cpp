@@ -102,7 +102,7 @@ class ResetBlockersByDeadSystem final : public System {
 
     Query<With<DeadTag>, Changed<DeadTag>,
           Present<MoveBlocker, ControlBlocker, SkillBlocker, RotationBlocker, AttackBlocker>>
-        justDied{*this};
+        justDied{*this, RunsOnChanges};
 };
 
 } // namespace

@@ -27,7 +27,7 @@ class ResurrectPlayerInteractionSystem final : public System {
         }
     }
 
-    Query<ResurrectInteractionData, Changed<ResurrectInteractionData>> changed{*this};
+    Query<ResurrectInteractionData, Changed<ResurrectInteractionData>> changed{*this, RunsOnChanges};
 };
 
 // The member of the fallen unit, not that of the rescuer, decides that the interaction was held long enough.
@@ -68,7 +68,7 @@ class MoveBlockerWhenResurrectingSystem final : public System {
         }
     }
 
-    Query<KnockdownState, KnockdownTarget, With<Self>, Changed<KnockdownState>> changed{*this};
+    Query<KnockdownState, KnockdownTarget, With<Self>, Changed<KnockdownState>> changed{*this, RunsOnChanges};
 };
 
 class ApplyResurrectRequestSystem final : public System {
@@ -110,7 +110,8 @@ class ResurrectSystem final : public System {
     }
 
     const Ecs::Archetype healArchetype = HealthUtils::CreateHealArchetype();
-    Query<Entity, MaxHealthParameter, With<ResurrectRestoreParamTag>, Changed<ResurrectRestoreParamTag>> raised{*this};
+    Query<Entity, MaxHealthParameter, With<ResurrectRestoreParamTag>, Changed<ResurrectRestoreParamTag>> raised{
+        *this, RunsOnChanges};
 };
 
 // Once the heal has arrived, the unit can fall again.

@@ -96,7 +96,8 @@ class UpdateNavmeshAgentSpeedSystem final : public System {
         }
     }
 
-    Query<NavMeshAgentReference, MoveSpeedParameter, Changed<MoveSpeedParameter, NavMeshAgentReference>> changed{*this};
+    Query<NavMeshAgentReference, MoveSpeedParameter, Changed<MoveSpeedParameter, NavMeshAgentReference>> changed{
+        *this, RunsOnChanges};
 };
 
 class NavAgentDirectionSystem final : public System {

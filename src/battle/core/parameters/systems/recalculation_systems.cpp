@@ -42,7 +42,8 @@ class RecalculateParametersSystem final : public System {
         parameter.Cap();
     }
 
-    Query<Entity, ParameterModificator, Changed<ParameterModificator>> changed{*this, WithAllParameters()};
+    Query<Entity, ParameterModificator, Changed<ParameterModificator>> changed{*this, RunsOnChanges,
+                                                                               WithAllParameters()};
 };
 
 // Gives units the configured caps. A player who is in the battle already keeps theirs, which talents may have raised.

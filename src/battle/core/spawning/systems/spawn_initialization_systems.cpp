@@ -156,7 +156,7 @@ class OnSpawnEffectCreatedResetSystem final : public System {
         }
     }
 
-    Query<With<Self, ResurrectedTag, OnSpawnEffectCreatedTag>, Changed<ResurrectedTag>> risen{*this};
+    Query<With<Self, ResurrectedTag, OnSpawnEffectCreatedTag>, Changed<ResurrectedTag>> risen{*this, RunsOnChanges};
 };
 
 } // namespace

@@ -53,7 +53,8 @@ class UpdateTeamSystem final : public System {
         }
     }
 
-    Query<Entity, TeamParameters, PvPMode, Replica, With<Player, Self>, Changed<PvPMode>> switched{*this};
+    Query<Entity, TeamParameters, PvPMode, Replica, With<Player, Self>, Changed<PvPMode>> switched{*this,
+                                                                                                   RunsOnChanges};
 };
 
 // An object is created with the team's number alone in the field, so this must not decode a creation.

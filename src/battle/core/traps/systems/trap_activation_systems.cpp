@@ -130,7 +130,7 @@ class TrapDisableUnitByStateSystem final : public System {
         }
     }
 
-    Query<TrapState, UnitEntityReference, With<TrapRootTag>, Changed<TrapState>> roots{*this};
+    Query<TrapState, UnitEntityReference, With<TrapRootTag>, Changed<TrapState>> roots{*this, RunsOnChanges};
 };
 
 class RemoveTrapObstacleSystem final : public System {
@@ -142,7 +142,7 @@ class RemoveTrapObstacleSystem final : public System {
         }
     }
 
-    Query<TrapState, ObstacleReference, With<TrapRootTag>, Changed<TrapState>> roots{*this};
+    Query<TrapState, ObstacleReference, With<TrapRootTag>, Changed<TrapState>> roots{*this, RunsOnChanges};
 };
 
 } // namespace

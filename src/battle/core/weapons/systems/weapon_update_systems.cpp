@@ -73,7 +73,7 @@ class WeaponParametersUpdateSystem final : public System {
 
     Query<WeaponPreset, Writable<WeaponPresetIndex>, Writable<WeaponParameters>, Writable<TierParameter>,
           Changed<WeaponPreset>>
-        units{*this};
+        units{*this, RunsOnChanges};
 };
 
 // The chains that a hit may add: those of the first weapon, then those of the class talents that suit it.
@@ -214,7 +214,7 @@ class WeaponSkillUpdateSystem final : public System {
 
     Query<Entity, WeaponPreset, With<CooldownMultiplierParameter, ActiveSkill, ActiveSkillBlockerMask, SkillCooldown>,
           Changed<WeaponPreset>>
-        units{*this};
+        units{*this, RunsOnChanges};
 };
 
 } // namespace

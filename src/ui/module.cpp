@@ -17,6 +17,7 @@
 #include "ui/images/portraits.h"
 #include "ui/images/rank_preview.h"
 #include "ui/layout/custom_alignment_grid_layout_group.h"
+#include "ui/layout/figure_keep_out.h"
 #include "ui/layout/flow_layout_groups.h"
 #include "ui/layout/label_keep_out.h"
 #include "ui/layout/notice_keep_out.h"
@@ -69,7 +70,7 @@ void RegisterUITypes(Module& module) {
     module.Add<CustomAlignmentGridLayoutGroup, HorizontalFlowLayoutGroup, VerticalFlowLayoutGroup, AdaptablePreferred,
                ContentSizeFitterWithMin>();
     module.Add<LabelKeepOut, PopupKeepOut, PopupRise, PopupGivesWay, NoticeKeepOut, NoticeClearance,
-               SeeThroughOverTarget>();
+               SeeThroughOverTarget, FigureKeepOut>();
 
     module.Add<PressedButton, UIButtonRenderer, UIButtonAnimator, UIButtonStylePreset>();
     module.Add<DoubleTapButton, HoverArea, TwoStateButtonUIComponent, ImageTextButton>();

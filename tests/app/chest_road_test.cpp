@@ -458,7 +458,7 @@ struct ChestRoad : MapRoad {
     // The count of its price's item that the cost view over the object shows, held against asked; "hidden" without
     // one.
     static std::string CostShownOver(const SceneObject& object) {
-        const Handle<SceneObject> count = object.FindChild("Cost/Cost/View/Count");
+        const Handle<SceneObject> count = object.FindChild("Cost/Cost/Canvas/View/Count");
         if (!count || !count->IsActiveInHierarchy()) {
             return "hidden";
         }

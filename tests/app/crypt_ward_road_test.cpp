@@ -1,13 +1,21 @@
+#include <array>
+#include <vector>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
+#include "client/item_widgets/interaction_cost.h"
 #include "client/tutorial/location_tutorials/tutorial_step_triggers.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/render/picture.h"
+#include "ui/layout/label_keep_out.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -53,6 +61,43 @@ TEST_F(CryptWardRoad, TheWardInTheCryptsHallBreaksWhenThePlayerWalksUpToIt) {
     ASSERT_NO_FATAL_FAILURE(GoTo(Crypt, "hollow_crypt"));
     EXPECT_FALSE(Shown("Stone")) << "the broken ward hums again";
     EXPECT_TRUE(Shown("Broken"));
+}
+
+// On the crypt's arrival the ore vault stands by the right edge of the view, and the lever that takes a key by the top:
+// the price of each, the items held against those it takes, makes way for the HUD's panels and stands whole on the
+// screen, at both its shapes.
+TEST_F(CryptWardRoad, ThePricesOverTheVaultAndTheLeverStayClearOfTheHUD) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    ASSERT_NO_FATAL_FAILURE(GoTo(Crypt, "hollow_crypt"));
+    std::vector<Rect> controls;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        UI::LabelKeepOut::ShownRects(controls);
+        int shown = 0;
+        for (const Handle<Component>& found :
+             Scenes::FindComponents(TypeId<Client::ItemWidgets::InteractionCostUIComponent>())) {
+            const Rect box = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&found->Owner())});
+            if (box.IsEmpty()) {
+                continue;
+            }
+            ++shown;
+            for (const Rect& control : controls) {
+                EXPECT_FALSE(box.Overlaps(control))
+                    << "a price at " << box.X << ", " << box.Y << " lies under the control " << control.X << ", "
+                    << control.Y << " at " << width;
+            }
+            EXPECT_TRUE(box.X >= 0 && box.X + box.Width <= static_cast<float>(width) && box.Y >= 0 &&
+                        box.Y + box.Height <= 1080)
+                << "a price at " << box.X << ", " << box.Y << " leaves the screen at " << width;
+        }
+        EXPECT_EQ(shown, 2) << "the vault's and the lever's prices at " << width;
+        Testing::Picture::Take(fmt::format("crypt_prices_{}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/common/tabs.h"
 #include "client/development/development_console.h"
@@ -37,11 +39,15 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
+#include "platform/base/math/bounds.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/shown_box.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/ecs/query.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
+#include "platform/render/ray.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
@@ -57,6 +63,7 @@
 #include "support/canvas/player.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
+#include "ui/layout/label_keep_out.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 
@@ -1215,6 +1222,204 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
         StepSeconds(8);
     }
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the elder's welcome does not end";
+}
+
+// The box on the screen round the top `depth` metres of what a figure draws but its labels, `halfWidth` metres across
+// the view to either side of its middle: with a depth of half a metre, the face of a character.
+Rect TopOfTheFigure(const SceneObject& figure, float depth, float halfWidth) {
+    std::optional<Bounds> drawn;
+    const std::string labels = figure.Path() + "/Ui";
+    const std::string mark = figure.Path() + "/QuestMark";
+    for (const Handle<Render::Renderer>& renderer : figure.GetComponentsInChildren<Render::Renderer>()) {
+        const std::string path = renderer->Owner().Path();
+        if (path.starts_with(labels) || path.starts_with(mark)) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        drawn = drawn ? Bounds::FromCorners(glm::min(drawn->Min(), bounds.Min()), glm::max(drawn->Max(), bounds.Max()))
+                      : bounds;
+    }
+    if (!drawn) {
+        return {};
+    }
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    const Vector3 across = camera->GetTransform().Right() * halfWidth;
+    const Vector3 top{drawn->Center.x, drawn->Max().y, drawn->Center.z};
+    const Vector3 low = top - Vector3{0, std::min(depth, drawn->Max().y - drawn->Min().y), 0};
+    Vector2 least{1e9f, 1e9f};
+    Vector2 most{-1e9f, -1e9f};
+    for (const Vector3& corner : {low - across, low + across, top - across, top + across}) {
+        const Vector2 onScreen = Vector2(camera->WorldToScreen(corner));
+        least = glm::min(least, onScreen);
+        most = glm::max(most, onScreen);
+    }
+    return Rect::FromCorners(least, most);
+}
+
+// Where the name and bar over a unit are drawn now, lifted out of the way of others; empty while they are hidden.
+Rect DrawnWidget(Ecs::Entity unit) {
+    const auto* widget = Road::World().Find<Battle::UnitUIReference>(unit);
+    const auto* footprint = widget ? Road::World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
+    return footprint ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
+}
+
+// In the market a traveller walks among the folk. While a character speaks, neither the traveller's name and bar nor
+// another character's plate lies on the speaker's face; a character's plate never lies on the player standing behind
+// that character; and wherever the traveller stands, its name and bar lie under no control of the HUD, also where
+// the controls at the side of a wide screen reach from its top to its foot. At both shapes of the screen.
+TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) {
+    GoShopping();
+    ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 1200);
+    ASSERT_FALSE(Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty()) << "no traveller came";
+    // A traveller is held at its place while it is measured, for it goes on its errands, and one that has left is
+    // waited for to come again; it is measured once its name and bar have come to rest. Which traveller that is, and
+    // where it stands in the end.
+    struct Held {
+        Ecs::Entity Traveller;
+        Vector3 Feet;
+    };
+    const auto holdTheTravellerAt = [&](const Vector3& place) {
+        std::optional<Held> held;
+        Rect drawn;
+        int still = 0;
+        for (int frame = 0; (frame < 40 || still < 10) && frame < 1200; ++frame) {
+            held.reset();
+            for (const Ecs::Entity traveller : Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities()) {
+                const auto* agent = World().Find<Battle::NavMeshAgentReference>(traveller);
+                const auto* standing = World().Find<Ecs::LocalTransform>(traveller);
+                if (agent && !agent->Entity.IsNull() && standing && !held) {
+                    Battle::NavMeshAgentExtensions::SetPosition(World(), *agent, place, {});
+                    Battle::NavMeshAgentExtensions::Stop(World(), *agent);
+                    held = Held{traveller, standing->Position};
+                }
+            }
+            StepFrames(1);
+            const Rect now = held ? DrawnWidget(held->Traveller) : Rect{};
+            still = held && std::abs(now.X - drawn.X) < 1 && std::abs(now.Y - drawn.Y) < 1 ? still + 1 : 0;
+            drawn = now;
+        }
+        return held;
+    };
+    const auto plates = [] {
+        std::vector<std::pair<Handle<Client::Npc::NpcGroup>, Rect>> shown;
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const std::vector<Handle<SceneObject>> plate{npc->Owner().FindChild("Ui/Canvas/Plate/View")};
+            shown.emplace_back(npc, Canvas::ShownBoxOnScreen(plate));
+        }
+        return shown;
+    };
+    const auto& spawned = Store()->Get<Model::SpawnedNpcsState>()->Npcs;
+    const Model::NpcPlacementState elder = spawned.At(Core::IdOf<Core::NpcId>("market_elder"));
+    const Handle<Client::Npc::NpcGroup> maud = Npc("market_elder");
+    ASSERT_TRUE(maud);
+
+    StandBefore(elder);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        for (const Vector3& behind : {Vector3(0, 0, 1), Vector3(0.4f, 0, 2), Vector3(-0.4f, 0, 3)}) {
+            const std::optional<Held> held = holdTheTravellerAt(elder.Position + behind);
+            ASSERT_TRUE(held) << "the traveller did not come again";
+            const Rect face = TopOfTheFigure(maud->Owner(), 0.5f, 0.25f);
+            ASSERT_FALSE(face.IsEmpty());
+            EXPECT_FALSE(DrawnWidget(held->Traveller).Overlaps(face))
+                << "the traveller's widget lies on the speaker's face at " << width << "x1080, the traveller "
+                << behind.z << " m behind her";
+            const Rect traveller = DrawnWidget(held->Traveller);
+            for (const auto& [npc, plate] : plates()) {
+                EXPECT_FALSE(plate.Overlaps(face))
+                    << npc->Owner().Name() << "'s plate lies on the speaker's face at " << width << "x1080";
+                EXPECT_FALSE(plate.Overlaps(traveller))
+                    << npc->Owner().Name() << "'s plate and the traveller's widget lie on each other at " << width
+                    << "x1080, the traveller " << behind.z << " m behind her";
+            }
+        }
+        Testing::Picture::Take(fmt::format("npc_road_market_speaker_face_{}", width));
+    }
+    for (int page = 0; page < 10 && ActiveScreen() == Rules::ScreenType::NpcDialogue; ++page) {
+        StepSeconds(1.5);
+        Pages()->OnNextClick();
+        StepSeconds(8);
+    }
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    const Handle<SceneObject> player(
+        &World()
+             .Get<Battle::UnitVisualGroupReference>(World().Get<Battle::UnitVisualReference>(PlayerUnit()).Value)
+             .Value->Owner());
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const char* name : {"market_elder", "market_trader", "market_smith"}) {
+            const Model::NpcPlacementState npc = spawned.At(Core::IdOf<Core::NpcId>(name));
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        npc.Position + Vector3(0, 0, 1.4f), {});
+            StepSeconds(1);
+            const Rect figure = TopOfTheFigure(*player, 10, 0.3f);
+            ASSERT_FALSE(figure.IsEmpty());
+            for (const auto& [other, plate] : plates()) {
+                EXPECT_FALSE(plate.Overlaps(figure)) << other->Owner().Name() << "'s plate lies on the player behind "
+                                                     << name << " at " << width << "x1080";
+            }
+            Testing::Picture::Take(fmt::format("npc_road_market_behind_{}_{}", name, width));
+        }
+    }
+
+    // The traveller is held where its name would rest under each control of the HUD in turn.
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                elder.Position - Vector3(0, 0, 4), {});
+    StepSeconds(1);
+    std::vector<Rect> controls;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(0.5);
+        const Rect bar = Battle::ShownOwnUnitBarBox();
+        ASSERT_FALSE(bar.IsEmpty());
+        const Handle<Render::Camera> camera = Render::Camera::Main();
+        const float ground = PlayerPosition().y;
+        const float overTheFeet = bar.Y + bar.Height / 2 - camera->WorldToScreen(PlayerPosition()).y;
+        UI::LabelKeepOut::ShownRects(controls);
+        const std::vector<Rect> atRest = controls;
+        int underAControl = 0;
+        for (const Rect& control : atRest) {
+            // The controls at the side of the screen, above its lowest third, where a unit stands as far off as
+            // the player or farther.
+            if (control.X + control.Width / 2 < static_cast<float>(width) * 0.75f || control.Y < 360) {
+                continue;
+            }
+            const Render::Ray ray = camera->ScreenRay({control.X + control.Width / 2, control.Y - overTheFeet});
+            if (ray.Direction.y >= 0) {
+                continue;
+            }
+            const std::optional<Held> held = holdTheTravellerAt(ray.PointAt((ground - ray.Origin.y) / ray.Direction.y));
+            ASSERT_TRUE(held) << "the traveller did not come again";
+            const Vector3 feet = camera->WorldToScreen(held->Feet);
+            underAControl += feet.x > control.X && feet.x < control.X + control.Width ? 1 : 0;
+            // A traveller whose feet are out of view may have its name out of view as well.
+            if (feet.x < 0 || feet.x > static_cast<float>(width) || feet.y < 0 || feet.y > 1080) {
+                continue;
+            }
+            UI::LabelKeepOut::ShownRects(controls);
+            const Rect widget = DrawnWidget(held->Traveller);
+            for (const Rect& shown : controls) {
+                EXPECT_FALSE(widget.Overlaps(shown))
+                    << "the traveller's widget " << widget.X << ", " << widget.Y << ", " << widget.Width << " x "
+                    << widget.Height << " (its feet at " << feet.x << ", " << feet.y << ") lies under the control "
+                    << shown.X << ", " << shown.Y << ", " << shown.Width << " x " << shown.Height << " at " << width
+                    << "x1080";
+            }
+            if (std::ranges::any_of(controls, [&](const Rect& shown) { return widget.Overlaps(shown); })) {
+                Testing::Picture::Take(fmt::format("npc_road_market_traveller_under_{}_{}", width, underAControl));
+            }
+        }
+        EXPECT_GE(underAControl, 3) << "the traveller was seldom held under a control at " << width;
+        Testing::Picture::Take(fmt::format("npc_road_market_traveller_{}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/item_widgets/item_preview.h"
+#include "platform/canvas/ui_canvas.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
 #include "platform/scene/scene_object.h"
@@ -53,7 +54,9 @@ void InteractionCostRootUIComponent::OnDefined() {
         return;
     }
     const Handle<SceneObject> made = Orvane::Instantiate(*Content::Load<SceneObject>(view), SceneParent(Owner()));
-    canvas = Handle<Transform>(&made->GetTransform());
+    // The canvas turns to the camera inside the view's holder, which may move it out of the way of the HUD.
+    const Handle<Canvas::UICanvas> turned = made->GetComponentInChildren<Canvas::UICanvas>(true);
+    canvas = Handle<Transform>(turned ? &turned->Owner().GetTransform() : &made->GetTransform());
     costView = made->GetComponentInChildren<InteractionCostUIComponent>(true);
     HandleStateChange();
 }

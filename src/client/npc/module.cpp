@@ -12,6 +12,7 @@
 #include "client/npc/npc_spawning.h"
 #include "client/npc/npc_visuals.h"
 #include "client/npc/plate_clearance.h"
+#include "client/npc/speaker_face.h"
 #include "core/container/dependency_tree.h"
 #include "core/store/store_init_state_activator.h"
 #include "model/npcs/npc_messages_state.h"
@@ -26,7 +27,7 @@ void RegisterNpcTypes(Module& module) {
     module.Add<NpcGroup, NpcSpawner, SpawnNpcController, NpcController, NpcVFXController>();
     module.Add<NPCAvailableProvider, NpcInteractionStageProvider, NpcInteractionController>();
     module.Add<NpcMessageRootUIComponent, NpcInGameRootUIComponent, NpcUIFacingCamera, NpcPlateClearance,
-               NpcsMessageResetController>();
+               NpcsMessageResetController, SpeakerFace>();
     module.Add<NpcInteractionDialogueCreateService, ShowNpcDialogueController, NpcDialogueAnalyticsController>();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/canvas/ui_canvas.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
+#include "ui/layout/figure_keep_out.h"
 #include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Client::Npc {
@@ -88,13 +89,17 @@ void NpcPlateClearance::LayOutAll() {
         return one.LaidOut != other.LaidOut ? one.LaidOut : one.Bottom < other.Bottom;
     });
     UI::LabelKeepOut::ShownRects(plates.Obstacles);
-    const Rect ownBar = Battle::ShownOwnUnitWidgetBox();
-    if (!ownBar.IsEmpty()) {
-        plates.Obstacles.push_back(ownBar);
+    for (const Rect& own : {Battle::ShownOwnUnitWidgetBox(), Battle::ShownOwnUnitFigureBox()}) {
+        if (!own.IsEmpty()) {
+            plates.Obstacles.push_back(own);
+        }
     }
+    UI::FigureKeepOut::AddShownRects(plates.Obstacles);
+    const std::size_t first = plates.Obstacles.size();
     for (const Plates::Laid& laid : plates.Order) {
         laid.Plate->Place(laid.LaidOut, plates.Obstacles);
     }
+    UI::SetPlacedPlates(std::span<const Rect>(plates.Obstacles).subspan(first));
 }
 
 bool NpcPlateClearance::Measure() {

@@ -12,9 +12,11 @@
 namespace Orvane::Client::Npc {
 
 // Keeps a character's name plate and speech bubble readable while the character is in view, or while they would stand
-// partly on the screen: while they would lie under a screen's panel (UI::LabelKeepOut), over the player's own bar, over
-// the plate of a nearer character or beyond the screen's top or side edges, the canvas that holds them slides the
-// shortest way down or sideways clear, and comes back to its place over the character once nothing is in its way.
+// partly on the screen: while they would lie under a screen's panel (UI::LabelKeepOut), over the player's own bar or
+// figure, over the face of a character who speaks (UI::FigureKeepOut), over the plate of a nearer character or beyond
+// the screen's top or side edges, the canvas that holds them slides the shortest way down or sideways clear, and comes
+// back to its place over the character once nothing is in its way. The names and bars over units rise clear of the
+// plates where they were placed (UI::PlacedPlates).
 // All the plates shown are laid out together once a frame, the lowest on the screen, which stands nearest, first.
 class NpcPlateClearance final : public Component {
 public:

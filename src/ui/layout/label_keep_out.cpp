@@ -133,6 +133,22 @@ void PopupKeepOut::ShownRects(std::vector<Rect>& rects) {
     ShownRectsOf<PopupKeepOut>(rects);
 }
 
+namespace {
+
+struct Plates {
+    std::vector<Rect> Placed;
+};
+
+} // namespace
+
+std::span<const Rect> PlacedPlates() {
+    return ProcessState::Get<Plates>().Placed;
+}
+
+void SetPlacedPlates(std::span<const Rect> boxes) {
+    ProcessState::Get<Plates>().Placed.assign(boxes.begin(), boxes.end());
+}
+
 float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap) {
     float down = 0;
     for (int passed = 0; passed < MostPanels; ++passed) {
@@ -163,6 +179,38 @@ float UpOutFrom(const Rect& resting, std::span<const Rect> panels, float gap, fl
         }
     }
     return 0;
+}
+
+namespace {
+
+// How far the label moves one way, `toTheLeft` or right, to lie under none of `panels`; absent where that leaves it
+// partly off the screen.
+std::optional<float> SidewaysOutFrom(const Rect& resting, std::span<const Rect> panels, float gap, const Rect& screen,
+                                     bool toTheLeft) {
+    float across = 0;
+    for (int passed = 0; passed < MostPanels; ++passed) {
+        const Rect at{resting.X + across, resting.Y, resting.Width, resting.Height};
+        const auto panel = std::ranges::find_if(panels, [&](const Rect& shown) { return at.Overlaps(shown); });
+        if (panel == panels.end()) {
+            return across;
+        }
+        across = toTheLeft ? panel->X - gap - (resting.X + resting.Width) : panel->X + panel->Width + gap - resting.X;
+        if (resting.X + across < screen.X || resting.X + resting.Width + across > screen.X + screen.Width) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+float AcrossOutFrom(const Rect& resting, std::span<const Rect> panels, float gap, const Rect& screen) {
+    const std::optional<float> left = SidewaysOutFrom(resting, panels, gap, screen, true);
+    const std::optional<float> right = SidewaysOutFrom(resting, panels, gap, screen, false);
+    if (left && right) {
+        return -*left <= *right ? *left : *right;
+    }
+    return left ? *left : right.value_or(0.0f);
 }
 
 Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::span<const Rect> panels,

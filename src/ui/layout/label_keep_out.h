@@ -92,6 +92,11 @@ private:
 Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::span<const Rect> panels,
                      const Rect& screen, float gap);
 
+// The boxes on the screen, in pixels from the bottom left corner, where the plates over characters and things were
+// placed at the last frame; the names and bars over units rise clear of them as of each other.
+std::span<const Rect> PlacedPlates();
+void SetPlacedPlates(std::span<const Rect> boxes);
+
 // In pixels, how far a label resting at `resting` must move down to lie under none of `panels`, `gap` clear of the
 // last one passed; 0 when that would take it off the bottom of the screen, where it could not be read at all.
 float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap);
@@ -99,5 +104,10 @@ float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap);
 // The same upwards: how far the label must rise to lie under none of `panels`; 0 when that would take it off the top
 // of the screen, which stands `top` pixels above the bottom.
 float UpOutFrom(const Rect& resting, std::span<const Rect> panels, float gap, float top);
+
+// The same sideways, for a label that can pass neither below nor above, as under a column of controls from the top of
+// the screen to its foot: how far, to the left when below 0, it must move to lie under none of `panels`, the shorter
+// way that keeps it whole inside `screen`; 0 when neither way does.
+float AcrossOutFrom(const Rect& resting, std::span<const Rect> panels, float gap, const Rect& screen);
 
 } // namespace Orvane::UI

@@ -1,5 +1,6 @@
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/core/replication/replica.h"
@@ -18,6 +19,7 @@
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/world.h"
 #include "platform/render/screen.h"
+#include "ui/layout/figure_keep_out.h"
 #include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Battle {
@@ -32,6 +34,7 @@ bool Crowds(const Rect& rising, const Rect& placed, float gap) {
 struct OwnUnitWidget {
     Rect Box;
     Rect Bar;
+    Rect Figure;
 };
 
 Rect& OwnBox() {
@@ -42,28 +45,40 @@ Rect& OwnBar() {
     return ProcessState::Get<OwnUnitWidget>().Bar;
 }
 
+Rect& OwnFigure() {
+    return ProcessState::Get<OwnUnitWidget>().Figure;
+}
+
 Rect Raised(const WidgetPlace& place) {
-    return {place.OnScreen.X, place.OnScreen.Y + place.Lift, place.OnScreen.Width, place.OnScreen.Height};
+    return {place.OnScreen.X + place.Across, place.OnScreen.Y + place.Lift, place.OnScreen.Width,
+            place.OnScreen.Height};
 }
 
 } // namespace
 
 namespace {
 
-// Raises the widget at `index` by the least that clears every widget placed before it by the gap. Each placed widget
-// can push it at most once, since the lift only grows. The lift is taken only when it grows: rounded back onto the
-// screen, a lift that clears a widget can fall a hair short of it, and would be asked for again and again.
-void RiseClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, float gap) {
+// Raises the widget at `index` by the least that clears every widget placed before it, and every label of `fixed`, by
+// the gap. Each can push it at most once, since the lift only grows. The lift is taken only when it grows: rounded
+// back onto the screen, a lift that clears a widget can fall a hair short of it, and would be asked for again and
+// again.
+void RiseClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, float gap, std::span<const Rect> fixed) {
     WidgetPlace& rising = places[index];
+    const auto pushedBy = [&](const Rect& placed) {
+        const float clear = placed.Y + placed.Height + gap - rising.OnScreen.Y;
+        if (Crowds(Raised(rising), placed, gap) && clear > rising.Lift) {
+            rising.Lift = clear;
+            return true;
+        }
+        return false;
+    };
     for (bool pushed = true; pushed;) {
         pushed = false;
         for (std::size_t earlier = 0; earlier < index; ++earlier) {
-            const Rect placed = Raised(places[earlier]);
-            const float clear = placed.Y + placed.Height + gap - rising.OnScreen.Y;
-            if (Crowds(Raised(rising), placed, gap) && clear > rising.Lift) {
-                rising.Lift = clear;
-                pushed = true;
-            }
+            pushed = pushedBy(Raised(places[earlier])) || pushed;
+        }
+        for (const Rect& label : fixed) {
+            pushed = pushedBy(label) || pushed;
         }
     }
 }
@@ -91,24 +106,39 @@ void SinkClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, floa
 
 } // namespace
 
-void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts) {
+void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts, const Rect& screen,
+                   std::span<const Rect> placed) {
     InsertionSort(places, [](const WidgetPlace& a, const WidgetPlace& b) {
         return a.IsOwn != b.IsOwn ? a.IsOwn : a.Distance < b.Distance;
     });
     for (std::size_t index = 0; index < places.size(); ++index) {
         WidgetPlace& rising = places[index];
         rising.Lift = 0;
-        RiseClearOfThePlaced(places, index, gap);
+        rising.Across = 0;
+        RiseClearOfThePlaced(places, index, gap, rising.IsOwn ? std::span<const Rect>() : placed);
         if (rising.IsOwn) {
             continue;
         }
         // A panel of the screen goes before the crowd: a widget that it brings down goes on down past the nearer
         // widgets rather than lie on them, and the farther ones are placed round it where it ends.
-        const float down = UI::DownOutFrom(Raised(rising), keepOuts, gap);
+        const Rect raised = Raised(rising);
+        const float down = UI::DownOutFrom(raised, keepOuts, gap);
         if (down > 0) {
             rising.Lift -= down;
             SinkClearOfThePlaced(places, index, gap);
+            continue;
         }
+        if (screen.IsEmpty() ||
+            std::ranges::none_of(keepOuts, [&](const Rect& panel) { return raised.Overlaps(panel); })) {
+            continue;
+        }
+        const float up = UI::UpOutFrom(raised, keepOuts, gap, screen.Y + screen.Height);
+        if (up > 0) {
+            rising.Lift += up;
+        } else {
+            rising.Across = UI::AcrossOutFrom(raised, keepOuts, gap, screen);
+        }
+        RiseClearOfThePlaced(places, index, gap, placed);
     }
 }
 
@@ -133,6 +163,7 @@ public:
     ~SpreadUnitWidgetsSystem() override {
         OwnBox() = {};
         OwnBar() = {};
+        OwnFigure() = {};
     }
 
     std::span<const Rect> Shown() const { return shown; }
@@ -144,6 +175,7 @@ private:
         const Canvas::UICanvas* View = nullptr; // for this update only
         Vector3 Anchor;                         // where the canvas stands while the widget rests on its unit
         float RestingY = 0;                     // the foot of its box on the screen then
+        float RestingX = 0;                     // and its left edge
     };
 
     void OnUpdate() override {
@@ -152,8 +184,10 @@ private:
             return;
         }
         const Vector3 eye = camera->Transform->Position();
+        right = camera->Transform->Right();
         OwnBox() = {};
         OwnBar() = {};
+        OwnFigure() = {};
         places.clear();
         owners.clear();
         shown.clear();
@@ -166,10 +200,13 @@ private:
             const Rect box = ShownBoxOnScreen(*footprint);
             // An ally that this client runs is its own as well, and a player's kind, but no player's own unit.
             const bool isOwn = Has<Self>(unit) && Has<Player>(unit) && !Has<Core::AllyId>(unit);
+            if (isOwn) {
+                OwnFigure() = FigureOnScreen(*canvas, place.Position, box);
+            }
             if (box.IsEmpty()) {
                 // Hidden, it comes down to its unit at once, so that it rises again from there when it shows. The
                 // player's line over a bar put away for a talk still keeps the world's labels off it.
-                Lift({reference.Entity, place.Position}, *footprint, 0, 1);
+                Lift({reference.Entity, place.Position}, *footprint, {}, 1);
                 if (isOwn) {
                     OwnBox() = Canvas::ShownBoxOnScreen(footprint->Labels());
                 }
@@ -199,17 +236,54 @@ private:
                               .Distance = glm::length(place.Position - eye),
                               .IsOwn = isOwn,
                               .Index = static_cast<int>(owners.size())});
-            owners.push_back({reference.Entity, place.Position, canvas, anchor, resting.Y});
+            owners.push_back({reference.Entity, place.Position, canvas, anchor, resting.Y, resting.X});
         }
         UI::LabelKeepOut::ShownRects(keepOuts);
-        SpreadWidgets(places, gap, keepOuts);
+        UI::FigureKeepOut::AddShownRects(keepOuts);
+        const Vector2Int size = Render::Screen::Size();
+        SpreadWidgets(places, gap, keepOuts, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)},
+                      UI::PlacedPlates());
         const float step = 1 - std::exp(-easing * Clock::DeltaTime());
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
             if (auto* footprint = Find<UnitWidgetFootprint>(owner.Widget)) {
-                Lift(owner, *footprint, MetresFor(spread.Lift, owner, *footprint), step);
+                const Vector2 wanted{MetresAcross(spread.Across, owner, *footprint),
+                                     MetresFor(spread.Lift, owner, *footprint)};
+                Lift(owner, *footprint, wanted, step);
             }
         }
+    }
+
+    // The figure of a unit standing at `feet`, as tall and as wide as a player's, and on up to the foot of its bar
+    // where that is shown, so that no label is wedged between the head and the bar over it.
+    Rect FigureOnScreen(const Canvas::UICanvas& canvas, const Vector3& feet, const Rect& bar) const {
+        const Vector3 side = right * (figureWidth / 2);
+        const Vector2 low = canvas.WorldToScreen(feet - side);
+        Vector2 high = canvas.WorldToScreen(feet + side + Vector3{0, figureHeight, 0});
+        if (!bar.IsEmpty()) {
+            high.y = std::max(high.y, bar.Y);
+        }
+        return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    }
+
+    // The move in metres across the view that takes the widget's box these pixels sideways on the screen, found as
+    // the lift is.
+    float MetresAcross(float pixels, const Owner& owner, const UnitWidgetFootprint& footprint) {
+        const Canvas::UICanvas& canvas = *owner.View;
+        const float perMetre = canvas.WorldToScreen(owner.Anchor + right).x - canvas.WorldToScreen(owner.Anchor).x;
+        if (pixels == 0 || perMetre <= 0) {
+            return 0;
+        }
+        const float guess = pixels / perMetre;
+        Transform* transform = Find<Transform>(owner.Widget);
+        if (!transform) {
+            return guess;
+        }
+        const Vector3 standing = transform->Position();
+        transform->SetPosition(owner.Position + right * guess);
+        const float moved = ShownBoxOnScreen(footprint).X - owner.RestingX;
+        transform->SetPosition(standing);
+        return moved * pixels > 0 ? guess * pixels / moved : guess;
     }
 
     static float Rise(const Owner& owner, float metres) {
@@ -237,26 +311,35 @@ private:
         return moved * pixels > 0 ? guess * pixels / moved : guess;
     }
 
-    void Lift(const Owner& owner, UnitWidgetFootprint& footprint, float wanted, float step) {
-        const float before = footprint.Lift;
-        footprint.Lift = std::abs(wanted - before) < settled ? wanted : before + (wanted - before) * step;
-        if (footprint.Lift == 0 && before == 0) {
+    // Eases the widget towards `wanted`, metres across the view and up.
+    void Lift(const Owner& owner, UnitWidgetFootprint& footprint, const Vector2& wanted, float step) {
+        const float liftBefore = footprint.Lift;
+        const float acrossBefore = footprint.Across;
+        const auto ease = [&](float before, float goal) {
+            return std::abs(goal - before) < settled ? goal : before + (goal - before) * step;
+        };
+        footprint.Lift = ease(liftBefore, wanted.y);
+        footprint.Across = ease(acrossBefore, wanted.x);
+        if (footprint.Lift == 0 && liftBefore == 0 && footprint.Across == 0 && acrossBefore == 0) {
             return;
         }
         if (Transform* transform = Find<Transform>(owner.Widget)) {
-            transform->SetPosition(owner.Position + Vector3{0, footprint.Lift, 0});
+            transform->SetPosition(owner.Position + Vector3{0, footprint.Lift, 0} + right * footprint.Across);
         }
     }
 
     static constexpr float gap = 4;          // pixels between two widgets
     static constexpr float easing = 14;      // per second
     static constexpr float settled = 0.002f; // metres
+    static constexpr float figureHeight = 1.9f;
+    static constexpr float figureWidth = 1.0f;
 
     Query<Entity, LocalTransform, UnitUIReference> units{*this, Required};
     std::vector<WidgetPlace> places;
     std::vector<Owner> owners;
     std::vector<Rect> shown;
     std::vector<Rect> keepOuts;
+    Vector3 right{1, 0, 0}; // of the camera, for this update
 };
 
 } // namespace
@@ -272,6 +355,10 @@ Rect ShownOwnUnitWidgetBox() {
 
 Rect ShownOwnUnitBarBox() {
     return OwnBar();
+}
+
+Rect ShownOwnUnitFigureBox() {
+    return OwnFigure();
 }
 
 void OwnUnitBarClearance::OnLateFrame() {

@@ -18,18 +18,25 @@ struct WidgetPlace {
     bool IsOwn = false; // over the local player's own unit
     int Index = 0;      // the caller's
     float Lift = 0;     // in pixels; written by SpreadWidgets
+    float Across = 0;   // in pixels, to the right; written by SpreadWidgets
 };
 
 // Keeps the widgets of a crowd from piling on one another. The player's own widget is placed first and the others by
 // the distance of their units, the nearest first: each stays where it is unless it overlaps one placed before it, and
 // then rises by the least that clears them all by the gap. A widget but the player's own that would then lie under one
-// of the screen's panels in `keepOuts` (UI::LabelKeepOut) comes down out from under it instead, the gap clear, as far
-// as it stays on the screen, and on down past the widgets placed before it that it would lie on: a unit by the top
-// edge keeps its name readable, and no plate covers another. Sorts the places in that order; allocates nothing.
-void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts = {});
+// of the screen's panels in `keepOuts` (UI::LabelKeepOut, UI::FigureKeepOut) comes down out from under it instead, the
+// gap clear, as far as it stays on the screen, and on down past the widgets placed before it that it would lie on: a
+// unit by the top edge keeps its name readable, and no plate covers another. Where there is no room below on `screen`,
+// it rises over the panel, and where there is none above either, as under the column of controls at a side of a wide
+// screen, it moves the shorter way sideways out from under it. The `placed` labels, such as the plates of characters,
+// stand before them all: a widget rises clear of them as of the widgets placed before it. Sorts the places in that
+// order; allocates nothing.
+void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts = {},
+                   const Rect& screen = {}, std::span<const Rect> placed = {});
 
 // The parts of a unit's widget that take room on the screen while they are shown, and how far the widget is lifted
-// now. The widget rises over the unit's head, never sideways, so that it stays over its own unit.
+// now. The widget rises over the unit's head, and goes sideways only out from under a panel that it can pass neither
+// below nor above, so that it stays over its own unit.
 class UnitWidgetFootprint final : public Component {
 public:
     std::span<const Handle<SceneObject>> Parts() const { return parts; }
@@ -38,6 +45,8 @@ public:
     std::span<const Handle<SceneObject>> Labels() const { return labels; }
     // In metres of the world, eased towards the height that the crowd asks for.
     float Lift = 0;
+    // In metres across the view, to the right, eased as the lift is.
+    float Across = 0;
 
 private:
     std::vector<Handle<SceneObject>> parts;
@@ -59,6 +68,10 @@ std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world);
 Rect ShownOwnUnitWidgetBox();
 // The same without its labels: the bar and name alone, which stay over the unit.
 Rect ShownOwnUnitBarBox();
+// The box on the screen round the figure of the local player's own unit, from its feet to the top of its head, in
+// pixels, y up; empty while it has none. The labels of the world that are not units' widgets keep off it, so that
+// a character's plate never hides the player standing behind that character.
+Rect ShownOwnUnitFigureBox();
 
 // Keeps a notice of a screen off the bar and name over the player's own unit, which the notices' keep-outs cannot move:
 // while the notice at its place would lie over them, it slides up clear of them, or down past them when there is no

@@ -90,6 +90,36 @@ TEST(UnitWidgetSpread, ABarUnderAPanelOfTheScreenComesDownOutFromUnderIt) {
     }
 }
 
+// Where a panel reaches down to the foot of the screen, a bar under it rises over it instead; where a column of panels
+// fills the side of the screen from its foot to its top, as the controls at the right of a wide screen do, it moves
+// the shorter way out sideways, the gap clear, and a bar that can go neither way stays. The player's own stays.
+TEST(UnitWidgetSpread, ABarThatCannotComeDownRisesOverThePanelOrMovesSidewaysOutOfTheColumn) {
+    const Rect screen{0, 0, 2400, 1080};
+    const std::vector<Rect> foot = {{500, 0, 300, 60}};
+    const std::vector<Rect> column = {{2000, 0, 400, 500}, {2100, 500, 300, 100}, {2000, 600, 400, 480}};
+    struct Case {
+        const char* Name;
+        std::vector<Rect> Panels;
+        WidgetPlace Place;
+        float Lift;
+        float Across;
+    };
+    const Case cases[] = {
+        {"under a panel at the foot", foot, Bar(0, 550, 10, 5), 54, 0},
+        {"the player's own at the foot", foot, Bar(0, 550, 10, 5, true), 0, 0},
+        {"in the column, nearer its left edge", column, Bar(0, 2120, 540, 5), 0, 2100 - Gap - 2220},
+        {"in the column, past its narrow waist", column, Bar(0, 2030, 300, 5), 0, 2000 - Gap - 2130},
+        {"clear of the column", column, Bar(0, 1800, 540, 5), 0, 0},
+        {"under a panel as wide as the screen", {{0, 0, 2400, 1080}}, Bar(0, 1000, 500, 5), 0, 0},
+    };
+    for (const Case& each : cases) {
+        std::vector<WidgetPlace> places = {each.Place};
+        SpreadWidgets(places, Gap, each.Panels, screen);
+        EXPECT_FLOAT_EQ(places[0].Lift, each.Lift) << each.Name;
+        EXPECT_FLOAT_EQ(places[0].Across, each.Across) << each.Name;
+    }
+}
+
 // A bar lifted out of a crowd into a panel comes down under the panel again, the panel going before the crowd, and on
 // down past the nearer bar that it would lie on: two players side by side under the top buttons, the farther one's
 // plate under the nearer one's. The next bar is placed round it where it ends.

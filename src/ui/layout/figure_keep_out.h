@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/math/rect.h"
+#include "platform/base/types/described_once.h"
+#include "platform/scene/component.h"
+
+namespace Orvane::UI {
+
+// A part of a figure of the world that the labels floating over the world keep off while it is marked, as they keep
+// out from under the screen's panels (LabelKeepOut): the face of the character who speaks, which the names and bars
+// over units and the plates of other characters would otherwise cover. Its box on the screen is that of the main
+// camera round its object's place, from `bottom` to `top` metres above it and `halfWidth` metres to either side.
+class FigureKeepOut final : public Component {
+public:
+    // Adds the boxes on the screen, in pixels from the bottom left corner, of the figures marked now that stand in
+    // front of the main camera; allocates nothing once `rects` has room for them.
+    static void AddShownRects(std::vector<Rect>& rects);
+
+    void Mark(bool marked) { isMarked = marked; }
+    bool IsMarked() const { return isMarked; }
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    float bottom = 1.3f;
+    float top = 2.0f;
+    float halfWidth = 0.35f;
+
+    bool isMarked = false;
+
+    ORVANE_FIELDS(bottom, top, halfWidth)
+};
+
+} // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::FigureKeepOut)

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -142,6 +144,25 @@ struct PartyChest : TogetherClient {
         ClientProcessChild::Reached("pulled the lever");
     }
 
+    static bool IsNear(const Vector3& point) {
+        const Vector3 offset = point - PlayerPosition();
+        return std::hypot(offset.x, offset.z) < 0.6f;
+    }
+
+    // Walks toward the point until what the player is to see there shows, for as long as the other may take: another
+    // unit in the way, the other player among them, stops the walk for a while but not for good.
+    static bool WalkOnUntil(const Vector3& point, const std::function<bool()>& there) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!there() && std::chrono::steady_clock::now() < limit) {
+            if (IsNear(point)) {
+                StepFrames(10);
+            } else {
+                WalkTo(point, 0.5);
+            }
+        }
+        return there();
+    }
+
     // In the crypt with the other, its foes fallen, up the nave and through the altar's room to the way down.
     static void WalkToTheWayDown(bool pullsTheLever) {
         StepUntilTheOther([] { return OtherPlayers().size() == 1; });
@@ -151,12 +172,14 @@ struct PartyChest : TogetherClient {
         }
         WaitUntilTheStageIsWon();
         EXPECT_FALSE(Store()->Get<Model::LocationProgressState>()->IsTransitionLocked) << "the way down stays shut";
-        for (const Vector3& point : {Vector3{-1, 0, -4}, Vector3{-1, 0, 4}, Vector3{-1, 0, 9}, Vector3{0, 0, 14.4f}}) {
-            ASSERT_TRUE(WalkTo(point)) << "the player did not get to " << point.x << ", " << point.z;
+        for (const Vector3& point : {Vector3{-1, 0, -4}, Vector3{-1, 0, 4}, Vector3{-1, 0, 9}}) {
+            ASSERT_TRUE(WalkOnUntil(point, [&] { return IsNear(point); }))
+                << "the player did not get to " << point.x << ", " << point.z << " from " << PlayerPosition().x << ", "
+                << PlayerPosition().z;
         }
-        for (int frame = 0; frame < 300 && !IsTheWayOnTargeted(); ++frame) {
-            StepFrame();
-        }
+        // The other walks the same way and may already stand at its end: the player goes only as far as the way
+        // down is offered.
+        WalkOnUntil({0, 0, 14.4f}, IsTheWayOnTargeted);
         ASSERT_TRUE(IsTheWayOnTargeted())
             << "the way down is not offered at " << PlayerPosition().x << ", " << PlayerPosition().z << "; offered: "
             << (Target() && Target()->HasTarget && Target()->TargetGroup ? Target()->TargetGroup->Owner().Name()
@@ -418,16 +441,16 @@ struct PartyChestRoad : TogetherBackend {
                      State::EnergyLastRestoreTimeChangedEvent{.Value = DateTime::UtcNow()}},
                     Testing::BackendMetaStore::Notice::Withheld);
     }
-};
 
-TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedItsOwnAndSeesTheFirstGo) {
-    const Path folder = device / "clients";
-    ClientProcess opener(std::string(Opener), "PartyChest.DISABLED_Opener", backend, folder);
-    ClientProcess onlooker(std::string(Onlooker), "PartyChest.DISABLED_Onlooker", backend, folder);
-    const std::array clients = {&opener, &onlooker};
-    bool felling = false;
-    bool seeded = false;
-    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+    int KeysOf(Core::UserId user) {
+        const Ref<State::EnergyState> energy = backend.Get<Testing::BackendMetaStore>().Get<State::EnergyState>(user);
+        return energy ? energy->Keys : -1;
+    }
+
+    // Between the rounds of serving the two: the room's world; once the opener is in the crypt, its foes felled on each
+    // stage that both stand in; and once both have stopped in the keep, both readied as friends with the raid's fee
+    // and their keys, and let come back.
+    void ServeTheParty(const Path& folder, const ClientProcess& opener, const ClientProcess& other) {
         StepTheRoom();
         if (!felling && opener.HasReached("crypt") && party.GroupOf(UserOf(opener).value())) {
             if (Testing::RaidRoomMember* member = party.MemberOf(*party.GroupOf(UserOf(opener).value()))) {
@@ -435,27 +458,40 @@ TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedIt
                 felling = true;
             }
         }
-        if (onlooker.HasReached("saw the chest spent") && !File::Exists(GoMarker(folder, "seen spent"))) {
-            File::Write(GoMarker(folder, "seen spent"), "");
-        }
-        if (seeded || !opener.HasReached("stopped") || !onlooker.HasReached("stopped")) {
+        if (seeded || !opener.HasReached("stopped") || !other.HasReached("stopped")) {
             return;
         }
         const Core::UserId one = UserOf(opener).value();
-        const Core::UserId two = UserOf(onlooker).value();
-        for (const auto& [user, other, keys] :
+        const Core::UserId two = UserOf(other).value();
+        for (const auto& [user, friendOf, keys] :
              {std::tuple{one, two, OpenersKeys}, std::tuple{two, one, OnlookersKeys}}) {
-            Seed(user, {other});
+            Seed(user, {friendOf});
             // The raid's fee.
             backend.Get<Testing::BackendMetaStore>().Change(
                 user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
                 Testing::BackendMetaStore::Notice::Withheld);
             GiveKeys(user, keys);
         }
-        for (const ClientProcess* client : clients) {
+        for (const ClientProcess* client : {&opener, &other}) {
             File::Write(SeededMarker(folder, client->Name()), "");
         }
         seeded = true;
+    }
+
+    bool felling = false;
+    bool seeded = false;
+};
+
+TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedItsOwnAndSeesTheFirstGo) {
+    const Path folder = device / "clients";
+    ClientProcess opener(std::string(Opener), "PartyChest.DISABLED_Opener", backend, folder);
+    ClientProcess onlooker(std::string(Onlooker), "PartyChest.DISABLED_Onlooker", backend, folder);
+    const std::array clients = {&opener, &onlooker};
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        ServeTheParty(folder, opener, onlooker);
+        if (onlooker.HasReached("saw the chest spent") && !File::Exists(GoMarker(folder, "seen spent"))) {
+            File::Write(GoMarker(folder, "seen spent"), "");
+        }
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
     // What one client did is often the cause of what the other saw, so both logs are shown.
@@ -480,13 +516,8 @@ TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedIt
     const std::vector<Rules::OpenResult>& opens = backend.Get<Testing::BackendFinalContainer>().Opens;
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(Testing::Said(opener, "rewards"), std::to_string(opens.front().Rewards.size()));
-    auto& meta = backend.Get<Testing::BackendMetaStore>();
-    const auto keysOf = [&](Core::UserId user) {
-        const Ref<State::EnergyState> energy = meta.Get<State::EnergyState>(user);
-        return energy ? energy->Keys : -1;
-    };
-    EXPECT_EQ(keysOf(one), OpenersKeys - 1);
-    EXPECT_EQ(keysOf(two), OnlookersKeys);
+    EXPECT_EQ(KeysOf(one), OpenersKeys - 1);
+    EXPECT_EQ(KeysOf(two), OnlookersKeys);
 }
 
 // A party's opening is a transaction too: the opener, killed at a random moment between its tap on "Open for keys"
@@ -502,21 +533,13 @@ TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenLosesNoKeyAndDouble
     std::mt19937 random(seed);
     const double moment = std::uniform_real_distribution<double>(0, 3)(random);
     std::cout << "seed " << seed << ": killed " << moment << " s after the tap\n";
-    bool felling = false;
-    bool seeded = false;
     Testing::Holdings before;
     std::optional<std::chrono::steady_clock::time_point> opening;
     std::optional<std::chrono::steady_clock::time_point> killed;
     std::string killedAt;
     const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
-        StepTheRoom();
+        ServeTheParty(folder, opener, follower);
         const auto now = std::chrono::steady_clock::now();
-        if (!felling && opener.HasReached("crypt") && party.GroupOf(UserOf(opener).value())) {
-            if (Testing::RaidRoomMember* member = party.MemberOf(*party.GroupOf(UserOf(opener).value()))) {
-                member->FellTheFoesOnceThereAre(2);
-                felling = true;
-            }
-        }
         if (!opening && opener.HasReached("opening")) {
             opening = now;
             before = Testing::HoldingsOf(backend.Get<Testing::BackendMetaStore>(), UserOf(opener).value());
@@ -533,23 +556,6 @@ TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenLosesNoKeyAndDouble
         if (killed && now - *killed >= std::chrono::seconds(3) && !follower.HasEnded()) {
             follower.Kill();
         }
-        if (seeded || !opener.HasReached("stopped") || !follower.HasReached("stopped")) {
-            return;
-        }
-        const Core::UserId one = UserOf(opener).value();
-        const Core::UserId two = UserOf(follower).value();
-        for (const auto& [user, other, keys] :
-             {std::tuple{one, two, OpenersKeys}, std::tuple{two, one, OnlookersKeys}}) {
-            Seed(user, {other});
-            backend.Get<Testing::BackendMetaStore>().Change(
-                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
-                Testing::BackendMetaStore::Notice::Withheld);
-            GiveKeys(user, keys);
-        }
-        for (const ClientProcess* client : clients) {
-            File::Write(SeededMarker(folder, client->Name()), "");
-        }
-        seeded = true;
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
     ASSERT_TRUE(killed) << "the opener never came to its chest's screen:\n" << opener.Log() << "\n" << follower.Log();

@@ -262,14 +262,40 @@ struct PartyChest : TogetherClient {
         setenv(DataFolders::WritableVariable, device.c_str(), 1);
     }
 
+    static Handle<Client::Dialogs::YesNoNotificationRootUIComponent> ShownDialog() {
+        const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
+        return dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy() ? dialog : nullptr;
+    }
+
+    // Told that the chest is open, the player closes the message; nothing has changed.
+    static void SeeItToldOpen(int keys, const std::string& held) {
+        const auto dialog = ShownDialog();
+        ASSERT_TRUE(dialog) << "the second try is not told";
+        EXPECT_TRUE(FindText("This chest has already been opened."));
+        Tap(*dialog->Owner().FindChild("View/Panel/Buttons/Apply"));
+        const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
+        StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+        EXPECT_EQ(TotalKeys(), keys) << "the second try took a key";
+        EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(*Store())), held) << "the second try changed holdings";
+    }
+
     // Opens the own chest for a key from its screen, takes all that the box holds, and waits until the take is stored;
-    // then asks for a second open, as the screen's keys button sends it, which is told and changes nothing.
+    // then asks for a second open, as the screen's keys button sends it, which is told and changes nothing. When the
+    // backend answers the first as one already opened, that is told, and nothing changes.
     static void OpenTakeAllAndTryAgain(const Battle::SelfFinalContainer& chest) {
         const int keys = TotalKeys();
         ASSERT_NO_FATAL_FAILURE(OpenTheScreenOf(chest, keys));
         ClientProcessChild::Reached("opening");
+        const std::string before = Testing::ToString(Testing::HoldingsOf(*Store()));
         TapOpenForKeys();
-        StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 600);
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer || ShownDialog(); }, 600);
+        if (ShownDialog()) {
+            Look("together_chest_told_open");
+            ASSERT_NO_FATAL_FAILURE(SeeItToldOpen(keys, before));
+            EXPECT_TRUE(ChestItems(chest.Value).empty()) << "the refused chest holds rewards";
+            ClientProcessChild::Reached("told it is open");
+            return;
+        }
         ClientProcessChild::Reached("opened");
         const auto box =
             CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::BoxContainerRootUIComponent>();
@@ -294,13 +320,7 @@ struct PartyChest : TogetherClient {
         Scenes::FindComponent<Client::FinalChest::FinalContainerOpenController>()->Send(
             Model::OpenFinalContainerForEnergyRequest::WithValue(false));
         StepFrames(5);
-        const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
-        ASSERT_TRUE(dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy()) << "the second try is not told";
-        EXPECT_TRUE(FindText("This chest has already been opened."));
-        Tap(*dialog->Owner().FindChild("View/Panel/Buttons/Apply"));
-        StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
-        EXPECT_EQ(TotalKeys(), keys - 1) << "the second try took a key";
-        EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(*Store())), held) << "the second try changed holdings";
+        ASSERT_NO_FATAL_FAILURE(SeeItToldOpen(keys - 1, held));
         EXPECT_TRUE(ChestItems(chest.Value).empty()) << "the second try filled the chest again";
         ClientProcessChild::Reached("refused again");
     }
@@ -454,8 +474,8 @@ TEST_F(PartyChest, DISABLED_KilledOpener) {
 
 // The killed opener started again on what it stored, as a player restarts the game: the start puts it back into its
 // party and its battle, in the depths beside the other, with what the backend holds and the keys that the openings
-// left. A chest that the opening spent stands spent and offers nothing; one that no opening reached is opened now,
-// once.
+// left. A chest that the opening spent stands spent and offers nothing; one that stands closed is tried now, once,
+// and opens, or is told open when the killed start's opening was answered before the room heard of it.
 TEST_F(PartyChest, DISABLED_ReturningOpener) {
     KeepTheOpenersDevice();
     Start(Settings());
@@ -661,15 +681,20 @@ Answered AnsweredOf(const std::vector<Rules::OpenResult>& opens, std::size_t fro
 // less only what the answered openings took, and its items with at most what they gave, each once; the other, refused
 // its own chest for want of keys meanwhile, is left as it was. Started again on what it stored, the opener comes back
 // into its party's battle in the depths and finds just that: every item once, the keys as the openings charged them,
-// and its chest spent if an opening was answered, or closed and opened now, once. Rewards not yet taken from a party's
-// chest are the client's alone, and a client cut off before taking them loses them: nothing worse, and nothing twice.
+// and its chest spent if an opening was answered, or closed and tried now, once: opened, or told open when the
+// kill fell between the answer and the word to the room, for one chest takes one key. Rewards not yet taken from a
+// party's chest are the client's alone, and a client cut off before taking them loses them: nothing worse, and nothing
+// twice.
 TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenComesBackWithEveryItemOnceAndNoKeyLost) {
     const Path folder = device / "clients";
     ClientProcess opener(std::string(Opener), "PartyChest.DISABLED_KilledOpener", backend, folder);
     ClientProcess follower(std::string(Onlooker), "PartyChest.DISABLED_Follower", backend, folder);
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
-    const double moment = std::uniform_real_distribution<double>(0, 4)(random);
+    // Most kills fall between the tap and some time after the second open; one in four within the first tenth of a
+    // second, before the opening is answered, so that the next start finds its chest closed.
+    const bool early = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+    const double moment = std::uniform_real_distribution<double>(0, early ? 0.1 : 2.5)(random);
     std::cout << "seed " << seed << ": killed " << moment << " s after the tap\n";
     Testing::Holdings before;
     std::optional<std::chrono::steady_clock::time_point> opening;
@@ -699,8 +724,9 @@ TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenComesBackWithEveryI
                                              << opener.Log() << "\n"
                                              << follower.Log();
     std::cout << "killed " << killedAt << "\n";
-    // What the opener checked of itself before the kill held.
+    // What the opener checked of itself before the kill held, and its first open was not refused.
     EXPECT_EQ(opener.Log().find(": Failure"), std::string::npos) << opener.Log();
+    EXPECT_FALSE(opener.HasReached("told it is open"));
     const Core::UserId one = UserOf(opener).value();
     const Core::UserId two = UserOf(follower).value();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
@@ -738,11 +764,16 @@ TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenComesBackWithEveryI
         EXPECT_EQ(Testing::Said(returned, "found"), Testing::Said(opener, "holds"))
             << "the next start does not hold what the killed one saw stored";
     }
-    // A chest that an opening reached stands spent; one that none reached is opened on the return, once.
+    // The chest stands spent only where an opening was answered. One that stands closed is tried on the return, once:
+    // opened, when no opening was answered; told open, with nothing charged, when the kill fell between the answer
+    // and the word to the room. One chest takes one key, whatever the kill.
     const bool spent = returned.HasReached("chest spent");
-    EXPECT_EQ(spent, beforeTheReturn.Charged > 0) << "the chest stands otherwise than the openings left it";
+    EXPECT_TRUE(!spent || beforeTheReturn.Charged > 0) << "the chest stands spent with no opening answered";
     const Answered all = AnsweredOf(opens);
-    EXPECT_EQ(all.Opens, beforeTheReturn.Opens + (spent ? 0 : 1)) << "the return opened otherwise than once";
+    EXPECT_EQ(all.Opens, beforeTheReturn.Opens + (spent ? 0 : 1)) << "the return tried otherwise than once";
+    EXPECT_EQ(returned.HasReached("told it is open"), !spent && beforeTheReturn.Charged > 0)
+        << "the return was told otherwise than the openings left the chest";
+    EXPECT_EQ(all.Charged, 1) << "the chest took other than one key";
     EXPECT_EQ(KeysOf(one), OpenersKeys - all.Charged) << "the keys are not those held less those of the openings";
     EXPECT_EQ(KeysOf(two), OnlookersKeys) << "the other's refused open took a key";
     // Every item the backend now holds beyond what it held at the screen came from the openings, at most once.

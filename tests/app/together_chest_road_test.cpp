@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -29,6 +33,7 @@
 #include "client/location_state/location_container_group.h"
 #include "client/match_flow/location_transitions.h"
 #include "client/match_flow/party_next_stage_notification.h"
+#include "client/start/first_scene_activator.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
@@ -39,6 +44,7 @@
 #include "model/party/custom_party_states.h"
 #include "platform/base/file.h"
 #include "platform/canvas/text.h"
+#include "platform/device/data_folders.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -74,6 +80,8 @@ using namespace Together;
 
 constexpr std::string_view Opener = "Leofric";
 constexpr std::string_view Onlooker = "Sigeric";
+// The opener of the kill test, started again after its kill.
+constexpr std::string_view Returned = "Leofric_again";
 // The keys each holds as the road begins: one already spent, so the chest's screen counts down to the next; none.
 constexpr int OpenersKeys = 4;
 constexpr int OnlookersKeys = 0;
@@ -142,6 +150,25 @@ struct PartyChest : TogetherClient {
         ClientProcessChild::Reached("pulled the lever");
     }
 
+    static bool IsNear(const Vector3& point) {
+        const Vector3 offset = point - PlayerPosition();
+        return std::hypot(offset.x, offset.z) < 0.6f;
+    }
+
+    // Walks toward the point until what the player is to see there shows, for as long as the other may take: another
+    // unit in the way, the other player among them, stops the walk for a while but not for good.
+    static bool WalkOnUntil(const Vector3& point, const std::function<bool()>& there) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!there() && std::chrono::steady_clock::now() < limit) {
+            if (IsNear(point)) {
+                StepFrames(10);
+            } else {
+                WalkTo(point, 0.5);
+            }
+        }
+        return there();
+    }
+
     // In the crypt with the other, its foes fallen, up the nave and through the altar's room to the way down.
     static void WalkToTheWayDown(bool pullsTheLever) {
         StepUntilTheOther([] { return OtherPlayers().size() == 1; });
@@ -151,12 +178,14 @@ struct PartyChest : TogetherClient {
         }
         WaitUntilTheStageIsWon();
         EXPECT_FALSE(Store()->Get<Model::LocationProgressState>()->IsTransitionLocked) << "the way down stays shut";
-        for (const Vector3& point : {Vector3{-1, 0, -4}, Vector3{-1, 0, 4}, Vector3{-1, 0, 9}, Vector3{0, 0, 14.4f}}) {
-            ASSERT_TRUE(WalkTo(point)) << "the player did not get to " << point.x << ", " << point.z;
+        for (const Vector3& point : {Vector3{-1, 0, -4}, Vector3{-1, 0, 4}, Vector3{-1, 0, 9}}) {
+            ASSERT_TRUE(WalkOnUntil(point, [&] { return IsNear(point); }))
+                << "the player did not get to " << point.x << ", " << point.z << " from " << PlayerPosition().x << ", "
+                << PlayerPosition().z;
         }
-        for (int frame = 0; frame < 300 && !IsTheWayOnTargeted(); ++frame) {
-            StepFrame();
-        }
+        // The other walks the same way and may already stand at its end: the player goes only as far as the way
+        // down is offered.
+        WalkOnUntil({0, 0, 14.4f}, IsTheWayOnTargeted);
         ASSERT_TRUE(IsTheWayOnTargeted())
             << "the way down is not offered at " << PlayerPosition().x << ", " << PlayerPosition().z << "; offered: "
             << (Target() && Target()->HasTarget && Target()->TargetGroup ? Target()->TargetGroup->Owner().Name()
@@ -223,6 +252,77 @@ struct PartyChest : TogetherClient {
         const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
         ASSERT_TRUE(screen);
         Tap(*screen->Owner().FindChild("Screen/Options/KeysOption/Panel/Open"));
+    }
+
+    // Where the opener of the kill test keeps what it stores, so that its next start, in a process of its own, finds it
+    // as a player's phone does after a restart.
+    static void KeepTheOpenersDevice() {
+        const Path device = ClientProcessChild::Folder() / "opener_device";
+        std::filesystem::create_directories(device);
+        setenv(DataFolders::WritableVariable, device.c_str(), 1);
+    }
+
+    static Handle<Client::Dialogs::YesNoNotificationRootUIComponent> ShownDialog() {
+        const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
+        return dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy() ? dialog : nullptr;
+    }
+
+    // Told that the chest is open, the player closes the message; nothing has changed.
+    static void SeeItToldOpen(int keys, const std::string& held) {
+        const auto dialog = ShownDialog();
+        ASSERT_TRUE(dialog) << "the second try is not told";
+        EXPECT_TRUE(FindText("This chest has already been opened."));
+        Tap(*dialog->Owner().FindChild("View/Panel/Buttons/Apply"));
+        const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
+        StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+        EXPECT_EQ(TotalKeys(), keys) << "the second try took a key";
+        EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(*Store())), held) << "the second try changed holdings";
+    }
+
+    // Opens the own chest for a key from its screen, takes all that the box holds, and waits until the take is stored;
+    // then asks for a second open, as the screen's keys button sends it, which is told and changes nothing. When the
+    // backend answers the first as one already opened, that is told, and nothing changes.
+    static void OpenTakeAllAndTryAgain(const Battle::SelfFinalContainer& chest) {
+        const int keys = TotalKeys();
+        ASSERT_NO_FATAL_FAILURE(OpenTheScreenOf(chest, keys));
+        ClientProcessChild::Reached("opening");
+        const std::string before = Testing::ToString(Testing::HoldingsOf(*Store()));
+        TapOpenForKeys();
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer || ShownDialog(); }, 600);
+        if (ShownDialog()) {
+            Look("together_chest_told_open");
+            ASSERT_NO_FATAL_FAILURE(SeeItToldOpen(keys, before));
+            EXPECT_TRUE(ChestItems(chest.Value).empty()) << "the refused chest holds rewards";
+            ClientProcessChild::Reached("told it is open");
+            return;
+        }
+        ClientProcessChild::Reached("opened");
+        const auto box =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::BoxContainerRootUIComponent>();
+        // Take all goes once the box is empty.
+        const auto takeAll = [&] {
+            return box ? box->Owner().FindChild("View/Panel/Bar/TakeAll") : Handle<SceneObject>();
+        };
+        // The box's bar comes once the rewards have been shown.
+        StepUntil([&] { return takeAll() && takeAll()->IsActiveInHierarchy(); }, 600);
+        ASSERT_TRUE(takeAll() && takeAll()->IsActiveInHierarchy()) << "the box offers no take all";
+        for (int tap = 0; tap < 3 && takeAll() && takeAll()->IsActiveInHierarchy(); ++tap) {
+            Tap(*takeAll());
+            StepFrames(5);
+        }
+        ClientProcessChild::Reached("taken");
+        const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
+        StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+        const std::string held = Testing::ToString(Testing::HoldingsOf(*Store()));
+        ClientProcessChild::Reached("holds " + held);
+        ClientProcessChild::Reached("stored");
+
+        Scenes::FindComponent<Client::FinalChest::FinalContainerOpenController>()->Send(
+            Model::OpenFinalContainerForEnergyRequest::WithValue(false));
+        StepFrames(5);
+        ASSERT_NO_FATAL_FAILURE(SeeItToldOpen(keys - 1, held));
+        EXPECT_TRUE(ChestItems(chest.Value).empty()) << "the second try filled the chest again";
+        ClientProcessChild::Reached("refused again");
     }
 };
 
@@ -349,8 +449,10 @@ TEST_F(PartyChest, DISABLED_Onlooker) {
 }
 
 // Killed while it opens: the opener of the test below leads the party down as the opener above does, opens its chest
-// for one key, takes what the box holds, and goes on until the test kills it at a random moment of that.
+// for one key, takes what the box holds, is refused a second open, and goes on until the test kills it at a random
+// moment of that.
 TEST_F(PartyChest, DISABLED_KilledOpener) {
+    KeepTheOpenersDevice();
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Opener));
     StepUntilTheOther([] { return FriendCount() == 1; });
     InviteFromTheFriendList({Onlooker});
@@ -363,33 +465,65 @@ TEST_F(PartyChest, DISABLED_KilledOpener) {
     ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
     const Ref<Battle::SelfFinalContainer> chest = OwnChest();
     ASSERT_TRUE(chest);
-    ASSERT_NO_FATAL_FAILURE(OpenTheScreenOf(*chest, OpenersKeys));
-    ClientProcessChild::Reached("opening");
-    TapOpenForKeys();
-    StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 600);
-    ClientProcessChild::Reached("opened");
-    const auto box =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::BoxContainerRootUIComponent>();
-    // Take all goes once the box is empty.
-    const auto takeAll = [&] { return box ? box->Owner().FindChild("View/Panel/Bar/TakeAll") : Handle<SceneObject>(); };
-    // The box's bar comes once the rewards have been shown.
-    StepUntil([&] { return takeAll() && takeAll()->IsActiveInHierarchy(); }, 600);
-    ASSERT_TRUE(takeAll() && takeAll()->IsActiveInHierarchy()) << "the box offers no take all";
-    for (int tap = 0; tap < 3 && takeAll() && takeAll()->IsActiveInHierarchy(); ++tap) {
-        Tap(*takeAll());
-        StepFrames(5);
-    }
-    ClientProcessChild::Reached("taken");
-    const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
-    StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
-    ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Store())));
-    ClientProcessChild::Reached("stored");
+    ASSERT_EQ(TotalKeys(), OpenersKeys);
+    ASSERT_NO_FATAL_FAILURE(OpenTakeAllAndTryAgain(*chest));
     for (;;) {
         StepFrame();
     }
 }
 
-// The other member of that test: follows into the crypt and down by the vote's window, and stays until it is let go.
+// The killed opener started again on what it stored, as a player restarts the game: the start puts it back into its
+// party and its battle, in the depths beside the other, with what the backend holds and the keys that the openings
+// left. A chest that the opening spent stands spent and offers nothing; one that stands closed is tried now, once,
+// and opens, or is told open when the killed start's opening was answered before the room heard of it.
+TEST_F(PartyChest, DISABLED_ReturningOpener) {
+    KeepTheOpenersDevice();
+    Start(Settings());
+    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
+    ClientProcessChild::Reached("started");
+    StepUntilTheOther([] { return InBattle(); });
+    ClientProcessChild::Reached("first scene " + Scenes::Active().Name());
+    // The kept seat names the battle's first stage; the room's match names the stage that it has come to.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!(InBattle() && Scenes::Active().Name() == "ember_crypt_depths") &&
+           std::chrono::steady_clock::now() < limit) {
+        StepFrame();
+    }
+    ClientProcessChild::Reached("scene " + Scenes::Active().Name());
+    ASSERT_EQ(Scenes::Active().Name(), "ember_crypt_depths") << "the start did not come back into the battle";
+    WaitForTheLocation();
+    StepUntilTheOther([] { return OtherPlayers().size() == 1; });
+    EXPECT_TRUE(Model::HasMembers(*Store()->Get<Model::CustomPartyState>())) << "the start did not rejoin the party";
+    Look("together_chest_returned");
+    ClientProcessChild::Reached("back in the depths");
+    const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
+    StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+    ClientProcessChild::Reached("keys " + std::to_string(TotalKeys()));
+    ClientProcessChild::Reached("found " + Testing::ToString(Testing::HoldingsOf(*Store())));
+
+    StepUntilTheOther([] { return Find<Battle::SelfFinalContainer>() != nullptr; });
+    const Ref<Battle::SelfFinalContainer> chest = Find<Battle::SelfFinalContainer>();
+    const bool spent =
+        World().Get<Battle::FinalContainerState>(chest->Entity).State == Battle::FinalContainerState::Consumed;
+    ClientProcessChild::Reached(spent ? "chest spent" : "chest closed");
+    if (spent) {
+        // The player stands by it and is offered nothing of it: no screen, no second open.
+        const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
+        WalkTo(at + glm::normalize(PlayerPosition() - at) * 1.2f, 6);
+        StepSeconds(1);
+        EXPECT_FALSE(Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup())
+            << "the spent chest is offered again";
+        Look("together_chest_returned_spent");
+    } else {
+        ASSERT_NO_FATAL_FAILURE(OpenTakeAllAndTryAgain(*chest));
+    }
+    StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+    ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Store())));
+    ClientProcessChild::Reached("returned");
+}
+
+// The other member of that test: follows into the crypt and down by the vote's window, is refused its own chest for
+// want of keys while the opener opens its own, and stays until it is let go.
 TEST_F(PartyChest, DISABLED_Follower) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Onlooker));
     WaitForTheInvitationOf(Opener);
@@ -401,8 +535,31 @@ TEST_F(PartyChest, DISABLED_Follower) {
     StepFrames(10);
     Tap(*VoteWindow()->Owner().FindChild("View/Panel/Buttons/Accept"));
     ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
+    const Ref<Battle::SelfFinalContainer> chest = OwnChest();
+    ASSERT_TRUE(chest);
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenOf(*chest, OnlookersKeys));
+    {
+        const Testing::ExpectedLog logged(LogLevel::Error, "NotEnoughResources");
+        TapOpenForKeys();
+        StepFrames(10);
+    }
+    EXPECT_TRUE(std::ranges::count(Popups(), "Not enough keys") > 0) << "the refusal is not told";
+    EXPECT_EQ(TotalKeys(), OnlookersKeys);
+    EXPECT_TRUE(ChestItems(chest->Value).empty()) << "the refused chest holds rewards";
+    Testing::Player::HitKey(Input::Key::Escape);
+    ClientProcessChild::Reached("refused");
+    // The opener goes when it is killed, and comes back when it is started again.
+    bool gone = false;
     for (;;) {
         StepFrame();
+        if (!gone && OtherPlayers().empty()) {
+            gone = true;
+            ClientProcessChild::Reached("saw the other go");
+        }
+        if (gone && OtherPlayers().size() == 1) {
+            gone = false;
+            ClientProcessChild::Reached("saw the other back");
+        }
     }
 }
 
@@ -418,16 +575,16 @@ struct PartyChestRoad : TogetherBackend {
                      State::EnergyLastRestoreTimeChangedEvent{.Value = DateTime::UtcNow()}},
                     Testing::BackendMetaStore::Notice::Withheld);
     }
-};
 
-TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedItsOwnAndSeesTheFirstGo) {
-    const Path folder = device / "clients";
-    ClientProcess opener(std::string(Opener), "PartyChest.DISABLED_Opener", backend, folder);
-    ClientProcess onlooker(std::string(Onlooker), "PartyChest.DISABLED_Onlooker", backend, folder);
-    const std::array clients = {&opener, &onlooker};
-    bool felling = false;
-    bool seeded = false;
-    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+    int KeysOf(Core::UserId user) {
+        const Ref<State::EnergyState> energy = backend.Get<Testing::BackendMetaStore>().Get<State::EnergyState>(user);
+        return energy ? energy->Keys : -1;
+    }
+
+    // Between the rounds of serving the two: the room's world; once the opener is in the crypt, its foes felled on each
+    // stage that both stand in; and once both have stopped in the keep, both readied as friends with the raid's fee
+    // and their keys, and let come back.
+    void ServeTheParty(const Path& folder, const ClientProcess& opener, const ClientProcess& other) {
         StepTheRoom();
         if (!felling && opener.HasReached("crypt") && party.GroupOf(UserOf(opener).value())) {
             if (Testing::RaidRoomMember* member = party.MemberOf(*party.GroupOf(UserOf(opener).value()))) {
@@ -435,27 +592,40 @@ TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedIt
                 felling = true;
             }
         }
-        if (onlooker.HasReached("saw the chest spent") && !File::Exists(GoMarker(folder, "seen spent"))) {
-            File::Write(GoMarker(folder, "seen spent"), "");
-        }
-        if (seeded || !opener.HasReached("stopped") || !onlooker.HasReached("stopped")) {
+        if (seeded || !opener.HasReached("stopped") || !other.HasReached("stopped")) {
             return;
         }
         const Core::UserId one = UserOf(opener).value();
-        const Core::UserId two = UserOf(onlooker).value();
-        for (const auto& [user, other, keys] :
+        const Core::UserId two = UserOf(other).value();
+        for (const auto& [user, friendOf, keys] :
              {std::tuple{one, two, OpenersKeys}, std::tuple{two, one, OnlookersKeys}}) {
-            Seed(user, {other});
+            Seed(user, {friendOf});
             // The raid's fee.
             backend.Get<Testing::BackendMetaStore>().Change(
                 user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
                 Testing::BackendMetaStore::Notice::Withheld);
             GiveKeys(user, keys);
         }
-        for (const ClientProcess* client : clients) {
+        for (const ClientProcess* client : {&opener, &other}) {
             File::Write(SeededMarker(folder, client->Name()), "");
         }
         seeded = true;
+    }
+
+    bool felling = false;
+    bool seeded = false;
+};
+
+TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedItsOwnAndSeesTheFirstGo) {
+    const Path folder = device / "clients";
+    ClientProcess opener(std::string(Opener), "PartyChest.DISABLED_Opener", backend, folder);
+    ClientProcess onlooker(std::string(Onlooker), "PartyChest.DISABLED_Onlooker", backend, folder);
+    const std::array clients = {&opener, &onlooker};
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        ServeTheParty(folder, opener, onlooker);
+        if (onlooker.HasReached("saw the chest spent") && !File::Exists(GoMarker(folder, "seen spent"))) {
+            File::Write(GoMarker(folder, "seen spent"), "");
+        }
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
     // What one client did is often the cause of what the other saw, so both logs are shown.
@@ -480,113 +650,147 @@ TEST_F(PartyChestRoad, OneOpensItsChestInTheDepthsTheOtherSeesItSpentIsRefusedIt
     const std::vector<Rules::OpenResult>& opens = backend.Get<Testing::BackendFinalContainer>().Opens;
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(Testing::Said(opener, "rewards"), std::to_string(opens.front().Rewards.size()));
-    auto& meta = backend.Get<Testing::BackendMetaStore>();
-    const auto keysOf = [&](Core::UserId user) {
-        const Ref<State::EnergyState> energy = meta.Get<State::EnergyState>(user);
-        return energy ? energy->Keys : -1;
-    };
-    EXPECT_EQ(keysOf(one), OpenersKeys - 1);
-    EXPECT_EQ(keysOf(two), OnlookersKeys);
+    EXPECT_EQ(KeysOf(one), OpenersKeys - 1);
+    EXPECT_EQ(KeysOf(two), OnlookersKeys);
 }
 
-// A party's opening is a transaction too: the opener, killed at a random moment between its tap on "Open for keys"
-// and some seconds after the rewards are taken from the box, leaves the backend holding its keys less only what the
-// openings answered took, and its items with at most what they gave, each once. Rewards not yet taken from a party's
-// chest are the client's alone, and a client cut off before taking them loses them: nothing worse, and nothing twice.
-TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenLosesNoKeyAndDoublesNoItem) {
+// What the backend's openings since the first took and gave.
+struct Answered {
+    std::size_t Opens = 0;
+    int Charged = 0;
+    Testing::Holdings Given;
+};
+
+Answered AnsweredOf(const std::vector<Rules::OpenResult>& opens, std::size_t from = 0) {
+    Answered answered;
+    for (std::size_t open = from; open < opens.size(); ++open) {
+        ++answered.Opens;
+        if (opens[open].Error != Rules::FinalContainerOpenError::None) {
+            continue;
+        }
+        answered.Charged += opens[open].EnergyKeysCost;
+        for (const State::Item& item : opens[open].Rewards) {
+            answered.Given[item.Id] += item.Count;
+        }
+    }
+    return answered;
+}
+
+// A party's opening is a transaction too. The opener, killed at a random moment between its tap on "Open for keys"
+// and some seconds after it has taken the rewards and been refused a second open, leaves the backend holding its keys
+// less only what the answered openings took, and its items with at most what they gave, each once; the other, refused
+// its own chest for want of keys meanwhile, is left as it was. Started again on what it stored, the opener comes back
+// into its party's battle in the depths and finds just that: every item once, the keys as the openings charged them,
+// and its chest spent if an opening was answered, or closed and tried now, once: opened, or told open when the
+// kill fell between the answer and the word to the room, for one chest takes one key. Rewards not yet taken from a
+// party's chest are the client's alone, and a client cut off before taking them loses them: nothing worse, and nothing
+// twice.
+TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenComesBackWithEveryItemOnceAndNoKeyLost) {
     const Path folder = device / "clients";
     ClientProcess opener(std::string(Opener), "PartyChest.DISABLED_KilledOpener", backend, folder);
     ClientProcess follower(std::string(Onlooker), "PartyChest.DISABLED_Follower", backend, folder);
-    const std::array clients = {&opener, &follower};
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
-    const double moment = std::uniform_real_distribution<double>(0, 3)(random);
+    // Most kills fall between the tap and some time after the second open; one in four within the first tenth of a
+    // second, before the opening is answered, so that the next start finds its chest closed.
+    const bool early = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+    const double moment = std::uniform_real_distribution<double>(0, early ? 0.1 : 2.5)(random);
     std::cout << "seed " << seed << ": killed " << moment << " s after the tap\n";
-    bool felling = false;
-    bool seeded = false;
     Testing::Holdings before;
     std::optional<std::chrono::steady_clock::time_point> opening;
-    std::optional<std::chrono::steady_clock::time_point> killed;
     std::string killedAt;
-    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
-        StepTheRoom();
+    const std::array first = {&opener};
+    const bool killed = Testing::ServeUntilEnded(first, std::chrono::minutes(9), [&] {
+        ServeTheParty(folder, opener, follower);
         const auto now = std::chrono::steady_clock::now();
-        if (!felling && opener.HasReached("crypt") && party.GroupOf(UserOf(opener).value())) {
-            if (Testing::RaidRoomMember* member = party.MemberOf(*party.GroupOf(UserOf(opener).value()))) {
-                member->FellTheFoesOnceThereAre(2);
-                felling = true;
-            }
-        }
         if (!opening && opener.HasReached("opening")) {
             opening = now;
             before = Testing::HoldingsOf(backend.Get<Testing::BackendMetaStore>(), UserOf(opener).value());
         }
-        if (opening && !killed && now - *opening >= std::chrono::duration<double>(moment)) {
-            killedAt = opener.HasReached("stored")   ? "after the take was stored"
-                       : opener.HasReached("taken")  ? "after taking"
-                       : opener.HasReached("opened") ? "in the box"
-                                                     : "before the box";
+        if (opening && killedAt.empty() && now - *opening >= std::chrono::duration<double>(moment)) {
+            killedAt = opener.HasReached("refused again") ? "after the second open was refused"
+                       : opener.HasReached("stored")      ? "after the take was stored"
+                       : opener.HasReached("taken")       ? "after taking"
+                       : opener.HasReached("opened")      ? "in the box"
+                                                          : "before the box";
             opener.Kill();
-            killed = now;
         }
-        // What reached the backend whole before the kill is answered before the follower is let go.
-        if (killed && now - *killed >= std::chrono::seconds(3) && !follower.HasEnded()) {
+        // The other waits in the depths for the opener's return; without it, there is nothing to come back to.
+        if (follower.HasEnded()) {
+            opener.Kill();
+        }
+    });
+    ASSERT_TRUE(killed && !killedAt.empty()) << "the opener was not killed at its chest:\n"
+                                             << opener.Log() << "\n"
+                                             << follower.Log();
+    std::cout << "killed " << killedAt << "\n";
+    // What the opener checked of itself before the kill held, and its first open was not refused.
+    EXPECT_EQ(opener.Log().find(": Failure"), std::string::npos) << opener.Log();
+    EXPECT_FALSE(opener.HasReached("told it is open"));
+    const Core::UserId one = UserOf(opener).value();
+    const Core::UserId two = UserOf(follower).value();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const std::vector<Rules::OpenResult>& opens = backend.Get<Testing::BackendFinalContainer>().Opens;
+
+    ClientProcess returned(std::string(Returned), "PartyChest.DISABLED_ReturningOpener", backend, folder);
+    const std::array second = {&returned, &follower};
+    std::optional<Testing::Holdings> backAt;
+    Answered beforeTheReturn;
+    const bool ended = Testing::ServeUntilEnded(second, std::chrono::minutes(5), [&] {
+        StepTheRoom();
+        if (!backAt && returned.HasReached("back in the depths")) {
+            backAt = Testing::HoldingsOf(meta, one);
+            beforeTheReturn = AnsweredOf(opens);
+        }
+        if (returned.HasEnded()) {
             follower.Kill();
         }
-        if (seeded || !opener.HasReached("stopped") || !follower.HasReached("stopped")) {
-            return;
-        }
-        const Core::UserId one = UserOf(opener).value();
-        const Core::UserId two = UserOf(follower).value();
-        for (const auto& [user, other, keys] :
-             {std::tuple{one, two, OpenersKeys}, std::tuple{two, one, OnlookersKeys}}) {
-            Seed(user, {other});
-            backend.Get<Testing::BackendMetaStore>().Change(
-                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
-                Testing::BackendMetaStore::Notice::Withheld);
-            GiveKeys(user, keys);
-        }
-        for (const ClientProcess* client : clients) {
-            File::Write(SeededMarker(folder, client->Name()), "");
-        }
-        seeded = true;
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
-    ASSERT_TRUE(killed) << "the opener never came to its chest's screen:\n" << opener.Log() << "\n" << follower.Log();
-    std::cout << "killed " << killedAt << "\n";
+    EXPECT_TRUE(returned.Passed()) << returned.Log() << "\n" << follower.Log();
+    EXPECT_EQ(Testing::Said(returned, "scene"), "ember_crypt_depths") << "the start did not come back to the party";
+    EXPECT_TRUE(follower.HasReached("refused")) << follower.Log();
+    EXPECT_EQ(follower.Log().find(": Failure"), std::string::npos) << follower.Log();
 
-    const Core::UserId one = UserOf(opener).value();
-    auto& meta = backend.Get<Testing::BackendMetaStore>();
-    int charged = 0;
-    Testing::Holdings given;
-    for (const Rules::OpenResult& result : backend.Get<Testing::BackendFinalContainer>().Opens) {
-        if (result.Error == Rules::FinalContainerOpenError::None) {
-            charged += result.EnergyKeysCost;
-            for (const State::Item& item : result.Rewards) {
-                given[item.Id] += item.Count;
-            }
-        }
+    // Every opening before the return was the opener's one tap: the other's refused one never reached the backend.
+    EXPECT_LE(beforeTheReturn.Opens, 1u) << "one tap opened more than once";
+    ASSERT_TRUE(backAt) << "the opener never came back";
+    EXPECT_EQ(Testing::Said(returned, "found"), Testing::ToString(*backAt))
+        << "the next start does not show what the backend holds";
+    EXPECT_EQ(Testing::Said(returned, "keys"), std::to_string(OpenersKeys - beforeTheReturn.Charged))
+        << "the next start does not show the keys less those of the openings answered";
+    // A take that the killed client saw stored is all in the backend, and in the next start.
+    if (opener.HasReached("stored")) {
+        EXPECT_EQ(Testing::Said(returned, "found"), Testing::Said(opener, "holds"))
+            << "the next start does not hold what the killed one saw stored";
     }
-    const std::size_t opens = backend.Get<Testing::BackendFinalContainer>().Opens.size();
-    EXPECT_LE(opens, 1u) << "one tap opened more than once";
-    const Ref<State::EnergyState> energy = meta.Get<State::EnergyState>(one);
-    EXPECT_EQ(energy ? energy->Keys : -1, OpenersKeys - charged)
-        << "the keys are not those held less those of the openings answered";
-    // Every item the backend now holds beyond what it held at the screen came from the opening, at most once.
+    // The chest stands spent only where an opening was answered. One that stands closed is tried on the return, once:
+    // opened, when no opening was answered; told open, with nothing charged, when the kill fell between the answer
+    // and the word to the room. One chest takes one key, whatever the kill.
+    const bool spent = returned.HasReached("chest spent");
+    EXPECT_TRUE(!spent || beforeTheReturn.Charged > 0) << "the chest stands spent with no opening answered";
+    const Answered all = AnsweredOf(opens);
+    EXPECT_EQ(all.Opens, beforeTheReturn.Opens + (spent ? 0 : 1)) << "the return tried otherwise than once";
+    EXPECT_EQ(returned.HasReached("told it is open"), !spent && beforeTheReturn.Charged > 0)
+        << "the return was told otherwise than the openings left the chest";
+    EXPECT_EQ(all.Charged, 1) << "the chest took other than one key";
+    EXPECT_EQ(KeysOf(one), OpenersKeys - all.Charged) << "the keys are not those held less those of the openings";
+    EXPECT_EQ(KeysOf(two), OnlookersKeys) << "the other's refused open took a key";
+    // Every item the backend now holds beyond what it held at the screen came from the openings, at most once.
     const Testing::Holdings gained = Testing::Difference(Testing::HoldingsOf(meta, one), before);
     for (const auto& [item, count] : gained) {
         EXPECT_GE(count, 0) << "the kill lost items: " << Testing::ToString(gained);
-        EXPECT_LE(count, given[item]) << "the kill doubled rewards: " << Testing::ToString(gained) << " of "
-                                      << Testing::ToString(given);
+        EXPECT_LE(count, all.Given.contains(item) ? all.Given.at(item) : 0)
+            << "the kill doubled rewards: " << Testing::ToString(gained) << " of " << Testing::ToString(all.Given);
     }
-    // A take that the client saw stored is all in the backend.
-    if (killedAt == "after the take was stored") {
-        EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(meta, one)), Testing::Said(opener, "holds"))
-            << "the backend does not hold what the client saw stored";
-    }
-    std::cout << opens << " openings answered, " << charged << " keys charged, " << Testing::ToString(gained)
-              << " taken of " << Testing::ToString(given) << "; the client held "
-              << Testing::Said(opener, "holds").value_or("-") << "\n";
+    EXPECT_EQ(Testing::Said(returned, "holds"), Testing::ToString(Testing::HoldingsOf(meta, one)))
+        << "the backend does not hold what the returned client stored";
+    std::cout << all.Opens << " openings answered, " << all.Charged << " keys charged, " << Testing::ToString(gained)
+              << " taken of " << Testing::ToString(all.Given) << "; the killed client held "
+              << Testing::Said(opener, "holds").value_or("-") << ", the next start found "
+              << Testing::Said(returned, "found").value_or("-") << " with its chest " << (spent ? "spent" : "closed")
+              << "; the other saw it go: " << follower.HasReached("saw the other go")
+              << ", and back: " << follower.HasReached("saw the other back") << "\n";
 }
 
 } // namespace

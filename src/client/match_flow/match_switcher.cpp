@@ -3,6 +3,7 @@
 #include "battle/locations/scene/location_loading.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/ids/id_of_name.h"
+#include "model/connection/reconnect_service_interface.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "model/match/battle_exit_events.h"
@@ -250,7 +251,20 @@ Task<> MatchSwitcher::LoadStageAsync(Core::LocationId locationId) {
 void MatchSwitcher::PrepareStageSwitch(Core::LocationId locationId) {
     store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = locationId});
     store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = false});
+    KeepTheSeatForTheStage(locationId);
     group->Send(Model::ExitStage::Instance());
+}
+
+// The seat kept for a restart names the stage that the match is now on: a player who starts again while the room
+// plays this stage loads this stage, not the one that the room has left.
+void MatchSwitcher::KeepTheSeatForTheStage(Core::LocationId locationId) {
+    const Ref<Model::IReconnectService> reconnect = group->Cast<Model::IReconnectService>();
+    const std::optional<Model::PreviousConnection> kept =
+        reconnect ? reconnect->TryGetPreviousConnection() : std::nullopt;
+    if (!kept || kept->LocationId == locationId) {
+        return;
+    }
+    reconnect->RegisterConnection(kept->ConnectionParams, locationId, kept->LocationTier, kept->LocationRank);
 }
 
 } // namespace Orvane::Client::MatchFlow

@@ -42,6 +42,7 @@ private:
     Task<> LoadStageAsync(Core::LocationId locationId);
     void PrepareTransition(Core::LocationId locationId);
     void PrepareStageSwitch(Core::LocationId locationId);
+    void KeepTheSeatForTheStage(Core::LocationId locationId);
     void UndefineMatchAndBattle();
     void ShowError(const std::exception_ptr& error);
     bool IsLoading() const;

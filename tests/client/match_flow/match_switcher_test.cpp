@@ -4,6 +4,7 @@
 #include "client/match_flow/match_switcher.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/ids/id_of_name.h"
+#include "model/connection/reconnect_service_interface.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "model/match/battle_ticket.h"
@@ -60,6 +61,24 @@ public:
     }
 
     int Loads = 0;
+};
+
+// Keeps one seat, as the stored reconnect state does.
+class KeptSeat final : public Model::IReconnectService {
+public:
+    std::optional<Model::PreviousConnection> TryGetPreviousConnection() const override { return Kept; }
+    void RegisterConnection(const Model::ConnectionParams& connectionParams, LocationId locationId, std::uint8_t tier,
+                            std::uint16_t rank) override {
+        Kept = Model::PreviousConnection{
+            .ConnectionParams = connectionParams, .LocationId = locationId, .LocationTier = tier, .LocationRank = rank};
+        ++Registered;
+    }
+    Task<Model::ReconnectResult> ReconnectAsync(Model::PreviousConnection, CancellationToken) override { return {}; }
+    void ClearConnections() override { Kept.reset(); }
+    bool WasInParty() const override { return false; }
+
+    std::optional<Model::PreviousConnection> Kept;
+    int Registered = 0;
 };
 
 struct MatchSwitcherTest : Testing::PlayerItemsTest {
@@ -217,6 +236,38 @@ TEST_F(MatchSwitcherTest, LoadsARequestThatCameDuringAStageSwitchOnceItEnds) {
     StepFrame();
     EXPECT_TRUE(joined.IsCompleted());
     EXPECT_FALSE(IsLoading());
+}
+
+// A player who starts again is taken back into the stage that the room plays, which is the one switched to last.
+TEST_F(MatchSwitcherTest, TheSeatKeptForARestartFollowsTheMatchToItsNextStage) {
+    const auto seat = MakeRef<KeptSeat>();
+    group->Define(seat);
+    switcher->GoToMatchAsync({.LocationId = Keep});
+    loader->Finish();
+    StepFrame();
+    const Model::ConnectionParams params{
+        .OstrelServerGameHost = "relay", .OstrelServerGamePort = 7, .PrivateMemberKey = {1, 2, 3}, .RoomId = 9};
+    seat->RegisterConnection(params, Keep, 1, 6);
+
+    switcher->SwitchStageAsync(Crypt);
+    loader->Finish();
+    StepFrame();
+    ASSERT_TRUE(seat->Kept);
+    EXPECT_EQ(seat->Kept->LocationId, Crypt);
+    EXPECT_EQ(seat->Kept->ConnectionParams.OstrelServerGameHost, "relay");
+    EXPECT_EQ(seat->Kept->ConnectionParams.OstrelServerGamePort, 7u);
+    EXPECT_EQ(seat->Kept->ConnectionParams.PrivateMemberKey, (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(seat->Kept->ConnectionParams.RoomId, 9u);
+    EXPECT_EQ(seat->Kept->LocationTier, 1);
+    EXPECT_EQ(seat->Kept->LocationRank, 6);
+
+    // A seat let go stays let go.
+    seat->ClearConnections();
+    switcher->SwitchStageAsync(Woods);
+    loader->Finish();
+    StepFrame();
+    EXPECT_FALSE(seat->Kept);
+    EXPECT_EQ(seat->Registered, 2);
 }
 
 TEST_F(MatchSwitcherTest, LeavingForTheGlobalMapStopsTheQueue) {

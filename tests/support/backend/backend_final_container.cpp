@@ -8,6 +8,7 @@
 #include "services/contracts/meta.keys.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
 #include "support/backend/backend_astral_tide.h"
+#include "support/backend/backend_party.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
 
@@ -39,6 +40,16 @@ void ServeOpening(
         // Out of the range of a location's tier and rank, no location gives a chest.
         if (request.tier() < 0 || request.tier() > 0xff || request.rank() < 0 || request.rank() > 0xffff) {
             response.set_errorcode(static_cast<std::int32_t>(FinalContainerOpenError::UnknownLocation));
+            return response;
+        }
+        // In a party's match that the backend computes, a player's chest opens once: a client that asks again, as one
+        // started again after its opening was answered but before its room was told, is told that it is open.
+        const BackendParty* party = backend.Find<BackendParty>();
+        const auto match = party ? party->MatchOf(user) : std::nullopt;
+        const auto opened = match ? std::optional(std::tuple{user, match->first, match->second}) : std::nullopt;
+        if (opened && chests.OpenedInMatches.contains(*opened)) {
+            response.set_errorcode(static_cast<std::int32_t>(FinalContainerOpenError::AlreadyOpened));
+            chests.Opens.push_back(OpenResult(FinalContainerOpenError::AlreadyOpened));
             return response;
         }
         BackendRules& rules = backend.Get<BackendRules>();
@@ -74,6 +85,9 @@ void ServeOpening(
         }
         if (result.Error == FinalContainerOpenError::None) {
             rules.Grant(result.Rewards);
+            if (opened) {
+                chests.OpenedInMatches.insert(*opened);
+            }
         }
         chests.Opens.push_back(result);
         return response;

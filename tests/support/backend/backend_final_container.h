@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
+#include <tuple>
 #include <vector>
 
+#include "core/ids/ids.h"
+#include "core/ids/user_id.h"
 #include "rules/locations/final_container/open_result.h"
 #include "support/backend/test_backend.h"
 
@@ -17,6 +22,8 @@ public:
 
     // What each opening answered, in order.
     std::vector<Rules::OpenResult> Opens;
+    // The stages of the computed party matches whose chest each player has opened: one chest a player, once a run.
+    std::set<std::tuple<Core::UserId, std::uint16_t, Core::LocationId>> OpenedInMatches;
 };
 
 } // namespace Orvane::Testing

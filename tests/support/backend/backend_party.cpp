@@ -62,6 +62,15 @@ RaidRoomMember* BackendParty::MemberOf(const Group& group) const {
     return found == members.end() ? nullptr : found->second.get();
 }
 
+std::optional<std::pair<std::uint16_t, Core::LocationId>> BackendParty::MatchOf(Core::UserId user) const {
+    const Group* group = GroupOf(user);
+    const RaidRoomMember* member = group ? MemberOf(*group) : nullptr;
+    if (!member) {
+        return std::nullopt;
+    }
+    return std::pair{group->LastRequest->Room, member->Stage()};
+}
+
 void BackendParty::ComputeTheMatch(const Request& request) {
     if (!ComputesTheMatches) {
         return;

@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "core/ids/ids.h"
 #include "core/ids/user_id.h"
 #include "relay/network_client.h"
 #include "support/backend/test_backend.h"
@@ -62,6 +64,8 @@ public:
     bool ComputesTheMatches = false;
     // The member that computes the room of the group's last request, if it has one.
     RaidRoomMember* MemberOf(const Group& group) const;
+    // The room and the stage of the computed match that this user's group plays now; none outside one.
+    std::optional<std::pair<std::uint16_t, Core::LocationId>> MatchOf(Core::UserId user) const;
 
 private:
     struct Invitation {

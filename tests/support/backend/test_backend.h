@@ -59,6 +59,13 @@ public:
     }
 
     // `handler` is Response(const Request&, const BackendCall&), and fails the call by throwing RpcException.
+    // The Service when it has been asked for, without starting it; none otherwise.
+    template <class Service>
+    Service* Find() {
+        const auto found = services.find(typeid(Service));
+        return found == services.end() ? nullptr : static_cast<Service*>(found->second.get());
+    }
+
     // It replaces an earlier one.
     template <class Request, class Response, class Handler>
     void Serve(Services::UnaryMethod<Request, Response> method, Handler handler) {

@@ -37,15 +37,17 @@
 namespace Orvane::Testing {
 namespace {
 
-// How long the client and its backend may take to get somewhere; longer under valgrind, which runs them some fifty
-// times slower (a profile of the benchmark's drawn frames starts the client there).
+// How long the client and its backend may take to get somewhere before a wait is taken for a hang. A sanitized
+// client beside a full run of the tests, several to a core, takes over a minute for a signed-in start at times; a
+// hang still ends well inside the entry's own limit. Longer under valgrind, which runs them some fifty times slower
+// (a profile of the benchmark's drawn frames starts the client there).
 std::chrono::seconds WaitLimit() {
 #if __has_include(<valgrind/valgrind.h>)
     if (RUNNING_ON_VALGRIND) {
         return std::chrono::seconds(3000);
     }
 #endif
-    return std::chrono::seconds(60);
+    return std::chrono::seconds(180);
 }
 
 } // namespace

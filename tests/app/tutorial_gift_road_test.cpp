@@ -196,8 +196,8 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
     StepSeconds(1);
     EXPECT_EQ(Active(), NotificationType::None) << "a window came over the chest";
     // At the keep's first rank each way to open tells of the tithe's bones, by the share that it brings.
-    for (const auto& [option, share] :
-         {std::pair{"KeysOption", "+100%"}, std::pair{"GemsOption", "+300%"}, std::pair{"AdOption", "+200%"}}) {
+    for (const auto& [option, share] : {std::pair{"KeysOption", "+100% bones"}, std::pair{"GemsOption", "+300% bones"},
+                                        std::pair{"AdOption", "+200% bones"}}) {
         const SceneObject& bonuses = In<FinalChest::FinalContainerOpenRootUIComponent>(std::string("Screen/Options/") +
                                                                                        option + "/Panel/Bonuses");
         EXPECT_TRUE(bonuses.IsActiveInHierarchy()) << option << " lists no bonus";
@@ -214,7 +214,7 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
                                             return within(text->Owner()) &&
                                                    text->GetText().find(share) != std::string::npos;
                                         }))
-            << option << " does not tell of " << share << " bones";
+            << option << " does not tell of " << share;
     }
     LookAtBothSizes("tutorial_gift_final_chest");
     const std::uint32_t bones = Bones();

@@ -465,8 +465,13 @@ bool HUDRootUIComponent::IsInputBlocked() const {
     return currentState.BattlePlayerInputState && currentState.BattlePlayerInputState->IsInputBlocked;
 }
 
+// A release always lets go, also when the HUD is off: it goes off with its buttons, which release a held attack as
+// they go, and a release dropped then would keep the player attacking until the next press of the key.
 void HUDRootUIComponent::OnAttackStateChanged(bool isActive) {
     if (!IsHudEnabled()) {
+        if (!isActive) {
+            store->Dispatch(Model::AttackPressChangedEvent{.IsPressed = false});
+        }
         return;
     }
     if (IsInputBlocked()) {

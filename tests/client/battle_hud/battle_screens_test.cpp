@@ -24,6 +24,7 @@
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/input/feed.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -189,6 +190,33 @@ TEST_F(BattleScreens, BlockedInputLetsGoOfAHeldAttackAndTakesNoNewOne) {
     Testing::Player::Release();
     StepFrames(2);
     EXPECT_FALSE(isAttacking());
+}
+
+// The HUD that goes off under a held attack, by the key or by a finger, takes the attack with it; a release that comes
+// while only the HUD's own component is off lets go as well. A lost release kept the player attacking, with the swap
+// and the interaction dimmed, until the key was pressed again.
+TEST_F(BattleScreens, AHeldAttackIsLetGoWhenTheHudGoesOffUnderIt) {
+    ShowScreens();
+    const auto isAttacking = [this] { return store->Get<Model::BattlePlayerInputState>()->IsAttackPressed; };
+    SceneObject& hud = Named("BattleHud");
+    const SceneObject& attack = *Named("ActiveWeapon").FindChild("Press");
+    for (const bool byKey : {true, false}) {
+        for (const bool wholeHud : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} held, the HUD's {} off", byKey ? "Space" : "a finger",
+                                     wholeHud ? "object" : "component"));
+            byKey ? Input::Feed::PressKey(Input::Key::Space) : Testing::Player::Press(attack);
+            StepFrames(2);
+            ASSERT_TRUE(isAttacking());
+            wholeHud ? hud.SetActive(false) : hud.GetComponent<HUDRootUIComponent>()->SetEnabled(false);
+            StepFrames(1);
+            byKey ? Input::Feed::ReleaseKey(Input::Key::Space) : Testing::Player::Release();
+            StepFrames(2);
+            EXPECT_FALSE(isAttacking()) << "the attack goes on with the HUD off";
+            wholeHud ? hud.SetActive(true) : hud.GetComponent<HUDRootUIComponent>()->SetEnabled(true);
+            StepFrames(2);
+            EXPECT_FALSE(isAttacking()) << "the HUD came back attacking";
+        }
+    }
 }
 
 // In PvP mode the first tap on the map ends the mode and leaves nothing; once the mode is off, a tap leaves.

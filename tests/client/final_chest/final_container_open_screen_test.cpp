@@ -218,6 +218,28 @@ TEST_F(FinalChestScreen, TheAdButtonSaysWhatItDoesAndSpinsWhileAnAdLoads) {
     EXPECT_FALSE(loading.IsActiveInHierarchy());
 }
 
+// Each card says of what its bonus brings more, whole, at either width: the keep at rank 1 brings twice its bones for
+// keys, three times that for gems and twice that for an ad.
+TEST_F(FinalChestScreen, EachCardSaysWhatItsBonusBringsMoreOf) {
+    for (const int width : {1920, 2400}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+        for (const auto [option, shown] :
+             {std::pair{"KeysOption", "+200% bones"}, std::pair{"GemsOption", "+600% bones"},
+              std::pair{"AdOption", "+400% bones"}}) {
+            const Handle<SceneObject> line = Inside(option, "Panel/Bonuses/Lines").Child(0).FindChild("Default/Value");
+            ASSERT_TRUE(line) << option;
+            EXPECT_EQ(line->GetComponent<Canvas::Text>()->GetText(), shown) << option;
+        }
+        EXPECT_EQ(Testing::Player::FindTextFaults(Named("Options")), std::vector<std::string>());
+        Testing::Picture::Take(fmt::format("final_chest_bonuses_{0}", width));
+        store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+        StepFrames(2);
+        group->Undefine(group->Cast<Model::OpenableFinalContainer>());
+    }
+}
+
 // From its second tier the keep's tithe adds no bones, so no way to open its chest carries a bonus there: each card
 // shows the chest in the bonuses' place, not a blank middle, at either width; with bonuses, only they are shown.
 TEST_F(FinalChestScreen, ACardWithoutBonusesShowsTheChestInTheirPlace) {

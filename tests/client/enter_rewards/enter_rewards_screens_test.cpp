@@ -1,3 +1,6 @@
+#include <span>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client/enter_rewards/enter_reward_widgets.h"
@@ -145,6 +148,11 @@ TEST_F(EnterRewardsScreens, ThreeDaysCollectedTodayShowTheCountdownAndTellWhyNot
     const auto first = Window("Screen").GetComponentsInChildren<EnterRewardUIComponent>()[0];
     EXPECT_FLOAT_EQ(first->Owner().FindChild("Content")->GetComponent<Canvas::CanvasGroup>()->Alpha(), 0.5f);
     EXPECT_TRUE(first->Owner().FindChild("Collected")->IsActiveSelf());
+    // The tick of a collected day leaves its reward whole: the potion's tier badge and count stay readable.
+    const auto potion = Window("Screen").GetComponentsInChildren<EnterRewardUIComponent>()[1];
+    const Ref<SceneObject> tick(potion->Owner().FindChild("Collected").Lock());
+    const Ref<SceneObject> reward(potion->Owner().FindChild("Content/Reward").Lock());
+    EXPECT_THAT(Testing::Player::FindCoverings(std::span(&tick, 1), std::span(&reward, 1)), testing::IsEmpty());
     EXPECT_TRUE(Inside("Screen", "Footer/Active/Timer").IsActiveInHierarchy());
     EXPECT_FALSE(Inside("Screen", "Footer/Active/Ready").IsActiveInHierarchy());
     EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);

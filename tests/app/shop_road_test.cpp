@@ -307,6 +307,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the map's shop button opens no shop";
     EXPECT_TRUE(Shows("dusk_bargain")) << "the running special offer's bargain is not in the shop";
     Testing::Picture::Take("road_shop_from_the_map");
+    ExpectTheCardsClearAtBothSizes();
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
 

@@ -47,6 +47,7 @@
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
+#include "ui/text/timer_ui_component.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 
@@ -349,6 +350,16 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
             << "the countdown stands apart from the row's " << (*beside)->Name() << " at " << width;
         const Rect time = Testing::Player::ScreenRectOf(*camp->Owner().FindChild("View/Time"));
         EXPECT_LE(time.Size().x, countdown.Size().x + 2 * 16) << "its time reaches over its neighbours at " << width;
+        for (const auto& button : row.Children()) {
+            if (button.Get() == &camp->Owner() || !button->IsActiveInHierarchy()) {
+                continue;
+            }
+            for (const Handle<UI::TimerUIComponent>& other : button->GetComponentsInChildren<UI::TimerUIComponent>()) {
+                EXPECT_FALSE(other->Owner().IsActiveInHierarchy() &&
+                             time.Overlaps(Testing::Player::ScreenRectOf(other->Owner())))
+                    << "its time lies on the time of the row's " << button->Name() << " at " << width;
+            }
+        }
     }
     Testing::Picture::Take("road_shop_camp_countdown");
     Tap(*camp->Owner().FindChild("View/Button"));

@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "client/battle_hud/hud_root.h"
+#include "client/localization/font_loader.h"
 #include "client/shop_offers/offer_card.h"
 #include "client/shop_screens/offer_popup.h"
 #include "client/shop_screens/shop_root.h"
+#include "configuration/localization/localization_loader.h"
+#include "configuration/localization/localization_provider.h"
+#include "configuration/localization/localization_state.h"
+#include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
 #include "model/screens/notification_state.h"
@@ -18,6 +23,7 @@
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/math/rect.h"
+#include "platform/base/types/scalars.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
@@ -120,16 +126,49 @@ std::vector<std::string> ShopRoad::CrowdedCards() {
         }
         expectApart("Price/Root/Button/Valid/Value", ink("Price/Root/Button/Valid/Value"), "Price/Root/Before/Value",
                     before);
+        // The badges keep to the frame and the corners: none lies on the picture, nor on another.
+        const std::vector<std::string_view> badges = {"Label/View", "HotSale/View",        "Limit/View",
+                                                      "Timer/View", "Price/Root/Sale/Tag", "Price/Root/HotSale/Tag"};
+        for (auto badge = badges.begin(); badge != badges.end(); ++badge) {
+            expectApart(*badge, box(*badge), "Icon/Picture", box("Icon/Picture"));
+            for (auto other = badges.begin(); other != badge; ++other) {
+                expectApart(*badge, box(*badge), *other, box(*other));
+            }
+        }
     }
     return crowded;
 }
 
 void ShopRoad::ExpectTheCardsClearAtBothSizes() {
-    for (const int width : {2400, 1920}) {
-        Render::Screen::SetSize(width, 1080);
-        StepFrames(3);
-        EXPECT_THAT(CrowdedCards(), testing::IsEmpty()) << width << "x1080";
+    // In every language, as the longest of them makes the badges and names widest.
+    for (int number = 0; number <= static_cast<int>(Configuration::Locale::VI); ++number) {
+        const auto locale = static_cast<Configuration::Locale>(number);
+        Speak(locale);
+        const std::string language = EnumToString(locale);
+        for (const int width : {2400, 1920}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            EXPECT_THAT(CrowdedCards(), testing::IsEmpty()) << width << "x1080 in " << language;
+            EXPECT_THAT(Testing::Player::FindTextFaults(In<Client::ShopScreens::ShopRootUIComponent>("View/Panel")),
+                        testing::IsEmpty())
+                << width << "x1080 in " << language;
+        }
     }
+    Speak(Configuration::Locale::EN);
+}
+
+void ShopRoad::Speak(Configuration::Locale locale) {
+    const Ref<Configuration::ILocalizationProvider> previous = Find<Configuration::ILocalizationProvider>();
+    const Ref<Configuration::ILocalizationProvider> loaded =
+        Await(Find<Configuration::LocalizationLoader>()->LoadAsync(locale));
+    Await(Find<Client::Localization::FontLoader>()->LoadFonts(locale));
+    StaticGroup::Instance()->Undefine(previous);
+    StaticGroup::Instance()->Define(loaded);
+    Store()->Dispatch(Configuration::LocalizationLocaleChangedEvent{.Locale = locale});
+    StepFrames(3);
+    const Handle<Canvas::Text> title =
+        In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Header/Name").GetComponent<Canvas::Text>();
+    ASSERT_EQ(title->GetText(), loaded->GetLocalizedString(Core::IdOf<Core::UILocalizationId>("shop.title")));
 }
 
 float ShopRoad::ScrollPosition() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/road.h"
+#include "configuration/localization/locale.h"
 #include "core/ids/ids.h"
 #include "platform/base/time/date_time.h"
 #include "rules/screens/notification_type.h"
@@ -32,9 +33,13 @@ struct ShopRoad : Road {
     static Handle<Client::ShopOffers::ShopOfferUIComponent> Card(std::string_view name);
     static bool Shows(std::string_view name);
     // What a player would find crowded on the cards in view: a name under its price's button or sale tag, a label or
-    // the struck price over another part. Said as "CARD: FRONT covers BACK".
+    // the struck price over another part, a badge or the countdown on the picture or on another badge. Said as
+    // "CARD: FRONT covers BACK".
     static std::vector<std::string> CrowdedCards();
+    // Nothing crowded and no text out of its box in the shop, at 16:9 and 20:9 and in every language.
     static void ExpectTheCardsClearAtBothSizes();
+    // Loads the texts and fonts of a language and switches to it, as the settings do.
+    static void Speak(Configuration::Locale locale);
     static float ScrollPosition();
     // Moves the player's clock so that it reads `target` less `early` seconds.
     static void SetClockTo(const DateTime& target, int early);

@@ -47,6 +47,7 @@
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
+#include "ui/text/timer_ui_component.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 
@@ -307,6 +308,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the map's shop button opens no shop";
     EXPECT_TRUE(Shows("dusk_bargain")) << "the running special offer's bargain is not in the shop";
     Testing::Picture::Take("road_shop_from_the_map");
+    ExpectTheCardsClearAtBothSizes();
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
 
@@ -348,6 +350,16 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
             << "the countdown stands apart from the row's " << (*beside)->Name() << " at " << width;
         const Rect time = Testing::Player::ScreenRectOf(*camp->Owner().FindChild("View/Time"));
         EXPECT_LE(time.Size().x, countdown.Size().x + 2 * 16) << "its time reaches over its neighbours at " << width;
+        for (const auto& button : row.Children()) {
+            if (button.Get() == &camp->Owner() || !button->IsActiveInHierarchy()) {
+                continue;
+            }
+            for (const Handle<UI::TimerUIComponent>& other : button->GetComponentsInChildren<UI::TimerUIComponent>()) {
+                EXPECT_FALSE(other->Owner().IsActiveInHierarchy() &&
+                             time.Overlaps(Testing::Player::ScreenRectOf(other->Owner())))
+                    << "its time lies on the time of the row's " << button->Name() << " at " << width;
+            }
+        }
     }
     Testing::Picture::Take("road_shop_camp_countdown");
     Tap(*camp->Owner().FindChild("View/Button"));

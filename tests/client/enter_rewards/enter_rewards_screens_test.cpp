@@ -1,3 +1,6 @@
+#include <span>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client/enter_rewards/enter_reward_widgets.h"
@@ -33,6 +36,7 @@
 #include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
+#include "ui/images/content_image.h"
 #include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::EnterRewards {
@@ -44,7 +48,7 @@ using Rules::NotificationType;
 using Rules::ScreenType;
 
 // The sample game's week of rewards in both of its windows, at noon of a day whose start is midnight; another pack
-// may stand on the first day.
+// may stand on the first day. The goods packs' widgets come later than the windows, as they do in the client.
 struct EnterRewardsScreens : Testing::UITest {
     explicit EnterRewardsScreens(std::string_view firstDay = {}) {
         Render::Screen::SetSize(1920, 1080);
@@ -67,6 +71,13 @@ struct EnterRewardsScreens : Testing::UITest {
         Build<ItemWidgets::ItemPreviewRegistries>();
         Show(R"(<UICanvas name="Screens" order="20"><Use from="ui/enter_rewards/enter_rewards_screen"/>
                 <Use from="ui/enter_rewards/enter_rewards_notification"/></UICanvas>)");
+        StepFrame();
+        store->Dispatch(InitializeState::Of<State::DiariesState>(), InitializeState::Of<State::GlobalMapState>(),
+                        InitializeState::Of<State::PlayerState>());
+        DefineNew<Testing::OpenReputation>();
+        Build<Rules::DiariesProvider>();
+        Build<Rules::GlobalMapProvider>();
+        Build<GoodsPacks::GoodsPackContext>();
         StepFrame();
     }
 
@@ -97,6 +108,25 @@ struct EnterRewardsScreens : Testing::UITest {
         }
         return states;
     }
+    // Each shown day's reward as a player sees it: its icon's count, or "no icon" where its slot is empty.
+    std::vector<std::string> Rewards(std::string_view window) const {
+        std::vector<std::string> rewards;
+        for (const Handle<EnterRewardUIComponent>& day :
+             Window(window).GetComponentsInChildren<EnterRewardUIComponent>()) {
+            if (!day->Owner().IsActiveInHierarchy()) {
+                continue;
+            }
+            const SceneObject& preview = *day->Owner().FindChild("Content/Reward/Item/Preview");
+            const Handle<UI::ContentImage> icon = preview.FindChild("Icon")->GetComponent<UI::ContentImage>();
+            if (!icon->Owner().IsActiveInHierarchy() || !icon->IsEnabled() || icon->IsLoading() || !icon->GetSprite()) {
+                rewards.emplace_back("no icon");
+                continue;
+            }
+            const SceneObject& count = *preview.FindChild("Count/Text");
+            rewards.emplace_back(count.IsActiveInHierarchy() ? count.GetComponent<Canvas::Text>()->GetText() : "");
+        }
+        return rewards;
+    }
     SceneObject& Inside(std::string_view window, std::string_view path) const {
         return *Window(window).FindChild("Body/" + std::string(path));
     }
@@ -118,6 +148,11 @@ TEST_F(EnterRewardsScreens, ThreeDaysCollectedTodayShowTheCountdownAndTellWhyNot
     const auto first = Window("Screen").GetComponentsInChildren<EnterRewardUIComponent>()[0];
     EXPECT_FLOAT_EQ(first->Owner().FindChild("Content")->GetComponent<Canvas::CanvasGroup>()->Alpha(), 0.5f);
     EXPECT_TRUE(first->Owner().FindChild("Collected")->IsActiveSelf());
+    // The tick of a collected day leaves its reward whole: the potion's tier badge and count stay readable.
+    const auto potion = Window("Screen").GetComponentsInChildren<EnterRewardUIComponent>()[1];
+    const Ref<SceneObject> tick(potion->Owner().FindChild("Collected").Lock());
+    const Ref<SceneObject> reward(potion->Owner().FindChild("Content/Reward").Lock());
+    EXPECT_THAT(Testing::Player::FindCoverings(std::span(&tick, 1), std::span(&reward, 1)), testing::IsEmpty());
     EXPECT_TRUE(Inside("Screen", "Footer/Active/Timer").IsActiveInHierarchy());
     EXPECT_FALSE(Inside("Screen", "Footer/Active/Ready").IsActiveInHierarchy());
     EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);
@@ -156,8 +191,9 @@ TEST_F(EnterRewardsScreens, ANewVersionStartsTheRowAgainAndAFullWeekSaysSo) {
     StepFrame();
     ASSERT_TRUE(IsShown("Window"));
     Render::Screen::SetSize(2400, 1080);
-    StepFrame();
+    StepFrames(3);
     Testing::Picture::Take("enter_rewards_notification_wide");
+    EXPECT_EQ(Rewards("Window"), (std::vector<std::string>{"50", "2", "5", "6", "15", "200", ""}));
     EXPECT_EQ(Days("Window"), (std::vector{ReadyToCollect, NotCollected, NotCollected, NotCollected, NotCollected,
                                            NotCollected, NotCollected}));
     EXPECT_TRUE(Inside("Window", "Footer/Active/Ready").IsActiveInHierarchy());
@@ -174,16 +210,9 @@ TEST_F(EnterRewardsScreens, ANewVersionStartsTheRowAgainAndAFullWeekSaysSo) {
 }
 
 // A day draws its reward from the player's own states: a class that the player has is marked so on the day that opens
-// it. The goods packs' widgets come later than the windows, as they do in the client.
+// it.
 struct ADayThatOpensClasses : EnterRewardsScreens {
-    ADayThatOpensClasses() : EnterRewardsScreens("open_all_classes") {
-        store->Dispatch(InitializeState::Of<State::DiariesState>(), InitializeState::Of<State::GlobalMapState>(),
-                        InitializeState::Of<State::PlayerState>());
-        DefineNew<Testing::OpenReputation>();
-        Build<Rules::DiariesProvider>();
-        Build<Rules::GlobalMapProvider>();
-        Build<GoodsPacks::GoodsPackContext>();
-    }
+    ADayThatOpensClasses() : EnterRewardsScreens("open_all_classes") {}
 };
 
 TEST_F(ADayThatOpensClasses, MarksTheClassesThatThePlayerHasAsOpen) {

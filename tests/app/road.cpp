@@ -175,7 +175,8 @@ void ExpectNoNoteOverAWindow(int width) {
 
 // Where the tutorial's instruction and its finger may lie over the words of the screen: over none of those of the
 // screen that the step points into, which the player reads to know what the target does, nor, with no window open,
-// over those of the screens round it that show, such as the HUD's counters; only over the words a step was decided to
+// over those of the screens round it that show, such as the HUD's counters, nor, with one open, over those of the
+// screens shown with it under its canvas, such as the class screens' tabs; only over the words a step was decided to
 // cover where every place covers some. Nor does the instruction lie over the invitation to tap on.
 void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCover) {
     const Handle<Client::Tutorial::TutorialStepUIComponent> step =
@@ -221,6 +222,14 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
                         texts.push_back(text);
                     }
                 }
+            }
+        }
+    } else if (const Canvas::UICanvas* canvas = Canvas::UICanvas::RootAbove(screen)) {
+        // With a window open, the screens shown with the target's under the same canvas are read as one with it, as
+        // the class screens over their background with its tabs.
+        for (const Handle<Canvas::Text>& text : canvas->Owner().GetComponentsInChildren<Canvas::Text>()) {
+            if (!text->Owner().IsWithin(screen)) {
+                texts.push_back(text);
             }
         }
     }

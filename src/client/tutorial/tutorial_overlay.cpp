@@ -140,6 +140,18 @@ bool IsScreenRoot(const SceneObject& object) {
     });
 }
 
+// With a window open, the other screens under the canvas of the target's that show with it, as the class screens over
+// their background with its tabs, are read as well, at the cost of those round the target. The hidden ones, such as
+// the faded HUD, show no words.
+void CollectWordsShownWith(const SceneObject& targetsScreen, const Canvas::RectTransform& root,
+                           const Canvas::RectTransform& target, std::vector<TutorialUIUtils::Word>& words) {
+    const Canvas::UICanvas* canvas = Canvas::UICanvas::RootAbove(targetsScreen);
+    if (!canvas || &canvas->Owner() == &targetsScreen) {
+        return;
+    }
+    CollectWords(canvas->Owner(), root, target, &targetsScreen, words);
+}
+
 Vector2 Lerp(const Vector2& from, const Vector2& to, float t) {
     return from + (to - from) * t;
 }
@@ -311,7 +323,9 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
     measured.clear();
     const SceneObject& screen = ScreenOf(area.Owner(), Owner());
     CollectWords(screen, *rootRect, area, nullptr, measured);
-    if (!isWindowOpen) {
+    if (isWindowOpen) {
+        CollectWordsShownWith(screen, *rootRect, area, measured);
+    } else {
         CollectWordsRound(screen, Owner(), *rootRect, area, measured);
     }
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};

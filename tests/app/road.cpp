@@ -52,6 +52,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
@@ -257,6 +258,21 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
                 break;
             }
         }
+    }
+    // Nor does the invitation touch a control of the screen, whose edge would cut through it.
+    for (const Handle<Canvas::Button>& button : screen.GetComponentsInChildren<Canvas::Button>()) {
+        if (invitation.IsEmpty() || Canvas::CanvasGroup::TotalAt(&button->Owner()).Alpha <= 0) {
+            continue;
+        }
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(button->Owner());
+        const Vector2 first = rect.LocalToScreen(rect.LocalRect().Min());
+        const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
+        const Rect control = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+        const Handle<Canvas::Text> label = button->Owner().GetComponentInChildren<Canvas::Text>();
+        EXPECT_FALSE(invitation.Overlaps(control) &&
+                     !(control.Contains(invitation.Min()) && control.Contains(invitation.Max())))
+            << "the tutorial's invitation to tap on touches the control " << button->Owner().Name() << " \""
+            << (label ? label->GetText() : "") << "\" at " << width;
     }
 }
 

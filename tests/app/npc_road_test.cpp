@@ -1116,6 +1116,28 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
         StepFrames(2);
     }
     EXPECT_FALSE(Store()->Get<Model::PopupState>()->MessagesQueue.empty()) << "a locked trade said nothing";
+    // The refusal, which stays while the tab does, lies over none of the words of the trade still selected.
+    StepSeconds(0.5);
+    const auto refusalAside = [&](int width) {
+        const Handle<Client::Dialogs::MessagePopupRootUIComponent> notes =
+            Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>(true);
+        const Rect note = Canvas::ShownBoxOnScreen(std::array{notes->Owner().FindChild("View/Popup")});
+        ASSERT_FALSE(note.IsEmpty()) << "the refusal does not show at " << width;
+        for (const Handle<Canvas::Text>& text :
+             Part<Trophies>("View/Panel/Details").GetComponentsInChildren<Canvas::Text>()) {
+            const Rect ink = Testing::Player::ScreenInkOf(*text);
+            EXPECT_FALSE(!ink.IsEmpty() && note.Overlaps(ink))
+                << "the refusal lies over \"" << text->GetText() << "\" at " << width;
+        }
+    };
+    refusalAside(1920);
+    Testing::Picture::Take("npc_shops_trophies_locked");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    refusalAside(2400);
+    Testing::Picture::Take("npc_shops_trophies_locked_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 
     const std::uint32_t hides = Held("hide");
     Tap(Part<Trophies>("View/Panel/Details/ExchangeAll"));

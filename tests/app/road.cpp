@@ -52,6 +52,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
@@ -175,7 +176,8 @@ void ExpectNoNoteOverAWindow(int width) {
 
 // Where the tutorial's instruction and its finger may lie over the words of the screen: over none of those of the
 // screen that the step points into, which the player reads to know what the target does, nor, with no window open,
-// over those of the screens round it that show, such as the HUD's counters; only over the words a step was decided to
+// over those of the screens round it that show, such as the HUD's counters, nor, with one open, over those of the
+// screens shown with it under its canvas, such as the class screens' tabs; only over the words a step was decided to
 // cover where every place covers some. Nor does the instruction lie over the invitation to tap on.
 void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCover) {
     const Handle<Client::Tutorial::TutorialStepUIComponent> step =
@@ -223,6 +225,14 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
                 }
             }
         }
+    } else if (const Canvas::UICanvas* canvas = Canvas::UICanvas::RootAbove(screen)) {
+        // With a window open, the screens shown with the target's under the same canvas are read as one with it, as
+        // the class screens over their background with its tabs.
+        for (const Handle<Canvas::Text>& text : canvas->Owner().GetComponentsInChildren<Canvas::Text>()) {
+            if (!text->Owner().IsWithin(screen)) {
+                texts.push_back(text);
+            }
+        }
     }
     for (const Handle<Canvas::Text>& text : texts) {
         if (text->GetText().empty() || text->Alpha() <= 0 || Canvas::CanvasGroup::TotalAt(&text->Owner()).Alpha <= 0 ||
@@ -248,6 +258,21 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
                 break;
             }
         }
+    }
+    // Nor does the invitation touch a control of the screen, whose edge would cut through it.
+    for (const Handle<Canvas::Button>& button : screen.GetComponentsInChildren<Canvas::Button>()) {
+        if (invitation.IsEmpty() || Canvas::CanvasGroup::TotalAt(&button->Owner()).Alpha <= 0) {
+            continue;
+        }
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(button->Owner());
+        const Vector2 first = rect.LocalToScreen(rect.LocalRect().Min());
+        const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
+        const Rect control = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+        const Handle<Canvas::Text> label = button->Owner().GetComponentInChildren<Canvas::Text>();
+        EXPECT_FALSE(invitation.Overlaps(control) &&
+                     !(control.Contains(invitation.Min()) && control.Contains(invitation.Max())))
+            << "the tutorial's invitation to tap on touches the control " << button->Owner().Name() << " \""
+            << (label ? label->GetText() : "") << "\" at " << width;
     }
 }
 

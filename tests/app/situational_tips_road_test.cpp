@@ -333,7 +333,9 @@ TEST_F(SituationalTipsRoad, APairedClassExplainsItsSkillsOnceItIsChosen) {
     ASSERT_TRUE(Shows("skills_list")) << Where();
     EXPECT_TRUE(
         Testing::Player::FindText("These are all the skills the class can take. Tap one to read what it does."));
-    LookAtTheTipAtBothSizes("situational_tips_skills_list");
+    // Beside the list, the box covers the caption of the skill buttons, which the next step points at, and leaves the
+    // tabs above the list whole.
+    LookAtTheTipAtBothSizes("situational_tips_skills_list", {"Skill buttons"});
     TapAwayTheTutorialStep("skills_list");
     ASSERT_TRUE(Shows("skills_slots")) << Where();
     EXPECT_TRUE(Testing::Player::FindText(

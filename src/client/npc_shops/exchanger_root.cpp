@@ -245,8 +245,11 @@ void NpcExchangerBaseRootUIComponent::OnSectionItemClicked(int itemIndex) {
         Refresh();
         return;
     }
+    // The selected trade stays, with its counts and rate under the usual place of notes: the refusal reads lower, in
+    // the gap between the count and the trade's button.
     lockedRowsNote =
-        Model::PopupMessage{.Message = localizationProvider->GetLocalizedString(itemIsNotAvailableMessageId)};
+        Model::PopupMessage{.Position = Model::MessagePopupPosition::MiddleLow,
+                            .Message = localizationProvider->GetLocalizedString(itemIsNotAvailableMessageId)};
     store->Dispatch(Model::PopupMessageAddedEvent{.Message = *lockedRowsNote});
 }
 

@@ -140,6 +140,18 @@ bool IsScreenRoot(const SceneObject& object) {
     });
 }
 
+// With a window open, the other screens under the canvas of the target's that show with it, as the class screens over
+// their background with its tabs, are read as well, at the cost of those round the target. The hidden ones, such as
+// the faded HUD, show no words.
+void CollectWordsShownWith(const SceneObject& targetsScreen, const Canvas::RectTransform& root,
+                           const Canvas::RectTransform& target, std::vector<TutorialUIUtils::Word>& words) {
+    const Canvas::UICanvas* canvas = Canvas::UICanvas::RootAbove(targetsScreen);
+    if (!canvas || &canvas->Owner() == &targetsScreen) {
+        return;
+    }
+    CollectWords(canvas->Owner(), root, target, &targetsScreen, words);
+}
+
 Vector2 Lerp(const Vector2& from, const Vector2& to, float t) {
     return from + (to - from) * t;
 }
@@ -311,7 +323,9 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
     measured.clear();
     const SceneObject& screen = ScreenOf(area.Owner(), Owner());
     CollectWords(screen, *rootRect, area, nullptr, measured);
-    if (!isWindowOpen) {
+    if (isWindowOpen) {
+        CollectWordsShownWith(screen, *rootRect, area, measured);
+    } else {
         CollectWordsRound(screen, Owner(), *rootRect, area, measured);
     }
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
@@ -473,9 +487,40 @@ void TutorialInteractiveAreaUIComponent::OnRender() {
     Block(entry.CustomAction || entry.Skippable ? BlockScreenType::FullScreen : BlockScreenType::OutsideTarget);
 }
 
-// The invitation to tap on stands at the foot of the screen. Where the step's box or a word of the screen lies there,
-// it moves along the foot, or under the box, or over it, to the first place clear of the box that covers no word, and
-// with none to the one that covers least.
+// How far the invitation to tap on keeps from a control's edge.
+constexpr float ControlMargin = 8;
+
+// The controls that the target's screen shows into `controls`, in the space of `own` with its centre as the origin:
+// the invitation to tap on, read at the foot of the screen, keeps off their edges, by a margin, as well as off their
+// words. A control that it lies wholly inside, as a backdrop that closes the screen, has no edge there.
+void TutorialInteractiveAreaUIComponent::CollectControls(const Canvas::RectTransform& own) {
+    controls.clear();
+    const Handle<Canvas::RectTransform> area = ProviderArea();
+    if (!area) {
+        return;
+    }
+    const SceneObject& screen = ScreenOf(area->Owner(), Owner());
+    const Vector2 origin = own.LocalRect().Center();
+    for (const Handle<Canvas::Button>& button : screen.GetComponentsInChildren<Canvas::Button>()) {
+        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(button->Owner());
+        if (!rect || !button->IsEnabled() || Canvas::CanvasGroup::TotalAt(&button->Owner()).Alpha <= 0) {
+            continue;
+        }
+        Rect box = rect->BoundsIn(own);
+        if (box.IsEmpty()) {
+            continue;
+        }
+        box.X -= origin.x + ControlMargin;
+        box.Y -= origin.y + ControlMargin;
+        box.Width += 2 * ControlMargin;
+        box.Height += 2 * ControlMargin;
+        controls.push_back(box);
+    }
+}
+
+// The invitation to tap on stands at the foot of the screen. Where the step's box, a word or a control of the screen
+// lies there, it moves along the foot, or under the box, or over it, to the first place clear of the box that covers
+// nothing, and with none to the one that covers least.
 void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules::TutorialStepEntry& entry) {
     Canvas::RectTransform* invitation = Canvas::RectTransform::Of(continueTextToggler->Owner());
     const Canvas::RectTransform* own = Canvas::RectTransform::Of(Owner());
@@ -500,13 +545,20 @@ void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules:
     }
     const std::span<const TutorialUIUtils::Word> words =
         wordsKeptOff ? std::span<const TutorialUIUtils::Word>(*wordsKeptOff) : std::span<const TutorialUIUtils::Word>();
+    CollectControls(*own);
     const Vector2 half = own->Size() / 2.0f;
     const auto cost = [&](const Vector2& shift) {
         const Rect moved{ink->X + shift.x, ink->Y + shift.y, ink->Width, ink->Height};
         const bool onScreen =
             moved.Min().x >= -half.x && moved.Max().x <= half.x && moved.Min().y >= -half.y && moved.Max().y <= half.y;
-        return !onScreen || moved.Overlaps(box) ? TutorialUIUtils::Word::Kept
-                                                : TutorialUIUtils::CoverCost(moved, words);
+        if (!onScreen || moved.Overlaps(box)) {
+            return TutorialUIUtils::Word::Kept;
+        }
+        // Cutting through the invitation, a control's edge costs as much as covering a button's word.
+        const auto cut = std::ranges::count_if(controls, [&](const Rect& control) {
+            return control.Overlaps(moved) && !(control.Contains(moved.Min()) && control.Contains(moved.Max()));
+        });
+        return TutorialUIUtils::CoverCost(moved, words) + 2.0f * static_cast<float>(cut);
     };
     constexpr float Gap = 8;
     constexpr float Step = 60;

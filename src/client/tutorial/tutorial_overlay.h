@@ -92,6 +92,7 @@ private:
     void HoleOver(const std::array<Vector3, 4>& corners);
     Handle<Canvas::RectTransform> ProviderArea() const;
     void KeepTheInvitationOffTheBox(const Rules::TutorialStepEntry& entry);
+    void CollectControls(const Canvas::RectTransform& own);
 
     Handle<UI::ViewToggler> continueTextToggler;
     BackgroundAreas backgroundAreas;
@@ -104,6 +105,8 @@ private:
     // Where the invitation to tap on stands when nothing lies under it.
     std::optional<Vector2> invitationPlace;
     const std::vector<TutorialUIUtils::Word>* wordsKeptOff = nullptr;
+    // The controls of the step's screen, measured again each time the invitation is placed.
+    std::vector<Rect> controls;
 
     ORVANE_FIELDS(continueTextToggler, backgroundAreas)
 };

@@ -94,6 +94,24 @@ TEST_F(Notifications, TheStreamReopensHoweverItEnded) {
     }
 }
 
+TEST_F(Notifications, ABatchInFlightWhenTheStreamBreaksComesOnceOnTheNext) {
+    const Testing::ExpectedLog restarts(LogLevel::Warning, "Restart notification cycle ");
+    const auto service = Connect();
+    server.SendBatch(user, {Greet(1)});
+    StepUntil([&] { return server.IsIdle() && heard.size() == 1; });
+
+    // The second batch is on its way when the connection breaks, and the third waits for the next stream.
+    server.SendBatch(user, {Greet(2), Greet(3)});
+    backend.Stop();
+    server.SendBatch(user, {Greet(4)});
+    StepUntil([&] { return restarts.Count() >= 1; });
+    backend.Start();
+    StepUntil([&] { return server.OpenStreams() == 1 && server.IsIdle() && heard.size() >= 4; });
+    StepSeconds(3);
+    EXPECT_THAT(heard, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(server.Acknowledgments, 3);
+}
+
 TEST_F(Notifications, TheSessionHeaderStaysWithTheStream) {
     const auto service = Connect();
     server.CloseStreams(StatusCode::OK);

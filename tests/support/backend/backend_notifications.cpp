@@ -42,7 +42,8 @@ void BackendNotifications::CloseStreams(Services::StatusCode status) {
 bool BackendNotifications::IsIdle() const {
     const bool awaited =
         std::ranges::any_of(unsent, [this](const auto& waiting) { return connected.contains(waiting.first); });
-    return !awaited && std::ranges::all_of(streams, [](const auto& open) { return !open.second.Unacknowledged; });
+    return !awaited &&
+           std::ranges::all_of(streams, [](const auto& open) { return open.second.Unacknowledged.empty(); });
 }
 
 bool BackendNotifications::HasStream(Core::UserId user) const {
@@ -61,17 +62,27 @@ void BackendNotifications::OnOpened(const BackendCall& call) {
 }
 
 void BackendNotifications::OnMessage(const BackendCall& call, const std::string&) {
-    --streams.at(call.Id).Unacknowledged;
+    std::deque<std::string>& waiting = streams.at(call.Id).Unacknowledged;
+    if (!waiting.empty()) {
+        waiting.pop_front();
+    }
     ++Acknowledgments;
 }
 
 void BackendNotifications::OnClosed(const BackendCall& call) {
-    streams.erase(call.Id);
+    Stream closed = streams.extract(call.Id).mapped();
+    if (closed.Unacknowledged.empty()) {
+        return;
+    }
+    std::vector<std::string>& waiting = unsent[closed.User];
+    waiting.insert(waiting.begin(), std::make_move_iterator(closed.Unacknowledged.begin()),
+                   std::make_move_iterator(closed.Unacknowledged.end()));
+    Flush();
 }
 
 bool BackendNotifications::IsWaitingForClient(const BackendCall& call) const {
     const auto found = streams.find(call.Id);
-    return found == streams.end() || found->second.IsClosing || found->second.Unacknowledged > 0;
+    return found == streams.end() || found->second.IsClosing || !found->second.Unacknowledged.empty();
 }
 
 void BackendNotifications::Flush() {
@@ -80,9 +91,9 @@ void BackendNotifications::Flush() {
             continue;
         }
         const auto batches = unsent.extract(stream.User);
-        for (const std::string& batch : batches.mapped()) {
-            ++stream.Unacknowledged;
+        for (std::string& batch : batches.mapped()) {
             backend.Send(stream.Call, batch);
+            stream.Unacknowledged.push_back(std::move(batch));
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <set>
 
 #include "core/ids/user_id.h"
@@ -7,7 +8,9 @@
 
 namespace Orvane::Testing {
 
-// The backend's end of the notification streams. What is sent to a user waits until they have a stream open.
+// The backend's end of the notification streams. What is sent to a user waits until they have a stream open, and a
+// batch that a stream's client has not acknowledged when the stream ends goes again on their next stream, ahead of
+// what has not been sent yet.
 class BackendNotifications final : StreamHandler {
 public:
     struct Notification {
@@ -34,7 +37,8 @@ private:
     struct Stream {
         BackendCall Call;
         Core::UserId User;
-        int Unacknowledged = 0;
+        // Sent and not acknowledged yet, oldest first: the client acknowledges batches in the order they came.
+        std::deque<std::string> Unacknowledged;
         bool IsClosing = false;
     };
 

@@ -65,7 +65,8 @@ TEST_F(CryptWardRoad, TheWardInTheCryptsHallBreaksWhenThePlayerWalksUpToIt) {
 
 // On the crypt's arrival the ore vault stands by the right edge of the view, and the lever that takes a key by the top:
 // the price of each, the items held against those it takes, makes way for the HUD's panels and stands whole on the
-// screen, at both its shapes.
+// screen, at both its shapes. The lever stands by the skeleton that the player faces, and its count keeps off the
+// target panel too, where it would read as the skeleton's.
 TEST_F(CryptWardRoad, ThePricesOverTheVaultAndTheLeverStayClearOfTheHUD) {
     StartInTheKeep();
     CompleteTheTutorial();
@@ -73,10 +74,14 @@ TEST_F(CryptWardRoad, ThePricesOverTheVaultAndTheLeverStayClearOfTheHUD) {
     ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
     ASSERT_NO_FATAL_FAILURE(GoTo(Crypt, "hollow_crypt"));
     std::vector<Rect> controls;
+    std::vector<Rect> target;
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         StepSeconds(1);
         UI::LabelKeepOut::ShownRects(controls);
+        UI::PriceKeepOut::ShownRects(target);
+        EXPECT_EQ(target.size(), 1U) << "the target panel is not shown at " << width;
+        controls.insert(controls.end(), target.begin(), target.end());
         int shown = 0;
         for (const Handle<Component>& found :
              Scenes::FindComponents(TypeId<Client::ItemWidgets::InteractionCostUIComponent>())) {

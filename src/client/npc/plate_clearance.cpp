@@ -47,6 +47,7 @@ struct Plates {
     std::vector<Handle<NpcPlateClearance>> Enabled;
     std::vector<Laid> Order;
     std::vector<Rect> Obstacles;
+    std::vector<Rect> PricePanels;
     int LaidOutFrame = 0;
 };
 
@@ -95,9 +96,10 @@ void NpcPlateClearance::LayOutAll() {
         }
     }
     UI::FigureKeepOut::AddShownRects(plates.Obstacles);
+    UI::PriceKeepOut::ShownRects(plates.PricePanels);
     const std::size_t first = plates.Obstacles.size();
     for (const Plates::Laid& laid : plates.Order) {
-        laid.Plate->Place(laid.LaidOut, plates.Obstacles);
+        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels);
     }
     UI::SetPlacedPlates(std::span<const Rect>(plates.Obstacles).subspan(first));
 }
@@ -121,13 +123,19 @@ bool NpcPlateClearance::Measure() {
            (IsOnTheScreen() || IsPartlyOnTheScreen(restingBox));
 }
 
-void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles) {
+void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels) {
     if (!canvas) {
         return;
     }
     Vector2 wanted{};
     if (laidOut) {
-        const Vector2 pixels = Clearance(restingBox, obstacles);
+        std::span<const Rect> inTheWay = obstacles;
+        if (keepsOffPricePanels && !pricePanels.empty()) {
+            ownObstacles.assign(obstacles.begin(), obstacles.end());
+            ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
+            inTheWay = ownObstacles;
+        }
+        const Vector2 pixels = Clearance(restingBox, inTheWay);
         wanted = {pixels.x / pixelsPerMetre.x, pixels.y / pixelsPerMetre.y};
         obstacles.push_back(Moved(restingBox, pixels));
     }

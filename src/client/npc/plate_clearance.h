@@ -16,7 +16,8 @@ namespace Orvane::Client::Npc {
 // figure, over the face of a character who speaks (UI::FigureKeepOut), over the plate of a nearer character or beyond
 // the screen's top or side edges, the canvas that holds them slides the shortest way down or sideways clear, and comes
 // back to its place over the character once nothing is in its way. The names and bars over units rise clear of the
-// plates where they were placed (UI::PlacedPlates).
+// plates where they were placed (UI::PlacedPlates). A price over an object (`keepsOffPricePanels`) keeps off the
+// panels of UI::PriceKeepOut too, such as the target panel.
 // All the plates shown are laid out together once a frame, the lowest on the screen, which stands nearest, first.
 class NpcPlateClearance final : public Component {
 public:
@@ -34,7 +35,7 @@ private:
     bool Measure();
     // Moves the canvas to the shortest place clear of `obstacles`, or back to its place when the plate is not laid
     // out; the box it comes to is added to `obstacles`.
-    void Place(bool laidOut, std::vector<Rect>& obstacles);
+    void Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels);
     // The box on the screen around the parts that are shown; empty when none is.
     Rect ShownBox() const;
     // Whether the character's feet are in view; a label of one out of view stays where it is, unless it would stand
@@ -47,6 +48,7 @@ private:
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;
     float gap = 8;
+    bool keepsOffPricePanels = false;
 
     std::optional<Vector3> rest;
     // Metres of the world that the canvas stands beside its own place, across the view and up.
@@ -55,8 +57,9 @@ private:
     Rect restingBox;
     Vector2 pixelsPerMetre{};
     std::vector<Vector2> ways;
+    std::vector<Rect> ownObstacles;
 
-    ORVANE_FIELDS(canvas, parts, gap)
+    ORVANE_FIELDS(canvas, parts, gap, keepsOffPricePanels)
 };
 
 } // namespace Orvane::Client::Npc

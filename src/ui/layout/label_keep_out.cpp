@@ -133,6 +133,10 @@ void PopupKeepOut::ShownRects(std::vector<Rect>& rects) {
     ShownRectsOf<PopupKeepOut>(rects);
 }
 
+void PriceKeepOut::ShownRects(std::vector<Rect>& rects) {
+    ShownRectsOf<PriceKeepOut>(rects);
+}
+
 namespace {
 
 struct Plates {
@@ -253,6 +257,14 @@ void PopupKeepOut::OnEnabled() {
 }
 
 void PopupKeepOut::OnDisabled() {
+    Disable(this);
+}
+
+void PriceKeepOut::OnEnabled() {
+    Enable(this);
+}
+
+void PriceKeepOut::OnDisabled() {
     Disable(this);
 }
 

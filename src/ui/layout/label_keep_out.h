@@ -29,6 +29,20 @@ private:
     void OnDisabled() override;
 };
 
+// A panel that the price over an object of the world keeps off as well as the LabelKeepOut panels, such as the HUD's
+// target panel at the top: the names and bars over units may stand under it, as the target's own does, but a count
+// lying on the target's name would be read as the target's. What it keeps out is read as for LabelKeepOut.
+class PriceKeepOut final : public Component {
+public:
+    // The rectangles on the screen, in pixels from the bottom left corner, of the panels seen now; allocates nothing
+    // once `rects` has room for them.
+    static void ShownRects(std::vector<Rect>& rects);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
 // Adds the rectangle on the screen, in pixels from the bottom left corner, of what is seen of a panel that keeps
 // things out from under it; nothing while none of it is seen.
 void AddShownKeepOut(const SceneObject& owner, std::vector<Rect>& rects);

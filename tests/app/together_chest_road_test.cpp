@@ -22,6 +22,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/locations/progress/final_container.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/objects/final_chest_objects.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/container_screens/location_container_root.h"
@@ -33,6 +34,7 @@
 #include "client/location_state/location_container_group.h"
 #include "client/match_flow/location_transitions.h"
 #include "client/match_flow/party_next_stage_notification.h"
+#include "client/npc/plate_clearance.h"
 #include "client/start/first_scene_activator.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
@@ -43,9 +45,11 @@
 #include "model/party/custom_party_events.h"
 #include "model/party/custom_party_states.h"
 #include "platform/base/file.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/device/data_folders.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/inventory/item_comparer.h"
@@ -59,6 +63,7 @@
 #include "support/backend/backend_raid_room.h"
 #include "support/canvas/player.h"
 #include "support/expected_log.h"
+#include "support/render/picture.h"
 #include "support/robustness/client_processes.h"
 
 // Two players of one party, each the real client in a process of its own, go into the raid of Ember Crypt and on into
@@ -224,6 +229,49 @@ struct PartyChest : TogetherClient {
         return std::nullopt;
     }
 
+    // Where the chests' plates and the player's own bar and name cover one another on the screen: both members'
+    // chests stand at one spot, and each plate names its owner.
+    static std::vector<std::string> PlatesCrossed() {
+        std::vector<std::pair<std::string, Rect>> shown;
+        const Relay::NetworkObjectId self = Store()->Get<Model::PlayerInGameState>()->Id;
+        for (const Ecs::Entity chest :
+             Battle::Query<Battle::With<Battle::FinalContainerState, Battle::FinalContainerRootReference>>(World())
+                 .Entities()) {
+            const Handle<SceneObject> root = World().Get<Battle::FinalContainerRootReference>(chest).Root;
+            const Handle<Client::Npc::NpcPlateClearance> plate =
+                root ? root->GetComponentInChildren<Client::Npc::NpcPlateClearance>(true) : nullptr;
+            if (!plate) {
+                continue;
+            }
+            if (const Rect box = Canvas::ShownBoxOnScreen(plate->Parts()); !box.IsEmpty()) {
+                const bool own = World().Has<Battle::BattleObjectId>(chest) &&
+                                 World().Get<Battle::BattleObjectId>(chest).Value == self;
+                shown.emplace_back(own ? "the own chest's plate" : "the other's chest's plate", box);
+            }
+        }
+        const std::size_t plates = shown.size();
+        if (const Rect own = Battle::ShownOwnUnitWidgetBox(); !own.IsEmpty()) {
+            shown.emplace_back("the player's own bar and name", own);
+        }
+        for (const Rect& widget : Battle::ShownUnitWidgetBoxes(World())) {
+            shown.emplace_back("a unit's bar and name", widget);
+        }
+        // The bars and names of the units make way for one another by their own rule: a plate is held against each.
+        std::vector<std::string> crossed;
+        for (std::size_t one = 0; one < plates; ++one) {
+            for (std::size_t other = one + 1; other < shown.size(); ++other) {
+                const Rect& a = shown[one].second;
+                const Rect& b = shown[other].second;
+                if (a.Overlaps(b)) {
+                    crossed.push_back(fmt::format("{0} ({1} {2} {3}x{4}) over {5} ({6} {7} {8}x{9})", shown[one].first,
+                                                  a.X, a.Y, a.Width, a.Height, shown[other].first, b.X, b.Y, b.Width,
+                                                  b.Height));
+                }
+            }
+        }
+        return crossed;
+    }
+
     // Up to one's own chest and its screen, which shows the keys held and, while they are not full, the time to the
     // next.
     static void OpenTheScreenOf(const Battle::SelfFinalContainer& chest, int keys) {
@@ -236,6 +284,10 @@ struct PartyChest : TogetherClient {
         };
         StepUntil(isTheChestTargeted, 300);
         ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(30);
+        EXPECT_EQ(PlatesCrossed(), std::vector<std::string>{}) << "standing by the chests, at 1920x1080";
+        Testing::Picture::Take(fmt::format("together_chest_plates_{0}", keys));
         TapTheInteractButton();
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::FinalContainerOpen; }, 300);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";

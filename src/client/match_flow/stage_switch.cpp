@@ -52,13 +52,22 @@ void StageSwitchStateListener::OnFirstFrame() {
 void StageSwitchStateListener::OnFrame() {
     if (skipFrames >= 1) {
         --skipFrames;
+        // A member that joins the room learns its stage from the match object that arrives in these frames: one who
+        // starts again after the room has moved on must follow it there once the frames are over.
+        if (const auto heard = Battle::MatchObjectListener::TryGetLocationIdUpdate(*client)) {
+            stageHeardWhileSkipping = heard;
+        }
         return;
     }
     if (const auto vote = Battle::MatchObjectListener::TryGetUpdate<StageSwitchState>(
             *client, Battle::MatchTemplate::StageSwitchState)) {
         UpdateVote(*vote);
     }
-    const std::optional<Core::LocationId> stage = Battle::MatchObjectListener::TryGetLocationIdUpdate(*client);
+    std::optional<Core::LocationId> stage = Battle::MatchObjectListener::TryGetLocationIdUpdate(*client);
+    if (!stage) {
+        stage = stageHeardWhileSkipping;
+    }
+    stageHeardWhileSkipping.reset();
     if (stage && *stage != currentLocationId->Value) {
         Send<StaticGroup>(Model::FinishGoToStage::WithValues(*stage));
         SetEnabled(false);

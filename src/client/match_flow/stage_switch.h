@@ -96,6 +96,8 @@ class StageSwitchStateListener final : public ObjectComponent {
     Optional<NextStageSwitchState> nextStageSwitch;
     Not<Core::NoServer> hasServer;
     int skipFrames = 2;
+    // The room's stage as the last of the skipped frames told it; followed on the first frame after them.
+    std::optional<Core::LocationId> stageHeardWhileSkipping;
 
     ORVANE_FIELDS(client, store, playerInGame, currentLocationId, battleParty, nextStageSwitch, hasServer)
     ORVANE_HANDLERS(OnAccept)

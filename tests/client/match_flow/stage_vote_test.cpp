@@ -23,14 +23,16 @@ constexpr Core::LocationId Here{4}, There{5};
 
 // A member of a relay room, with the room's authority as another member that writes the match object by hand.
 struct StageVote : Testing::BattleTest {
-    StageVote() : BattleTest({&Battle::RegisterMatchTypes}), ours(RelayServer().Join()), theirs(RelayServer().Join()) {
+    // The room plays roomStage; this member has loaded Here.
+    explicit StageVote(Core::LocationId roomStage = Here)
+        : BattleTest({&Battle::RegisterMatchTypes}), ours(RelayServer().Join()), theirs(RelayServer().Join()) {
         TypeRegistry::AddModule("orvane.client.match_flow", &RegisterMatchFlowTypes);
         group->Define(ours);
         group->Define(MakeRef<Model::CurrentLocationId>(Here));
         player = MakeRef<Model::PlayerInGameState>();
         store->Dispatch(InitializeState(player));
         match = theirs->NewObjectBuilder(MatchTemplate::Id, Battle::AccessGroups::User)
-                    .SetLong(MatchTemplate::StageId, Here.Value)
+                    .SetLong(MatchTemplate::StageId, roomStage.Value)
                     .SetStructure(MatchTemplate::StageSwitchState, StageSwitchState{})
                     .Build()
                     .ObjectId;
@@ -125,6 +127,18 @@ TEST_F(StageVote, TheRoomsMoveToAnotherStageIsFollowedOnce) {
     theirs->Writer.SetLong(match, MatchTemplate::StageId, There.Value);
     Deliver();
     ASSERT_EQ(finished->Events.size(), 1u);
+    EXPECT_EQ(finished->Events[0].LocationId, There);
+    EXPECT_FALSE(listener->IsEnabled());
+}
+
+// A member killed on the first stage starts again there while the room has moved on: the match object it joins with
+// names the room's stage in the frames that the listener lets pass.
+struct StageVoteAfterTheRoomMovedOn : StageVote {
+    StageVoteAfterTheRoomMovedOn() : StageVote(There) {}
+};
+
+TEST_F(StageVoteAfterTheRoomMovedOn, AMemberThatStartsAgainFollowsTheRoomToItsStage) {
+    ASSERT_EQ(finished->Events.size(), 1u) << "the member stays on the stage the room has left";
     EXPECT_EQ(finished->Events[0].LocationId, There);
     EXPECT_FALSE(listener->IsEnabled());
 }

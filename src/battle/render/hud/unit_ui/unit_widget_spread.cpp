@@ -83,20 +83,26 @@ void RiseClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, floa
     }
 }
 
-// Brings the widget at `index` down past the widgets placed before it that it lies on, the gap clear of them, as far
-// as it stays on the screen; where it would leave the screen, it stays where it was.
-void SinkClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, float gap) {
+// Brings the widget at `index` down past the widgets placed before it and the labels of `fixed` that it lies on, the
+// gap clear of them, as far as it stays on the screen; where it would leave the screen, it stays where it was.
+void SinkClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, float gap, std::span<const Rect> fixed) {
     WidgetPlace& sinking = places[index];
     const float before = sinking.Lift;
+    const auto pushedBy = [&](const Rect& placed) {
+        const float clear = placed.Y - gap - sinking.OnScreen.Height - sinking.OnScreen.Y;
+        if (Crowds(Raised(sinking), placed, gap) && clear < sinking.Lift) {
+            sinking.Lift = clear;
+            return true;
+        }
+        return false;
+    };
     for (bool pushed = true; pushed;) {
         pushed = false;
         for (std::size_t earlier = 0; earlier < index; ++earlier) {
-            const Rect placed = Raised(places[earlier]);
-            const float clear = placed.Y - gap - sinking.OnScreen.Height - sinking.OnScreen.Y;
-            if (Crowds(Raised(sinking), placed, gap) && clear < sinking.Lift) {
-                sinking.Lift = clear;
-                pushed = true;
-            }
+            pushed = pushedBy(Raised(places[earlier])) || pushed;
+        }
+        for (const Rect& label : fixed) {
+            pushed = pushedBy(label) || pushed;
         }
     }
     if (sinking.OnScreen.Y + sinking.Lift < 0) {
@@ -125,7 +131,7 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         const float down = UI::DownOutFrom(raised, keepOuts, gap);
         if (down > 0) {
             rising.Lift -= down;
-            SinkClearOfThePlaced(places, index, gap);
+            SinkClearOfThePlaced(places, index, gap, placed);
             continue;
         }
         if (screen.IsEmpty() ||

@@ -29,8 +29,8 @@ struct WidgetPlace {
 // unit by the top edge keeps its name readable, and no plate covers another. Where there is no room below on `screen`,
 // it rises over the panel, and where there is none above either, as under the column of controls at a side of a wide
 // screen, it moves the shorter way sideways out from under it. The `placed` labels, such as the plates of characters,
-// stand before them all: a widget rises clear of them as of the widgets placed before it. Sorts the places in that
-// order; allocates nothing.
+// stand before them all: a widget rises clear of them as of the widgets placed before it, and one that a panel brings
+// down goes on down past them. Sorts the places in that order; allocates nothing.
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts = {},
                    const Rect& screen = {}, std::span<const Rect> placed = {});
 

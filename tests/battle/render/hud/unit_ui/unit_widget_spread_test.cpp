@@ -122,7 +122,7 @@ TEST(UnitWidgetSpread, ABarThatCannotComeDownRisesOverThePanelOrMovesSidewaysOut
 
 // A bar lifted out of a crowd into a panel comes down under the panel again, the panel going before the crowd, and on
 // down past the nearer bar that it would lie on: two players side by side under the top buttons, the farther one's
-// plate under the nearer one's. The next bar is placed round it where it ends.
+// plate under the nearer one's. The next bar is placed round it where it ends; a plate placed before is passed alike.
 TEST(UnitWidgetSpread, ABarLiftedUnderAPanelComesDownPastTheNearerBar) {
     const std::vector<Rect> panels = {{0, 1030, 300, 50}};
     std::vector<WidgetPlace> places = {Bar(0, 0, 990, 5, true), Bar(1, 50, 1000, 6), Bar(2, 60, 975, 7)};
@@ -133,6 +133,12 @@ TEST(UnitWidgetSpread, ABarLiftedUnderAPanelComesDownPastTheNearerBar) {
     EXPECT_FLOAT_EQ(places[1].OnScreen.Y + places[1].Lift, 990 - Gap - 20);
     // The farthest, risen over the nearest into the panel too, comes down past both.
     EXPECT_FLOAT_EQ(places[2].OnScreen.Y + places[2].Lift, 966 - Gap - 20);
+    // A plate placed in the world stands in for the nearer bar: a member's chest plate by the other member, whose bar
+    // and name come down past it rather than lie on it.
+    const std::vector<Rect> plates = {{0, 990, 300, 20}};
+    std::vector<WidgetPlace> byThePlate = {Bar(0, 50, 1000, 6)};
+    SpreadWidgets(byThePlate, Gap, panels, {}, plates);
+    EXPECT_FLOAT_EQ(byThePlate[0].OnScreen.Y + byThePlate[0].Lift, 990 - Gap - 20);
     // Near the foot of the screen there is no room under the nearer bar: the bar stays under the panel.
     const std::vector<Rect> low = {{0, 40, 300, 50}};
     std::vector<WidgetPlace> foot = {Bar(0, 0, 10, 5, true), Bar(1, 50, 15, 6)};

@@ -50,22 +50,38 @@ Task<> StorageMineContainerInteractionStep::RequestAndProcessStorageMineAsync(Co
     {
         UI::LoadingNotificationScope loading(store);
         const bool allFree = Rules::IsAllFree(*playerItems);
+        const Configuration::ItemPrice lent = interactionProvider->InteractionCostData().CostItem;
         if (allFree) {
-            const State::Item price = Rules::ToItem(interactionProvider->InteractionCostData().CostItem);
-            co_await store->DispatchAsync({playerStorageUpdateContexts->CreateNewElementEvent({price}, 0, {}, {})});
+            co_await store->DispatchAsync(
+                {playerStorageUpdateContexts->CreateNewElementEvent({Rules::ToItem(lent)}, 0, {}, {})});
         }
-        result = co_await storageMineApi->OpenAsync(mineId, tier, rank);
+        // When everything is free the price is lent before the backend is asked; an opening that ends early takes it
+        // back, or every refused try would leave the player a free item.
+        const auto takeBackLent = [&] {
+            if (allFree) {
+                Rules::SpendItems(*playerItems, std::span(&lent, 1), 1);
+            }
+        };
+        try {
+            result = co_await storageMineApi->OpenAsync(mineId, tier, rank);
+        } catch (...) {
+            takeBackLent();
+            throw;
+        }
         if (result.Error != StorageMineOpenError::None) {
+            takeBackLent();
             ShowErrorMessage(result.Error);
             co_return;
         }
         // The backend judges the price by what it has stored, which lags behind the client's own spending: a second
         // opening on the heels of one that took the last of the price is granted, and would be rewarded unpaid.
         if (!Rules::IsEnoughItems(*playerItems, result.OpenCost, 1)) {
+            takeBackLent();
             ShowErrorMessage(StorageMineOpenError::NotEnough);
             co_return;
         }
         if (!co_await ConsumeStorageMineAsync()) {
+            takeBackLent();
             co_return;
         }
 

@@ -174,6 +174,20 @@ struct PartyChest : TogetherClient {
         return there();
     }
 
+    // The other member: accepts the opener's invitation in the camp, follows it into the crypt and to the way down,
+    // and waits there for the window of the opener's vote to go down.
+    void FollowTheOpenerToItsVote() {
+        ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Onlooker));
+        WaitForTheInvitationOf(Opener);
+        Testing::Player::TapText("Accept");
+        WaitForTheParty(Opener);
+        FollowTheRequestIntoTheCrypt(Opener);
+        ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(false));
+        StepUntilTheOther(
+            [] { return VoteWindow() && VoteWindow()->Owner().FindChild("View")->IsActiveInHierarchy(); });
+        StepFrames(10);
+    }
+
     // In the crypt with the other, its foes fallen, up the nave and through the altar's room to the way down.
     static void WalkToTheWayDown(bool pullsTheLever) {
         StepUntilTheOther([] { return OtherPlayers().size() == 1; });
@@ -445,15 +459,8 @@ TEST_F(PartyChest, DISABLED_Opener) {
 // The onlooker: follows into the crypt and on by the vote's window, sees the opener's chest spent and out of reach,
 // is refused its own chest for want of keys with nothing changed, and sees the opener go.
 TEST_F(PartyChest, DISABLED_Onlooker) {
-    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Onlooker));
-    WaitForTheInvitationOf(Opener);
-    Testing::Player::TapText("Accept");
-    WaitForTheParty(Opener);
-    FollowTheRequestIntoTheCrypt(Opener);
-    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(false));
+    ASSERT_NO_FATAL_FAILURE(FollowTheOpenerToItsVote());
     // The opener asks to go down: the vote's window names the opener, and Accept takes both.
-    StepUntilTheOther([] { return VoteWindow() && VoteWindow()->Owner().FindChild("View")->IsActiveInHierarchy(); });
-    StepFrames(10);
     Look("together_chest_vote");
     Tap(*VoteWindow()->Owner().FindChild("View/Panel/Buttons/Accept"));
     ClientProcessChild::Reached("accepted the way down");
@@ -577,14 +584,7 @@ TEST_F(PartyChest, DISABLED_ReturningOpener) {
 // The other member of that test: follows into the crypt and down by the vote's window, is refused its own chest for
 // want of keys while the opener opens its own, and stays until it is let go.
 TEST_F(PartyChest, DISABLED_Follower) {
-    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Onlooker));
-    WaitForTheInvitationOf(Opener);
-    Testing::Player::TapText("Accept");
-    WaitForTheParty(Opener);
-    FollowTheRequestIntoTheCrypt(Opener);
-    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(false));
-    StepUntilTheOther([] { return VoteWindow() && VoteWindow()->Owner().FindChild("View")->IsActiveInHierarchy(); });
-    StepFrames(10);
+    ASSERT_NO_FATAL_FAILURE(FollowTheOpenerToItsVote());
     Tap(*VoteWindow()->Owner().FindChild("View/Panel/Buttons/Accept"));
     ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
     const Ref<Battle::SelfFinalContainer> chest = OwnChest();

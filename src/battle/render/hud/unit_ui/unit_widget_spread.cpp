@@ -58,6 +58,22 @@ Rect Raised(const WidgetPlace& place) {
 
 namespace {
 
+// Asks `pushedBy` of every widget placed before the one at `index` and of every label of `fixed`, and again while any
+// of them moved it.
+template <typename PushedBy>
+void PushUntilClear(std::span<WidgetPlace> places, std::size_t index, std::span<const Rect> fixed,
+                    const PushedBy& pushedBy) {
+    for (bool pushed = true; pushed;) {
+        pushed = false;
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            pushed = pushedBy(Raised(places[earlier])) || pushed;
+        }
+        for (const Rect& label : fixed) {
+            pushed = pushedBy(label) || pushed;
+        }
+    }
+}
+
 // Raises the widget at `index` by the least that clears every widget placed before it, and every label of `fixed`, by
 // the gap. Each can push it at most once, since the lift only grows. The lift is taken only when it grows: rounded
 // back onto the screen, a lift that clears a widget can fall a hair short of it, and would be asked for again and
@@ -72,15 +88,7 @@ void RiseClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, floa
         }
         return false;
     };
-    for (bool pushed = true; pushed;) {
-        pushed = false;
-        for (std::size_t earlier = 0; earlier < index; ++earlier) {
-            pushed = pushedBy(Raised(places[earlier])) || pushed;
-        }
-        for (const Rect& label : fixed) {
-            pushed = pushedBy(label) || pushed;
-        }
-    }
+    PushUntilClear(places, index, fixed, pushedBy);
 }
 
 // Brings the widget at `index` down past the widgets placed before it and the labels of `fixed` that it lies on, the
@@ -96,15 +104,7 @@ void SinkClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, floa
         }
         return false;
     };
-    for (bool pushed = true; pushed;) {
-        pushed = false;
-        for (std::size_t earlier = 0; earlier < index; ++earlier) {
-            pushed = pushedBy(Raised(places[earlier])) || pushed;
-        }
-        for (const Rect& label : fixed) {
-            pushed = pushedBy(label) || pushed;
-        }
-    }
+    PushUntilClear(places, index, fixed, pushedBy);
     if (sinking.OnScreen.Y + sinking.Lift < 0) {
         sinking.Lift = before;
     }

@@ -253,8 +253,8 @@ private:
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
             if (auto* footprint = Find<UnitWidgetFootprint>(owner.Widget)) {
-                const Vector2 wanted{MetresAcross(spread.Across, owner, *footprint),
-                                     MetresFor(spread.Lift, owner, *footprint)};
+                const Vector2 wanted{MetresAlong(spread.Across, right, 0, owner, *footprint),
+                                     MetresAlong(spread.Lift, Vector3{0, 1, 0}, 1, owner, *footprint)};
                 Lift(owner, *footprint, wanted, step);
             }
         }
@@ -272,11 +272,14 @@ private:
         return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
     }
 
-    // The move in metres across the view that takes the widget's box these pixels sideways on the screen, found as
-    // the lift is.
-    float MetresAcross(float pixels, const Owner& owner, const UnitWidgetFootprint& footprint) {
+    // The move in metres along `direction` (a metre across the view or up) that takes the widget's box these pixels
+    // along the screen's `axis` (0 across, 1 up): a first guess from a metre's move of its canvas, corrected by how far
+    // that guess moves the box, since the camera's perspective bends the one into the other.
+    float MetresAlong(float pixels, const Vector3& direction, int axis, const Owner& owner,
+                      const UnitWidgetFootprint& footprint) {
         const Canvas::UICanvas& canvas = *owner.View;
-        const float perMetre = canvas.WorldToScreen(owner.Anchor + right).x - canvas.WorldToScreen(owner.Anchor).x;
+        const float perMetre =
+            (canvas.WorldToScreen(owner.Anchor + direction) - canvas.WorldToScreen(owner.Anchor))[axis];
         if (pixels == 0 || perMetre <= 0) {
             return 0;
         }
@@ -286,33 +289,9 @@ private:
             return guess;
         }
         const Vector3 standing = transform->Position();
-        transform->SetPosition(owner.Position + right * guess);
-        const float moved = ShownBoxOnScreen(footprint).X - owner.RestingX;
-        transform->SetPosition(standing);
-        return moved * pixels > 0 ? guess * pixels / moved : guess;
-    }
-
-    static float Rise(const Owner& owner, float metres) {
-        const Canvas::UICanvas& canvas = *owner.View;
-        return canvas.WorldToScreen(owner.Anchor + Vector3{0, metres, 0}).y - canvas.WorldToScreen(owner.Anchor).y;
-    }
-
-    // The lift in metres that moves the widget's box by these pixels on the screen: a first guess from a metre's rise
-    // of its canvas, corrected by how far that guess moves the box, since the camera's perspective bends the one into
-    // the other.
-    float MetresFor(float pixels, const Owner& owner, const UnitWidgetFootprint& footprint) {
-        const float perMetre = Rise(owner, 1);
-        if (pixels == 0 || perMetre <= 0) {
-            return 0;
-        }
-        const float guess = pixels / perMetre;
-        Transform* transform = Find<Transform>(owner.Widget);
-        if (!transform) {
-            return guess;
-        }
-        const Vector3 standing = transform->Position();
-        transform->SetPosition(owner.Position + Vector3{0, guess, 0});
-        const float moved = ShownBoxOnScreen(footprint).Y - owner.RestingY;
+        transform->SetPosition(owner.Position + direction * guess);
+        const Rect box = ShownBoxOnScreen(footprint);
+        const float moved = axis == 0 ? box.X - owner.RestingX : box.Y - owner.RestingY;
         transform->SetPosition(standing);
         return moved * pixels > 0 ? guess * pixels / moved : guess;
     }

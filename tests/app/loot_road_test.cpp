@@ -106,6 +106,22 @@ struct LootRoad : App::Road {
         }
     }
 
+    // How many indicators in flight are not an element of their own under the HUD's scope.
+    static int FlyingOutsideAGroupOfTheirOwn() {
+        int outside = 0;
+        for (const Handle<Component>& found :
+             Scenes::FindComponents(TypeId<Client::LootPopup::UnitLootIndicatorUIComponent>())) {
+            if (!found->Owner().IsActiveInHierarchy()) {
+                continue;
+            }
+            const auto group = found->Owner().GetComponent<Client::LootPopup::LootUIElementGroup>();
+            if (!group || !group->Cast<IStore>()) {
+                ++outside;
+            }
+        }
+        return outside;
+    }
+
     static float PlayerHealth() { return World().Get<HealthParameter>(PlayerUnit()).Value; }
 
     // The texts of the loot indicators that are in flight.
@@ -201,6 +217,8 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
         },
         900);
     ASSERT_FALSE(seen.empty()) << "nothing mined floated up";
+    EXPECT_EQ(FlyingOutsideAGroupOfTheirOwn(), 0) << "an indicator in flight has no scope of its own under the HUD's";
+    LookAtBothSizes("loot_mined_ore");
     EXPECT_EQ(seen.front().front(), '+') << seen.front();
     EXPECT_NE(seen.front().find('('), std::string::npos) << seen.front();
     EXPECT_GT(ClassExperience(), experience) << "mining gave the class no experience";

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -29,6 +31,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "support/canvas/player.h"
+#include "ui/images/content_image.h"
 
 // Each test of this file is a CTest entry of its own: it starts the client into the keep.
 
@@ -120,6 +123,27 @@ struct LootRoad : App::Road {
             }
         }
         return outside;
+    }
+
+    // What reads wrong on the indicators in flight: a text over another, over the icon or off the screen.
+    static std::vector<std::string> FlyingFaults() {
+        std::vector<std::string> faults;
+        for (const Handle<Component>& found :
+             Scenes::FindComponents(TypeId<Client::LootPopup::UnitLootIndicatorUIComponent>())) {
+            const SceneObject& indicator = found->Owner();
+            if (!indicator.IsActiveInHierarchy()) {
+                continue;
+            }
+            std::ranges::move(Testing::Player::FindTextFaults(indicator), std::back_inserter(faults));
+            const Rect icon =
+                Testing::Player::ScreenRectOf(indicator.GetComponentInChildren<UI::ContentImage>()->Owner());
+            for (const Handle<Canvas::Text>& text : indicator.GetComponentsInChildren<Canvas::Text>()) {
+                if (Testing::Player::ScreenInkOf(*text).Overlaps(icon)) {
+                    faults.push_back(fmt::format("\"{0}\" lies on the icon", text->GetText()));
+                }
+            }
+        }
+        return faults;
     }
 
     static float PlayerHealth() { return World().Get<HealthParameter>(PlayerUnit()).Value; }
@@ -218,6 +242,7 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
         900);
     ASSERT_FALSE(seen.empty()) << "nothing mined floated up";
     EXPECT_EQ(FlyingOutsideAGroupOfTheirOwn(), 0) << "an indicator in flight has no scope of its own under the HUD's";
+    EXPECT_EQ(FlyingFaults(), std::vector<std::string>{});
     LookAtBothSizes("loot_mined_ore");
     EXPECT_EQ(seen.front().front(), '+') << seen.front();
     EXPECT_NE(seen.front().find('('), std::string::npos) << seen.front();

@@ -206,10 +206,10 @@ void PlayerKnockdownAnalyticsController::OnResurrect(const Battle::Resurrect&) {
 
 namespace CurrencyAnalyticsUtils {
 
-std::unordered_map<std::string, std::int64_t> GetCurrencyBalance(const State::CurrencyState& state) {
-    std::unordered_map<std::string, std::int64_t> balance;
+OrderedMap<std::string, std::int64_t> GetCurrencyBalance(const State::CurrencyState& state) {
+    OrderedMap<std::string, std::int64_t> balance;
     for (const auto& [currency, amount] : state.Currency) {
-        balance[fmt::format("{0}", currency.Value)] = amount;
+        balance.Set(fmt::format("{0}", currency.Value), amount);
     }
     return balance;
 }

@@ -14,7 +14,9 @@
 #include "battle/core/mines/mine_components.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/render/objects/mine_objects.h"
+#include "battle/render/objects/staged_interaction_visuals.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "battle/render/vfx/vfx_effect.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/loot_popup/unit_loot_indicators.h"
 #include "core/ids/id_of_name.h"
@@ -146,6 +148,17 @@ struct LootRoad : App::Road {
         return faults;
     }
 
+    // How many sparks fly from the veins' strokes now.
+    static int SparksAtTheVeins() {
+        int sparks = 0;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<VFXInteractionController>())) {
+            for (const Handle<VFXEffect>& effect : found->Owner().GetComponentsInChildren<VFXEffect>()) {
+                sparks += effect->Owner().IsActiveInHierarchy() ? 1 : 0;
+            }
+        }
+        return sparks;
+    }
+
     static float PlayerHealth() { return World().Get<HealthParameter>(PlayerUnit()).Value; }
 
     // The texts of the loot indicators that are in flight.
@@ -231,15 +244,18 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
 
     // Used again, it is mined: three strokes of the pick, and its ore goes into the pockets.
     std::vector<std::string> seen;
+    int sparks = 0;
     UseWhenOffered("mine_ore");
     StepUntil(
         [&] {
+            sparks = std::max(sparks, SparksAtTheVeins());
             for (const std::string& text : Flying()) {
                 seen.push_back(text);
             }
             return !seen.empty();
         },
         900);
+    EXPECT_GT(sparks, 0) << "no stroke at the vein struck a spark";
     ASSERT_FALSE(seen.empty()) << "nothing mined floated up";
     EXPECT_EQ(FlyingOutsideAGroupOfTheirOwn(), 0) << "an indicator in flight has no scope of its own under the HUD's";
     EXPECT_EQ(FlyingFaults(), std::vector<std::string>{});

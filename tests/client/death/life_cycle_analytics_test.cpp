@@ -116,6 +116,30 @@ TEST_F(LifeCycleAnalytics, CurrencySpentAndReceivedWithTheirKinds) {
     EXPECT_TRUE(IsOfKind<std::int64_t>("orvane_currency_received", "currency_value"));
 }
 
+// The player's death is told with its cause, once the player's unit is known at all.
+TEST_F(LifeCycleAnalytics, ADeathSaysWhetherHealthRanOut) {
+    Spawn<PlayerDeathAnalyticsController>(game);
+    game->Define(MakeRef<Battle::Dead>());
+    EXPECT_THAT(analytics->Of("orvane_location_0"), IsEmpty()) << "a player with no unit";
+
+    const auto units = store->Get<Battle::UnitStates>();
+    const auto setHealth = [&](const Relay::NetworkObjectId& id, float health) {
+        Battle::UnitState& unit = units->LookupRef().GetOrCreateRef(id);
+        unit.HealthState.CurrentHealth = health;
+        unit.Revision = ++units->LookupRef().Revision;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+    };
+    setHealth(Relay::NetworkObjectId(), 0);
+    game->Undefine(game->Cast<Battle::Dead>());
+    game->Define(MakeRef<Battle::Dead>());
+    setHealth(Relay::NetworkObjectId(), 12);
+    game->Undefine(game->Cast<Battle::Dead>());
+    game->Define(MakeRef<Battle::Dead>());
+    EXPECT_THAT(analytics->Of("orvane_location_0"),
+                ElementsAre(AllOf(HasSubstr("event_id=died"), HasSubstr("death_cause=health game_in_group=0")),
+                            HasSubstr("death_cause=unknown")));
+}
+
 TEST_F(LifeCycleAnalytics, AKnockdownCountsTheFirstAttemptToRaiseOnlyInABattleWithOthers) {
     Spawn<PlayerKnockdownAnalyticsController>(game);
     game->Define(MakeRef<Battle::Knockdown>());

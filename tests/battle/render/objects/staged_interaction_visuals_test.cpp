@@ -6,6 +6,8 @@
 #include "platform/animation/graph.h"
 #include "platform/animation/module.h"
 #include "platform/base/types/registry.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "support/container/container_test_fixture.h"
 
@@ -117,6 +119,41 @@ TEST_F(StagedVisuals, AChangeOfStagePlaysTheEndAndHandsOverAfterEachDelay) {
     EXPECT_FALSE(shut->IsActiveSelf());
     StepFrame();
     EXPECT_TRUE(shut->IsActiveSelf());
+}
+
+// A lid of two meshes, one of them switched off, fades from opaque over a second after a wait of half a second.
+struct FadingObjects : Testing::ContainerTest {};
+
+TEST_F(FadingObjects, FadeEveryMeshThroughItsOwnCopyAndLeaveTheSharedMaterialAsItIs) {
+    TypeRegistry::AddModule("battle_objects", &RegisterBattleObjectTypes);
+    const Handle<SceneObject> lid = SceneObject::Create("Lid", group->Owner());
+    const auto shared = MakeRef<Render::Material>("Orvane/Unlit");
+    std::vector<Handle<Render::MeshRenderer>> meshes;
+    for (const bool active : {true, false}) {
+        const Handle<SceneObject> part = SceneObject::Create("Part", lid);
+        part->SetActive(active);
+        meshes.push_back(part->AddComponent<Render::MeshRenderer>());
+        meshes.back()->SetMaterial(shared);
+    }
+    const Handle<FadingObject> fading = lid->AddComponent<FadingObject>();
+
+    fading->Hide(1, 0.5f);
+    StepFrame();
+    for (const auto& mesh : meshes) {
+        EXPECT_EQ(mesh->SharedMaterial(), shared) << "the first frame only gathers";
+    }
+    StepSeconds(0.6);
+    for (const auto& mesh : meshes) {
+        ASSERT_NE(mesh->SharedMaterial(), shared) << "a fading mesh draws with its own copy";
+        const float alpha = mesh->SharedMaterial()->GetColor(Render::PropertyId("_BaseColor")).a;
+        EXPECT_GT(alpha, 0.8f);
+        EXPECT_LT(alpha, 1.0f);
+    }
+    EXPECT_EQ(shared->GetColor(Render::PropertyId("_BaseColor")).a, 1.0f) << "the shared material is left as it is";
+    StepSeconds(1);
+    for (const auto& mesh : meshes) {
+        EXPECT_EQ(mesh->SharedMaterial()->GetColor(Render::PropertyId("_BaseColor")).a, 0.0f);
+    }
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "battle/client/interaction/interaction_stage_providers.h"
 #include "battle/client/interaction/loot_container_steps.h"
+#include "battle/client/interaction/mine_providers.h"
 #include "battle/render/units/unit_type_id_providers.h"
 #include "client/location_state/location_state_provider_activator.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/destroy_token_source.h"
 #include "core/container/group_builder.h"
 #include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
 #include "model/items/active_ui_container_state.h"
 #include "model/items/interactable_object_id_provider.h"
 #include "model/items/interactable_object_selection_state.h"
@@ -25,6 +27,7 @@
 #include "rules/locations/location_registry.h"
 #include "state/containers/container_operations.h"
 #include "state/locations/locations_state.h"
+#include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
 #include "support/expected_log.h"
@@ -237,6 +240,38 @@ TEST_F(LootContainerSteps, OpeningMarksTheContainerOnceAndTheMineTellsOfEachMini
     ASSERT_EQ(mined->Events.size(), 1u);
     EXPECT_EQ(mined->Events[0].InstanceId, VeinId);
     EXPECT_EQ(mined->Events[0].GeneratorId, Core::GeneratorId(5));
+}
+
+class ObjectId final : public Data, public Model::IInteractableObjectIdProvider {
+public:
+    explicit ObjectId(int id) : id(id) {}
+    int Value() const override { return id; }
+
+private:
+    int id;
+};
+
+struct MineIds : Testing::ContainerTest {
+    MineIds() {
+        group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(R"({"2": {"Rooms": [
+            {"Id": 1, "Mines": [{"InstanceId": 4, "MineId": "copper_vein"}, {"InstanceId": 5}]},
+            {"Id": 2, "Mines": [{"InstanceId": 5, "MineId": "iron_vein"}, {"InstanceId": 5, "MineId": "gold_vein"}]}]}})"));
+        DefineNew<Model::CurrentLocationId>(Farm);
+    }
+
+    Handle<MineIdProvider> MineOf(int objectId) {
+        const Handle<GroupComponent> object = Add<GroupComponent>();
+        object->Define(MakeRef<ObjectId>(objectId));
+        return Spawn<MineIdProvider>(object);
+    }
+};
+
+// The first room whose first spawner of the object names a mine gives it; an object that no room spawns is an error.
+TEST_F(MineIds, AMinesIdIsTheFirstRoomsThatNamesItAndAnUnknownObjectIsAnError) {
+    EXPECT_EQ(MineOf(4)->Value(), Core::IdOf<Core::MineId>("copper_vein"));
+    EXPECT_EQ(MineOf(5)->Value(), Core::IdOf<Core::MineId>("iron_vein"));
+    const Testing::ExpectedLog unknown(LogLevel::Error, "Location LocationId(2) doesn't have mine 6");
+    EXPECT_EQ(MineOf(6)->Value(), Core::MineId());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -12,7 +14,9 @@
 #include "battle/core/mines/mine_components.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/render/objects/mine_objects.h"
+#include "battle/render/objects/staged_interaction_visuals.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "battle/render/vfx/vfx_effect.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/loot_popup/unit_loot_indicators.h"
 #include "core/ids/id_of_name.h"
@@ -29,6 +33,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "support/canvas/player.h"
+#include "ui/images/content_image.h"
 
 // Each test of this file is a CTest entry of its own: it starts the client into the keep.
 
@@ -104,6 +109,54 @@ struct LootRoad : App::Road {
             ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the remains kept their screen open";
             StepSeconds(0.5);
         }
+    }
+
+    // How many indicators in flight are not an element of their own under the HUD's scope.
+    static int FlyingOutsideAGroupOfTheirOwn() {
+        int outside = 0;
+        for (const Handle<Component>& found :
+             Scenes::FindComponents(TypeId<Client::LootPopup::UnitLootIndicatorUIComponent>())) {
+            if (!found->Owner().IsActiveInHierarchy()) {
+                continue;
+            }
+            const auto group = found->Owner().GetComponent<Client::LootPopup::LootUIElementGroup>();
+            if (!group || !group->Cast<IStore>()) {
+                ++outside;
+            }
+        }
+        return outside;
+    }
+
+    // What reads wrong on the indicators in flight: a text over another, over the icon or off the screen.
+    static std::vector<std::string> FlyingFaults() {
+        std::vector<std::string> faults;
+        for (const Handle<Component>& found :
+             Scenes::FindComponents(TypeId<Client::LootPopup::UnitLootIndicatorUIComponent>())) {
+            const SceneObject& indicator = found->Owner();
+            if (!indicator.IsActiveInHierarchy()) {
+                continue;
+            }
+            std::ranges::move(Testing::Player::FindTextFaults(indicator), std::back_inserter(faults));
+            const Rect icon =
+                Testing::Player::ScreenRectOf(indicator.GetComponentInChildren<UI::ContentImage>()->Owner());
+            for (const Handle<Canvas::Text>& text : indicator.GetComponentsInChildren<Canvas::Text>()) {
+                if (Testing::Player::ScreenInkOf(*text).Overlaps(icon)) {
+                    faults.push_back(fmt::format("\"{0}\" lies on the icon", text->GetText()));
+                }
+            }
+        }
+        return faults;
+    }
+
+    // How many sparks fly from the veins' strokes now.
+    static int SparksAtTheVeins() {
+        int sparks = 0;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<VFXInteractionController>())) {
+            for (const Handle<VFXEffect>& effect : found->Owner().GetComponentsInChildren<VFXEffect>()) {
+                sparks += effect->Owner().IsActiveInHierarchy() ? 1 : 0;
+            }
+        }
+        return sparks;
     }
 
     static float PlayerHealth() { return World().Get<HealthParameter>(PlayerUnit()).Value; }
@@ -191,16 +244,22 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
 
     // Used again, it is mined: three strokes of the pick, and its ore goes into the pockets.
     std::vector<std::string> seen;
+    int sparks = 0;
     UseWhenOffered("mine_ore");
     StepUntil(
         [&] {
+            sparks = std::max(sparks, SparksAtTheVeins());
             for (const std::string& text : Flying()) {
                 seen.push_back(text);
             }
             return !seen.empty();
         },
         900);
+    EXPECT_GT(sparks, 0) << "no stroke at the vein struck a spark";
     ASSERT_FALSE(seen.empty()) << "nothing mined floated up";
+    EXPECT_EQ(FlyingOutsideAGroupOfTheirOwn(), 0) << "an indicator in flight has no scope of its own under the HUD's";
+    EXPECT_EQ(FlyingFaults(), std::vector<std::string>{});
+    LookAtBothSizes("loot_mined_ore");
     EXPECT_EQ(seen.front().front(), '+') << seen.front();
     EXPECT_NE(seen.front().find('('), std::string::npos) << seen.front();
     EXPECT_GT(ClassExperience(), experience) << "mining gave the class no experience";

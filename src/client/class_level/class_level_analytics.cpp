@@ -1,9 +1,8 @@
 #include "client/class_level/class_level_analytics.h"
 
-#include <fmt/format.h>
-
 #include "client/analytics/analytics_vocabulary.h"
 #include "client/class_level/class_stat_points_utils.h"
+#include "client/death/life_cycle_analytics.h"
 #include "model/class_level/class_stat_events.h"
 #include "rules/class_rank/player_class_stat_utils.h"
 #include "rules/classes/class_utils.h"
@@ -44,11 +43,8 @@ void ClassLevelUpAnalyticsController::OnClassStateChanged(const StateChanged<Sta
             Rules::ClassUtils::GetLevelConfigByClass(*classLevelExperienceRegistry, classId, *classConfigRegistry);
         experienceDelta = Rules::GetNextLevelExperience(table, level - 1);
         statPointsDelta = Rules::GetClassLevelUpStatPointsDelta(statLevelUpRegistry->GetSingleton(), level - 1);
-        OrderedMap<std::string, std::int64_t> balance;
-        for (const auto& [currency, amount] : currencyState->Currency) {
-            balance.Set(fmt::format("{0}", currency.Value), amount);
-        }
-        Analytics->SendLevelUp(classId, level, balance);
+        Analytics->SendLevelUp(classId, level,
+                               LifeCycle::Analytics::CurrencyAnalyticsUtils::GetCurrencyBalance(*currencyState));
         SendEvent(EventGroups::ClassLevelUp, Class::ClassLevelUp, [this](AnalyticsEventBuilder& builder) {
             builder.SetCustom(Keys::ClassLevel, newLevel)
                 .SetCustom(Keys::ExperienceDelta, experienceDelta)

@@ -56,7 +56,7 @@ void DeathNotificationAnalyticsController::OnRespawnApplied(const RespawnApplied
     SendEvent(Respawn, "respawn_applied", [this](AnalyticsEventBuilder& builder) {
         builder.SetCustom("respawn_view_state", EnumToString(notificationState));
         AddItemsState(builder);
-        builder.SetCustom("respawn_for_free", static_cast<std::int64_t>(isFree));
+        builder.SetCustom("respawn_for_free", isFree);
         builder.SetGameInGroup(gameInGroup);
     });
     if (applied.IsFree || applied.NotificationType == DeathNotificationType::Maze) {
@@ -75,7 +75,7 @@ void DeathNotificationAnalyticsController::OnRespawnDeclined(const RespawnDeclin
     isFree = declined.IsFreeAvailable;
     SendEvent(Respawn, "respawn_declined", [this](AnalyticsEventBuilder& builder) {
         AddItemsState(builder);
-        builder.SetCustom("respawn_for_free", static_cast<std::int64_t>(isFree));
+        builder.SetCustom("respawn_for_free", isFree);
         builder.SetGameInGroup(gameInGroup);
     });
 }
@@ -96,7 +96,7 @@ void DeathNotificationAnalyticsController::AddItemsState(AnalyticsEventBuilder& 
         DeadNotificationItemUtils::CollectFromInventory(*playerInventoryState, *itemRegistry, share, false);
     builder.SetCustom("respawn_broken_preset_items_mask",
                       static_cast<std::int64_t>(DeadNotificationItemUtils::GetDestroyedItemsMask(broken)));
-    builder.SetCustom("respawn_lost_slots_count", static_cast<std::int64_t>(lost.size()));
+    builder.SetCustom("respawn_lost_slots_count", static_cast<int>(lost.size()));
 }
 
 void PlayerCurrencyAnalyticsController::Init() {
@@ -128,7 +128,7 @@ void PlayerCurrencyAnalyticsController::OnCurrencyChanged(const StateChanged<Sta
         SendEvent("orvane_currency_spend", "currency_spend", [this](AnalyticsEventBuilder& builder) {
             builder.SetCustom("currency_value", -delta);
             builder.SetCustom("remaining_currency", value);
-            builder.SetCustom("currency_id", static_cast<std::int64_t>(itemId.Value));
+            builder.SetCustom("currency_id", static_cast<int>(itemId.Value));
         });
     }
     previousCurrencyState = now;
@@ -152,7 +152,7 @@ void PlayerCurrencyAnalyticsController::Report(const State::ItemList& items, Rul
         itemId = item.Id;
         value = item.Count;
         SendEvent("orvane_currency_received", "currency_received", [this](AnalyticsEventBuilder& builder) {
-            builder.SetCustom("currency_id", static_cast<std::int64_t>(itemId.Value));
+            builder.SetCustom("currency_id", static_cast<int>(itemId.Value));
             builder.SetCustom("currency_value", value);
             builder.SetCustom("source", EnumToString(source));
         });
@@ -206,10 +206,10 @@ void PlayerKnockdownAnalyticsController::OnResurrect(const Battle::Resurrect&) {
 
 namespace CurrencyAnalyticsUtils {
 
-std::unordered_map<std::string, std::int64_t> GetCurrencyBalance(const State::CurrencyState& state) {
-    std::unordered_map<std::string, std::int64_t> balance;
+OrderedMap<std::string, std::int64_t> GetCurrencyBalance(const State::CurrencyState& state) {
+    OrderedMap<std::string, std::int64_t> balance;
     for (const auto& [currency, amount] : state.Currency) {
-        balance[fmt::format("{0}", currency.Value)] = amount;
+        balance.Set(fmt::format("{0}", currency.Value), amount);
     }
     return balance;
 }

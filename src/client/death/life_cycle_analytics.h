@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "client/analytics/analytics_controller_base.h"
 #include "client/death/death_notification_types.h"
@@ -135,8 +134,8 @@ class PlayerKnockdownAnalyticsController final : public AnalyticsControllerBase 
 
 namespace CurrencyAnalyticsUtils {
 
-// The amount of each currency, by the decimal text of its item id.
-std::unordered_map<std::string, std::int64_t> GetCurrencyBalance(const State::CurrencyState& state);
+// The amount of each currency, by the decimal text of its item id, in the order of the state.
+OrderedMap<std::string, std::int64_t> GetCurrencyBalance(const State::CurrencyState& state);
 
 } // namespace CurrencyAnalyticsUtils
 

@@ -12,7 +12,7 @@
 namespace Orvane::Client::LootPopup {
 
 void RegisterLootPopupTypes(Module& module) {
-    module.Add<UnitLootIndicatorsRootUIComponent, UnitLootIndicatorUIComponent>();
+    module.Add<UnitLootIndicatorsRootUIComponent, UnitLootIndicatorUIComponent, LootUIElementGroup>();
 }
 
 } // namespace Orvane::Client::LootPopup

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/render/hud/floating_numbers/health_change_indicators.h"
+#include "core/container/group_component.h"
 #include "core/store/store.h"
 #include "model/items/loot_popup_state.h"
 #include "platform/animation/tween.h"
@@ -32,6 +33,9 @@ struct UnitLootIndicatorCurrentState {
 };
 
 class UnitLootIndicatorsRootUIComponent;
+
+// The scope of one indicator, so that each one spawned from the pool is an element of its own under the root's group.
+class LootUIElementGroup final : public GroupComponent {};
 
 // One item taken: it rises from the point where it was placed, fading and growing, and goes back to its pool.
 class UnitLootIndicatorUIComponent final : public UI::UIComponent<UnitLootIndicatorCurrentState> {

@@ -5,8 +5,10 @@
 #include "client/analytics/economy_analytics_controllers.h"
 #include "client/analytics/location_analytics_controllers.h"
 #include "client/analytics/location_visit_analytics.h"
+#include "client/analytics/mine_analytics_controller.h"
 #include "client/analytics/performance_analytics.h"
 #include "core/container/static_group.h"
+#include "model/items/loot_container_providers.h"
 #include "platform/base/clock.h"
 #include "platform/ecs/world.h"
 #include "rules/settings/video_settings_registry.h"
@@ -353,6 +355,16 @@ TEST_F(Controllers, OpeningAnNpcScreenIsReportedEachTimeWithItsShopOrItsFraction
                 ElementsAre(HasSubstr("event_id=equip_fix_ui_opened "),
                             HasSubstr("event_id=item_tier_upgrade_ui_opened "),
                             AllOf(HasSubstr("event_id=equip_fix_ui_opened "), HasSubstr(" npc_shop_id=12"))));
+}
+
+// Each mining that the static group hears of is reported with the object and what the player wears.
+TEST_F(Controllers, EachMiningIsReportedWithItsObjectAndTheLoadout) {
+    Add<MineAnalyticsController>();
+    group->Send(Model::MineContainerInteracted::WithValues(293, Core::GeneratorId(5)));
+    group->Send(Model::MineContainerInteracted::WithValues(370, Core::GeneratorId(5)));
+    EXPECT_THAT(Lines("orvane_item"),
+                ElementsAre(AllOf(HasSubstr("event_id=mined "), HasSubstr(" entity_id=293 "), HasSubstr(" weapon=")),
+                            HasSubstr(" entity_id=370 ")));
 }
 
 } // namespace

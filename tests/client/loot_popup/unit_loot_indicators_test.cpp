@@ -13,7 +13,7 @@ namespace {
 using Testing::InPocket;
 using Testing::ItemOf;
 
-// The indicators over a player who carries three ore; an indicator flies for half a second.
+// The indicators over a player who carries three ore; an indicator flies for half a second, each in a group of its own.
 struct UnitLootIndicators : Testing::UITest {
     UnitLootIndicators() {
         TypeRegistry::AddModule("orvane.client.loot_popup", &RegisterLootPopupTypes);
@@ -23,7 +23,8 @@ struct UnitLootIndicators : Testing::UITest {
         Show(R"(
             <UnitLootIndicatorsRootUIComponent rootTransform="Start" maxSpread="25">
               <Object name="Start"/>
-              <UnitLootIndicatorUIComponent name="Indicator" as="template" active="false" valueText="Value"
+              <UnitLootIndicatorUIComponent name="Indicator" as="template" with="LootUIElementGroup" active="false"
+                  valueText="Value"
                   countText="Count" itemIcon="Icon" root="Indicator" contentRoot="Content" moveRoot="Move"
                   canvasGroup="Move" indicatorAnimationParameters="0.5 1 1.2 1 0 0 0 1 1 40">
                 <CanvasGroup name="Move">

@@ -8,6 +8,7 @@ void AnalyticsLines::SendEvent(const std::string& name, const Model::AnalyticsPa
         line += " " + key + "=" + Model::AnalyticsValueText(value);
     }
     lines.push_back(std::move(line));
+    events.emplace_back(name, parameters);
 }
 
 void AnalyticsLines::SendLevelUp(Core::ClassId, int level, const OrderedMap<std::string, std::int64_t>&) {
@@ -27,6 +28,16 @@ std::vector<std::string> AnalyticsLines::Of(std::string_view group) const {
         }
     }
     return found;
+}
+
+Model::AnalyticsValue AnalyticsLines::Last(std::string_view group, std::string_view key) const {
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (event->first == group) {
+            const Model::AnalyticsValue* value = event->second.Find(std::string(key));
+            return value ? *value : Model::AnalyticsValue();
+        }
+    }
+    return {};
 }
 
 } // namespace Orvane::Testing

@@ -21,7 +21,13 @@ public:
     // The lines of the events of this group, or those of "level" or "ad".
     std::vector<std::string> Of(std::string_view group) const;
 
+    // The value of a parameter of the last event of this group, as it was sent: of which kind, and what.
+    Model::AnalyticsValue Last(std::string_view group, std::string_view key) const;
+
     std::vector<std::string> lines;
+
+private:
+    std::vector<std::pair<std::string, Model::AnalyticsParameterMap>> events;
 };
 
 } // namespace Orvane::Testing

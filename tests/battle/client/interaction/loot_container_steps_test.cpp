@@ -2,24 +2,34 @@
 
 #include "battle/client/interaction/interaction_stage_providers.h"
 #include "battle/client/interaction/loot_container_steps.h"
+#include "battle/client/interaction/mine_providers.h"
+#include "battle/render/units/unit_type_id_providers.h"
 #include "client/location_state/location_state_provider_activator.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/destroy_token_source.h"
 #include "core/container/group_builder.h"
 #include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
+#include "model/items/active_ui_container_state.h"
 #include "model/items/interactable_object_id_provider.h"
+#include "model/items/interactable_object_selection_state.h"
+#include "model/items/loot_container_providers.h"
 #include "model/items/loot_popup_state.h"
 #include "model/locations/current_location_id.h"
 #include "model/locations/location_state_provider.h"
+#include "model/locations/runtime_location_state.h"
 #include "model/popups/popup_state.h"
 #include "model/quests/items_collected_event.h"
+#include "model/screens/screen_state.h"
 #include "rules/client_core/container_slots_config_registry.h"
 #include "rules/client_core/looting_behavior_registry.h"
 #include "rules/containers/store_container_update_context.h"
 #include "rules/locations/location_registry.h"
 #include "state/containers/container_operations.h"
 #include "state/locations/locations_state.h"
+#include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
+#include "support/container/heard.h"
 #include "support/expected_log.h"
 #include "support/player_items/test_player.h"
 
@@ -185,6 +195,83 @@ TEST_F(LootContainerSteps, MiningWithFullPocketsIsRefusedWithOneMessageInEachCoo
     StepSeconds(3);
     EXPECT_FALSE(available->IsAvailable());
     EXPECT_EQ(shown(), 0u);
+}
+
+// Counts each opening of a location's container that the store is given.
+struct OpeningsCounter final : IEventMiddleware {
+    void Invoke(const EventView& event, const Ref<StoreTaskCompletionSource>&) override {
+        Count += event.As<Model::RuntimeLocationContainerOpenedEvent>() ? 1 : 0;
+    }
+
+    int Count = 0;
+};
+
+class FixedGenerator final : public Data, public Model::IContainerGeneratorProvider {
+public:
+    Core::GeneratorId GeneratorId() const override { return Core::GeneratorId(5); }
+};
+
+// The screen step marks the container opened once and opens the box's screen; the mine step opens it again each time
+// and tells of the mining with its generator.
+TEST_F(LootContainerSteps, OpeningMarksTheContainerOnceAndTheMineTellsOfEachMining) {
+    store->Dispatch(InitializeState::Of<Model::InteractableObjectSelectionState>(),
+                    InitializeState::Of<Model::ActiveUIContainerState>(), InitializeState::Of<Model::ScreenState>());
+    const auto openings = MakeRef<OpeningsCounter>();
+    store->AddMiddleware(Ref<IEventMiddleware>(openings));
+    const auto mined = Add<Testing::Heard<Model::MineContainerInteracted>>();
+    vein->Define(MakeRef<FixedGenerator>());
+    const auto screen = Spawn<OpenContainerScreenInteractionStep>(vein);
+    const auto mine = Spawn<OpenMineContainerInteractionStep>(vein);
+    StepFrame();
+    Contexts().InitializeContainer(VeinId, {ItemOf("ore", 2)});
+    const auto args = MakeRef<InteractionArguments>();
+
+    Ref<IInteractionStep>(screen.Get())->ProcessInteraction(*args);
+    Ref<IInteractionStep>(screen.Get())->ProcessInteraction(*args);
+    EXPECT_EQ(openings->Count, 1) << "a container already opened is not opened again";
+    EXPECT_EQ(store->Get<Model::InteractableObjectSelectionState>()->InteractableObjectId, VeinId);
+    EXPECT_EQ(store->Get<Model::InteractableObjectSelectionState>()->UnitTypeId, Core::UnitTypeId())
+        << "a box is the remains of no unit";
+    EXPECT_EQ(store->Get<Model::ActiveUIContainerState>()->RightContainer, State::ContainerReference::Location(VeinId));
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::BoxContainer);
+
+    Ref<IInteractionStep>(mine.Get())->ProcessInteraction(*args);
+    EXPECT_EQ(openings->Count, 2);
+    ASSERT_EQ(mined->Events.size(), 1u);
+    EXPECT_EQ(mined->Events[0].InstanceId, VeinId);
+    EXPECT_EQ(mined->Events[0].GeneratorId, Core::GeneratorId(5));
+}
+
+class ObjectId final : public Data, public Model::IInteractableObjectIdProvider {
+public:
+    explicit ObjectId(int id) : id(id) {}
+    int Value() const override { return id; }
+
+private:
+    int id;
+};
+
+struct MineIds : Testing::ContainerTest {
+    MineIds() {
+        group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(R"({"2": {"Rooms": [
+            {"Id": 1, "Mines": [{"InstanceId": 4, "MineId": "copper_vein"}, {"InstanceId": 5}]},
+            {"Id": 2, "Mines": [{"InstanceId": 5, "MineId": "iron_vein"}, {"InstanceId": 5, "MineId": "gold_vein"}]}]}})"));
+        DefineNew<Model::CurrentLocationId>(Farm);
+    }
+
+    Handle<MineIdProvider> MineOf(int objectId) {
+        const Handle<GroupComponent> object = Add<GroupComponent>();
+        object->Define(MakeRef<ObjectId>(objectId));
+        return Spawn<MineIdProvider>(object);
+    }
+};
+
+// The first room whose first spawner of the object names a mine gives it; an object that no room spawns is an error.
+TEST_F(MineIds, AMinesIdIsTheFirstRoomsThatNamesItAndAnUnknownObjectIsAnError) {
+    EXPECT_EQ(MineOf(4)->Value(), Core::IdOf<Core::MineId>("copper_vein"));
+    EXPECT_EQ(MineOf(5)->Value(), Core::IdOf<Core::MineId>("iron_vein"));
+    const Testing::ExpectedLog unknown(LogLevel::Error, "Location LocationId(2) doesn't have mine 6");
+    EXPECT_EQ(MineOf(6)->Value(), Core::MineId());
 }
 
 } // namespace

@@ -79,6 +79,24 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     ASSERT_TRUE(panel) << "the contents have no panel below them";
     EXPECT_TRUE(panel->IsSwitchedOn());
     EXPECT_EQ(panel->GetColor().a, 1.0f);
+    // The tab of the shown box, which cannot be pressed, is not dimmed as a locked control is, and the world's name
+    // plates do not show through it: an opaque graphic spans it whole.
+    const SceneObject& tabs = Below(*screen, "LootBoxView/Tabs");
+    ASSERT_FALSE(tabs.Children().empty());
+    const SceneObject& shown = *tabs.Children().front();
+    const Rect tab = Testing::Player::ScreenRectOf(shown);
+    bool isCovered = false;
+    for (const Ref<SceneObject>& part : shown.Children()) {
+        const Handle<Canvas::Image> image = part->GetComponent<Canvas::Image>();
+        if (!image || !part->IsActiveInHierarchy()) {
+            continue;
+        }
+        EXPECT_EQ(image->CurrentTint().a, 1.0f) << part->Name() << " of the shown box's tab is dimmed";
+        const Rect spans = Testing::Player::ScreenRectOf(*part);
+        isCovered = isCovered ||
+                    (image->GetColor().a == 1.0f && image->CurrentTint().a == 1.0f && spans.Intersection(tab) == tab);
+    }
+    EXPECT_TRUE(isCovered) << "the world shows through the shown box's tab";
     LookAtBothSizes("client/lootboxes/screen");
 
     Testing::Player::TapText("+1");

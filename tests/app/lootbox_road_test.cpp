@@ -50,6 +50,25 @@ struct LootBoxRoad : App::Road {
         StepSeconds(1);
     }
 
+    // The first object of that name at or below `root`, switched on or not.
+    static const SceneObject* TryNamed(const SceneObject& root, std::string_view name) {
+        if (root.Name() == name) {
+            return &root;
+        }
+        for (const Ref<SceneObject>& child : root.Children()) {
+            if (const SceneObject* found = TryNamed(*child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    static const SceneObject& Named(const SceneObject& root, std::string_view name) {
+        if (const SceneObject* found = TryNamed(root, name)) {
+            return *found;
+        }
+        throw KeyNotFoundException("No {0} below {1}", name, root.Name());
+    }
+
     static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
     static std::uint32_t Gems() {
         return Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gems"), 0);
@@ -133,11 +152,12 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     Testing::Player::Hold(Vector2{240, 900}, 0.8);
     StepSeconds(0.6);
     EXPECT_FALSE(Below(*result, "ResultView/Skip").IsActiveInHierarchy()) << "a skip is used up";
-    for (int page = 0; page < 12 && !Below(*result, "ResultView/Final/List").IsActiveInHierarchy(); ++page) {
+    const SceneObject& list = Named(result->Owner(), "List");
+    for (int page = 0; page < 12 && !list.IsActiveInHierarchy(); ++page) {
         Testing::Player::Tap(Vector2{240, 900});
         StepSeconds(0.6);
     }
-    ASSERT_TRUE(Below(*result, "ResultView/Final/List").IsActiveInHierarchy());
+    ASSERT_TRUE(list.IsActiveInHierarchy());
     EXPECT_TRUE(Testing::Player::FindText("Tap to continue")) << "the final list does not say how to close it";
     LookAtBothSizes("client/lootboxes/final_list");
     Testing::Player::Tap(Vector2{240, 900});
@@ -148,6 +168,18 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
                                                     : "A legendary item within " + std::to_string(left) + " openings"))
         << "the counter follows the misses of the opening";
     EXPECT_GT(Store()->Get<State::LootBoxState>()->GroupToCategoryMissCount.Count(), 0);
+
+    // The next opening starts on its one page: the list that the ten left shown is put away.
+    Testing::Player::Tap(Below(*screen, "LootBoxView/OpenOne"));
+    StepFrames(3);
+    ASSERT_EQ(Active(), NotificationType::LootBoxResult);
+    StepSeconds(0.6);
+    EXPECT_EQ(big->GetItem(), Store()->Get<Model::LootBoxUiNotificationState>()->Items.at(0));
+    EXPECT_TRUE(big->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(list.IsActiveInHierarchy()) << "the last opening's list lies over the page";
+    Testing::Player::Tap(Vector2{240, 900});
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::None) << "one item has no list to show";
 
     // With one opening to go the guarantee says so, not "within 1 openings".
     Store()->Dispatch(

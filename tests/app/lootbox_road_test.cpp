@@ -177,6 +177,16 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     EXPECT_EQ(big->GetItem(), Store()->Get<Model::LootBoxUiNotificationState>()->Items.at(0));
     EXPECT_TRUE(big->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(list.IsActiveInHierarchy()) << "the last opening's list lies over the page";
+    // Only the glow of this page's rarity stands behind it, not those of the ten's best items.
+    const std::uint16_t rarity = Store()->Get<Model::LootBoxUiNotificationState>()->Items.at(0).Rarity;
+    const std::string_view own = rarity == 300 ? "InitialLegendary" : rarity == 200 ? "InitialEpic" : "InitialRare";
+    for (const std::string_view glow :
+         {"InitialRare", "InitialEpic", "InitialLegendary", "ToEpic", "ToLegendary", "ChangeRarity"}) {
+        if (glow != own) {
+            EXPECT_EQ(Named(result->Owner(), glow).GetComponent<Canvas::Image>()->GetColor().a, 0.0f)
+                << "the ten's " << glow << " glow stands behind the next page";
+        }
+    }
     Testing::Player::Tap(Vector2{240, 900});
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::None) << "one item has no list to show";

@@ -50,6 +50,25 @@ struct LootBoxRoad : App::Road {
         StepSeconds(1);
     }
 
+    // The first object of that name at or below `root`, switched on or not.
+    static const SceneObject* TryNamed(const SceneObject& root, std::string_view name) {
+        if (root.Name() == name) {
+            return &root;
+        }
+        for (const Ref<SceneObject>& child : root.Children()) {
+            if (const SceneObject* found = TryNamed(*child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    static const SceneObject& Named(const SceneObject& root, std::string_view name) {
+        if (const SceneObject* found = TryNamed(root, name)) {
+            return *found;
+        }
+        throw KeyNotFoundException("No {0} below {1}", name, root.Name());
+    }
+
     static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
     static std::uint32_t Gems() {
         return Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gems"), 0);
@@ -79,6 +98,24 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     ASSERT_TRUE(panel) << "the contents have no panel below them";
     EXPECT_TRUE(panel->IsSwitchedOn());
     EXPECT_EQ(panel->GetColor().a, 1.0f);
+    // The tab of the shown box, which cannot be pressed, is not dimmed as a locked control is, and the world's name
+    // plates do not show through it: an opaque graphic spans it whole.
+    const SceneObject& tabs = Below(*screen, "LootBoxView/Tabs");
+    ASSERT_FALSE(tabs.Children().empty());
+    const SceneObject& shown = *tabs.Children().front();
+    const Rect tab = Testing::Player::ScreenRectOf(shown);
+    bool isCovered = false;
+    for (const Ref<SceneObject>& part : shown.Children()) {
+        const Handle<Canvas::Image> image = part->GetComponent<Canvas::Image>();
+        if (!image || !part->IsActiveInHierarchy()) {
+            continue;
+        }
+        EXPECT_EQ(image->CurrentTint().a, 1.0f) << part->Name() << " of the shown box's tab is dimmed";
+        const Rect spans = Testing::Player::ScreenRectOf(*part);
+        isCovered = isCovered ||
+                    (image->GetColor().a == 1.0f && image->CurrentTint().a == 1.0f && spans.Intersection(tab) == tab);
+    }
+    EXPECT_TRUE(isCovered) << "the world shows through the shown box's tab";
     LookAtBothSizes("client/lootboxes/screen");
 
     Testing::Player::TapText("+1");
@@ -115,11 +152,12 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     Testing::Player::Hold(Vector2{240, 900}, 0.8);
     StepSeconds(0.6);
     EXPECT_FALSE(Below(*result, "ResultView/Skip").IsActiveInHierarchy()) << "a skip is used up";
-    for (int page = 0; page < 12 && !Below(*result, "ResultView/Final/List").IsActiveInHierarchy(); ++page) {
+    const SceneObject& list = Named(result->Owner(), "List");
+    for (int page = 0; page < 12 && !list.IsActiveInHierarchy(); ++page) {
         Testing::Player::Tap(Vector2{240, 900});
         StepSeconds(0.6);
     }
-    ASSERT_TRUE(Below(*result, "ResultView/Final/List").IsActiveInHierarchy());
+    ASSERT_TRUE(list.IsActiveInHierarchy());
     EXPECT_TRUE(Testing::Player::FindText("Tap to continue")) << "the final list does not say how to close it";
     LookAtBothSizes("client/lootboxes/final_list");
     Testing::Player::Tap(Vector2{240, 900});
@@ -130,6 +168,28 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
                                                     : "A legendary item within " + std::to_string(left) + " openings"))
         << "the counter follows the misses of the opening";
     EXPECT_GT(Store()->Get<State::LootBoxState>()->GroupToCategoryMissCount.Count(), 0);
+
+    // The next opening starts on its one page: the list that the ten left shown is put away.
+    Testing::Player::Tap(Below(*screen, "LootBoxView/OpenOne"));
+    StepFrames(3);
+    ASSERT_EQ(Active(), NotificationType::LootBoxResult);
+    StepSeconds(0.6);
+    EXPECT_EQ(big->GetItem(), Store()->Get<Model::LootBoxUiNotificationState>()->Items.at(0));
+    EXPECT_TRUE(big->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(list.IsActiveInHierarchy()) << "the last opening's list lies over the page";
+    // Only the glow of this page's rarity stands behind it, not those of the ten's best items.
+    const std::uint16_t rarity = Store()->Get<Model::LootBoxUiNotificationState>()->Items.at(0).Rarity;
+    const std::string_view own = rarity == 300 ? "InitialLegendary" : rarity == 200 ? "InitialEpic" : "InitialRare";
+    for (const std::string_view glow :
+         {"InitialRare", "InitialEpic", "InitialLegendary", "ToEpic", "ToLegendary", "ChangeRarity"}) {
+        if (glow != own) {
+            EXPECT_EQ(Named(result->Owner(), glow).GetComponent<Canvas::Image>()->GetColor().a, 0.0f)
+                << "the ten's " << glow << " glow stands behind the next page";
+        }
+    }
+    Testing::Player::Tap(Vector2{240, 900});
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::None) << "one item has no list to show";
 
     // With one opening to go the guarantee says so, not "within 1 openings".
     Store()->Dispatch(

@@ -576,6 +576,14 @@ TEST_F(ShopRoad, ASectionThatBeginsWhileTheShopIsOpenShowsItsCards) {
     EXPECT_EQ(ShownTabs(), 2) << "the fair's section has no tab";
     EXPECT_TRUE(Shows("summer_cache")) << "the fair's section shows no card until a tab is touched";
     EXPECT_TRUE(Shows("starter_offer"));
+    // A section of one column is as wide as its column, so that no gap lies between it and the next.
+    for (const auto& section : Shop()->Owner().GetComponentsInChildren<Client::ShopScreens::ShopSectionUIComponent>()) {
+        const auto cards = section->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>();
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_NEAR(Testing::Player::ScreenRectOf(section->Owner()).Width,
+                    Testing::Player::ScreenRectOf(cards.front()->Owner()).Width, 1.0f)
+            << section->SectionId().Value << " is wider than its one column";
+    }
     LookAtBothSizes("road_shop_fair_section");
 
     SetClockTo(fairEnd, -600);

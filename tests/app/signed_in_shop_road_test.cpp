@@ -30,6 +30,8 @@
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shop.h"
+#include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/backend/wire_bytes.h"
 #include "support/canvas/player.h"
@@ -293,6 +295,25 @@ TEST_F(SignedInShopRoad, TheWheelsTurnForAnAdIsTheBackends) {
                           Testing::Varint(zigzag(asked.label())), Testing::Varint(asked.iconguid().size()),
                           Testing::Hex(asked.iconguid())))
         << "sint32 id in field 1, sint32 label in field 3, the icon in field 4, and no count in field 2";
+}
+
+// Not run by the suite: serves windows started by hand for the shop signed in. A player who has chosen a class and a
+// name and closed the window comes back past the tutorial in the camp, with the gold and gems that ten reliquaries, the
+// altar's steps and a few offers cost, and the bones of the altar's token steps.
+TEST_F(SignedInShopRoad, DISABLED_ServesTheCampsShopForHandPlay) {
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+        meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
+        meta.Change(player,
+                    {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 400},
+                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 1000}},
+                    Testing::BackendMetaStore::Notice::Withheld);
+        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
+        Rules::RouteToInventoryOrStorage(
+            supplies.Items(), {State::Item{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 60, .Durability = 1}}, 0,
+            "", "");
+        supplies.Commit();
+    });
 }
 
 } // namespace

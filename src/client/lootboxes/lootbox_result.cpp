@@ -134,6 +134,7 @@ void LootBoxResultNotificationRootUIComponent::OnStateChanges() {
         return;
     }
     UpdateComponent(itemReceivedContainer, {.Items = UI::SharedList<State::Item>(items), .Context = context});
+    ResetRarityTimelines();
     if (Owner().IsActiveInHierarchy() && IsEnabled()) {
         PlayerNextPage();
     }
@@ -344,6 +345,20 @@ void LootBoxResultNotificationRootUIComponent::SkipTimeline(const Handle<Animati
     }
     timeline->Stop();
     timeline->ShowFrameAt(timeline->Duration());
+}
+
+// The rarities' timelines hold their last frame, so the glows of the last opening's best items would stand behind the
+// first page of the next: each opening starts them from their first frame.
+void LootBoxResultNotificationRootUIComponent::ResetRarityTimelines() {
+    for (const Handle<Animation::TimelinePlayer>& timeline :
+         {additionalInitialRareTimeline, additionalInitialEpicTimeline, additionalInitialLegendaryTimeline,
+          additionalChangeRarityTimeline, additionalTransitionToEpicTimeline,
+          additionalTransitionToLegendaryTimeline}) {
+        if (timeline) {
+            timeline->Stop();
+            timeline->ShowFrameAt(0);
+        }
+    }
 }
 
 void LootBoxResultNotificationRootUIComponent::OnItemClick(const UI::IInfoTooltipTarget& view) {

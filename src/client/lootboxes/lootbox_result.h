@@ -135,6 +135,7 @@ private:
     void TrySelectLegendaryPage();
     void SkipCurrentPageAnimation();
     static void SkipTimeline(const Handle<Animation::TimelinePlayer>& timeline);
+    void ResetRarityTimelines();
     void OnItemClick(const UI::IInfoTooltipTarget& view);
     const Handle<Animation::TimelinePlayer>& GetInitialRarityDirector(std::uint16_t rarity) const;
     const Handle<Animation::TimelinePlayer>& GetTransitionRarityDirector(std::uint16_t rarity) const;

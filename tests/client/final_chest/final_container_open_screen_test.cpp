@@ -9,6 +9,7 @@
 #include "client/global_map/ranks/location_rank_bonuses.h"
 #include "client/global_map/ranks/module.h"
 #include "client/shop_screens/module.h"
+#include "client/tooltips/tooltip_data.h"
 #include "configuration/localization/localization_state.h"
 #include "core/ids/id_of_name.h"
 #include "model/ads/ads_provider_interface.h"
@@ -238,6 +239,23 @@ TEST_F(FinalChestScreen, EachCardSaysWhatItsBonusBringsMoreOf) {
         StepFrames(2);
         group->Undefine(group->Cast<Model::OpenableFinalContainer>());
     }
+}
+
+// A bonus line tapped tells of that bonus at the worth its card shows: the gems' card, richer, at three times the
+// keys'.
+TEST_F(FinalChestScreen, ABonusLineTappedTellsOfItsBonusAtItsCardsWorth) {
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+    std::vector<float> told;
+    for (const std::string_view option : {"KeysOption", "GemsOption"}) {
+        Testing::Player::Tap(Inside(option, "Panel/Bonuses/Lines").Child(0));
+        StepFrames(2);
+        const auto* data = dynamic_cast<const Tooltips::LocationRankBonusTooltipData*>(
+            &*store->Get<UI::InfoTooltipState>()->TooltipData);
+        ASSERT_TRUE(data) << option << " told of no location bonus";
+        EXPECT_EQ(data->BonusId, Core::IdOf<Core::LocationBonusId>("more_bones")) << option;
+        told.push_back(data->Value);
+    }
+    EXPECT_FLOAT_EQ(told[1], told[0] * 3) << "the gems' card told of the keys' worth";
 }
 
 // From its second tier the keep's tithe adds no bones, so no way to open its chest carries a bonus there: each card

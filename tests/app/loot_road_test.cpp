@@ -322,9 +322,12 @@ TEST_F(LootRoad, TheCourtyardsChestIsSortedBothWaysAndReopensOnWhatItHeld) {
     StepFrames(5);
     EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(sorted)) << "the press after reopening did not turn the order round";
 
+    // Take all tops up the stacks that the pockets hold first, then takes the rest.
     const int owned = OwnedItems();
-    Testing::Player::Tap(*panel.FindChild("Bar/TakeAll"));
-    StepFrames(5);
+    for (int tap = 0; tap < 3 && ActiveScreen() == Rules::ScreenType::BoxContainer; ++tap) {
+        Testing::Player::Tap(*panel.FindChild("Bar/TakeAll"));
+        StepFrames(5);
+    }
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the emptied box stayed open";
     EXPECT_TRUE(BoxItems(box).empty()) << "take all left something in the box";
     EXPECT_GT(OwnedItems(), owned) << "take all gave nothing";

@@ -254,9 +254,9 @@ std::vector<std::string> NamesOf(const std::vector<State::Item>& items) {
 }
 
 // The wardens' supply chest in the keep's courtyard opens on its 30 slots. One stack is taken by a double tap, and the
-// rest closes up from slot 0 when sorted, then turns round on the second press. Closed by its cross and opened again,
-// it holds what it held in the order it was left in, rolled once, and the next press turns it round again; take all
-// empties it into the pockets and closes it.
+// rest closes up from slot 0 when sorted. Closed by its cross and opened again, it holds what it held in the order it
+// was left in, rolled once; the next press turns the order round, as the screen remembers, and the one after turns it
+// back. Take all empties it into the pockets and closes it.
 TEST_F(LootRoad, TheCourtyardsChestIsSortedBothWaysAndReopensOnWhatItHeld) {
     StartInTheKeep();
     // The courtyard's two skeletons would come for the player at the chest, and the tutorial's strike would cover it.
@@ -295,6 +295,7 @@ TEST_F(LootRoad, TheCourtyardsChestIsSortedBothWaysAndReopensOnWhatItHeld) {
     const std::vector<State::Item> left(rolled.begin() + 1, rolled.end());
     ASSERT_EQ(NamesOf(BoxItems(box)), NamesOf(left));
 
+    // The first press packs the items from slot 0; the box is closed by the cross in its corner before the second.
     SceneObject& sort = *panel.FindChild("Bar/Sort");
     Testing::Player::Tap(sort);
     StepFrames(5);
@@ -303,24 +304,25 @@ TEST_F(LootRoad, TheCourtyardsChestIsSortedBothWaysAndReopensOnWhatItHeld) {
     const auto* const firstSlot = Find<Model::LocationStateProvider>()->State->Containers.Find(box);
     ASSERT_TRUE(firstSlot && !firstSlot->Items.empty() && firstSlot->Items.front().has_value())
         << "sorted, the items did not close up from slot 0";
-    Testing::Player::Tap(sort);
-    StepFrames(5);
-    std::vector<State::Item> reversed = sorted;
-    std::ranges::reverse(reversed);
-    EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(reversed)) << "the second press did not turn the order round";
-    LookAtBothSizes("loot_road_supply_chest_sorted");
-
-    // Closed by the cross in its corner, it is offered again, for what is left in it.
     Testing::Player::Tap(*panel.FindChild("Close"));
     StepFrames(5);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the cross did not close the box";
     StepSeconds(1);
+
+    // Offered again, for what is left in it, it opens on that in the order it was left; the next press turns the order
+    // round, and the one after turns it back.
     openTheChest();
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the opened chest does not open again";
-    EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(reversed)) << "opened again, the box was rolled again or lost its order";
+    EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(sorted)) << "opened again, the box was rolled again or lost its order";
     Testing::Player::Tap(sort);
     StepFrames(5);
-    EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(sorted)) << "the press after reopening did not turn the order round";
+    std::vector<State::Item> reversed = sorted;
+    std::ranges::reverse(reversed);
+    EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(reversed)) << "the press after reopening did not turn the order round";
+    LookAtBothSizes("loot_road_supply_chest_sorted");
+    Testing::Player::Tap(sort);
+    StepFrames(5);
+    EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(sorted)) << "the next press did not turn the order back";
 
     // Take all tops up the stacks that the pockets hold first, then takes the rest.
     const int owned = OwnedItems();

@@ -12,6 +12,7 @@
 #include "client/tooltips/tooltip_data.h"
 #include "configuration/localization/localization_state.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "model/ads/ads_provider_interface.h"
 #include "model/ads/ads_runtime_state.h"
 #include "model/battle/player_in_game_state.h"
@@ -27,6 +28,7 @@
 #include "rules/client_core/rarity_visual_registry.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/global_map/node_registry.h"
+#include "rules/locations/astral_tide/astral_tide_parameters.h"
 #include "rules/locations/final_container_registries.h"
 #include "rules/locations/modifiers/location_modifier_activator.h"
 #include "rules/maze/maze_registry.h"
@@ -256,6 +258,50 @@ TEST_F(FinalChestScreen, ABonusLineTappedTellsOfItsBonusAtItsCardsWorth) {
         told.push_back(data->Value);
     }
     EXPECT_FLOAT_EQ(told[1], told[0] * 3) << "the gems' card told of the keys' worth";
+}
+
+// While the astral tide reaches the keep at its tier and rank, each card tells of it, and the gems' card, whose draw
+// the tide changes, carries twice the keys' bonus instead of three times; the others are as they were.
+TEST_F(FinalChestScreen, DuringTheTideEachCardSaysSoAndTheGemsCardCarriesTwiceTheKeys) {
+    Rules::AstralTideLocationParameters keep{.LocationId = Keep};
+    keep.Tiers.Set(0);
+    keep.Ranks.Set(1);
+    const DateTime now = group->Cast<Core::ITimeProvider>()->Current();
+    // The player entered the keep now; its modifiers are those of that moment.
+    const auto entered = MakeRef<State::PlayerLocationState>();
+    entered->CurrentLocationId = Keep;
+    entered->LocationChangeTime = now;
+    store->Dispatch(InitializeState(entered));
+    Rules::AstralTideSeasons seasons;
+    seasons.CurrentParameters = {.Index = 1,
+                                 .Start = now - TimeSpan::FromDays(1),
+                                 .End = now + TimeSpan::FromDays(1),
+                                 .LocationsParameters = {keep}};
+    const auto valueOf = [&](std::string_view option) {
+        return Inside(option, "Panel/Bonuses/Lines")
+            .Child(0)
+            .FindChild("Default/Value")
+            ->GetComponent<Canvas::Text>()
+            ->GetText();
+    };
+    const auto told = [&](std::string_view option) {
+        return Inside(option, "Panel/Tide/TideText").IsActiveInHierarchy();
+    };
+
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+    for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        EXPECT_FALSE(told(option)) << option << " tells of a tide before it came";
+    }
+    const std::string keys = valueOf("KeysOption");
+    const std::string ad = valueOf("AdOption");
+    store->Dispatch(Model::AstralTideStateChangedEvent{.Seasons = seasons});
+    StepFrames(2);
+    for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        EXPECT_TRUE(told(option)) << option << " does not tell of the tide";
+    }
+    EXPECT_EQ(valueOf("KeysOption"), keys);
+    EXPECT_EQ(valueOf("AdOption"), ad);
+    EXPECT_EQ(valueOf("GemsOption"), ad) << "during the tide the gems carry twice the keys' bonus, as the ad does";
 }
 
 // From its second tier the keep's tithe adds no bones, so no way to open its chest carries a bonus there: each card

@@ -247,6 +247,7 @@ std::string NameOf(Core::ItemId id) {
 
 std::vector<std::string> NamesOf(const std::vector<State::Item>& items) {
     std::vector<std::string> names;
+    names.reserve(items.size());
     for (const State::Item& item : items) {
         names.push_back(fmt::format("{0} x{1}", NameOf(item.Id), item.Count));
     }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "client/loot_popup/unit_loot_indicators.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
+#include "model/items/interactable_object_selection_state.h"
 #include "model/items/loot_popup_state.h"
 #include "model/locations/location_state_provider.h"
 #include "platform/canvas/text.h"
@@ -32,6 +35,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "state/containers/container_state.h"
 #include "support/canvas/player.h"
 #include "ui/images/content_image.h"
 
@@ -272,6 +276,121 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
     StepSeconds(2);
     EXPECT_TRUE(Flying().empty()) << "an indicator is still in flight";
     EXPECT_GT(OwnedItems(), owned) << "the vein gave no ore";
+}
+
+// What a box of the location holds, slot by slot, empty slots left out.
+std::vector<State::Item> BoxItems(int container) {
+    std::vector<State::Item> items;
+    if (const State::ContainerState* box =
+            App::Road::Find<Model::LocationStateProvider>()->State->Containers.Find(container)) {
+        for (const State::Slot& slot : box->Items) {
+            if (slot) {
+                items.push_back(*slot);
+            }
+        }
+    }
+    return items;
+}
+
+// The name of an item the supply chest draws.
+std::string NameOf(Core::ItemId id) {
+    for (const std::string_view name : {"bone", "herb", "hide", "health_potion", "iron_ore"}) {
+        if (Core::IdOf<Core::ItemId>(name) == id) {
+            return std::string(name);
+        }
+    }
+    return fmt::format("{0}", id.Value);
+}
+
+std::vector<std::string> NamesOf(const std::vector<State::Item>& items) {
+    std::vector<std::string> names;
+    names.reserve(items.size());
+    for (const State::Item& item : items) {
+        names.push_back(fmt::format("{0} x{1}", NameOf(item.Id), item.Count));
+    }
+    return names;
+}
+
+// The wardens' supply chest in the keep's courtyard opens on its 30 slots. One stack is taken by a double tap, and the
+// rest closes up from slot 0 when sorted. Closed by its cross and opened again, it holds what it held in the order it
+// was left in, rolled once; the next press turns the order round, as the screen remembers, and the one after turns it
+// back. Take all empties it into the pockets and closes it.
+TEST_F(LootRoad, TheCourtyardsChestIsSortedBothWaysAndReopensOnWhatItHeld) {
+    StartInTheKeep();
+    // The courtyard's two skeletons would come for the player at the chest, and the tutorial's strike would cover it.
+    Fell("skeleton");
+    const Ecs::Entity chest = MineOf("supply_chest");
+    ASSERT_TRUE(World().Exists(chest)) << "the courtyard has no supply chest";
+    const Vector3 chestAt = World().Get<Ecs::LocalTransform>(chest).Position;
+    WalkBefore(chestAt, 1.4f, 0.5f);
+    ASSERT_NO_FATAL_FAILURE(SearchTheRemainsBefore("use"));
+
+    const auto openTheChest = [] {
+        UseWhenOffered("use");
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 300);
+        StepFrames(5);
+    };
+    openTheChest();
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the chest opens no box";
+    const int box = Store()->Get<Model::InteractableObjectSelectionState>()->InteractableObjectId;
+    const auto screen = Scenes::FindComponent<Client::ContainerScreens::BoxContainerRootUIComponent>();
+    ASSERT_TRUE(screen);
+    SceneObject& panel = *screen->Owner().FindChild("View/Panel");
+    SceneObject& slots = *panel.FindChild("Slots");
+    ASSERT_TRUE(panel.IsActiveInHierarchy());
+    EXPECT_EQ(slots.ChildCount(), Client::ContainerScreens::LocationContainerRootUIComponent::VisibleSlotsCount);
+    const std::vector<State::Item> rolled = BoxItems(box);
+    ASSERT_GE(rolled.size(), 3u) << "the supply chest rolled too little to sort";
+    LookAtBothSizes("loot_road_supply_chest");
+
+    // Its first stack goes to the pockets by a double tap; the slot it leaves stays empty until the box is sorted.
+    const std::uint32_t carried = Carried(NameOf(rolled.front().Id));
+    Testing::Player::Tap(*slots.Children().front());
+    Testing::Player::Tap(*slots.Children().front());
+    StepFrames(10);
+    EXPECT_EQ(Carried(NameOf(rolled.front().Id)), carried + rolled.front().Count)
+        << "a double tap took nothing from the box";
+    const std::vector<State::Item> left(rolled.begin() + 1, rolled.end());
+    ASSERT_EQ(NamesOf(BoxItems(box)), NamesOf(left));
+
+    // The first press packs the items from slot 0; the box is closed by the cross in its corner before the second.
+    SceneObject& sort = *panel.FindChild("Bar/Sort");
+    Testing::Player::Tap(sort);
+    StepFrames(5);
+    const std::vector<State::Item> sorted = BoxItems(box);
+    ASSERT_EQ(sorted.size(), left.size());
+    const auto* const firstSlot = Find<Model::LocationStateProvider>()->State->Containers.Find(box);
+    ASSERT_TRUE(firstSlot && !firstSlot->Items.empty() && firstSlot->Items.front().has_value())
+        << "sorted, the items did not close up from slot 0";
+    Testing::Player::Tap(*panel.FindChild("Close"));
+    StepFrames(5);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the cross did not close the box";
+    StepSeconds(1);
+
+    // Offered again, for what is left in it, it opens on that in the order it was left; the next press turns the order
+    // round, and the one after turns it back.
+    openTheChest();
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the opened chest does not open again";
+    EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(sorted)) << "opened again, the box was rolled again or lost its order";
+    Testing::Player::Tap(sort);
+    StepFrames(5);
+    std::vector<State::Item> reversed = sorted;
+    std::ranges::reverse(reversed);
+    EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(reversed)) << "the press after reopening did not turn the order round";
+    LookAtBothSizes("loot_road_supply_chest_sorted");
+    Testing::Player::Tap(sort);
+    StepFrames(5);
+    EXPECT_EQ(NamesOf(BoxItems(box)), NamesOf(sorted)) << "the next press did not turn the order back";
+
+    // Take all tops up the stacks that the pockets hold first, then takes the rest.
+    const int owned = OwnedItems();
+    for (int tap = 0; tap < 3 && ActiveScreen() == Rules::ScreenType::BoxContainer; ++tap) {
+        Testing::Player::Tap(*panel.FindChild("Bar/TakeAll"));
+        StepFrames(5);
+    }
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the emptied box stayed open";
+    EXPECT_TRUE(BoxItems(box).empty()) << "take all left something in the box";
+    EXPECT_GT(OwnedItems(), owned) << "take all gave nothing";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "client/gifts/gifts.h"
 #include "client/gifts/reward_pack.h"
 #include "client/goods_packs/goods_pack_element.h"
+#include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/goods_packs/active_gift_state.h"
@@ -217,6 +218,18 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
             << option << " does not tell of " << share;
     }
     LookAtBothSizes("tutorial_gift_final_chest");
+    // A bonus line tapped tells of the tithe's bones in the bonus's own tooltip; a tap beside it puts it away.
+    Testing::Player::Tap(
+        In<FinalChest::FinalContainerOpenRootUIComponent>("Screen/Options/GemsOption/Panel/Bonuses/Lines").Child(0));
+    StepFrames(3);
+    const Handle<SceneObject> told = StaticGroup::Instance()->Owner().FindChild(
+        "StaticCanvas/Dialogs/InfoTooltip/TooltipView/RewardTooltips/LocationRankBonusInfo/Root");
+    ASSERT_TRUE(told && told->IsActiveInHierarchy()) << "a tap on the bones' line does not tell of them";
+    LookAtBothSizes("tutorial_gift_bonus_tooltip");
+    Testing::Player::Tap(Testing::Player::Spot(960, 1000));
+    StepFrames(3);
+    EXPECT_FALSE(told->IsActiveInHierarchy()) << "a tap beside the bones' tooltip does not put it away";
+    EXPECT_EQ(ActiveScreen(), ScreenType::FinalContainerOpen) << "the tap beside the tooltip closed the chest's screen";
     const std::uint32_t bones = Bones();
     Testing::Player::Tap(In<FinalChest::FinalContainerOpenRootUIComponent>("Screen/Options/KeysOption/Panel/Open"));
     StepUntil([] { return ActiveScreen() == ScreenType::BoxContainer; }, 300);

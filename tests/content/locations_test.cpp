@@ -124,13 +124,16 @@ struct SampleLocation : Testing::LocationTest {
                 "TickCount": 1}},
             "key_chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}},
+            "supply_chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
+                "TickCount": 1}},
             "ore_vault": {"ContainerType": "StorageMine", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}}})");
         Configure<TrapsVisualRegistry>(R"({"spike_trap": {"NameId": {"En": "Spike trap"},
             "VisualReference": "battle/objects/spike_trap"}})");
         Configure<MineVisualRegistry>(R"({"iron_vein": {"Visual": "battle/objects/iron_vein"},
             "chest": {"Visual": "battle/objects/chest"}, "crystal_vein": {"Visual": "battle/objects/crystal_vein"},
-            "key_chest": {"Visual": "battle/objects/chest"}, "ore_vault": {"Visual": "battle/objects/chest"}})");
+            "key_chest": {"Visual": "battle/objects/chest"}, "supply_chest": {"Visual": "battle/objects/chest"},
+            "ore_vault": {"Visual": "battle/objects/chest"}})");
         Configure<Rules::RoomTerminalRegistry>(R"({"lever": {"InteractionConfig": {"InteractionId": 1,
             "TickCount": 1}}, "keyhole": {"InteractionConfig": {"InteractionId": 1, "TickCount": 1}}})");
         Configure<Rules::UnitAIRoamingParametersRegistry>(R"({
@@ -337,9 +340,9 @@ TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
     const Vector3 chest = Where('$');
     ASSERT_TRUE(WalkTo({-12, 0, chest.z}));
     ASSERT_TRUE(WalkTo(chest - Vector3(1.5f, 0, 0)));
-    EXPECT_TRUE(Stands("chest"));
+    EXPECT_TRUE(Stands("supply_chest"));
     Interact();
-    EXPECT_FALSE(Stands("chest")) << "The chest is opened";
+    EXPECT_FALSE(Stands("supply_chest")) << "The chest is opened";
 
     // Into the den, and back.
     const Vector3 den = Where('w');

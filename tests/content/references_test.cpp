@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -22,6 +23,8 @@
 #include "core/ids/id_of_name.h"
 #include "core/ids/ids.h"
 #include "model/dialogs/yes_no_notification.h"
+#include "platform/audio/bank.h"
+#include "platform/audio/event_reference.h"
 #include "platform/base/bytes.h"
 #include "platform/base/json/json_value.h"
 #include "platform/base/text/unicode.h"
@@ -60,6 +63,12 @@ public:
         if (!value || !type || !type.IsDescribed()) {
             return;
         }
+        if (type == TypeId<Audio::EventReference>()) {
+            if (const auto& sound = *static_cast<const Audio::EventReference*>(value); !sound.IsNull()) {
+                Sounds.push_back({sound, where});
+            }
+            return;
+        }
         if (type == TypeId<AssetReference>()) {
             if (const auto& asset = *static_cast<const AssetReference*>(value); asset.IsSet()) {
                 Found.push_back({.Asset = asset, .Where = where});
@@ -77,6 +86,7 @@ public:
     }
 
     std::vector<Reference> Found;
+    std::vector<std::pair<Audio::EventReference, std::string>> Sounds;
 
 private:
     void WalkInside(Type type, const void* value, const std::string& where) {
@@ -244,6 +254,24 @@ TEST_F(BuiltReferences, EveryBlueprintAndSceneLoadsAndNamesWhatIsThere) {
     }
     EXPECT_GT(collector.Found.size(), ofBlueprints) << "The scenes name nothing";
     EXPECT_THAT(Dangling(collector.Found), testing::IsEmpty());
+
+    // A sound is named by its id in the bank, or by its name where it has none: a name of an event with an id names
+    // nothing, and nothing sounds.
+    std::vector<Audio::EventReference> events;
+    for (const AssetFile* file : Catalog::Get().Files(".bank")) {
+        const Ref<Audio::Bank> bank = Content::Load<Audio::Bank>(AssetReference::Parse(file->PathWithoutExtension()));
+        for (const Audio::EventDescription& event : bank->Events) {
+            events.push_back(event.Id);
+        }
+    }
+    ASSERT_FALSE(collector.Sounds.empty());
+    std::vector<std::string> silent;
+    for (const auto& [sound, where] : collector.Sounds) {
+        if (std::ranges::find(events, sound) == events.end()) {
+            silent.push_back(fmt::format("{0} names the sound {1}, which no bank has", where, sound.ToString()));
+        }
+    }
+    EXPECT_THAT(silent, testing::IsEmpty());
 }
 
 // Each language that the settings offer.

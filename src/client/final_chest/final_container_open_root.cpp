@@ -240,15 +240,10 @@ Task<> FinalContainerOpenRootUIComponent::OnAdSuccessAsync() {
     Send(Model::OpenFinalContainerForAdRequest::Instance());
 }
 
-// The tooltip window shows texts: a bonus is told by the texts of its entry.
+// The bonus's own tooltip, at the worth that its line shows on this card.
 void FinalContainerOpenRootUIComponent::OnBonusClick(const GlobalMap::GlobalMapNodeRankBonusTooltipUIComponent& line) {
-    const Rules::LocationBonusEntry& entry = locationBonusRegistry->Get(line.Bonus().BonusId);
-    Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(
-        *store,
-        MakeRef<Tooltips::InfoTooltipData>(localizationProvider->GetLocalizedString(entry.TooltipHeaderId),
-                                           localizationProvider->GetLocalizedString(entry.TooltipDescriptionId),
-                                           entry.Icon),
-        line.RootRect());
+    Tooltips::ClientInfoTooltipUtils::ShowLocationBonusInfo(*store, line.Bonus().BonusId, line.Bonus().Value,
+                                                            line.RootRect());
 }
 
 void FinalContainerOpenRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {

@@ -8,9 +8,12 @@
 #include "client/final_chest/module.h"
 #include "client/global_map/ranks/location_rank_bonuses.h"
 #include "client/global_map/ranks/module.h"
+#include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/shop_screens/module.h"
+#include "client/tooltips/tooltip_data.h"
 #include "configuration/localization/localization_state.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "model/ads/ads_provider_interface.h"
 #include "model/ads/ads_runtime_state.h"
 #include "model/battle/player_in_game_state.h"
@@ -26,6 +29,7 @@
 #include "rules/client_core/rarity_visual_registry.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/global_map/node_registry.h"
+#include "rules/locations/astral_tide/astral_tide_parameters.h"
 #include "rules/locations/final_container_registries.h"
 #include "rules/locations/modifiers/location_modifier_activator.h"
 #include "rules/maze/maze_registry.h"
@@ -66,7 +70,8 @@ struct WatchedAds final : Model::IAdsProviderService {
 
 // The final chest's screen of the Sunken Keep, on the sample game's own registries and blueprint.
 struct FinalChestScreen : Testing::UITest {
-    explicit FinalChestScreen(Core::LocationId place = Keep) {
+    explicit FinalChestScreen(Core::LocationId place = Keep,
+                              std::string_view screen = R"(<Use from="ui/final_chest/final_chest_screen"/>)") {
         Render::Screen::SetSize(1920, 1080);
         Testing::DefineBuiltContent(*group);
         for (const auto& [name, registrar] :
@@ -101,7 +106,7 @@ struct FinalChestScreen : Testing::UITest {
         energy = Add<Testing::Heard<Model::OpenFinalContainerForEnergyRequest>>();
         currency = Add<Testing::Heard<Model::OpenFinalContainerForCurrencyRequest>>();
         adRequests = Add<Testing::Heard<Model::OpenFinalContainerForAdRequest>>();
-        Show(R"(<UICanvas name="Screens" order="20"><Use from="ui/final_chest/final_chest_screen"/></UICanvas>)");
+        Show(fmt::format(R"(<UICanvas name="Screens" order="20">{0}</UICanvas>)", screen));
         StepFrame();
     }
 
@@ -119,6 +124,25 @@ struct FinalChestScreen : Testing::UITest {
             .PriceCurrencyPremium = {.Id = Core::IdOf<Core::ItemId>("gems"), .Count = 10}};
         group->Define(MakeRef<Model::OpenableFinalContainer>(price));
         store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::FinalContainerOpen});
+        StepFrames(2);
+    }
+
+    // A season now that reaches the keep at the tier and rank of this visit, which the player entered now.
+    void StartATide() {
+        Rules::AstralTideLocationParameters keep{.LocationId = Keep};
+        keep.Tiers.Set(0);
+        keep.Ranks.Set(1);
+        const DateTime now = group->Cast<Core::ITimeProvider>()->Current();
+        const auto entered = MakeRef<State::PlayerLocationState>();
+        entered->CurrentLocationId = Keep;
+        entered->LocationChangeTime = now;
+        store->Dispatch(InitializeState(entered));
+        Rules::AstralTideSeasons seasons;
+        seasons.CurrentParameters = {.Index = 1,
+                                     .Start = now - TimeSpan::FromDays(1),
+                                     .End = now + TimeSpan::FromDays(1),
+                                     .LocationsParameters = {keep}};
+        store->Dispatch(Model::AstralTideStateChangedEvent{.Seasons = seasons});
         StepFrames(2);
     }
 
@@ -237,6 +261,82 @@ TEST_F(FinalChestScreen, EachCardSaysWhatItsBonusBringsMoreOf) {
         store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
         StepFrames(2);
         group->Undefine(group->Cast<Model::OpenableFinalContainer>());
+    }
+}
+
+// A bonus line tapped tells of that bonus at the worth its card shows: the gems' card, richer, at three times the
+// keys'.
+TEST_F(FinalChestScreen, ABonusLineTappedTellsOfItsBonusAtItsCardsWorth) {
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+    std::vector<float> told;
+    for (const std::string_view option : {"KeysOption", "GemsOption"}) {
+        Testing::Player::Tap(Inside(option, "Panel/Bonuses/Lines").Child(0));
+        StepFrames(2);
+        const auto* data = dynamic_cast<const Tooltips::LocationRankBonusTooltipData*>(
+            &*store->Get<UI::InfoTooltipState>()->TooltipData);
+        ASSERT_TRUE(data) << option << " told of no location bonus";
+        EXPECT_EQ(data->BonusId, Core::IdOf<Core::LocationBonusId>("more_bones")) << option;
+        told.push_back(data->Value);
+    }
+    EXPECT_FLOAT_EQ(told[1], told[0] * 3) << "the gems' card told of the keys' worth";
+}
+
+// While the astral tide reaches the keep at its tier and rank, each card tells of it, and the gems' card, whose draw
+// the tide changes, carries twice the keys' bonus instead of three times; the others are as they were.
+TEST_F(FinalChestScreen, DuringTheTideEachCardSaysSoAndTheGemsCardCarriesTwiceTheKeys) {
+    const auto valueOf = [&](std::string_view option) {
+        return Inside(option, "Panel/Bonuses/Lines")
+            .Child(0)
+            .FindChild("Default/Value")
+            ->GetComponent<Canvas::Text>()
+            ->GetText();
+    };
+    const auto told = [&](std::string_view option) {
+        return Inside(option, "Panel/Tide/TideText").IsActiveInHierarchy();
+    };
+
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+    for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        EXPECT_FALSE(told(option)) << option << " tells of a tide before it came";
+    }
+    const std::string keys = valueOf("KeysOption");
+    const std::string ad = valueOf("AdOption");
+    StartATide();
+    for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        EXPECT_TRUE(told(option)) << option << " does not tell of the tide";
+    }
+    EXPECT_EQ(valueOf("KeysOption"), keys);
+    EXPECT_EQ(valueOf("AdOption"), ad);
+    EXPECT_EQ(valueOf("GemsOption"), ad) << "during the tide the gems carry twice the keys' bonus, as the ad does";
+}
+
+// The keep's chest with a bonus that the tide shows in place of the bones.
+struct FinalChestScreenWithATidePair : FinalChestScreen {
+    FinalChestScreenWithATidePair()
+        : FinalChestScreen(Keep, R"(<Use from="ui/final_chest/final_chest_screen"><set.astralTideBonusesChangeList>
+              <item CurrenBonusId="more_bones" AstralTideBonusId="more_gold"/></set.astralTideBonusesChangeList></Use>)") {
+    }
+};
+
+// During the tide every card lists the bonus shown in place of the bones, at the worth the bones had there.
+TEST_F(FinalChestScreenWithATidePair, DuringTheTideEachCardListsTheBonusShownInPlaceOfAnother) {
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+    const auto line = [&](std::string_view option) -> const GlobalMap::GlobalMapNodeRankBonusTooltipUIComponent& {
+        return *Inside(option, "Panel/Bonuses/Lines")
+                    .Child(0)
+                    .GetComponent<GlobalMap::GlobalMapNodeRankBonusTooltipUIComponent>();
+    };
+    std::vector<float> worth;
+    for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        EXPECT_EQ(line(option).Bonus().BonusId, Core::IdOf<Core::LocationBonusId>("more_bones")) << option;
+        worth.push_back(line(option).Bonus().Value);
+    }
+    StartATide();
+    const std::vector<float> factors{1, 2.0f / 3, 1};
+    for (std::size_t at = 0; const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        EXPECT_EQ(line(option).Bonus().BonusId, Core::IdOf<Core::LocationBonusId>("more_gold")) << option;
+        EXPECT_FLOAT_EQ(line(option).Bonus().Value, worth[at] * factors[at]) << option;
+        ++at;
     }
 }
 

@@ -93,20 +93,18 @@ void Pose::FinishLayer(int layer, float weight) {
 }
 
 void Pose::Show() {
-    // The objects that the slots drive lie apart in memory: an object is asked for some slots ahead, and its transform
-    // a few slots later, once the object may have come in.
-    constexpr std::size_t objectsAhead = 8;
-    constexpr std::size_t transformsAhead = 4;
+    // What the slots drive lies apart in memory: the record of its life is asked for some slots ahead, and its values a
+    // few slots later, once that may have come in.
+    constexpr std::size_t livesAhead = 8;
+    constexpr std::size_t valuesAhead = 4;
     // By index, and each slot is done with before it is written: switching an object runs hooks that may come back
     // here.
     for (std::size_t index = 0; index < slots.size(); ++index) {
-        if (index + objectsAhead < slots.size()) {
-            slots[index + objectsAhead].Property.Owner().Prefetch();
+        if (index + livesAhead < slots.size()) {
+            slots[index + livesAhead].Property.PrefetchLife();
         }
-        if (index + transformsAhead < slots.size()) {
-            if (const SceneObject* later = slots[index + transformsAhead].Property.Owner().Get()) {
-                later->GetTransform().PrefetchLocalValues();
-            }
+        if (index + valuesAhead < slots.size()) {
+            slots[index + valuesAhead].Property.PrefetchValues();
         }
         Slot& slot = slots[index];
         const Vector4 value = std::exchange(slot.Value, slot.Rest);

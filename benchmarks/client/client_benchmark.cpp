@@ -232,6 +232,9 @@ struct ClientRun final : Testing::TutorialClient {
 // a screen canvas is laid out in the same units at any size of the screen).
 constexpr const char* DrawnFramesVariable = "ORVANE_BENCHMARK_DRAWN_FRAMES";
 constexpr const char* DrawnWidthVariable = "ORVANE_BENCHMARK_DRAWN_WIDTH";
+// Given a file, the picture of the scene as it stands after those frames is saved there, so that two programs can be
+// shown to draw the same.
+constexpr const char* DrawnPictureVariable = "ORVANE_BENCHMARK_DRAWN_PICTURE";
 
 // Under callgrind started with --instr-atstart=no, only what follows is instrumented: the start of the client and its
 // walk into the battle, drawn all along, would take hours under it. Outside valgrind this does nothing.
@@ -389,6 +392,9 @@ void DrawThePlayedTutorial(benchmark::State& state) {
         const int count = FromVariable(DrawnFramesVariable, 600);
         StartInstrumenting();
         const ClientRun::DrawnFrames drawn = ClientRun::MedianDrawnFrame(sampler, count);
+        if (const char* picture = std::getenv(DrawnPictureVariable)) {
+            Render::Display::TakePicture().SavePng(picture);
+        }
         const DriverTimeSampler::Samples& samples = drawn.InFrames;
         const double all =
             static_cast<double>(std::max<std::uint64_t>(1, samples.InDriver + samples.InCLibrary + samples.Elsewhere));

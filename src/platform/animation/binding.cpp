@@ -11,6 +11,7 @@
 #include "platform/base/text/strings.h"
 #include "platform/base/types/scalars.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 
 namespace Orvane::Animation {
 
@@ -92,6 +93,7 @@ std::optional<BoundProperty> BoundProperty::Find(SceneObject& root, const Channe
     if (channel.Kind != PropertyKind::Field) {
         constexpr Form forms[] = {Form::Position, Form::Rotation, Form::Scale, Form::Active};
         property.form = forms[static_cast<std::size_t>(channel.Kind)];
+        property.Moved();
         return property;
     }
     for (const auto& component : property.object->Components()) {
@@ -125,24 +127,51 @@ void BoundProperty::BindField(Component& target, std::string_view path) {
     form = IsMadeOfFloats(type) ? Form::Floats : Form::Number;
 }
 
+Transform* BoundProperty::Moved() const {
+    if (Component* found = component.Get()) {
+        return static_cast<Transform*>(found);
+    }
+    if (!object) {
+        return nullptr;
+    }
+    Transform& transform = object->GetTransform();
+    component = &transform;
+    return &transform;
+}
+
+void BoundProperty::PrefetchLife() const {
+    if (IsMovement()) {
+        component.Prefetch();
+    } else {
+        object.Prefetch();
+    }
+}
+
+void BoundProperty::PrefetchValues() const {
+    if (const Component* transform = IsMovement() ? component.Get() : nullptr) {
+        static_cast<const Transform*>(transform)->PrefetchLocalValues();
+    }
+}
+
 Vector4 BoundProperty::Read() const {
+    if (IsMovement()) {
+        const Transform* transform = Moved();
+        return !transform               ? Vector4{}
+               : form == Form::Position ? Vector4(transform->LocalPosition(), 0)
+               : form == Form::Rotation ? RotationToVector(transform->LocalRotation())
+                                        : Vector4(transform->LocalScale(), 0);
+    }
     if (!object || (component.IsSet() && !component)) {
         return {};
     }
     switch (form) {
-    case Form::Position:
-        return {object->GetTransform().LocalPosition(), 0};
-    case Form::Rotation:
-        return RotationToVector(object->GetTransform().LocalRotation());
-    case Form::Scale:
-        return {object->GetTransform().LocalScale(), 0};
     case Form::Active:
         return Vector4(object->IsActiveSelf() ? 1 : 0);
     case Form::Enabled:
         return Vector4(component->IsEnabled() ? 1 : 0);
     case Form::Number:
         return Vector4(static_cast<float>(GetNumber(type, address)));
-    case Form::Floats:
+    default:
         break;
     }
     Vector4 value;
@@ -151,7 +180,8 @@ Vector4 BoundProperty::Read() const {
 }
 
 void BoundProperty::Write(const Vector4& value, const Vector4& mask) const {
-    if (!object || (component.IsSet() && !component)) {
+    Transform* transform = IsMovement() ? Moved() : nullptr;
+    if (IsMovement() ? !transform : !object || (component.IsSet() && !component)) {
         return;
     }
     // An unchanged value is not written, which would have layouts and meshes rebuilt for nothing.
@@ -164,11 +194,11 @@ void BoundProperty::Write(const Vector4& value, const Vector4& mask) const {
     }
     switch (form) {
     case Form::Position:
-        return object->GetTransform().SetLocalPosition(Vector3(after));
+        return transform->SetLocalPosition(Vector3(after));
     case Form::Rotation:
-        return object->GetTransform().SetLocalRotation(Normalize(RotationOfVector(after)));
+        return transform->SetLocalRotation(Normalize(RotationOfVector(after)));
     case Form::Scale:
-        return object->GetTransform().SetLocalScale(Vector3(after));
+        return transform->SetLocalScale(Vector3(after));
     case Form::Active:
         return object->SetActive(after.x >= 0.5f);
     case Form::Enabled:

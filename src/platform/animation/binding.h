@@ -11,6 +11,7 @@
 namespace Orvane {
 class Component;
 class SceneObject;
+class Transform;
 } // namespace Orvane
 
 // How the names in a clip reach the objects under whoever plays it.
@@ -32,15 +33,28 @@ public:
 
     bool IsRotation() const { return form == Form::Rotation; }
     const Handle<SceneObject>& Owner() const { return object; }
-    bool operator==(const BoundProperty&) const = default;
+    // Ask the cache for what Write reads, without waiting for it: for a loop over many that lie apart in memory, first
+    // the record of the object's life some way ahead, then its values once that may have come in.
+    void PrefetchLife() const;
+    void PrefetchValues() const;
+    // One value of one object, whichever transform it was found on.
+    bool operator==(const BoundProperty& other) const {
+        return object == other.object && form == other.form &&
+               (IsMovement() || (component == other.component && address == other.address && type == other.type));
+    }
 
 private:
     enum class Form : std::uint8_t { Position, Rotation, Scale, Active, Enabled, Floats, Number };
 
+    bool IsMovement() const { return form == Form::Position || form == Form::Rotation || form == Form::Scale; }
+    // The transform that a position, rotation or scale moves, or null once the object is dead.
+    Transform* Moved() const;
     void BindField(Component& target, std::string_view path);
 
     Handle<SceneObject> object;
-    Handle<Component> component;
+    // For a position, rotation or scale, the object's transform, so that a pose moves a bone without reading its
+    // object; looked up again only after the object's transform was replaced.
+    mutable Handle<Component> component;
     void* address = nullptr;
     Type type;
     Form form = Form::Position;

@@ -37,15 +37,16 @@ struct Channel {
     // Holds the first and the last key outside their range.
     Vector4 Sample(float time) const;
 
-    std::string Path;
-    PropertyKind Kind = PropertyKind::Position;
-    std::string ComponentType;
-    std::string Field;
+    // What a pose reads in every frame comes first, on one line of the cache; the names only bind the channel.
+    std::vector<Key> Keys;
     // 1 for each of the four numbers that the channel drives, 0 for those it leaves alone.
     Vector4 Mask{1};
+    PropertyKind Kind = PropertyKind::Position;
     // The keys of a rotation are angles in degrees, which can turn further than half a circle.
     bool HasEulerKeys = false;
-    std::vector<Key> Keys;
+    std::string Path;
+    std::string ComponentType;
+    std::string Field;
 };
 
 // A moment at which a method is called by name.

@@ -23,6 +23,24 @@ bool LetsThrough(const Layer& layer, const SceneObject* object) {
     return layer.IncludedBones.empty();
 }
 
+// A bit for each of the four numbers that is not 0. The weights are never below 0, so a sum of them is 0 only where
+// each was.
+std::uint8_t BitsOf(const Vector4& weights) {
+    std::uint8_t bits = 0;
+    for (glm::length_t axis = 0; axis < 4; ++axis) {
+        bits |= weights[axis] != 0 ? 1u << axis : 0u;
+    }
+    return bits;
+}
+
+Vector4 MaskOf(std::uint8_t bits) {
+    Vector4 mask(0);
+    for (glm::length_t axis = 0; axis < 4; ++axis) {
+        mask[axis] = (bits >> axis) & 1u ? 1.0f : 0.0f;
+    }
+    return mask;
+}
+
 // A quaternion and its negative are one rotation; mixing takes the one on the near side.
 Vector4 NearSide(const Vector4& rotation, const Vector4& other) {
     return Dot(rotation, other) < 0 ? -rotation : rotation;
@@ -33,7 +51,7 @@ Vector4 NearSide(const Vector4& rotation, const Vector4& other) {
 void Pose::Unbind() {
     clips.clear();
     for (const Slot& slot : std::exchange(slots, {})) {
-        slot.Property.Write(slot.Rest, slot.DrivenBefore);
+        slot.Property.Write(slot.Rest, MaskOf(slot.DrivenBefore));
     }
 }
 
@@ -86,34 +104,32 @@ void Pose::FinishLayer(int layer, float weight) {
             // Above 1 only where a clip drives a value twice.
             const Vector4 scale = weight / Max(slot.Weights, Vector4(1));
             slot.Value = slot.Value * (1.0f - slot.Weights * scale) + sum * scale;
-            slot.Driven += slot.Weights;
+            slot.Driven |= BitsOf(slot.Weights);
         }
         slot.Sum = slot.Weights = Vector4(0);
     }
 }
 
 void Pose::Show() {
-    // The objects that the slots drive lie apart in memory: an object is asked for some slots ahead, and its transform
-    // a few slots later, once the object may have come in.
-    constexpr std::size_t objectsAhead = 8;
-    constexpr std::size_t transformsAhead = 4;
+    // What the slots drive lies apart in memory: the record of its life is asked for some slots ahead, and its values a
+    // few slots later, once that may have come in.
+    constexpr std::size_t livesAhead = 8;
+    constexpr std::size_t valuesAhead = 4;
     // By index, and each slot is done with before it is written: switching an object runs hooks that may come back
     // here.
     for (std::size_t index = 0; index < slots.size(); ++index) {
-        if (index + objectsAhead < slots.size()) {
-            slots[index + objectsAhead].Property.Owner().Prefetch();
+        if (index + livesAhead < slots.size()) {
+            slots[index + livesAhead].Property.PrefetchLife();
         }
-        if (index + transformsAhead < slots.size()) {
-            if (const SceneObject* later = slots[index + transformsAhead].Property.Owner().Get()) {
-                later->GetTransform().PrefetchLocalValues();
-            }
+        if (index + valuesAhead < slots.size()) {
+            slots[index + valuesAhead].Property.PrefetchValues();
         }
         Slot& slot = slots[index];
         const Vector4 value = std::exchange(slot.Value, slot.Rest);
-        const Vector4 mask = slot.Driven + slot.DrivenBefore;
-        slot.DrivenBefore = std::exchange(slot.Driven, Vector4(0));
-        if (mask != Vector4(0)) {
-            slot.Property.Write(value, mask);
+        const std::uint8_t driven = slot.Driven | slot.DrivenBefore;
+        slot.DrivenBefore = std::exchange(slot.Driven, 0);
+        if (driven != 0) {
+            slot.Property.Write(value, MaskOf(driven));
         }
     }
 }

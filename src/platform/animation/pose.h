@@ -32,8 +32,9 @@ private:
         Vector4 Weights{};
         // Of the layers so far.
         Vector4 Value = Rest;
-        Vector4 Driven{};
-        Vector4 DrivenBefore{};
+        // A bit for each of the four numbers that a layer drove in this update, and in the one before.
+        std::uint8_t Driven = 0;
+        std::uint8_t DrivenBefore = 0;
     };
 
     struct BoundClip {

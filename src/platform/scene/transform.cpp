@@ -150,7 +150,11 @@ void Transform::RefreshFromAbove() const {
 void Transform::Rebuild() {
     isStale = false;
     ++revision;
-    Recalculate();
+    // Only a transform that derives its position has anything to work out, and asking the others would read the line
+    // of their class for nothing.
+    if (derivesLocalPosition) {
+        Recalculate();
+    }
     localToWorld = ComposeMatrix(position, rotation, scale);
     worldRotation = rotation;
     if (parent) {

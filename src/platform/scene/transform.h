@@ -91,7 +91,8 @@ protected:
             RefreshFromAbove();
         }
     }
-    // Runs after an invalidation, when the parent is up to date and before the matrix is made from `position`.
+    // Runs after an invalidation, when the parent is up to date and before the matrix is made from `position`; only for
+    // a transform that sets derivesLocalPosition.
     virtual void Recalculate() {}
 
     // The fields lie in the order in which they are read, so that a frame touches few lines of each: the local values

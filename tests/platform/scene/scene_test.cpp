@@ -73,6 +73,7 @@ struct Ticker : Component {
 
 // Sits at its parent's offset plus its own, as a rectangle follows its anchors.
 struct Anchored : Transform {
+    Anchored() { derivesLocalPosition = true; }
     Type TransformOfChildren() const override { return TypeOf<Anchored>(); }
     void Recalculate() override {
         const auto* parent = dynamic_cast<Anchored*>(ParentTransform());

@@ -1278,11 +1278,12 @@ Rect TopOfTheFigure(const SceneObject& figure, float depth, float halfWidth) {
     return Rect::FromCorners(least, most);
 }
 
-// Where the name and bar over a unit are drawn now, lifted out of the way of others; empty while they are hidden.
+// Where the name and bar over a unit are drawn now, lifted out of the way of others; empty while they are hidden, also
+// where the crowd leaves them no room.
 Rect DrawnWidget(Ecs::Entity unit) {
     const auto* widget = Road::World().Find<Battle::UnitUIReference>(unit);
     const auto* footprint = widget ? Road::World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
-    return footprint ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
+    return footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
 }
 
 // In the market a traveller walks among the folk. While a character speaks, neither the traveller's name and bar nor
@@ -1352,6 +1353,20 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
                 << "the traveller's widget lies on the speaker's face at " << width << "x1080, the traveller "
                 << behind.z << " m behind her";
             const Rect traveller = DrawnWidget(held->Traveller);
+            // Risen over her plate by the top edge, the name stands whole beside it, or is hidden.
+            EXPECT_TRUE(traveller.IsEmpty() || (traveller.X >= 0 && traveller.Y >= 0 &&
+                                                traveller.X + traveller.Width <= static_cast<float>(width) &&
+                                                traveller.Y + traveller.Height <= 1080.5f))
+                << "the traveller's widget " << traveller.X << ", " << traveller.Y << ", " << traveller.Width << " x "
+                << traveller.Height << " is cut by the edge at " << width << "x1080, the traveller " << behind.z
+                << " m behind her";
+            std::vector<Rect> panels;
+            UI::LabelKeepOut::ShownRects(panels);
+            for (const Rect& panel : panels) {
+                EXPECT_FALSE(traveller.Overlaps(panel))
+                    << "the traveller's widget lies under the panel " << panel.X << ", " << panel.Y << " at " << width
+                    << "x1080, the traveller " << behind.z << " m behind her";
+            }
             for (const auto& [npc, plate] : plates()) {
                 EXPECT_FALSE(plate.Overlaps(face))
                     << npc->Owner().Name() << "'s plate lies on the speaker's face at " << width << "x1080";
@@ -1407,6 +1422,8 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
         UI::LabelKeepOut::ShownRects(controls);
         const std::vector<Rect> atRest = controls;
         int underAControl = 0;
+        int hidden = 0;
+        int measured = 0;
         for (const Rect& control : atRest) {
             // The controls at the side of the screen, above its lowest third, where a unit stands as far off as
             // the player or farther.
@@ -1427,6 +1444,8 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
             }
             UI::LabelKeepOut::ShownRects(controls);
             const Rect widget = DrawnWidget(held->Traveller);
+            hidden += widget.IsEmpty() ? 1 : 0;
+            ++measured;
             for (const Rect& shown : controls) {
                 EXPECT_FALSE(widget.Overlaps(shown))
                     << "the traveller's widget " << widget.X << ", " << widget.Y << ", " << widget.Width << " x "
@@ -1439,6 +1458,9 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
             }
         }
         EXPECT_GE(underAControl, 3) << "the traveller was seldom held under a control at " << width;
+        // A name with no room left between the controls is hidden, but not every name under them.
+        EXPECT_LT(hidden, measured) << "the traveller's name was hidden each time at " << width;
+        std::printf("The traveller's name was hidden %d times of %d at %d.\n", hidden, measured, width);
         Testing::Picture::Take(fmt::format("npc_road_market_traveller_{}", width));
     }
     Render::Screen::SetSize(1920, 1080);

@@ -74,6 +74,38 @@ using Testing::Player::FindText;
 using Testing::Player::Tap;
 using Testing::Player::TapText;
 
+// The box on the screen round the top `depth` metres of what a figure draws but its labels, `halfWidth` metres across
+// the view to either side of its middle: with a depth of half a metre, the face of a character.
+Rect TopOfTheFigure(const SceneObject& figure, float depth, float halfWidth) {
+    std::optional<Bounds> drawn;
+    const std::string labels = figure.Path() + "/Ui";
+    const std::string mark = figure.Path() + "/QuestMark";
+    for (const Handle<Render::Renderer>& renderer : figure.GetComponentsInChildren<Render::Renderer>()) {
+        const std::string path = renderer->Owner().Path();
+        if (path.starts_with(labels) || path.starts_with(mark)) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        drawn = drawn ? Bounds::FromCorners(glm::min(drawn->Min(), bounds.Min()), glm::max(drawn->Max(), bounds.Max()))
+                      : bounds;
+    }
+    if (!drawn) {
+        return {};
+    }
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    const Vector3 across = camera->GetTransform().Right() * halfWidth;
+    const Vector3 top{drawn->Center.x, drawn->Max().y, drawn->Center.z};
+    const Vector3 low = top - Vector3{0, std::min(depth, drawn->Max().y - drawn->Min().y), 0};
+    Vector2 least{1e9f, 1e9f};
+    Vector2 most{-1e9f, -1e9f};
+    for (const Vector3& corner : {low - across, low + across, top - across, top + across}) {
+        const Vector2 onScreen = Vector2(camera->WorldToScreen(corner));
+        least = glm::min(least, onScreen);
+        most = glm::max(most, onScreen);
+    }
+    return Rect::FromCorners(least, most);
+}
+
 // From the keep home to the camp, where its folk stand.
 struct CampRoad : Road {
     void GoHome(Core::QuestId tutorialQuest = {}) {
@@ -480,6 +512,53 @@ TEST_F(CampRoad, ALineCutShortByTheBackKeyIsThereOnTheNextTalk) {
     EXPECT_FALSE(line()->GetText().empty());
     EXPECT_GT(line()->VisibleCharacters(), 0) << "the line shows nothing on the next talk";
     Testing::Picture::Take("npc_road_line_on_the_next_talk");
+}
+
+// A character's plate stands over its own figure's head, never across the figure, also where the HUD's buttons stand
+// over that head: from the way in, where Mira's hat is under the top buttons, while the folk call out and once their
+// calls are over, and before each of them, on a common screen and on a wide one.
+TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    const auto quiet = [] {
+        return std::ranges::none_of(Folk(), [](const Handle<Client::Npc::NpcGroup>& npc) {
+            return npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")->IsActiveInHierarchy();
+        });
+    };
+    const auto look = [&](std::string_view where, bool calling = false) {
+        if (!calling) {
+            StepUntil(quiet, 1800);
+            ASSERT_TRUE(quiet()) << "the folk do not stop calling " << where;
+        }
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                const std::vector<Handle<SceneObject>> plate{npc->Owner().FindChild("Ui/Canvas/Plate/View")};
+                const Rect box = Canvas::ShownBoxOnScreen(plate);
+                const Rect figure = TopOfTheFigure(npc->Owner(), 10, 0.3f);
+                // A figure by the top edge has no room for a plate over its head.
+                if (box.IsEmpty() || figure.IsEmpty() || figure.X < 0 ||
+                    figure.X + figure.Width > static_cast<float>(width) || figure.Y < 0 ||
+                    figure.Y + figure.Height + box.Height + 16 > 1080) {
+                    continue;
+                }
+                EXPECT_FALSE(box.Overlaps(figure))
+                    << npc->Owner().FindChild("Ui/Canvas/Plate/View/Name")->GetComponent<Canvas::Text>()->GetText()
+                    << "'s plate " << box.X << ", " << box.Y << " lies across its figure " << figure.X << ", "
+                    << figure.Y << " to " << figure.X + figure.Width << ", " << figure.Y + figure.Height << ", "
+                    << PlateOverTheHead(*npc) << " px over its head, " << where << " at " << width;
+            }
+            Testing::Picture::Take(fmt::format("npc_road_plate_over_the_head_{}_{}", where, width));
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    };
+    look("calling", true);
+    look("from_the_way_in");
+    for (const char* npc : {"camp_smith", "camp_trader", "camp_elder"}) {
+        StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)));
+        look(npc);
+    }
 }
 
 // A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
@@ -1244,38 +1323,6 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
         StepSeconds(8);
     }
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the elder's welcome does not end";
-}
-
-// The box on the screen round the top `depth` metres of what a figure draws but its labels, `halfWidth` metres across
-// the view to either side of its middle: with a depth of half a metre, the face of a character.
-Rect TopOfTheFigure(const SceneObject& figure, float depth, float halfWidth) {
-    std::optional<Bounds> drawn;
-    const std::string labels = figure.Path() + "/Ui";
-    const std::string mark = figure.Path() + "/QuestMark";
-    for (const Handle<Render::Renderer>& renderer : figure.GetComponentsInChildren<Render::Renderer>()) {
-        const std::string path = renderer->Owner().Path();
-        if (path.starts_with(labels) || path.starts_with(mark)) {
-            continue;
-        }
-        const Bounds bounds = renderer->WorldBounds();
-        drawn = drawn ? Bounds::FromCorners(glm::min(drawn->Min(), bounds.Min()), glm::max(drawn->Max(), bounds.Max()))
-                      : bounds;
-    }
-    if (!drawn) {
-        return {};
-    }
-    const Handle<Render::Camera> camera = Render::Camera::Main();
-    const Vector3 across = camera->GetTransform().Right() * halfWidth;
-    const Vector3 top{drawn->Center.x, drawn->Max().y, drawn->Center.z};
-    const Vector3 low = top - Vector3{0, std::min(depth, drawn->Max().y - drawn->Min().y), 0};
-    Vector2 least{1e9f, 1e9f};
-    Vector2 most{-1e9f, -1e9f};
-    for (const Vector3& corner : {low - across, low + across, top - across, top + across}) {
-        const Vector2 onScreen = Vector2(camera->WorldToScreen(corner));
-        least = glm::min(least, onScreen);
-        most = glm::max(most, onScreen);
-    }
-    return Rect::FromCorners(least, most);
 }
 
 // Where the name and bar over a unit are drawn now, lifted out of the way of others; empty while they are hidden, also

@@ -1,19 +1,25 @@
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/interaction_cost.h"
 #include "client/tutorial/location_tutorials/tutorial_step_triggers.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "platform/canvas/shown_box.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/input/key.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "ui/layout/label_keep_out.h"
 
@@ -101,6 +107,68 @@ TEST_F(CryptWardRoad, ThePricesOverTheVaultAndTheLeverStayClearOfTheHUD) {
         }
         EXPECT_EQ(shown, 2) << "the vault's and the lever's prices at " << width;
         Testing::Picture::Take(fmt::format("crypt_prices_{}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+}
+
+// A foe with an effect on it shows the effect in a row under its bar on the target panel: the warden charges the foes
+// that it meets on the crypt's arrival until the one targeted is stunned, and the stun's icon stands under the panel,
+// clear of the buttons at the top right, whole on the screen and off the foe's own bar, at both shapes of the screen.
+TEST_F(CryptWardRoad, TheTargetsEffectsStandUnderItsBarClearOfTheButtons) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    ASSERT_NO_FATAL_FAILURE(GoTo(Crypt, "hollow_crypt"));
+    const Handle<SceneObject> panel =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+            "Root/TargetPanel/Target");
+    ASSERT_TRUE(panel);
+    const Handle<SceneObject> row = panel->FindChild("Effects");
+    const auto icons = [&] {
+        std::vector<Ref<SceneObject>> shown;
+        for (const Ref<SceneObject>& icon : row->Children()) {
+            if (icon->IsActiveInHierarchy()) {
+                shown.push_back(icon);
+            }
+        }
+        return shown;
+    };
+    // The warden walks up to the nearest foe and charges it once it is in reach, again as the charge comes back.
+    const auto nearest = [] {
+        const std::vector<Ecs::Entity> foes = LivingEnemies(World());
+        return foes.empty() ? Ecs::Entity{} : *std::ranges::min_element(foes, {}, [](Ecs::Entity unit) {
+            return glm::length(World().Get<Ecs::LocalTransform>(unit).Position - PlayerPosition());
+        });
+    };
+    for (int tries = 0; tries < 40 && icons().empty(); ++tries) {
+        const Ecs::Entity foe = nearest();
+        ASSERT_FALSE(foe.IsNull()) << "no foe in the crypt";
+        const Vector3 at = World().Get<Ecs::LocalTransform>(foe).Position;
+        if (glm::length(at - PlayerPosition()) > 5 || !panel->IsActiveInHierarchy()) {
+            WalkTo(at, 0.4);
+            continue;
+        }
+        Testing::Player::HitKey(Input::Key::Digit2);
+        for (int frame = 0; frame < 30 && icons().empty(); ++frame) {
+            StepFrames(1);
+        }
+    }
+    ASSERT_FALSE(icons().empty()) << "the charge put no effect on the target that its panel shows";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        ASSERT_FALSE(icons().empty()) << "the stun ended before it was looked at at " << width;
+        EXPECT_THAT(Testing::Player::FindCoverings(HUDParts(), icons()), testing::IsEmpty()) << width << "x1080";
+        const std::vector<Ref<SceneObject>> bar{&*panel->FindChild("Health"), &*panel->FindChild("Name")};
+        EXPECT_THAT(Testing::Player::FindCoverings(icons(), bar), testing::IsEmpty()) << width << "x1080";
+        for (const Ref<SceneObject>& icon : icons()) {
+            const Rect box = Testing::Player::ScreenRectOf(*icon);
+            EXPECT_TRUE(box.X >= 0 && box.X + box.Width <= static_cast<float>(width) && box.Y >= 0 &&
+                        box.Y + box.Height <= 1080)
+                << "an effect at " << box.X << ", " << box.Y << " leaves the screen at " << width;
+        }
+        Testing::Picture::Take(fmt::format("crypt_target_effects_{}", width));
     }
     Render::Screen::SetSize(1920, 1080);
 }

@@ -74,6 +74,38 @@ using Testing::Player::FindText;
 using Testing::Player::Tap;
 using Testing::Player::TapText;
 
+// The box on the screen round the top `depth` metres of what a figure draws but its labels, `halfWidth` metres across
+// the view to either side of its middle: with a depth of half a metre, the face of a character.
+Rect TopOfTheFigure(const SceneObject& figure, float depth, float halfWidth) {
+    std::optional<Bounds> drawn;
+    const std::string labels = figure.Path() + "/Ui";
+    const std::string mark = figure.Path() + "/QuestMark";
+    for (const Handle<Render::Renderer>& renderer : figure.GetComponentsInChildren<Render::Renderer>()) {
+        const std::string path = renderer->Owner().Path();
+        if (path.starts_with(labels) || path.starts_with(mark)) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        drawn = drawn ? Bounds::FromCorners(glm::min(drawn->Min(), bounds.Min()), glm::max(drawn->Max(), bounds.Max()))
+                      : bounds;
+    }
+    if (!drawn) {
+        return {};
+    }
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    const Vector3 across = camera->GetTransform().Right() * halfWidth;
+    const Vector3 top{drawn->Center.x, drawn->Max().y, drawn->Center.z};
+    const Vector3 low = top - Vector3{0, std::min(depth, drawn->Max().y - drawn->Min().y), 0};
+    Vector2 least{1e9f, 1e9f};
+    Vector2 most{-1e9f, -1e9f};
+    for (const Vector3& corner : {low - across, low + across, top - across, top + across}) {
+        const Vector2 onScreen = Vector2(camera->WorldToScreen(corner));
+        least = glm::min(least, onScreen);
+        most = glm::max(most, onScreen);
+    }
+    return Rect::FromCorners(least, most);
+}
+
 // From the keep home to the camp, where its folk stand.
 struct CampRoad : Road {
     void GoHome(Core::QuestId tutorialQuest = {}) {
@@ -480,6 +512,53 @@ TEST_F(CampRoad, ALineCutShortByTheBackKeyIsThereOnTheNextTalk) {
     EXPECT_FALSE(line()->GetText().empty());
     EXPECT_GT(line()->VisibleCharacters(), 0) << "the line shows nothing on the next talk";
     Testing::Picture::Take("npc_road_line_on_the_next_talk");
+}
+
+// A character's plate stands over its own figure's head, never across the figure, also where the HUD's buttons stand
+// over that head: from the way in, where Mira's hat is under the top buttons, while the folk call out and once their
+// calls are over, and before each of them, on a common screen and on a wide one.
+TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    const auto quiet = [] {
+        return std::ranges::none_of(Folk(), [](const Handle<Client::Npc::NpcGroup>& npc) {
+            return npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")->IsActiveInHierarchy();
+        });
+    };
+    const auto look = [&](std::string_view where, bool calling = false) {
+        if (!calling) {
+            StepUntil(quiet, 1800);
+            ASSERT_TRUE(quiet()) << "the folk do not stop calling " << where;
+        }
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                const std::vector<Handle<SceneObject>> plate{npc->Owner().FindChild("Ui/Canvas/Plate/View")};
+                const Rect box = Canvas::ShownBoxOnScreen(plate);
+                const Rect figure = TopOfTheFigure(npc->Owner(), 10, 0.3f);
+                // A figure by the top edge has no room for a plate over its head.
+                if (box.IsEmpty() || figure.IsEmpty() || figure.X < 0 ||
+                    figure.X + figure.Width > static_cast<float>(width) || figure.Y < 0 ||
+                    figure.Y + figure.Height + box.Height + 16 > 1080) {
+                    continue;
+                }
+                EXPECT_FALSE(box.Overlaps(figure))
+                    << npc->Owner().FindChild("Ui/Canvas/Plate/View/Name")->GetComponent<Canvas::Text>()->GetText()
+                    << "'s plate " << box.X << ", " << box.Y << " lies across its figure " << figure.X << ", "
+                    << figure.Y << " to " << figure.X + figure.Width << ", " << figure.Y + figure.Height << ", "
+                    << PlateOverTheHead(*npc) << " px over its head, " << where << " at " << width;
+            }
+            Testing::Picture::Take(fmt::format("npc_road_plate_over_the_head_{}_{}", where, width));
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    };
+    look("calling", true);
+    look("from_the_way_in");
+    for (const char* npc : {"camp_smith", "camp_trader", "camp_elder"}) {
+        StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)));
+        look(npc);
+    }
 }
 
 // A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
@@ -1246,43 +1325,12 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the elder's welcome does not end";
 }
 
-// The box on the screen round the top `depth` metres of what a figure draws but its labels, `halfWidth` metres across
-// the view to either side of its middle: with a depth of half a metre, the face of a character.
-Rect TopOfTheFigure(const SceneObject& figure, float depth, float halfWidth) {
-    std::optional<Bounds> drawn;
-    const std::string labels = figure.Path() + "/Ui";
-    const std::string mark = figure.Path() + "/QuestMark";
-    for (const Handle<Render::Renderer>& renderer : figure.GetComponentsInChildren<Render::Renderer>()) {
-        const std::string path = renderer->Owner().Path();
-        if (path.starts_with(labels) || path.starts_with(mark)) {
-            continue;
-        }
-        const Bounds bounds = renderer->WorldBounds();
-        drawn = drawn ? Bounds::FromCorners(glm::min(drawn->Min(), bounds.Min()), glm::max(drawn->Max(), bounds.Max()))
-                      : bounds;
-    }
-    if (!drawn) {
-        return {};
-    }
-    const Handle<Render::Camera> camera = Render::Camera::Main();
-    const Vector3 across = camera->GetTransform().Right() * halfWidth;
-    const Vector3 top{drawn->Center.x, drawn->Max().y, drawn->Center.z};
-    const Vector3 low = top - Vector3{0, std::min(depth, drawn->Max().y - drawn->Min().y), 0};
-    Vector2 least{1e9f, 1e9f};
-    Vector2 most{-1e9f, -1e9f};
-    for (const Vector3& corner : {low - across, low + across, top - across, top + across}) {
-        const Vector2 onScreen = Vector2(camera->WorldToScreen(corner));
-        least = glm::min(least, onScreen);
-        most = glm::max(most, onScreen);
-    }
-    return Rect::FromCorners(least, most);
-}
-
-// Where the name and bar over a unit are drawn now, lifted out of the way of others; empty while they are hidden.
+// Where the name and bar over a unit are drawn now, lifted out of the way of others; empty while they are hidden, also
+// where the crowd leaves them no room.
 Rect DrawnWidget(Ecs::Entity unit) {
     const auto* widget = Road::World().Find<Battle::UnitUIReference>(unit);
     const auto* footprint = widget ? Road::World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
-    return footprint ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
+    return footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
 }
 
 // In the market a traveller walks among the folk. While a character speaks, neither the traveller's name and bar nor
@@ -1352,6 +1400,20 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
                 << "the traveller's widget lies on the speaker's face at " << width << "x1080, the traveller "
                 << behind.z << " m behind her";
             const Rect traveller = DrawnWidget(held->Traveller);
+            // Risen over her plate by the top edge, the name stands whole beside it, or is hidden.
+            EXPECT_TRUE(traveller.IsEmpty() || (traveller.X >= 0 && traveller.Y >= 0 &&
+                                                traveller.X + traveller.Width <= static_cast<float>(width) &&
+                                                traveller.Y + traveller.Height <= 1080.5f))
+                << "the traveller's widget " << traveller.X << ", " << traveller.Y << ", " << traveller.Width << " x "
+                << traveller.Height << " is cut by the edge at " << width << "x1080, the traveller " << behind.z
+                << " m behind her";
+            std::vector<Rect> panels;
+            UI::LabelKeepOut::ShownRects(panels);
+            for (const Rect& panel : panels) {
+                EXPECT_FALSE(traveller.Overlaps(panel))
+                    << "the traveller's widget lies under the panel " << panel.X << ", " << panel.Y << " at " << width
+                    << "x1080, the traveller " << behind.z << " m behind her";
+            }
             for (const auto& [npc, plate] : plates()) {
                 EXPECT_FALSE(plate.Overlaps(face))
                     << npc->Owner().Name() << "'s plate lies on the speaker's face at " << width << "x1080";
@@ -1407,6 +1469,8 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
         UI::LabelKeepOut::ShownRects(controls);
         const std::vector<Rect> atRest = controls;
         int underAControl = 0;
+        int hidden = 0;
+        int measured = 0;
         for (const Rect& control : atRest) {
             // The controls at the side of the screen, above its lowest third, where a unit stands as far off as
             // the player or farther.
@@ -1427,6 +1491,8 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
             }
             UI::LabelKeepOut::ShownRects(controls);
             const Rect widget = DrawnWidget(held->Traveller);
+            hidden += widget.IsEmpty() ? 1 : 0;
+            ++measured;
             for (const Rect& shown : controls) {
                 EXPECT_FALSE(widget.Overlaps(shown))
                     << "the traveller's widget " << widget.X << ", " << widget.Y << ", " << widget.Width << " x "
@@ -1439,6 +1505,9 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
             }
         }
         EXPECT_GE(underAControl, 3) << "the traveller was seldom held under a control at " << width;
+        // A name with no room left between the controls is hidden, but not every name under them.
+        EXPECT_LT(hidden, measured) << "the traveller's name was hidden each time at " << width;
+        std::printf("The traveller's name was hidden %d times of %d at %d.\n", hidden, measured, width);
         Testing::Picture::Take(fmt::format("npc_road_market_traveller_{}", width));
     }
     Render::Screen::SetSize(1920, 1080);

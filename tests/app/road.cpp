@@ -825,9 +825,13 @@ std::vector<Ref<SceneObject>> Road::HUDParts() {
           "Interaction/View", "QuickSlots", "Corner/Ping/Shown", "Corner/Battery"}) {
         shown.push_back(hud.FindChild(path).Lock());
     }
+    // A button that keeps its place in its row while its look is switched off, as the special offer's does while no
+    // offer runs, is there by its look.
     for (const std::string_view row : {"Buttons", "SkillButtons"}) {
-        const auto children = hud.FindChild(row)->Children();
-        shown.insert(shown.end(), children.begin(), children.end());
+        for (const Ref<SceneObject>& child : hud.FindChild(row)->Children()) {
+            const Handle<SceneObject> look = child->Name() == "SpecialOffer" ? child->FindChild("View") : nullptr;
+            shown.push_back(look ? look.Lock() : child);
+        }
     }
     // The followed quests stand beside the chat, on the battle's screens.
     const Handle<Client::Chat::ChatRootUIComponent> chat =

@@ -407,6 +407,14 @@ TEST_F(PartyChest, DISABLED_Opener) {
     TapTheInteractButton();
     ClientProcessChild::Reached("asked to go down");
     ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
+    // The arrival in the depths on both shapes of the screen: the HUD, the names and bars, the plates and the minimap.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(30);
+        EXPECT_EQ(PlatesCrossed(), std::vector<std::string>{}) << "on the arrival in the depths, at " << width;
+        Testing::Picture::Take(fmt::format("together_depths_arrival_{0}", width));
+    }
+    ExpectTheLabelsClearAtBothSizes();
 
     const Ref<Battle::SelfFinalContainer> chest = OwnChest();
     ASSERT_TRUE(chest);

@@ -130,9 +130,16 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
     Vector2 wanted{};
     if (laidOut) {
         std::span<const Rect> inTheWay = obstacles;
-        if (keepsOffPricePanels && !pricePanels.empty()) {
+        const bool offPrices = keepsOffPricePanels && !pricePanels.empty();
+        const Rect own = figure ? figure->WholeOnScreen() : Rect{};
+        if (offPrices || !own.IsEmpty()) {
             ownObstacles.assign(obstacles.begin(), obstacles.end());
-            ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
+            if (offPrices) {
+                ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
+            }
+            if (!own.IsEmpty()) {
+                ownObstacles.push_back(own);
+            }
             inTheWay = ownObstacles;
         }
         const Vector2 pixels = Clearance(restingBox, inTheWay);

@@ -8,6 +8,7 @@
 #include "platform/base/math/vector.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/scene/component.h"
+#include "ui/layout/figure_keep_out.h"
 
 namespace Orvane::Client::Npc {
 
@@ -17,7 +18,8 @@ namespace Orvane::Client::Npc {
 // the screen's top or side edges, the canvas that holds them slides the shortest way down or sideways clear, and comes
 // back to its place over the character once nothing is in its way. The names and bars over units rise clear of the
 // plates where they were placed (UI::PlacedPlates). A price over an object (`keepsOffPricePanels`) keeps off the
-// panels of UI::PriceKeepOut too, such as the target panel.
+// panels of UI::PriceKeepOut too, such as the target panel. A plate never lies across its own character's `figure`:
+// brought down from under a panel over the head, it goes beside the panel or on down past the feet, the shorter way.
 // All the plates shown are laid out together once a frame, the lowest on the screen, which stands nearest, first.
 class NpcPlateClearance final : public Component {
 public:
@@ -47,6 +49,7 @@ private:
 
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;
+    Handle<UI::FigureKeepOut> figure;
     float gap = 8;
     bool keepsOffPricePanels = false;
 
@@ -59,7 +62,7 @@ private:
     std::vector<Vector2> ways;
     std::vector<Rect> ownObstacles;
 
-    ORVANE_FIELDS(canvas, parts, gap, keepsOffPricePanels)
+    ORVANE_FIELDS(canvas, parts, figure, gap, keepsOffPricePanels)
 };
 
 } // namespace Orvane::Client::Npc

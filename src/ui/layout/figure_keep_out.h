@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/math/rect.h"
+#include "platform/base/math/vector.h"
 #include "platform/base/types/described_once.h"
 #include "platform/scene/component.h"
 
@@ -21,7 +22,15 @@ public:
     void Mark(bool marked) { isMarked = marked; }
     bool IsMarked() const { return isMarked; }
 
+    // The box on the screen, in pixels from the bottom left corner, of the whole figure, from its feet to `top` metres
+    // above them, marked or not; empty while it stands behind the main camera. A character's own plate keeps off it.
+    Rect WholeOnScreen() const;
+
 private:
+    // The box on the screen of the figure from `low` to `high` metres above its feet, moved by `offset` in the world;
+    // empty behind the main camera.
+    Rect BoxOnScreen(float low, float high, const Vector3& offset = {}) const;
+
     void OnEnabled() override;
     void OnDisabled() override;
 

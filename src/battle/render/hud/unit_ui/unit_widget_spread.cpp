@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
@@ -110,6 +111,117 @@ void SinkClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, floa
     }
 }
 
+// What the widget at `index` would lie on at `at`: a panel, a placed label or a widget placed before it, the gap
+// clear; null when it lies on none.
+const Rect* InTheWay(std::span<const WidgetPlace> places, std::size_t index, const Rect& at, float gap,
+                     std::span<const Rect> keepOuts, std::span<const Rect> placed, Rect& earlierBox) {
+    for (const Rect& panel : keepOuts) {
+        if (at.Overlaps(panel)) {
+            return &panel;
+        }
+    }
+    for (const Rect& label : placed) {
+        if (Crowds(at, label, gap)) {
+            return &label;
+        }
+    }
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+        earlierBox = Raised(places[earlier]);
+        if (Crowds(at, earlierBox, gap)) {
+            return &earlierBox;
+        }
+    }
+    return nullptr;
+}
+
+// How far a widget standing at `at` moves one way, `toTheLeft` or right, to lie on nothing; absent where that leaves
+// it partly off the screen.
+std::optional<float> SidewaysClear(std::span<const WidgetPlace> places, std::size_t index, const Rect& at, float gap,
+                                   std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed,
+                                   bool toTheLeft) {
+    Rect earlierBox;
+    float across = 0;
+    for (std::size_t passed = 0; passed <= keepOuts.size() + placed.size() + index; ++passed) {
+        const Rect moved{at.X + across, at.Y, at.Width, at.Height};
+        if (moved.X < screen.X || moved.X + moved.Width > screen.X + screen.Width) {
+            return std::nullopt;
+        }
+        const Rect* blocking = InTheWay(places, index, moved, gap, keepOuts, placed, earlierBox);
+        if (!blocking) {
+            return across;
+        }
+        across = toTheLeft ? blocking->X - gap - (at.X + at.Width) : blocking->X + blocking->Width + gap - at.X;
+    }
+    return std::nullopt;
+}
+
+// How far a widget standing at `at` moves the shorter way sideways to lie on nothing and stay whole on the screen;
+// absent where neither way does.
+std::optional<float> ShorterSideways(std::span<const WidgetPlace> places, std::size_t index, const Rect& at, float gap,
+                                     std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed) {
+    const std::optional<float> left = SidewaysClear(places, index, at, gap, keepOuts, screen, placed, true);
+    const std::optional<float> right = SidewaysClear(places, index, at, gap, keepOuts, screen, placed, false);
+    if (left && right) {
+        return -*left <= *right ? left : right;
+    }
+    return left ? left : right;
+}
+
+// A panel of the screen goes before the crowd: a widget that it brings down goes on down past the nearer widgets
+// rather than lie on them, and the farther ones are placed round it where it ends. One that can pass the panel neither
+// below nor above moves sideways out from under it.
+void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index, float gap,
+                               std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed) {
+    WidgetPlace& rising = places[index];
+    const Rect raised = Raised(rising);
+    const float down = UI::DownOutFrom(raised, keepOuts, gap);
+    if (down > 0) {
+        rising.Lift -= down;
+        SinkClearOfThePlaced(places, index, gap, placed);
+        return;
+    }
+    if (screen.IsEmpty() || std::ranges::none_of(keepOuts, [&](const Rect& panel) { return raised.Overlaps(panel); })) {
+        return;
+    }
+    const float up = UI::UpOutFrom(raised, keepOuts, gap, screen.Y + screen.Height);
+    if (up > 0) {
+        rising.Lift += up;
+    } else if (const std::optional<float> across =
+                   ShorterSideways(places, index, raised, gap, keepOuts, screen, placed)) {
+        // Out of a column of controls at the height it stands, clear of what stands there too: rising over another
+        // label there could take it under the column again.
+        rising.Across += *across;
+        return;
+    } else {
+        rising.Across = UI::AcrossOutFrom(raised, keepOuts, gap, screen);
+    }
+    RiseClearOfThePlaced(places, index, gap, placed);
+    // Still under a panel, or risen over another label back under one, it has no room left.
+    const Rect risen = Raised(rising);
+    rising.IsCrowdedOut = std::ranges::any_of(keepOuts, [&](const Rect& panel) { return risen.Overlaps(panel); });
+}
+
+// A widget that rising has taken past the top of the screen, as over the plate of a character who speaks by the top
+// edge, comes down to stand whole under the top and moves the shorter way sideways to where it lies on nothing. Where
+// there is no such place, it is hidden until there is: a name cut by the edge would be read as another's.
+void KeepUnderTheTop(std::span<WidgetPlace> places, std::size_t index, float gap, std::span<const Rect> keepOuts,
+                     const Rect& screen, std::span<const Rect> placed) {
+    WidgetPlace& rising = places[index];
+    const float top = screen.Y + screen.Height;
+    if (screen.IsEmpty() || rising.IsCrowdedOut || rising.Lift <= 0 ||
+        Raised(rising).Y + rising.OnScreen.Height <= top) {
+        return;
+    }
+    rising.Lift = std::max(0.0f, top - gap - rising.OnScreen.Y - rising.OnScreen.Height);
+    rising.IsUnderTheTop = true;
+    const std::optional<float> across = ShorterSideways(places, index, Raised(rising), gap, keepOuts, screen, placed);
+    if (!across) {
+        rising.IsCrowdedOut = true;
+        return;
+    }
+    rising.Across += *across;
+}
+
 } // namespace
 
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts, const Rect& screen,
@@ -121,30 +233,24 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         WidgetPlace& rising = places[index];
         rising.Lift = 0;
         rising.Across = 0;
+        rising.IsCrowdedOut = false;
+        rising.IsUnderTheTop = false;
         RiseClearOfThePlaced(places, index, gap, rising.IsOwn ? std::span<const Rect>() : placed);
         if (rising.IsOwn) {
             continue;
         }
-        // A panel of the screen goes before the crowd: a widget that it brings down goes on down past the nearer
-        // widgets rather than lie on them, and the farther ones are placed round it where it ends.
-        const Rect raised = Raised(rising);
-        const float down = UI::DownOutFrom(raised, keepOuts, gap);
-        if (down > 0) {
-            rising.Lift -= down;
-            SinkClearOfThePlaced(places, index, gap, placed);
-            continue;
-        }
-        if (screen.IsEmpty() ||
-            std::ranges::none_of(keepOuts, [&](const Rect& panel) { return raised.Overlaps(panel); })) {
-            continue;
-        }
-        const float up = UI::UpOutFrom(raised, keepOuts, gap, screen.Y + screen.Height);
-        if (up > 0) {
-            rising.Lift += up;
-        } else {
-            rising.Across = UI::AcrossOutFrom(raised, keepOuts, gap, screen);
-        }
-        RiseClearOfThePlaced(places, index, gap, placed);
+        KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed);
+        KeepUnderTheTop(places, index, gap, keepOuts, screen, placed);
+    }
+}
+
+void UnitWidgetFootprint::SetCrowdedOut(bool crowdedOut) {
+    if (crowdedOut == isCrowdedOut) {
+        return;
+    }
+    isCrowdedOut = crowdedOut;
+    if (group) {
+        group->SetAlpha(crowdedOut ? 0.0f : 1.0f);
     }
 }
 
@@ -180,8 +286,7 @@ private:
         Vector3 Position;
         const Canvas::UICanvas* View = nullptr; // for this update only
         Vector3 Anchor;                         // where the canvas stands while the widget rests on its unit
-        float RestingY = 0;                     // the foot of its box on the screen then
-        float RestingX = 0;                     // and its left edge
+        Rect Standing;                          // its box on the screen where it stands now
     };
 
     void OnUpdate() override {
@@ -213,12 +318,12 @@ private:
                 // Hidden, it comes down to its unit at once, so that it rises again from there when it shows. The
                 // player's line over a bar put away for a talk still keeps the world's labels off it.
                 Lift({reference.Entity, place.Position}, *footprint, {}, 1);
+                footprint->SetCrowdedOut(false);
                 if (isOwn) {
                     OwnBox() = Canvas::ShownBoxOnScreen(footprint->Labels());
                 }
                 continue;
             }
-            shown.push_back(box);
             if (isOwn) {
                 // Placed first, the player's own widget is never lifted.
                 OwnBox() = WithLabels(box, *footprint);
@@ -242,7 +347,7 @@ private:
                               .Distance = glm::length(place.Position - eye),
                               .IsOwn = isOwn,
                               .Index = static_cast<int>(owners.size())});
-            owners.push_back({reference.Entity, place.Position, canvas, anchor, resting.Y, resting.X});
+            owners.push_back({reference.Entity, place.Position, canvas, anchor, box});
         }
         UI::LabelKeepOut::ShownRects(keepOuts);
         UI::FigureKeepOut::AddShownRects(keepOuts);
@@ -252,11 +357,27 @@ private:
         const float step = 1 - std::exp(-easing * Clock::DeltaTime());
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
-            if (auto* footprint = Find<UnitWidgetFootprint>(owner.Widget)) {
-                const Vector2 wanted{MetresAlong(spread.Across, right, 0, owner, *footprint),
-                                     MetresAlong(spread.Lift, Vector3{0, 1, 0}, 1, owner, *footprint)};
-                Lift(owner, *footprint, wanted, step);
+            auto* footprint = Find<UnitWidgetFootprint>(owner.Widget);
+            if (!footprint) {
+                continue;
             }
+            footprint->SetCrowdedOut(spread.IsCrowdedOut);
+            if (spread.IsCrowdedOut) {
+                // Hidden where it stands, it comes back from there once there is room.
+                continue;
+            }
+            shown.push_back(owner.Standing);
+            // A widget brought under the top of the screen is lifted by its top edge, and one moved sideways by the
+            // edge it moves away from, at the height it is lifted to: the box grows or shrinks with the height, and
+            // those are the edges set clear of what stands there.
+            const Rect& rest = spread.OnScreen;
+            const Vector3 up{0, 1, 0};
+            const Edge top = spread.IsUnderTheTop ? Edge::Top : Edge::Foot;
+            const float lift = spread.Lift == 0 ? 0 : MetresTo(EdgeOf(rest, top) + spread.Lift, up, top, {}, owner);
+            const Edge side = spread.Across < 0 ? Edge::Right : Edge::Left;
+            const float across =
+                spread.Across == 0 ? 0 : MetresTo(EdgeOf(rest, side) + spread.Across, right, side, up * lift, owner);
+            Lift(owner, *footprint, {across, lift}, step);
         }
     }
 
@@ -272,26 +393,44 @@ private:
         return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
     }
 
-    // The move in metres along `direction` (a metre across the view or up) that takes the widget's box these pixels
-    // along the screen's `axis` (0 across, 1 up): a first guess from a metre's move of its canvas, corrected by how far
-    // that guess moves the box, since the camera's perspective bends the one into the other.
-    float MetresAlong(float pixels, const Vector3& direction, int axis, const Owner& owner,
-                      const UnitWidgetFootprint& footprint) {
+    // The edge of a widget's box by which a move along the screen is measured.
+    enum class Edge { Left, Right, Foot, Top };
+
+    static float EdgeOf(const Rect& box, Edge edge) {
+        switch (edge) {
+        case Edge::Left:
+            return box.X;
+        case Edge::Right:
+            return box.X + box.Width;
+        case Edge::Foot:
+            return box.Y;
+        case Edge::Top:
+            return box.Y + box.Height;
+        }
+        return box.Y;
+    }
+
+    // The move in metres along `direction` (a metre across the view or up) from `from`, metres off the widget's rest,
+    // that takes the `edge` of its box to `target` on the screen, in pixels: a first guess from a metre's move of its
+    // canvas, corrected by how far that guess moves the edge, since the camera's perspective bends the one into the
+    // other.
+    float MetresTo(float target, const Vector3& direction, Edge edge, const Vector3& from, const Owner& owner) {
+        const UnitWidgetFootprint* footprint = Find<UnitWidgetFootprint>(owner.Widget);
+        Transform* transform = Find<Transform>(owner.Widget);
         const Canvas::UICanvas& canvas = *owner.View;
-        const float perMetre =
-            (canvas.WorldToScreen(owner.Anchor + direction) - canvas.WorldToScreen(owner.Anchor))[axis];
-        if (pixels == 0 || perMetre <= 0) {
+        const int axis = edge == Edge::Left || edge == Edge::Right ? 0 : 1;
+        const Vector3 start = owner.Anchor + from;
+        const float perMetre = (canvas.WorldToScreen(start + direction) - canvas.WorldToScreen(start))[axis];
+        if (!footprint || !transform || perMetre <= 0) {
             return 0;
         }
-        const float guess = pixels / perMetre;
-        Transform* transform = Find<Transform>(owner.Widget);
-        if (!transform) {
-            return guess;
-        }
         const Vector3 standing = transform->Position();
-        transform->SetPosition(owner.Position + direction * guess);
-        const Rect box = ShownBoxOnScreen(footprint);
-        const float moved = axis == 0 ? box.X - owner.RestingX : box.Y - owner.RestingY;
+        transform->SetPosition(owner.Position + from);
+        const float before = EdgeOf(ShownBoxOnScreen(*footprint), edge);
+        const float pixels = target - before;
+        const float guess = pixels / perMetre;
+        transform->SetPosition(owner.Position + from + direction * guess);
+        const float moved = EdgeOf(ShownBoxOnScreen(*footprint), edge) - before;
         transform->SetPosition(standing);
         return moved * pixels > 0 ? guess * pixels / moved : guess;
     }

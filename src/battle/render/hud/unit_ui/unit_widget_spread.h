@@ -6,6 +6,7 @@
 #include "battle/core/world/ecs_world.h"
 #include "platform/base/math/rect.h"
 #include "platform/base/types/described_once.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/scene/component.h"
 #include "ui/layout/sliding_place.h"
 
@@ -13,12 +14,14 @@ namespace Orvane::Battle {
 
 // Where the widget over one unit stands on the screen before it is lifted, and how far it rises.
 struct WidgetPlace {
-    Rect OnScreen;      // in pixels, y up
-    float Distance = 0; // of its unit from the camera
-    bool IsOwn = false; // over the local player's own unit
-    int Index = 0;      // the caller's
-    float Lift = 0;     // in pixels; written by SpreadWidgets
-    float Across = 0;   // in pixels, to the right; written by SpreadWidgets
+    Rect OnScreen;              // in pixels, y up
+    float Distance = 0;         // of its unit from the camera
+    bool IsOwn = false;         // over the local player's own unit
+    int Index = 0;              // the caller's
+    float Lift = 0;             // in pixels; written by SpreadWidgets
+    float Across = 0;           // in pixels, to the right; written by SpreadWidgets
+    bool IsCrowdedOut = false;  // with no room left on the screen; written by SpreadWidgets
+    bool IsUnderTheTop = false; // brought down to stand by the top of the screen; written by SpreadWidgets
 };
 
 // Keeps the widgets of a crowd from piling on one another. The player's own widget is placed first and the others by
@@ -30,16 +33,21 @@ struct WidgetPlace {
 // it rises over the panel, and where there is none above either, as under the column of controls at a side of a wide
 // screen, it moves the shorter way sideways out from under it. The `placed` labels, such as the plates of characters,
 // stand before them all: a widget rises clear of them as of the widgets placed before it, and one that a panel brings
-// down goes on down past them. Sorts the places in that order; allocates nothing.
+// down goes on down past them. A widget that rising takes past the top of `screen` comes down under it and moves the
+// shorter way sideways to where it lies on none of these; where there is no such place, it is crowded out and hidden.
+// Sorts the places in that order; allocates nothing.
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts = {},
                    const Rect& screen = {}, std::span<const Rect> placed = {});
 
 // The parts of a unit's widget that take room on the screen while they are shown, and how far the widget is lifted
 // now. The widget rises over the unit's head, and goes sideways only out from under a panel that it can pass neither
-// below nor above, so that it stays over its own unit.
+// below nor above, or beside what it would rise over past the top of the screen, so that it stays over its own unit.
+// While the crowd leaves it no room on the screen, its `group` is faded out.
 class UnitWidgetFootprint final : public Component {
 public:
     std::span<const Handle<SceneObject>> Parts() const { return parts; }
+    bool IsCrowdedOut() const { return isCrowdedOut; }
+    void SetCrowdedOut(bool crowdedOut);
     // What else floats with the widget but takes no room in a crowd, such as its speech bubble. Over the player's own
     // unit, the labels of the world keep off these too.
     std::span<const Handle<SceneObject>> Labels() const { return labels; }
@@ -51,8 +59,11 @@ public:
 private:
     std::vector<Handle<SceneObject>> parts;
     std::vector<Handle<SceneObject>> labels;
+    Handle<Canvas::CanvasGroup> group;
 
-    ORVANE_FIELDS(parts, labels)
+    bool isCrowdedOut = false;
+
+    ORVANE_FIELDS(parts, labels, group)
 };
 
 // The box on the screen round the parts of a widget that are shown, in pixels, y up; empty when none is.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -92,7 +93,8 @@ TEST(UnitWidgetSpread, ABarUnderAPanelOfTheScreenComesDownOutFromUnderIt) {
 
 // Where a panel reaches down to the foot of the screen, a bar under it rises over it instead; where a column of panels
 // fills the side of the screen from its foot to its top, as the controls at the right of a wide screen do, it moves
-// the shorter way out sideways, the gap clear, and a bar that can go neither way stays. The player's own stays.
+// the shorter way out sideways, the gap clear, and a bar that can go neither way stays and is crowded out. The player's
+// own stays.
 TEST(UnitWidgetSpread, ABarThatCannotComeDownRisesOverThePanelOrMovesSidewaysOutOfTheColumn) {
     const Rect screen{0, 0, 2400, 1080};
     const std::vector<Rect> foot = {{500, 0, 300, 60}};
@@ -103,6 +105,7 @@ TEST(UnitWidgetSpread, ABarThatCannotComeDownRisesOverThePanelOrMovesSidewaysOut
         WidgetPlace Place;
         float Lift;
         float Across;
+        bool IsCrowdedOut = false;
     };
     const Case cases[] = {
         {"under a panel at the foot", foot, Bar(0, 550, 10, 5), 54, 0},
@@ -110,13 +113,64 @@ TEST(UnitWidgetSpread, ABarThatCannotComeDownRisesOverThePanelOrMovesSidewaysOut
         {"in the column, nearer its left edge", column, Bar(0, 2120, 540, 5), 0, 2100 - Gap - 2220},
         {"in the column, past its narrow waist", column, Bar(0, 2030, 300, 5), 0, 2000 - Gap - 2130},
         {"clear of the column", column, Bar(0, 1800, 540, 5), 0, 0},
-        {"under a panel as wide as the screen", {{0, 0, 2400, 1080}}, Bar(0, 1000, 500, 5), 0, 0},
+        {"under a panel as wide as the screen", {{0, 0, 2400, 1080}}, Bar(0, 1000, 500, 5), 0, 0, true},
     };
     for (const Case& each : cases) {
         std::vector<WidgetPlace> places = {each.Place};
         SpreadWidgets(places, Gap, each.Panels, screen);
         EXPECT_FLOAT_EQ(places[0].Lift, each.Lift) << each.Name;
         EXPECT_FLOAT_EQ(places[0].Across, each.Across) << each.Name;
+        EXPECT_EQ(places[0].IsCrowdedOut, each.IsCrowdedOut) << each.Name;
+    }
+    // Out of the column beside the nearer bar, it would rise over that bar back under the column: it goes on
+    // sideways past the bar instead, at its own height.
+    std::vector<WidgetPlace> beside = {Bar(0, 2120, 540, 5), Bar(1, 1960, 540, 4)};
+    SpreadWidgets(beside, Gap, column, screen);
+    EXPECT_FLOAT_EQ(beside[1].Lift, 0);
+    EXPECT_FLOAT_EQ(beside[1].Across, 1960 - Gap - 100 - 2120);
+}
+
+// A bar that rises over a plate by the top of the screen, as a traveller's over the plate of the character who speaks,
+// comes down under the top and moves the shorter way sideways to where it lies on no plate, panel or nearer bar; where
+// there is none on the screen, it is crowded out. A bar that rose nowhere near the top, and one that stood partly past
+// it before it rose, stay where the crowd put them.
+TEST(UnitWidgetSpread, ABarRisenPastTheTopComesDownBesideWhatItRoseOver) {
+    const Rect wide{0, 0, 2400, 1080};
+    const std::vector<Rect> plate = {{1100, 1000, 240, 60}};
+    // Under the top the bar stands at 1080 - Gap - 20; beside the plate, Gap clear of it, to the left at 996.
+    const float underTheTop = 1080 - Gap - 20 - 1010;
+    struct Case {
+        const char* Name;
+        std::vector<Rect> Panels;
+        Rect Screen;
+        std::vector<WidgetPlace> Places;
+        float Lift;
+        float Across;
+        bool IsCrowdedOut;
+    };
+    const Case cases[] = {
+        {"beside the plate, the shorter way", {}, wide, {Bar(0, 1150, 1010, 5)}, underTheTop, 996 - 1150, false},
+        {"a panel on the left", {{800, 900, 300, 180}}, wide, {Bar(0, 1150, 1010, 5)}, underTheTop, 1344 - 1150, false},
+        {"a nearer bar on the right",
+         {{800, 900, 300, 180}},
+         wide,
+         {Bar(0, 1150, 1010, 5), Bar(1, 1350, 1050, 4)},
+         underTheTop,
+         1454 - 1150,
+         false},
+        {"no room either way", {{0, 900, 1100, 180}}, {0, 0, 1400, 1080}, {Bar(0, 1150, 1010, 5)}, 0, 0, true},
+        {"risen clear under the top", {}, wide, {Bar(0, 520, 905, 5), Bar(1, 500, 900, 4)}, 19, 0, false},
+        {"partly past the top at rest", {}, wide, {Bar(0, 600, 1070, 5)}, 0, 0, false},
+    };
+    for (const Case& each : cases) {
+        std::vector<WidgetPlace> places = each.Places;
+        SpreadWidgets(places, Gap, each.Panels, each.Screen, plate);
+        const auto traveller = std::ranges::find(places, 0, &WidgetPlace::Index);
+        EXPECT_EQ(traveller->IsCrowdedOut, each.IsCrowdedOut) << each.Name;
+        if (!each.IsCrowdedOut) {
+            EXPECT_FLOAT_EQ(traveller->Lift, each.Lift) << each.Name;
+            EXPECT_FLOAT_EQ(traveller->Across, each.Across) << each.Name;
+        }
     }
 }
 

@@ -90,10 +90,12 @@ constexpr const char* UnitEntry = R"({"Type": 1, "UnitStartParameters": {"Tier":
 // A location of the sample game, loaded by the real loader from what the location build made of its source. The
 // configs that it names are of other sections; here they are plain stand-ins under the same names.
 struct SampleLocation : Testing::LocationTest {
-    // `looks` adds the looks of units, traps among them, when a test wants to see them.
+    // `looks` adds the looks of units, traps among them, when a test wants to see them. The effects and their
+    // particles are always there: a vein's look names the sparks of its strokes.
     explicit SampleLocation(
         const std::string& name, RegisterFunction looks = [](Module&) {})
-        : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes, looks}),
+        : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes, &RegisterVFXTypes,
+                        &Animation::RegisterParticleTypes, looks}),
           source(LocationBuild::ParseLocation(File::Read(fmt::format("content/locations/{0}.location", name)), name)),
           layout(LocationBuild::LayOut(source)) {
         Testing::MountBuiltAssets();
@@ -405,13 +407,7 @@ TEST_F(SunkenKeep, SeenFromAbove) {
 // The keep's objects as they show themselves: the chest from its look, the spikes as the trap's own look, and the gate
 // of the crypt. The vein stands in the crypt, which fills only when it opens.
 struct SunkenKeepUpClose : SunkenKeep {
-    // The looks of units name their effects, and those their particles.
-    SunkenKeepUpClose()
-        : SunkenKeep([](Module& module) {
-              RegisterUnitVisualTypes(module);
-              RegisterVFXTypes(module);
-              Animation::RegisterParticleTypes(module);
-          }) {
+    SunkenKeepUpClose() : SunkenKeep([](Module& module) { RegisterUnitVisualTypes(module); }) {
         Configure<UnitVisualRegistry>(R"({"skeleton": {"Visual": "battle/units/skeleton"},
             "wolf": {"Visual": "battle/units/wolf"}, "cultist": {"Visual": "battle/units/cultist"},
             "golem": {"Visual": "battle/units/golem"}, "keep_golem": {"Visual": "battle/units/golem"}})");

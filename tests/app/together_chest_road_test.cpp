@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -26,6 +27,7 @@
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/objects/final_chest_objects.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/energy_keys/energy_keys_utils.h"
@@ -39,6 +41,7 @@
 #include "client/npc/plate_clearance.h"
 #include "client/start/first_scene_activator.h"
 #include "core/ids/id_of_name.h"
+#include "core/ids/ids.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/locations/final_container_events.h"
@@ -51,6 +54,7 @@
 #include "platform/canvas/text.h"
 #include "platform/device/data_folders.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -245,10 +249,47 @@ struct PartyChest : TogetherClient {
         return std::nullopt;
     }
 
-    // Where the chests' plates and the player's own bar and name cover one another on the screen: both members'
-    // chests stand at one spot, and each plate names its owner.
+    // The box on the screen round the figure of a player's unit, as its renderers bound it, seen through the canvas;
+    // empty while it shows none.
+    static Rect FigureOnScreen(Ecs::Entity unit, const Canvas::UICanvas& through) {
+        const auto* visual = World().Find<Battle::UnitVisualReference>(unit);
+        const auto* group = visual ? World().Find<Battle::UnitVisualGroupReference>(visual->Value) : nullptr;
+        if (!group || !group->Value) {
+            return {};
+        }
+        std::optional<Bounds> bounds;
+        for (const Handle<Render::Renderer>& renderer :
+             group->Value->Owner().GetComponentsInChildren<Render::Renderer>()) {
+            if (!renderer->IsEnabled()) {
+                continue;
+            }
+            if (bounds) {
+                bounds->Include(renderer->WorldBounds());
+            } else {
+                bounds = renderer->WorldBounds();
+            }
+        }
+        if (!bounds) {
+            return {};
+        }
+        Vector2 low{std::numeric_limits<float>::max()};
+        Vector2 high{std::numeric_limits<float>::lowest()};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point = bounds->Center + bounds->Extents * Vector3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                                             corner & 4 ? 1 : -1};
+            const Vector2 onScreen = through.WorldToScreen(point);
+            low = glm::min(low, onScreen);
+            high = glm::max(high, onScreen);
+        }
+        return Rect::FromCorners(low, high);
+    }
+
+    // Where the chests' plates, the player's own bar and name, and the units' bars and names cover one another on the
+    // screen, and where a plate that lies over a player's figure is drawn under it: both members' chests stand at one
+    // spot, each plate names its owner, and the owners stand by them.
     static std::vector<std::string> PlatesCrossed() {
         std::vector<std::pair<std::string, Rect>> shown;
+        std::vector<Handle<Canvas::UICanvas>> canvases;
         const Relay::NetworkObjectId self = Store()->Get<Model::PlayerInGameState>()->Id;
         for (const Ecs::Entity chest :
              Battle::Query<Battle::With<Battle::FinalContainerState, Battle::FinalContainerRootReference>>(World())
@@ -263,6 +304,7 @@ struct PartyChest : TogetherClient {
                 const bool own = World().Has<Battle::BattleObjectId>(chest) &&
                                  World().Get<Battle::BattleObjectId>(chest).Value == self;
                 shown.emplace_back(own ? "the own chest's plate" : "the other's chest's plate", box);
+                canvases.push_back(plate->Owner().GetComponentInChildren<Canvas::UICanvas>(true));
             }
         }
         const std::size_t plates = shown.size();
@@ -272,16 +314,34 @@ struct PartyChest : TogetherClient {
         for (const Rect& widget : Battle::ShownUnitWidgetBoxes(World())) {
             shown.emplace_back("a unit's bar and name", widget);
         }
+        const auto describe = [](const std::pair<std::string, Rect>& one) {
+            const Rect& box = one.second;
+            return fmt::format("{0} ({1} {2} {3}x{4})", one.first, box.X, box.Y, box.Width, box.Height);
+        };
         // The bars and names of the units make way for one another by their own rule: a plate is held against each.
         std::vector<std::string> crossed;
         for (std::size_t one = 0; one < plates; ++one) {
             for (std::size_t other = one + 1; other < shown.size(); ++other) {
-                const Rect& a = shown[one].second;
-                const Rect& b = shown[other].second;
-                if (a.Overlaps(b)) {
-                    crossed.push_back(fmt::format("{0} ({1} {2} {3}x{4}) over {5} ({6} {7} {8}x{9})", shown[one].first,
-                                                  a.X, a.Y, a.Width, a.Height, shown[other].first, b.X, b.Y, b.Width,
-                                                  b.Height));
+                if (shown[one].second.Overlaps(shown[other].second)) {
+                    crossed.push_back(fmt::format("{0} over {1}", describe(shown[one]), describe(shown[other])));
+                }
+            }
+        }
+        // A plate may lie over the figures of the players who stand by it, its owner's among them, but it is drawn
+        // over them, so that it stays readable.
+        for (std::size_t one = 0; one < plates; ++one) {
+            if (!canvases[one] || canvases[one]->DrawsOverScenery()) {
+                continue;
+            }
+            for (const Ecs::Entity unit :
+                 Battle::Query<Battle::With<Battle::Player, Battle::UnitTag>, Battle::Without<Core::AllyId>>(World())
+                     .Entities()) {
+                const Rect figure = FigureOnScreen(unit, *canvases[one]);
+                if (!figure.IsEmpty() && shown[one].second.Overlaps(figure)) {
+                    const bool own = World().Has<Battle::Self>(unit);
+                    crossed.push_back(
+                        fmt::format("{0} under {1}", describe(shown[one]),
+                                    describe({own ? "the player's figure" : "the other's figure", figure})));
                 }
             }
         }
@@ -300,10 +360,12 @@ struct PartyChest : TogetherClient {
         };
         StepUntil(isTheChestTargeted, 300);
         ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(30);
-        EXPECT_EQ(PlatesCrossed(), std::vector<std::string>{}) << "standing by the chests, at 1920x1080";
-        Testing::Picture::Take(fmt::format("together_chest_plates_{0}", keys));
+        for (const auto& [width, suffix] : {std::pair{2400, "_wide"}, std::pair{1920, ""}}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(30);
+            EXPECT_EQ(PlatesCrossed(), std::vector<std::string>{}) << "standing by the chests, at " << width << "x1080";
+            Testing::Picture::Take(fmt::format("together_chest_plates_{0}{1}", keys, suffix));
+        }
         TapTheInteractButton();
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::FinalContainerOpen; }, 300);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";

@@ -731,6 +731,15 @@ TEST_F(PartyChest, DISABLED_DescendingFollower) {
     ClientProcessChild::Reached("both in the depths");
     ASSERT_TRUE(OwnChest()) << "no chest stands for this player";
     ClientProcessChild::Reached("chest stands");
+    // The leader, back, opens its own chest, and this player sees it spent.
+    StepUntilTheOther(
+        [] {
+            const std::optional<Ecs::Entity> others = TheOthersChest();
+            return others &&
+                   World().Get<Battle::FinalContainerState>(*others).State == Battle::FinalContainerState::Consumed;
+        },
+        "the leader's chest spent");
+    ClientProcessChild::Reached("saw the other's chest spent");
     for (;;) {
         StepFrame();
     }
@@ -1058,7 +1067,8 @@ TEST_F(PartyChestRoad, AMemberKilledWhileItsRoomGoesDownComesBackIntoTheDepthsWi
         if (!backAt && returned.HasReached("back in the depths")) {
             backAt = Testing::HoldingsOf(meta, one);
         }
-        if (returned.HasEnded()) {
+        // The other stays until it has seen the chest that the returned leader opened spent.
+        if (returned.HasEnded() && follower.HasReached("saw the other's chest spent")) {
             follower.Kill();
         }
     });
@@ -1067,6 +1077,7 @@ TEST_F(PartyChestRoad, AMemberKilledWhileItsRoomGoesDownComesBackIntoTheDepthsWi
     EXPECT_EQ(Testing::Said(returned, "scene"), "ember_crypt_depths") << "the start did not follow the room down";
     EXPECT_TRUE(follower.HasReached("both in the depths")) << follower.Log();
     EXPECT_TRUE(follower.HasReached("chest stands")) << follower.Log();
+    EXPECT_TRUE(follower.HasReached("saw the other's chest spent")) << follower.Log();
     EXPECT_EQ(follower.Log().find(": Failure"), std::string::npos) << follower.Log();
     const Testing::BackendParty::Group* group = party.GroupOf(one);
     ASSERT_TRUE(group) << "the party is gone";

@@ -641,6 +641,7 @@ TEST_F(PartyChest, DISABLED_ReturningOpener) {
         ASSERT_NO_FATAL_FAILURE(OpenTakeAllAndTryAgain(*chest));
     }
     StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+    Look("together_chest_returned_after");
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Store())));
     ClientProcessChild::Reached("returned");
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,6 +19,7 @@
 #include "app/together_road.h"
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/interaction/interaction_providers.h"
+#include "battle/core/match/stage_switch_state.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
@@ -25,6 +27,7 @@
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/objects/final_chest_objects.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/energy_keys/energy_keys_utils.h"
@@ -34,9 +37,11 @@
 #include "client/location_state/location_container_group.h"
 #include "client/match_flow/location_transitions.h"
 #include "client/match_flow/party_next_stage_notification.h"
+#include "client/match_flow/stage_switch.h"
 #include "client/npc/plate_clearance.h"
 #include "client/start/first_scene_activator.h"
 #include "core/ids/id_of_name.h"
+#include "core/ids/ids.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/locations/final_container_events.h"
@@ -49,6 +54,7 @@
 #include "platform/canvas/text.h"
 #include "platform/device/data_folders.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -243,10 +249,47 @@ struct PartyChest : TogetherClient {
         return std::nullopt;
     }
 
-    // Where the chests' plates and the player's own bar and name cover one another on the screen: both members'
-    // chests stand at one spot, and each plate names its owner.
+    // The box on the screen round the figure of a player's unit, as its renderers bound it, seen through the canvas;
+    // empty while it shows none.
+    static Rect FigureOnScreen(Ecs::Entity unit, const Canvas::UICanvas& through) {
+        const auto* visual = World().Find<Battle::UnitVisualReference>(unit);
+        const auto* group = visual ? World().Find<Battle::UnitVisualGroupReference>(visual->Value) : nullptr;
+        if (!group || !group->Value) {
+            return {};
+        }
+        std::optional<Bounds> bounds;
+        for (const Handle<Render::Renderer>& renderer :
+             group->Value->Owner().GetComponentsInChildren<Render::Renderer>()) {
+            if (!renderer->IsEnabled()) {
+                continue;
+            }
+            if (bounds) {
+                bounds->Include(renderer->WorldBounds());
+            } else {
+                bounds = renderer->WorldBounds();
+            }
+        }
+        if (!bounds) {
+            return {};
+        }
+        Vector2 low{std::numeric_limits<float>::max()};
+        Vector2 high{std::numeric_limits<float>::lowest()};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point = bounds->Center + bounds->Extents * Vector3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                                             corner & 4 ? 1 : -1};
+            const Vector2 onScreen = through.WorldToScreen(point);
+            low = glm::min(low, onScreen);
+            high = glm::max(high, onScreen);
+        }
+        return Rect::FromCorners(low, high);
+    }
+
+    // Where the chests' plates, the player's own bar and name, and the units' bars and names cover one another on the
+    // screen, and where a plate that lies over a player's figure is drawn under it: both members' chests stand at one
+    // spot, each plate names its owner, and the owners stand by them.
     static std::vector<std::string> PlatesCrossed() {
         std::vector<std::pair<std::string, Rect>> shown;
+        std::vector<Handle<Canvas::UICanvas>> canvases;
         const Relay::NetworkObjectId self = Store()->Get<Model::PlayerInGameState>()->Id;
         for (const Ecs::Entity chest :
              Battle::Query<Battle::With<Battle::FinalContainerState, Battle::FinalContainerRootReference>>(World())
@@ -261,6 +304,7 @@ struct PartyChest : TogetherClient {
                 const bool own = World().Has<Battle::BattleObjectId>(chest) &&
                                  World().Get<Battle::BattleObjectId>(chest).Value == self;
                 shown.emplace_back(own ? "the own chest's plate" : "the other's chest's plate", box);
+                canvases.push_back(plate->Owner().GetComponentInChildren<Canvas::UICanvas>(true));
             }
         }
         const std::size_t plates = shown.size();
@@ -270,16 +314,34 @@ struct PartyChest : TogetherClient {
         for (const Rect& widget : Battle::ShownUnitWidgetBoxes(World())) {
             shown.emplace_back("a unit's bar and name", widget);
         }
+        const auto describe = [](const std::pair<std::string, Rect>& one) {
+            const Rect& box = one.second;
+            return fmt::format("{0} ({1} {2} {3}x{4})", one.first, box.X, box.Y, box.Width, box.Height);
+        };
         // The bars and names of the units make way for one another by their own rule: a plate is held against each.
         std::vector<std::string> crossed;
         for (std::size_t one = 0; one < plates; ++one) {
             for (std::size_t other = one + 1; other < shown.size(); ++other) {
-                const Rect& a = shown[one].second;
-                const Rect& b = shown[other].second;
-                if (a.Overlaps(b)) {
-                    crossed.push_back(fmt::format("{0} ({1} {2} {3}x{4}) over {5} ({6} {7} {8}x{9})", shown[one].first,
-                                                  a.X, a.Y, a.Width, a.Height, shown[other].first, b.X, b.Y, b.Width,
-                                                  b.Height));
+                if (shown[one].second.Overlaps(shown[other].second)) {
+                    crossed.push_back(fmt::format("{0} over {1}", describe(shown[one]), describe(shown[other])));
+                }
+            }
+        }
+        // A plate may lie over the figures of the players who stand by it, its owner's among them, but it is drawn
+        // over them, so that it stays readable.
+        for (std::size_t one = 0; one < plates; ++one) {
+            if (!canvases[one] || canvases[one]->DrawsOverScenery()) {
+                continue;
+            }
+            for (const Ecs::Entity unit :
+                 Battle::Query<Battle::With<Battle::Player, Battle::UnitTag>, Battle::Without<Core::AllyId>>(World())
+                     .Entities()) {
+                const Rect figure = FigureOnScreen(unit, *canvases[one]);
+                if (!figure.IsEmpty() && shown[one].second.Overlaps(figure)) {
+                    const bool own = World().Has<Battle::Self>(unit);
+                    crossed.push_back(
+                        fmt::format("{0} under {1}", describe(shown[one]),
+                                    describe({own ? "the player's figure" : "the other's figure", figure})));
                 }
             }
         }
@@ -298,10 +360,12 @@ struct PartyChest : TogetherClient {
         };
         StepUntil(isTheChestTargeted, 300);
         ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(30);
-        EXPECT_EQ(PlatesCrossed(), std::vector<std::string>{}) << "standing by the chests, at 1920x1080";
-        Testing::Picture::Take(fmt::format("together_chest_plates_{0}", keys));
+        for (const auto& [width, suffix] : {std::pair{2400, "_wide"}, std::pair{1920, ""}}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(30);
+            EXPECT_EQ(PlatesCrossed(), std::vector<std::string>{}) << "standing by the chests, at " << width << "x1080";
+            Testing::Picture::Take(fmt::format("together_chest_plates_{0}{1}", keys, suffix));
+        }
         TapTheInteractButton();
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::FinalContainerOpen; }, 300);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
@@ -585,6 +649,7 @@ TEST_F(PartyChest, DISABLED_ReturningOpener) {
         ASSERT_NO_FATAL_FAILURE(OpenTakeAllAndTryAgain(*chest));
     }
     StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+    Look("together_chest_returned_after");
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Store())));
     ClientProcessChild::Reached("returned");
 }
@@ -620,6 +685,72 @@ TEST_F(PartyChest, DISABLED_Follower) {
             gone = false;
             ClientProcessChild::Reached("saw the other back");
         }
+    }
+}
+
+// Killed on its way down: the leader of the test below leads the party to the way down of the crypt's first stage,
+// says what it holds, asks to go down, and goes on with the room into the depths until the test kills it at a random
+// moment of the vote or the descent.
+TEST_F(PartyChest, DISABLED_DescendingLeader) {
+    KeepTheOpenersDevice();
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Opener));
+    StepUntilTheOther([] { return FriendCount() == 1; });
+    InviteFromTheFriendList({Onlooker});
+    WaitForTheParty(Onlooker);
+    StaticGroup::Instance()->Send(
+        Model::CustomPartyMatchmakingRequest{.LocationId = Crypt, .LocationTier = 0, .LocationRank = 6});
+    FollowTheRequestIntoTheCrypt(Opener);
+    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(true));
+    const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
+    StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+    ClientProcessChild::Reached("keys " + std::to_string(TotalKeys()));
+    ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Store())));
+    TapTheInteractButton();
+    ClientProcessChild::Reached("asked to go down");
+    const auto agreed = [] {
+        const Ref<Client::MatchFlow::NextStageSwitchState> vote =
+            Store()->Get<Client::MatchFlow::NextStageSwitchState>();
+        return vote && vote->StageSwitchState.Step == Battle::StageSwitchStep::ShowingResult;
+    };
+    StepUntilTheOther([&] { return agreed() || Scenes::Active().Name() != "ember_crypt"; },
+                      "the room's word to go down");
+    ClientProcessChild::Reached("going down");
+    StepUntilTheOther([] { return !InBattle() || Scenes::Active().Name() != "ember_crypt"; }, "the crypt left");
+    ClientProcessChild::Reached("loading the depths");
+    StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt_depths"; }, "the depths");
+    ClientProcessChild::Reached("in the depths");
+    for (;;) {
+        StepFrame();
+    }
+}
+
+// The other member of that test: follows into the crypt, accepts the leader's vote to go down, comes into the depths,
+// and waits there for the leader to come back; once it has, its own chest stands, and it stays until it is let go.
+TEST_F(PartyChest, DISABLED_DescendingFollower) {
+    ASSERT_NO_FATAL_FAILURE(FollowTheOpenerToItsVote());
+    ClientProcessChild::Reached("saw the vote");
+    // The player takes a moment to choose, as long as the test tells.
+    WaitForTheGo("accept");
+    Tap(*VoteWindow()->Owner().FindChild("View/Panel/Buttons/Accept"));
+    ClientProcessChild::Reached("accepted the way down");
+    StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt_depths"; }, "the depths");
+    WaitForTheLocation();
+    ClientProcessChild::Reached("in the depths");
+    StepUntilTheOther([] { return OtherPlayers().size() == 1; }, "the leader back beside it in the depths");
+    ClientProcessChild::Reached("both in the depths");
+    ASSERT_TRUE(OwnChest()) << "no chest stands for this player";
+    ClientProcessChild::Reached("chest stands");
+    // The leader, back, opens its own chest, and this player sees it spent.
+    StepUntilTheOther(
+        [] {
+            const std::optional<Ecs::Entity> others = TheOthersChest();
+            return others &&
+                   World().Get<Battle::FinalContainerState>(*others).State == Battle::FinalContainerState::Consumed;
+        },
+        "the leader's chest spent");
+    ClientProcessChild::Reached("saw the other's chest spent");
+    for (;;) {
+        StepFrame();
     }
 }
 
@@ -851,6 +982,148 @@ TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenComesBackWithEveryI
               << Testing::Said(returned, "found").value_or("-") << " with its chest " << (spent ? "spent" : "closed")
               << "; the other saw it go: " << follower.HasReached("saw the other go")
               << ", and back: " << follower.HasReached("saw the other back") << "\n";
+}
+
+// A member killed on the first stage while its room goes down. The leader asks to go down and is killed at a random
+// moment between the other's sight of the vote and its own arrival in the depths: before or after the other has
+// accepted, as the room goes on, while the depths load, or as they come. The room goes down all the same, for the
+// leader's vote was in. Started again on what it stored, the leader joins the room where it has gone, the depths,
+// beside the other, in its party, with every item and key that the backend holds, which are those it held on the way
+// down: a stage's switch charges and gives nothing. Its chest there is closed and opens once, for one key.
+TEST_F(PartyChestRoad, AMemberKilledWhileItsRoomGoesDownComesBackIntoTheDepthsWithItsPartyAndAllItHeld) {
+    const Path folder = device / "clients";
+    ClientProcess leader(std::string(Opener), "PartyChest.DISABLED_DescendingLeader", backend, folder);
+    ClientProcess follower(std::string(Onlooker), "PartyChest.DISABLED_DescendingFollower", backend, folder);
+    // The steps of the way down, in their order, each said by the client that sees it; the kill falls within half a
+    // second after one of them, chosen at random, or on arrival in the depths when that comes first.
+    const std::array<std::pair<const ClientProcess*, std::string_view>, 5> steps = {{
+        {&follower, "saw the vote"},
+        {&follower, "accepted the way down"},
+        {&leader, "going down"},
+        {&leader, "loading the depths"},
+        {&leader, "in the depths"},
+    }};
+    const unsigned seed = std::random_device()();
+    std::mt19937 random(seed);
+    const std::size_t chosen = std::uniform_int_distribution<std::size_t>(0, steps.size() - 2)(random);
+    const double moment = std::uniform_real_distribution<double>(0, 0.5)(random);
+    // The other takes up to two seconds to accept.
+    const double choosing = std::uniform_real_distribution<double>(0, 2)(random);
+    std::cout << "seed " << seed << ": killed " << moment << " s after \"" << steps[chosen].second
+              << "\", the other accepting " << choosing << " s after it saw the vote\n";
+    std::array<std::optional<std::chrono::steady_clock::time_point>, steps.size()> seen;
+    std::optional<std::chrono::steady_clock::time_point> killing;
+    // Once its moment has passed, also after the kill.
+    auto letTheOtherAccept = [&, accepting = false]() mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (!accepting && seen.front() && now - *seen.front() >= std::chrono::duration<double>(choosing)) {
+            File::Write(GoMarker(folder, "accept"), "");
+            accepting = true;
+        }
+    };
+    std::optional<Testing::Holdings> atTheKill;
+    std::string killedAt;
+    const std::array first = {&leader};
+    const bool killed = Testing::ServeUntilEnded(first, std::chrono::minutes(9), [&] {
+        ServeTheParty(folder, leader, follower);
+        const auto now = std::chrono::steady_clock::now();
+        for (std::size_t step = 0; step < steps.size() && killedAt.empty(); ++step) {
+            if (!seen[step] && steps[step].first->HasReached(steps[step].second)) {
+                seen[step] = now;
+            }
+        }
+        letTheOtherAccept();
+        const bool arrived = seen.back().has_value();
+        if (seen[chosen] && killedAt.empty() &&
+            (arrived || now - *seen[chosen] >= std::chrono::duration<double>(moment))) {
+            const auto last =
+                std::ranges::find_if(steps, [](const auto& step) { return !step.first->HasReached(step.second); });
+            killedAt = last == steps.begin() ? "before the vote was seen"
+                       : last == steps.end() ? "on arrival in the depths"
+                                             : fmt::format("after \"{0}\"", std::prev(last)->second);
+            killing = now;
+            leader.Kill();
+            atTheKill = Testing::HoldingsOf(backend.Get<Testing::BackendMetaStore>(), UserOf(leader).value());
+        }
+        if (follower.HasEnded()) {
+            leader.Kill();
+        }
+    });
+    ASSERT_TRUE(killed && !killedAt.empty()) << "the leader was not killed on its way down:\n"
+                                             << leader.Log() << "\n"
+                                             << follower.Log();
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        if (seen[step]) {
+            std::cout << "\"" << steps[step].second << "\" at "
+                      << std::chrono::duration<double>(*seen[step] - *seen.front()).count() << " s; ";
+        }
+    }
+    std::cout << "the kill at " << std::chrono::duration<double>(*killing - *seen.front()).count() << " s\n";
+    std::cout << "killed " << killedAt << "\n";
+    EXPECT_EQ(leader.Log().find(": Failure"), std::string::npos) << leader.Log();
+    const Core::UserId one = UserOf(leader).value();
+    const Core::UserId two = UserOf(follower).value();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const std::vector<Rules::OpenResult>& opens = backend.Get<Testing::BackendFinalContainer>().Opens;
+    ASSERT_TRUE(opens.empty()) << "a chest was opened before the depths";
+
+    ClientProcess returned(std::string(Returned), "PartyChest.DISABLED_ReturningOpener", backend, folder);
+    const std::array second = {&returned, &follower};
+    std::optional<Testing::Holdings> backAt;
+    const bool ended = Testing::ServeUntilEnded(second, std::chrono::minutes(6), [&] {
+        StepTheRoom();
+        letTheOtherAccept();
+        if (!backAt && returned.HasReached("back in the depths")) {
+            backAt = Testing::HoldingsOf(meta, one);
+        }
+        // The other stays until it has seen the chest that the returned leader opened spent.
+        if (returned.HasEnded() && follower.HasReached("saw the other's chest spent")) {
+            follower.Kill();
+        }
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    EXPECT_TRUE(returned.Passed()) << returned.Log() << "\n" << follower.Log();
+    EXPECT_EQ(Testing::Said(returned, "scene"), "ember_crypt_depths") << "the start did not follow the room down";
+    EXPECT_TRUE(follower.HasReached("both in the depths")) << follower.Log();
+    EXPECT_TRUE(follower.HasReached("chest stands")) << follower.Log();
+    EXPECT_TRUE(follower.HasReached("saw the other's chest spent")) << follower.Log();
+    EXPECT_EQ(follower.Log().find(": Failure"), std::string::npos) << follower.Log();
+    const Testing::BackendParty::Group* group = party.GroupOf(one);
+    ASSERT_TRUE(group) << "the party is gone";
+    const Testing::RaidRoomMember* member = party.MemberOf(*group);
+    ASSERT_TRUE(member) << "nobody computed the raid's room";
+    EXPECT_EQ(member->Stage(), Depths) << "the room did not go on into the depths";
+
+    // Across the kill and the return nothing came or went: the backend holds what the leader held on its way down,
+    // and the next start shows just that, with every key.
+    ASSERT_TRUE(backAt) << "the leader never came back";
+    EXPECT_EQ(Testing::ToString(*atTheKill), Testing::Said(leader, "holds")) << "the descent changed the holdings";
+    EXPECT_EQ(Testing::ToString(*backAt), Testing::ToString(*atTheKill)) << "the kill changed the holdings";
+    EXPECT_EQ(Testing::Said(returned, "found"), Testing::ToString(*backAt))
+        << "the next start does not show what the backend holds";
+    EXPECT_EQ(Testing::Said(leader, "keys"), std::to_string(OpenersKeys));
+    EXPECT_EQ(Testing::Said(returned, "keys"), std::to_string(OpenersKeys)) << "the keys changed across the kill";
+    // The depths' chest of the returned leader was never opened: it stands closed, and opens once, for one key.
+    EXPECT_TRUE(returned.HasReached("chest closed")) << "the chest stands spent with no opening";
+    EXPECT_TRUE(returned.HasReached("refused again")) << "the chest did not open";
+    const Answered all = AnsweredOf(opens);
+    EXPECT_EQ(all.Opens, 1u);
+    EXPECT_EQ(all.Charged, 1) << "the chest took other than one key";
+    EXPECT_EQ(KeysOf(one), OpenersKeys - 1);
+    EXPECT_EQ(KeysOf(two), OnlookersKeys);
+    const Testing::Holdings gained = Testing::Difference(Testing::HoldingsOf(meta, one), *atTheKill);
+    EXPECT_FALSE(gained.empty()) << "the opened chest gave nothing";
+    for (const auto& [item, count] : gained) {
+        EXPECT_GE(count, 0) << "items were lost: " << Testing::ToString(gained);
+        EXPECT_LE(count, all.Given.contains(item) ? all.Given.at(item) : 0)
+            << "rewards were doubled: " << Testing::ToString(gained) << " of " << Testing::ToString(all.Given);
+    }
+    EXPECT_EQ(Testing::Said(returned, "holds"), Testing::ToString(Testing::HoldingsOf(meta, one)))
+        << "the backend does not hold what the returned client stored";
+    std::cout << "the next start found " << Testing::Said(returned, "found").value_or("-") << " and "
+              << Testing::Said(returned, "keys").value_or("-") << " keys after its first scene "
+              << Testing::Said(returned, "first scene").value_or("-") << "; it took " << Testing::ToString(gained)
+              << "\n";
 }
 
 } // namespace

@@ -103,13 +103,17 @@ void MinimapUIComponent::OnCreate() {
 bool MinimapUIComponent::IsCameraOnTarget() const {
     const Render::Camera& camera = currentState.Camera->Value();
     const Transform& target = currentState.Target->GetTransform();
+    const Vector3 offset = target.Position() - camera.GetTransform().Position();
+    const float distance = glm::length(offset);
+    // A camera that still stands on its target, as one whose rig has not placed it yet, gives the map no size.
+    if (distance <= 1e-5f) {
+        return false;
+    }
     if (const Handle<Render::CameraDirector> director = camera.GetComponent<Render::CameraDirector>()) {
         const Handle<Render::CameraRig>& rig = director->LiveRig();
         return rig && rig->Follow == &target && !director->IsBlending();
     }
-    const Vector3 offset = target.Position() - camera.GetTransform().Position();
-    const float distance = glm::length(offset);
-    return distance > 1e-5f && glm::dot(offset / distance, camera.GetTransform().Forward()) >= 0.9962f;
+    return glm::dot(offset / distance, camera.GetTransform().Forward()) >= 0.9962f;
 }
 
 bool MinimapUIComponent::IsProjectionDue() const {

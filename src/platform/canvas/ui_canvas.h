@@ -63,6 +63,8 @@ public:
     Rect PixelRect() const;
 
     void SetTakesPointer(bool value) { takesPointer = value; }
+    // In the world: whether it is drawn over the scenery in front of it, as its outermost canvas says.
+    bool DrawsOverScenery() const { return Root().overScenery; }
     // What a canvas in the world is pointed at through; the main camera unless it is set.
     void SetCamera(const Handle<Render::Camera>& value) { camera = value; }
 

@@ -333,6 +333,31 @@ TEST_F(BattleScreens, TheMapWaitsForTheCameraToGlideToTheRigThatFollowsThePlayer
         << "the map is scaled by a view on the way";
 }
 
+// Until its rig has placed it, a camera may stand on the player it follows: where a member started again behind its
+// room followed the room to the next stage, camera and player both stood at the origin for the map's first pass, and a
+// projection taken there gave the map no size for the whole battle, so that it stayed dark. The map waits for the
+// camera to stand off the player.
+TEST_F(BattleScreens, TheMapWaitsForTheCameraToStandOffThePlayerItFollows) {
+    camera->GetTransform().SetPosition(player->GetTransform().Position());
+    camera->Owner().AddComponent<Render::CameraDirector>();
+    const Handle<Render::CameraRig> following = Spawn<Render::CameraRig>(group);
+    following->Follow = &player->GetTransform();
+    following->FollowOffset = {};
+    ShowScreens();
+    const auto chest = Spawn<Transform>(group);
+    store->Dispatch(Minimap::MinimapIconUpdatedEvent{
+        .Target = chest, .Config = {.IconId = Core::IdOf<Core::MinimapIconId>("chest"), .Scale = 2}});
+    StepFrames(3);
+    following->FollowOffset = {0, 14, -10};
+    following->LookAt = &player->GetTransform();
+    StepFrames(3);
+    const Handle<SceneObject> icon = Named("Minimap").FindChild("Frame/Mask/Viewport/Icons/MinimapIcon/Icon");
+    ASSERT_TRUE(icon);
+    const float scale = 312 / (2 * glm::length(Vector3(0, 14, -10)) * std::tan(glm::radians(40.0f)) * 1.3f);
+    EXPECT_NEAR(icon->GetComponent<Canvas::RectTransform>()->Width(), 2 * scale * 2, 0.01f)
+        << "the map is sized by the camera that stood on the player";
+}
+
 // Two objects swap places in the list: each view takes the look of its new object, not only its icon.
 TEST_F(BattleScreens, AReusedIconViewTakesTheNewLookWhenTheIconIsTheSame) {
     ShowScreens();

@@ -211,6 +211,24 @@ TEST_F(BattleObjects, MinesOfOneIdShareALoadAndStandInTheStageOfTheirState) {
     EXPECT_EQ(stages->Events[1].InteractionStage, InteractionStage::First);
 }
 
+// The room of a match of several stages holds its own stage's mines; a member that starts again on a stage that its
+// room has left meets them there, before it follows the room. One that the yard does not place gets no object here, and
+// nothing fails; the yard's own get theirs.
+TEST_F(BattleObjects, AMineThatTheLocationDoesNotPlaceGetsNoObjectHere) {
+    YardEntry.Rooms = {
+        {.Mines = {{.InstanceId = Core::InstanceId(5), .MineId = Core::MineId(1), .Position = {3, 0, 4}}}}};
+    Enter();
+    const Entity elsewhere =
+        World().CreateEntityWith(Core::MineId(1), Core::InstanceId(293), LocalTransform{.Position = {-3, 0, 4}});
+    StepFor(0.3);
+    EXPECT_FALSE(World().Has<MineRootReference>(elsewhere)) << "a mine of another stage got an object";
+    for (const Entity box : Mines(Core::MineId(1))) {
+        if (box != elsewhere) {
+            EXPECT_TRUE(World().Has<MineRootReference>(box)) << "the yard's own mine got no object";
+        }
+    }
+}
+
 // Each player's chest gets the grade's object at its place, its container id and its record, the consumed one too.
 TEST_F(BattleObjects, FinalChestsShareOneLoadAndEachGetsItsObjectAndRecord) {
     Catalog::Get().AddFile("test/final_chest.blueprint", R"(<GroupComponent name="FinalChest"/>)");

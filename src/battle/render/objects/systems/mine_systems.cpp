@@ -7,6 +7,7 @@
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/mines/mine_components.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/location_parameters.h"
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/mine_renderer_controller.h"
 #include "battle/render/objects/object_visual_registries.h"
@@ -20,6 +21,7 @@
 #include "platform/ecs/local_transform.h"
 #include "rules/battle/interaction_config.h"
 #include "rules/battle/mine_registry.h"
+#include "rules/locations/location_registry.h"
 
 namespace Orvane::Battle {
 
@@ -44,7 +46,7 @@ class CreateMineRootSystem final : public System {
         }
         for (const auto [mine, mineId, instance, place] : newMines) {
             const Rules::MineEntry* entry = mines->TryGet(mineId);
-            if (!entry) {
+            if (!entry || !IsPlacedHere(instance)) {
                 continue;
             }
             const IVisualObjectReference& blueprint = entry->ContainerType == ContainerType::Box ? *containerRoot
@@ -53,6 +55,27 @@ class CreateMineRootSystem final : public System {
                                                           : *mineRoot;
             Create(mine, mineId, instance, place, *blueprint.Value, parent->Transform);
         }
+    }
+
+    // Whether a room of the location places this mine. The room of a match of several stages holds the mines of its
+    // stage only; a member that starts again on the stage its kept seat names, after the room has moved on, meets the
+    // mines of the room's stage until it follows the room there, and those get their objects on that stage: here
+    // their ids would name nothing.
+    bool IsPlacedHere(Core::InstanceId instance) const {
+        const auto* location = FindSingleton<LocationParameters>();
+        const auto* locations = FindSingleton<Rules::LocationRegistry>();
+        const Rules::LocationEntry* entry = location && locations ? locations->TryGet(location->LocationId) : nullptr;
+        if (!entry) {
+            return true;
+        }
+        for (const Rules::RoomConfig& room : entry->Rooms) {
+            for (const Rules::MineSpawnerConfig& spawner : room.Mines) {
+                if (spawner.InstanceId == instance) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     void Create(Entity mine, Core::MineId mineId, Core::InstanceId instance, const LocalTransform& place,

@@ -4107,8 +4107,21 @@ struct NewPlayerRoad : MapRoad {
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
         StepSeconds(0.5);
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("read_the_old_stone")) << "speaking with the elder did not count";
-        EXPECT_TRUE(Testing::Player::FindTextBeginning("Before you go, read the old stone by the path."))
-            << "the elder does not point to the stone";
+        // His greeting first, then the stone: the next quest's line waits for what he is saying.
+        EXPECT_TRUE(Testing::Player::FindTextBeginning("Welcome to Lantern Camp, friend."))
+            << "the elder does not greet the player first";
+        const Handle<Client::NpcDialogue::DialogueAnimationUIComponent> pages =
+            Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
+        ASSERT_TRUE(pages) << "no dialogue is open";
+        bool isStoneNamed = false;
+        for (int turn = 0; turn < 4 && !isStoneNamed && ActiveScreen() == Rules::ScreenType::NpcDialogue; ++turn) {
+            StepSeconds(8);
+            Testing::Player::Tap(*pages->Owner().FindChild("Swap/Return/Panel/Next"));
+            StepSeconds(1.1);
+            isStoneNamed =
+                static_cast<bool>(Testing::Player::FindTextBeginning("Before you go, read the old stone by the path."));
+        }
+        EXPECT_TRUE(isStoneNamed) << "the elder does not point to the stone after his greeting";
         ReadTheDialogueToItsEnd();
         EXPECT_TRUE(ExitShut()) << "the way out opens before the stone was read";
     }

@@ -11,6 +11,7 @@
 namespace Orvane::Client::Quests {
 
 void QuestTargetController::Init() {
+    corridor.reserve(512);
     if (!compassBlueprint) {
         return;
     }
@@ -49,8 +50,11 @@ bool QuestTargetController::ShowCompass() const {
            !Rules::QuestsCoreUtils::CanQuestBeCompleted(*questsState, data.QuestId, *questRegistry);
 }
 
-Handle<Model::IQuestTarget> QuestTargetController::FindClosestQuestTarget() const {
-    Handle<Model::IQuestTarget> closest = questTargetValidationProvider->ClosestQuestTarget();
+Handle<Model::IQuestTarget> QuestTargetController::FindClosestQuestTarget() {
+    Handle<Model::IQuestTarget> closest = ClosestReachableTarget();
+    if (!closest) {
+        closest = questTargetValidationProvider->ClosestQuestTarget();
+    }
     if (!closest || !closest->IsTargetExists()) {
         return {};
     }
@@ -58,6 +62,35 @@ Handle<Model::IQuestTarget> QuestTargetController::FindClosestQuestTarget() cons
         return {};
     }
     return closest;
+}
+
+Handle<Model::IQuestTarget> QuestTargetController::ClosestReachableTarget() {
+    const Vector3 from = navigation->Position();
+    Handle<Model::IQuestTarget> closest;
+    float closestDistance = 0;
+    for (const Handle<Model::IQuestTarget>& target : questTargetValidationProvider->ValidQuestTargets()) {
+        if (!target || !target->IsTargetExists()) {
+            continue;
+        }
+        const float distance = DistanceSq(target->Position(), from);
+        if ((!closest || distance < closestDistance) && IsReachable(target->Position())) {
+            closest = target;
+            closestDistance = distance;
+        }
+    }
+    return closest;
+}
+
+// As the arrow finds its way: from the ground under the unit to the ground nearest the target.
+bool QuestTargetController::IsReachable(const Vector3& position) {
+    const Navigation::MeshQuery query;
+    const Navigation::MeshLocation target = query.Nearest(position, QuestTargetCompass::TargetSampleRadius);
+    const Navigation::MeshLocation start =
+        query.NearestInBox(navigation->Position(), Navigation::MeshQuery::DefaultExtents);
+    if (!target || !start) {
+        return false;
+    }
+    return query.FindCorridor(start, target, corridor).Polygon == target.Polygon;
 }
 
 void QuestTargetController::SetCompassShown(bool shown) {

@@ -4,6 +4,7 @@
 #include "core/store/store.h"
 #include "model/quests/quest_target.h"
 #include "model/quests/quest_targeting_blocker.h"
+#include "platform/navigation/mesh_query.h"
 #include "platform/relay/records/network_object_id.h"
 #include "state/quests/quests_state.h"
 
@@ -21,7 +22,9 @@ class QuestTargetCompass;
 class QuestTargetValidationProvider;
 
 // Points the local player's compass at the nearest target of the tracked quest while that quest wants a compass and
-// is not yet done, and hides it near the target. Does nothing while quest targeting is blocked.
+// is not yet done, and hides it near the target. Does nothing while quest targeting is blocked. A target that the
+// ground does not lead to (in a room still locked) is followed only while no other can be reached: else, where one
+// of each stood about as near, the arrow swung between the way to the one and the wall of the other.
 class QuestTargetController final : public ObjectComponent {
 public:
     // Seconds between two looks for the nearest target.
@@ -34,7 +37,9 @@ private:
     void OnLateFrame() override;
 
     bool ShowCompass() const;
-    Handle<Model::IQuestTarget> FindClosestQuestTarget() const;
+    Handle<Model::IQuestTarget> FindClosestQuestTarget();
+    Handle<Model::IQuestTarget> ClosestReachableTarget();
+    bool IsReachable(const Vector3& position);
     void SetCompassShown(bool shown);
 
     Need<IStore> store;
@@ -52,6 +57,8 @@ private:
     Handle<QuestTargetCompass> compass;
     Handle<Model::IQuestTarget> currentTarget;
     float nextTargetUpdateTime = 0;
+    // Kept from one look to the next, so that looking allocates nothing once it has grown.
+    Navigation::Corridor corridor;
 
     ORVANE_FIELDS(store, networkObjectId, playerState, questRegistry, questsState, navigation,
                   questTargetValidationProvider, blocker, distanceThreshold, compassBlueprint)

@@ -55,11 +55,19 @@ void QuestDialoguesController::OnQuestCompleted(const State::QuestCompletedEvent
     }
 }
 
-// A configuration without a character or without a dialogue shows nothing.
-void QuestDialoguesController::Show(const Rules::DialogueConfig& dialogue) {
-    if (dialogue.Npc.Value != 0 && dialogue.Dialogue.Value != 0) {
-        dialogueService->ForceDialogue(Model::DialogueParameters(dialogue.Dialogue, dialogue.Npc));
+// A configuration without a character or without a dialogue shows nothing. A quest's line takes the screen, unless the
+// same character is speaking already: talking to the elder completes one quest and starts the next, whose opening line
+// cut into his greeting and came before it; it follows what the character says instead.
+void QuestDialoguesController::Show(const Rules::DialogueConfig& config) {
+    if (config.Npc.Value == 0 || config.Dialogue.Value == 0) {
+        return;
     }
+    Model::DialogueParameters parameters(config.Dialogue, config.Npc);
+    if (dialogue && dialogue->DialogueParameters && dialogue->DialogueParameters->NpcId == config.Npc) {
+        dialogueService->AddDialogue(std::move(parameters));
+        return;
+    }
+    dialogueService->ForceDialogue(std::move(parameters));
 }
 
 void QuestTutorialStepsController::OnQuestCompleted(const State::QuestCompletedEvent& event) {

@@ -5,6 +5,7 @@
 #include "client/analytics/analytics_controller_base.h"
 #include "core/container/object_component.h"
 #include "core/store/store.h"
+#include "model/npcs/npc_dialogue_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "rules/client_core/start_tutorial_registry.h"
@@ -43,12 +44,14 @@ class QuestDialoguesController final : public ObjectComponent {
     void OnQuestAdded(const State::QuestAddedEvent& event);
     void OnQuestCompleted(const State::QuestCompletedEvent& event);
 
-    void Show(const Rules::DialogueConfig& dialogue);
+    void Show(const Rules::DialogueConfig& config);
 
     Need<Rules::StartTutorialRegistry> startTutorialRegistry;
     Need<Model::IDialogueService> dialogueService;
+    // What is on screen: a line of the character already speaking waits until it has been said.
+    Optional<Model::NPCDialogueState> dialogue;
 
-    ORVANE_FIELDS(startTutorialRegistry, dialogueService)
+    ORVANE_FIELDS(startTutorialRegistry, dialogueService, dialogue)
     ORVANE_HANDLERS(OnQuestAdded, OnQuestCompleted)
 };
 

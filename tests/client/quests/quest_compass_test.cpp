@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -162,6 +164,46 @@ TEST_F(QuestCompass, ATargetOffTheGroundIsPointedAtStraightAndWarnedOfOnce) {
     ASSERT_TRUE(IsShown());
     ExpectFacing(Facing(), Axis::Forward);
     EXPECT_EQ(warnings.Count(), 1);
+}
+
+// The keep's courtyard: a foe in the crypt behind its shut gate, a wolf in the den beyond, and the player walking
+// from the one to the other. Where the two stood about as near the arrow swung round, now at the crypt's wall, now
+// along the way to the den: it leads to the one it can reach, steadily, and to the crypt once the gate is open.
+TEST_F(QuestCompass, ATargetThatCanBeReachedIsLedToBeforeANearerOneBehindAShutDoor) {
+    Navigation::Mesh& mesh = Navigation::Mesh::Default();
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({-14, 1, 14}, {1, 2, 9})));
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({-6, 1, 14}, {1, 2, 9})));
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({-10, 1, 18}, {9, 2, 1})));
+    const Navigation::Mesh::PieceId gate =
+        mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({-10, 1, 10}, {9, 2, 1})));
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({6, 1, 14}, {1, 2, 9})));
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({14, 1, 14}, {1, 2, 9})));
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({10, 1, 18}, {9, 2, 1})));
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({7.25f, 1, 10}, {3.5f, 2, 1})));
+    mesh.Add(Navigation::Barrier::Box(Bounds::FromSize({12.75f, 1, 10}, {3.5f, 2, 1})));
+    Unit("skeleton", {-10, 0, 14});
+    Unit("wolf", {10, 0, 15});
+
+    MovePlayer({-9, 0, 7});
+    StepSeconds(1);
+    std::optional<Vector3> before;
+    for (float x = -9; x <= 7; x += 0.5f) {
+        MovePlayer({x, 0, 7});
+        StepSeconds(0.25);
+        ASSERT_TRUE(IsShown());
+        const Vector3 facing = Facing();
+        EXPECT_GT(facing.x, 0.2f) << fmt::format("at {0} it does not lead toward the den: {1}", x, facing);
+        if (before) {
+            EXPECT_LT(AngleBetween(*before, facing), 45.0f) << fmt::format("at {0} it swung round", x);
+        }
+        before = facing;
+    }
+
+    // With the gate open the crypt's foe is the nearer of two that can be reached, and the way leads to its gate.
+    mesh.Remove(gate);
+    MovePlayer({-9, 0, 7});
+    StepSeconds(1);
+    EXPECT_LT(Facing().x, 0) << fmt::format("it does not lead to the crypt's gate: {0}", Facing());
 }
 
 TEST_F(QuestCompass, AnotherPlayersUnitNeverShowsTheCompass) {

@@ -5,6 +5,7 @@
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/npcs/dialogue_service_interface.h"
+#include "model/npcs/npc_dialogue_state.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
@@ -26,12 +27,13 @@ Core::TutorialStepId Step(std::string_view name) {
     return IdOf<Core::TutorialStepId>(name);
 }
 
-// Notes the dialogues it is asked to force.
+// Notes the dialogues it is asked to force, and those it is asked to queue.
 struct Dialogues final : Data, Model::IDialogueService {
-    void AddDialogue(Model::DialogueParameters) override { ADD_FAILURE() << "the tutorial forces its dialogues"; }
+    void AddDialogue(Model::DialogueParameters parameters) override { Queued.push_back(std::move(parameters)); }
     void ForceDialogue(Model::DialogueParameters parameters) override { Forced.push_back(std::move(parameters)); }
 
     std::vector<Model::DialogueParameters> Forced;
+    std::vector<Model::DialogueParameters> Queued;
 };
 
 // A start tutorial of three quests, the first two with steps and the second with dialogues and a node to open.
@@ -39,7 +41,8 @@ struct TutorialQuestReactions : Testing::AnalyticsTest {
     TutorialQuestReactions() {
         store->Dispatch(InitializeState::Of<Model::ActiveTutorialStepsState>(),
                         InitializeState::Of<Model::QuestTrackingRuntimeState>(),
-                        InitializeState::Of<State::TutorialState>(), InitializeState::Of<State::QuestsState>());
+                        InitializeState::Of<State::TutorialState>(), InitializeState::Of<State::QuestsState>(),
+                        InitializeState::Of<Model::NPCDialogueState>());
         group->Define(Testing::MakeSingletonRegistry<Rules::StartTutorialRegistry>(R"({"QuestSequence": [
             {"QuestId": "first", "TutorialSteps": ["walk", "strike"]},
             {"QuestId": "second", "TutorialSteps": ["open"],
@@ -91,6 +94,25 @@ TEST_F(TutorialQuestReactions, TheDialoguesOfAQuestOpenAtItsStartAndEndUnlessOne
               Model::DialogueParameters(IdOf<Core::DialogueId>("welcome"), IdOf<Core::NpcId>("elder")));
     Complete("second");
     EXPECT_EQ(dialogues->Forced.size(), 1u);
+}
+
+// Talking to the elder completes one quest and starts the next with his own line: it follows his greeting instead of
+// cutting into it. Another character's line still takes the screen.
+TEST_F(TutorialQuestReactions, AQuestsOpeningLineWaitsForWhatItsCharacterIsSaying) {
+    const Model::DialogueParameters line(IdOf<Core::DialogueId>("welcome"), IdOf<Core::NpcId>("elder"));
+    Add<QuestDialoguesController>();
+    store->Dispatch(Model::NpcDialogueChangedEvent{
+        .Parameters = Model::DialogueParameters(IdOf<Core::DialogueId>("greeting"), IdOf<Core::NpcId>("elder"))});
+    AddQuest("second");
+    EXPECT_TRUE(dialogues->Forced.empty());
+    EXPECT_EQ(dialogues->Queued, std::vector{line});
+
+    store->Dispatch(State::QuestRemovedEvent{.QuestId = Quest("second")},
+                    Model::NpcDialogueChangedEvent{.Parameters = Model::DialogueParameters(
+                                                       IdOf<Core::DialogueId>("trade"), IdOf<Core::NpcId>("trader"))});
+    AddQuest("second");
+    EXPECT_EQ(dialogues->Forced, std::vector{line});
+    EXPECT_EQ(dialogues->Queued.size(), 1u);
 }
 
 TEST_F(TutorialQuestReactions, ACompletedQuestStoresItsStepsAndOpensItsNodes) {

@@ -55,6 +55,7 @@
 #include "platform/scene/transform.h"
 #include "rules/exchange/exchange_steps.h"
 #include "rules/exchange/repair_utils.h"
+#include "state/battle_pass/battle_pass_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/npcs/npc_repairs_state.h"
 #include "state/npcs/npcs_state.h"
@@ -1199,6 +1200,10 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
     Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "npcRepair_tutorial"});
     ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
     ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    // Home and back: the battle pass begins with the first load after the market was reached, with the week's errands.
+    ASSERT_NO_FATAL_FAILURE(GoTo(Configuration::LocationConstant::HomeLocationId, "lantern_camp"));
+    ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>())) << "the pass did not begin at home";
+    ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
     const auto& spawned = Store()->Get<Model::SpawnedNpcsState>()->Npcs;
     ASSERT_EQ(spawned.Count(), 3) << "the market's smith, stallkeeper and elder, once each";
     Testing::Picture::Take("npc_road_market_folk");
@@ -1244,6 +1249,11 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
         StepSeconds(8);
     }
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the elder's welcome does not end";
+
+    // The hides traded, the energy and the gold that the mend took do the week's errands of the pass.
+    CollectThePassQuest("pass_weekly_hides", "Weekly", "Trade 5 hides at a stall");
+    CollectThePassQuest("pass_weekly_mend", "Weekly", "Spend 1 smithy energy on mending");
+    CollectThePassQuest("pass_weekly_gold", "Weekly", "Spend 15 gold");
 }
 
 // The box on the screen round the top `depth` metres of what a figure draws but its labels, `halfWidth` metres across

@@ -77,10 +77,15 @@ using Testing::Player::TapText;
 
 // From the keep home to the camp, where its folk stand.
 struct CampRoad : Road {
-    void GoHome(Core::QuestId tutorialQuest = {}) {
+    // As a player who has seen the market, if so: the battle pass begins with the load of the camp.
+    void GoHome(Core::QuestId tutorialQuest = {}, bool seenTheMarket = false) {
         StartInTheKeep();
         if (tutorialQuest.Value != 0) {
             Store()->Dispatch(State::TutorialQuestChangedEvent{.QuestId = tutorialQuest});
+        }
+        if (seenTheMarket) {
+            Store()->Dispatch(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
         }
         GoFromTheKeepToTheCamp();
     }
@@ -762,8 +767,8 @@ TEST_F(CampRoad, TheElderWelcomesThePlayerPageByPage) {
 
 // What the camp's folk sell to a player who has finished the tutorial and carries gear and trophies.
 struct CampShopsRoad : CampRoad {
-    void GoShopping() {
-        GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    void GoShopping(bool seenTheMarket = false) {
+        GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"), seenTheMarket);
         CompleteTheTutorial();
         Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = 300});
         State::ItemList carried;
@@ -905,7 +910,7 @@ struct CampShopsRoad : CampRoad {
 // weapon that has the element already is not forged again, and sorted by strength the strongest comes first. His
 // repairs mend a worn bow for gold and energy, and the energy comes back a point in each cooldown.
 TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
-    GoShopping();
+    GoShopping(true);
     OpenShop("camp_smith", "Forge", Rules::ScreenType::Blacksmith);
     EXPECT_TRUE(FindText("Smith"));
     TakeBothPictures("npc_shops_forge", &Part<Client::NpcShops::BlacksmithRootUIComponent>("View/Panel/Weapons"),
@@ -938,6 +943,7 @@ TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     EXPECT_EQ(ForgedWeapons(), 2);
     CloseTheItemsReceived();
     Leave();
+    CollectThePassQuest("pass_weekly_forge", "Weekly", "Forge heat into 2 weapons at a smith's");
 
     // As a player who has had the repairs' tutorial, which the road after this one plays.
     Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "npcRepair_tutorial"});
@@ -1250,10 +1256,12 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
     }
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the elder's welcome does not end";
 
-    // The hides traded, the energy and the gold that the mend took do the week's errands of the pass.
+    // The hides traded, the energy and the gold that the mend took and the elder's welcome do the week's errands of
+    // the pass.
     CollectThePassQuest("pass_weekly_hides", "Weekly", "Trade 5 hides at a stall");
     CollectThePassQuest("pass_weekly_mend", "Weekly", "Spend 1 smithy energy on mending");
     CollectThePassQuest("pass_weekly_gold", "Weekly", "Spend 15 gold");
+    CollectThePassQuest("pass_weekly_welcome", "Weekly", "Hear Maud the Elder welcome you to Greywatch");
 }
 
 // The box on the screen round the top `depth` metres of what a figure draws but its labels, `halfWidth` metres across

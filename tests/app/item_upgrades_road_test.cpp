@@ -70,6 +70,14 @@ struct UpgradeRoad : Road {
         GoFromTheKeepToTheCamp();
         CompleteTheTutorial();
     }
+    // As a player who has reached the market once: the battle pass begins with the load of the camp, and its week's
+    // errands count what the smith and the trader do.
+    void GoHomeWithThePass() {
+        StartInTheKeep();
+        Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+        GoFromTheKeepToTheCamp();
+        CompleteTheTutorial();
+    }
 
     // The tutorial of a screen opened for the first time: each of its steps pictured and tapped away on the overlay,
     // which keeps the tap from the screen, until the tutorial is stored as seen.
@@ -176,7 +184,7 @@ struct UpgradeRoad : Road {
 // The smith reforges an iron sword into an ember sword for 120 gold and 2 crystals and shows both; with too little gold
 // nothing changes and the offer of gold asks for the price.
 TEST_F(UpgradeRoad, TheSmithReforgesASwordATierUpForItsPrice) {
-    GoHome();
+    GoHomeWithThePass();
     Give("iron_sword", 1, true);
     Give("iron_sword", 1, true);
     Give("crystal", 3);
@@ -247,6 +255,7 @@ TEST_F(UpgradeRoad, TheSmithReforgesASwordATierUpForItsPrice) {
     EXPECT_EQ(completed->Events.size(), 1u);
     CloseTheOfferAndLeave();
     EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, Core::NpcShopId());
+    CollectThePassQuest("pass_weekly_reforge", "Weekly", "Reforge 1 item to a higher tier");
 }
 
 // Back from one of his screens, by its back button or by the back key, the smith answers the interaction key at once,
@@ -278,7 +287,7 @@ TEST_F(UpgradeRoad, TheSmithTalksAgainAtOnceAfterHisScreen) {
 // At the smith's anvil a sword takes a spare sword and ingots by the piece: the amount window starts at what the next
 // level needs, the level counts up in its window, and the gold falls by the price.
 TEST_F(UpgradeRoad, TheSmithRaisesASwordWithDonors) {
-    GoHome();
+    GoHomeWithThePass();
     Give("iron_sword", 1, true);
     Give("iron_sword", 1, true);
     Give("iron_ingot", 8);
@@ -355,6 +364,8 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordWithDonors) {
     HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    CollectThePassQuest("pass_weekly_raise", "Weekly", "Raise gear by 1 level");
+    CollectThePassQuest("pass_weekly_raise_weapon", "Weekly", "Raise a weapon by 1 level at a smith's");
 }
 
 // At the smith's whetstone a sword of level 2 becomes rare for 150 gold and 2 crystals and gives a level for it; the
@@ -665,7 +676,7 @@ TEST_F(UpgradeRoad, TheTraderTakesJewelleryApart) {
 // slots are empty, the item window has nothing to offer, and rings chosen one by one in it cost more gold than the
 // player has.
 TEST_F(UpgradeRoad, TheTraderFusesRingsIntoAnAmulet) {
-    GoHome();
+    GoHomeWithThePass();
     for (std::string_view name : {"ruby_ring", "ruby_ring", "sapphire_ring"}) {
         GiveGearAt(name, 0);
     }
@@ -743,6 +754,7 @@ TEST_F(UpgradeRoad, TheTraderFusesRingsIntoAnAmulet) {
     ExpectTheGoldOffer(50);
     EXPECT_EQ(Count("ruby_ring"), 3u);
     CloseTheOfferAndLeave();
+    CollectThePassQuest("pass_weekly_fuse", "Weekly", "Fuse 1 piece of jewellery");
 }
 
 } // namespace

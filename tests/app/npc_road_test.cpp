@@ -55,6 +55,7 @@
 #include "platform/scene/transform.h"
 #include "rules/exchange/exchange_steps.h"
 #include "rules/exchange/repair_utils.h"
+#include "state/battle_pass/battle_pass_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/npcs/npc_repairs_state.h"
 #include "state/npcs/npcs_state.h"
@@ -108,10 +109,15 @@ Rect TopOfTheFigure(const SceneObject& figure, float depth, float halfWidth) {
 
 // From the keep home to the camp, where its folk stand.
 struct CampRoad : Road {
-    void GoHome(Core::QuestId tutorialQuest = {}) {
+    // As a player who has seen the market, if so: the battle pass begins with the load of the camp.
+    void GoHome(Core::QuestId tutorialQuest = {}, bool seenTheMarket = false) {
         StartInTheKeep();
         if (tutorialQuest.Value != 0) {
             Store()->Dispatch(State::TutorialQuestChangedEvent{.QuestId = tutorialQuest});
+        }
+        if (seenTheMarket) {
+            Store()->Dispatch(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
         }
         GoFromTheKeepToTheCamp();
     }
@@ -840,8 +846,8 @@ TEST_F(CampRoad, TheElderWelcomesThePlayerPageByPage) {
 
 // What the camp's folk sell to a player who has finished the tutorial and carries gear and trophies.
 struct CampShopsRoad : CampRoad {
-    void GoShopping() {
-        GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    void GoShopping(bool seenTheMarket = false) {
+        GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"), seenTheMarket);
         CompleteTheTutorial();
         Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = 300});
         State::ItemList carried;
@@ -983,7 +989,7 @@ struct CampShopsRoad : CampRoad {
 // weapon that has the element already is not forged again, and sorted by strength the strongest comes first. His
 // repairs mend a worn bow for gold and energy, and the energy comes back a point in each cooldown.
 TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
-    GoShopping();
+    GoShopping(true);
     OpenShop("camp_smith", "Forge", Rules::ScreenType::Blacksmith);
     EXPECT_TRUE(FindText("Smith"));
     TakeBothPictures("npc_shops_forge", &Part<Client::NpcShops::BlacksmithRootUIComponent>("View/Panel/Weapons"),
@@ -1016,6 +1022,7 @@ TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     EXPECT_EQ(ForgedWeapons(), 2);
     CloseTheItemsReceived();
     Leave();
+    CollectThePassQuest("pass_weekly_forge", "Weekly", "Forge heat into 2 weapons at a smith's");
 
     // As a player who has had the repairs' tutorial, which the road after this one plays.
     Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "npcRepair_tutorial"});
@@ -1278,6 +1285,10 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
     Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "npcRepair_tutorial"});
     ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
     ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    // Home and back: the battle pass begins with the first load after the market was reached, with the week's errands.
+    ASSERT_NO_FATAL_FAILURE(GoTo(Configuration::LocationConstant::HomeLocationId, "lantern_camp"));
+    ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>())) << "the pass did not begin at home";
+    ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
     const auto& spawned = Store()->Get<Model::SpawnedNpcsState>()->Npcs;
     ASSERT_EQ(spawned.Count(), 3) << "the market's smith, stallkeeper and elder, once each";
     Testing::Picture::Take("npc_road_market_folk");
@@ -1323,6 +1334,13 @@ TEST_F(CampShopsRoad, TheMarketsStallkeeperBuysHidesAndItsSmithMends) {
         StepSeconds(8);
     }
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the elder's welcome does not end";
+
+    // The hides traded, the energy and the gold that the mend took and the elder's welcome do the week's errands of
+    // the pass.
+    CollectThePassQuest("pass_weekly_hides", "Weekly", "Trade 5 hides at a stall");
+    CollectThePassQuest("pass_weekly_mend", "Weekly", "Spend 1 smithy energy on mending");
+    CollectThePassQuest("pass_weekly_gold", "Weekly", "Spend 15 gold");
+    CollectThePassQuest("pass_weekly_welcome", "Weekly", "Hear Maud the Elder welcome you to Greywatch");
 }
 
 // Where the name and bar over a unit are drawn now, lifted out of the way of others; empty while they are hidden, also

@@ -24,6 +24,7 @@
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
 #include "client/altar/altar_interaction.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/battle_pass/battle_pass_hud.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
 #include "client/chat/chat_screen.h"
 #include "client/common/currency_buttons.h"
@@ -68,6 +69,8 @@
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/locations/location_registry.h"
+#include "rules/quests/quests_core_utils.h"
+#include "state/battle_pass/battle_pass_state.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
@@ -658,6 +661,35 @@ void Road::CollectTheDailyReward() {
     // A preview that the reward's window held back opens once it has closed.
     StepFrames(3);
     PutAwayTheSeasonsPreview();
+}
+
+void Road::CollectThePassQuest(std::string_view quest, std::string_view tab, std::string_view task) {
+    const Core::QuestId id = Core::IdOf<Core::QuestId>(quest);
+    const auto& quests = *Store()->Get<State::QuestsState>();
+    const auto& registry = *Find<Rules::QuestRegistry>();
+    const State::QuestState* given = quests.Quests.Find(id);
+    ASSERT_TRUE(given) << "the pass does not give " << quest;
+    ASSERT_TRUE(Rules::QuestsCoreUtils::CanQuestBeCompleted(quests, id, registry))
+        << quest << " stands at " << given->Progress << " of " << registry.Get(id).Goal;
+    const State::BattlePassState before = *Store()->Get<State::BattlePassState>();
+    Testing::Player::Tap(In<Client::BattlePass::BattlePassHudButtonRootUIComponent>("Toggle/Button"));
+    StepSeconds(0.5);
+    Testing::Player::TapText(tab);
+    StepSeconds(0.6);
+    // Done quests lead the list, so the row is in sight.
+    const Handle<Canvas::Text> text = Testing::Player::FindText(task);
+    ASSERT_TRUE(text) << "the pass's " << tab << " tab does not show " << task;
+    const Handle<SceneObject> collect = text->Owner().Parent()->FindChild("Collect");
+    ASSERT_TRUE(collect && collect->IsActiveInHierarchy()) << task << " offers nothing to collect";
+    Testing::Player::Tap(*collect);
+    // Signed in, the backend answers first.
+    StepWithBackendUntil([&] { return !Store()->Get<State::QuestsState>()->Quests.Contains(id); });
+    StepSeconds(0.3);
+    const State::BattlePassState& after = *Store()->Get<State::BattlePassState>();
+    EXPECT_TRUE(after.Level > before.Level || after.Experience > before.Experience)
+        << quest << " paid the pass no experience";
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepSeconds(3);
 }
 
 void Road::TapThroughTheReceivedItems() {

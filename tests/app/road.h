@@ -100,6 +100,10 @@ struct Road : Testing::TutorialClient {
     static void CloseTheDiaryAnnouncement(int frames = 60);
     // The day's reward, offered on arrival once the start tutorial is done, is collected and its window closed.
     static void CollectTheDailyReward();
+    // A quest of the battle pass that the player's deeds have done: on the pass's tab of its set ("Daily" or
+    // "Weekly"), opened from the HUD, the Collect of the row whose task reads so pays the pass's experience and takes
+    // the quest away; the pass is closed again after.
+    static void CollectThePassQuest(std::string_view quest, std::string_view tab, std::string_view task);
     // Each page of the window of what was received, once it opens, tapped beside what it shows until it has closed.
     static void TapThroughTheReceivedItems();
     // A screen's own tutorial, the first time the screen opens: while its step is shown, the step is read and tapped

@@ -2638,6 +2638,8 @@ TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardens
             meta.Get<State::DiariesState>(user)->DiaryProgressStates.Find(Core::IdOf<Core::DiaryId>("wardens_diary"));
         return wardens && wardens->ActiveStageIndex == 1;
     });
+    // The favour won is the pass's errand of the week, which the backend pays.
+    CollectThePassQuest("pass_weekly_favour", "Weekly", "Reach level 1 of the wardens' favour");
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
     BringIntoSight("old_watchtower");
@@ -2898,9 +2900,18 @@ struct StationRoad : Road {
     static constexpr int Chest = 102;
     static constexpr int Spring = 103;
 
-    void GoHome() {
+    void GoHome(bool withThePass = false) {
         StartInTheKeep();
+        // As a player who has reached the market once: the battle pass begins with the load of the camp, and its
+        // week's errands count what the stations do.
+        if (withThePass) {
+            Store()->Dispatch(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+        }
         GoFromTheKeepToTheCamp();
+        if (withThePass) {
+            CompleteTheTutorial();
+        }
         Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(),
                                          {Bundle("wood", 12), Bundle("herb", 6), Bundle("iron_ore", 12)}, 0, "", "");
         Rules::AddCurrency(*Store(), Core::IdOf<Core::ItemId>("gems"), 10);
@@ -3118,7 +3129,7 @@ struct StationRoad : Road {
 // which raise the bench a tier. The spring waits for the bench to be mended, is then mended for herbs, and a drink
 // starts its rest, during which it refuses another.
 TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBench) {
-    GoHome();
+    GoHome(true);
     const Vector3 arrival = PlayerPosition();
     for (const int id : {Workbench, Chest, Spring}) {
         EXPECT_FALSE(Station(id).IsRepaired) << id;
@@ -3359,13 +3370,15 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     EXPECT_EQ(Station(Spring).EndCooldownTime, rest) << "the resting spring gave another drink";
     EXPECT_TRUE(Told("The spring is resting"));
     Testing::Picture::Take("station_road_spring");
+    CollectThePassQuest("pass_weekly_bench", "Weekly", "Raise the workbench to tier 2");
+    CollectThePassQuest("pass_weekly_spring", "Weekly", "Drink from the camp's spring 1 time");
 }
 
 // The player's own craft screen opens from the side menu on the tab of every fraction. Bread is crafted for its herb
 // and wood after a short animation and arrives in the received items; the iron sword, a recipe that is put on at once,
 // takes its ingots and lands in the worn slot, the sword worn before going to the pockets.
 TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
-    GoHome();
+    GoHome(true);
     Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("iron_ingot", 3)}, 0, "", "");
     StepFrames(2);
     const auto swords = [] { return Owned("iron_sword"); };
@@ -3536,6 +3549,10 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     EXPECT_EQ(inPockets(), 0u) << "the pockets' last potion was not spent";
     EXPECT_EQ(onTheBelt(), worn - 1) << "the belt did not pay the rest";
     Testing::Picture::Take("player_craft_road_ward");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    CollectThePassQuest("pass_weekly_bread", "Weekly", "Bake 2 loaves of bread");
 }
 
 // The chest, mended for its wood, opens beside the pockets under its name and tier, with as many slots as its tier

@@ -1116,7 +1116,8 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
         StepFrames(2);
     }
     EXPECT_FALSE(Store()->Get<Model::PopupState>()->MessagesQueue.empty()) << "a locked trade said nothing";
-    // The refusal, which stays while the tab does, lies over none of the words of the trade still selected.
+    // The refusal, which stays while the tab does, lies over none of the words and none of the buttons of the trade
+    // still selected.
     StepSeconds(0.5);
     const auto refusalAside = [&](int width) {
         const Handle<Client::Dialogs::MessagePopupRootUIComponent> notes =
@@ -1128,6 +1129,12 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
             const Rect ink = Testing::Player::ScreenInkOf(*text);
             EXPECT_FALSE(!ink.IsEmpty() && note.Overlaps(ink))
                 << "the refusal lies over \"" << text->GetText() << "\" at " << width;
+        }
+        for (const Handle<Canvas::Button>& button :
+             Part<Trophies>("View/Panel/Details").GetComponentsInChildren<Canvas::Button>()) {
+            const Rect box = Testing::Player::ScreenRectOf(button->Owner());
+            EXPECT_FALSE(note.Overlaps(box)) << "the refusal lies over " << button->Owner().Path() << " at " << width
+                                             << " by " << note.Intersection(box).Height << " px";
         }
     };
     refusalAside(1920);

@@ -1156,6 +1156,25 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
     EXPECT_LT(Held("hide"), hides);
     EXPECT_EQ(Held("crystal"), 2u) << "a locked trade was made";
     CloseTheItemsReceived();
+
+    // With the bones gone, the trade still selected says why it cannot be made, and the locked row's refusal reads
+    // clear of that reason too.
+    StepSeconds(10);
+    const auto rowsLeft = Scenes::FindComponent<Trophies>()
+                              ->Owner()
+                              .GetComponentsInChildren<Client::NpcShops::NpcExchangerTierGroupItemUIComponent>();
+    ASSERT_FALSE(rowsLeft.empty());
+    Tap(rowsLeft.back()->Owner());
+    StepSeconds(0.5);
+    ASSERT_TRUE(Part<Trophies>("View/Panel/Details/NoResources").IsActiveInHierarchy())
+        << "the selected trade does not say that too few are held";
+    refusalAside(1920);
+    Testing::Picture::Take("npc_shops_trophies_locked_too_few");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    refusalAside(2400);
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Leave();
 
     // Her resources: an ingot for two ore and eight gold, one fewer than the ore held allows, then the last one.

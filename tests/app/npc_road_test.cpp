@@ -1202,7 +1202,8 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
         StepFrames(2);
     }
     EXPECT_FALSE(Store()->Get<Model::PopupState>()->MessagesQueue.empty()) << "a locked trade said nothing";
-    // The refusal, which stays while the tab does, lies over none of the words of the trade still selected.
+    // The refusal, which stays while the tab does, lies over none of the words and none of the buttons of the trade
+    // still selected.
     StepSeconds(0.5);
     const auto refusalAside = [&](int width) {
         const Handle<Client::Dialogs::MessagePopupRootUIComponent> notes =
@@ -1214,6 +1215,12 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
             const Rect ink = Testing::Player::ScreenInkOf(*text);
             EXPECT_FALSE(!ink.IsEmpty() && note.Overlaps(ink))
                 << "the refusal lies over \"" << text->GetText() << "\" at " << width;
+        }
+        for (const Handle<Canvas::Button>& button :
+             Part<Trophies>("View/Panel/Details").GetComponentsInChildren<Canvas::Button>()) {
+            const Rect box = Testing::Player::ScreenRectOf(button->Owner());
+            EXPECT_FALSE(note.Overlaps(box)) << "the refusal lies over " << button->Owner().Path() << " at " << width
+                                             << " by " << note.Intersection(box).Height << " px";
         }
     };
     refusalAside(1920);
@@ -1235,6 +1242,25 @@ TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
     EXPECT_LT(Held("hide"), hides);
     EXPECT_EQ(Held("crystal"), 2u) << "a locked trade was made";
     CloseTheItemsReceived();
+
+    // With the bones gone, the trade still selected says why it cannot be made, and the locked row's refusal reads
+    // clear of that reason too.
+    StepSeconds(10);
+    const auto rowsLeft = Scenes::FindComponent<Trophies>()
+                              ->Owner()
+                              .GetComponentsInChildren<Client::NpcShops::NpcExchangerTierGroupItemUIComponent>();
+    ASSERT_FALSE(rowsLeft.empty());
+    Tap(rowsLeft.back()->Owner());
+    StepSeconds(0.5);
+    ASSERT_TRUE(Part<Trophies>("View/Panel/Details/NoResources").IsActiveInHierarchy())
+        << "the selected trade does not say that too few are held";
+    refusalAside(1920);
+    Testing::Picture::Take("npc_shops_trophies_locked_too_few");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    refusalAside(2400);
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Leave();
 
     // Her resources: an ingot for two ore and eight gold, one fewer than the ore held allows, then the last one.

@@ -55,6 +55,7 @@
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/insets.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/selectable.h"
@@ -272,8 +273,12 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
         const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
         const Rect control = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
         const Handle<Canvas::Text> label = button->Owner().GetComponentInChildren<Canvas::Text>();
+        // Inside a control, as a card's empty foot, it keeps clear of the edge by a few pixels as well.
+        constexpr float Clear = 4;
+        const Rect inside =
+            Canvas::Insets{.Left = Clear, .Top = Clear, .Right = Clear, .Bottom = Clear}.Shrink(control);
         EXPECT_FALSE(invitation.Overlaps(control) &&
-                     !(control.Contains(invitation.Min()) && control.Contains(invitation.Max())))
+                     !(inside.Contains(invitation.Min()) && inside.Contains(invitation.Max())))
             << "the tutorial's invitation to tap on touches the control " << button->Owner().Name() << " \""
             << (label ? label->GetText() : "") << "\" at " << width;
     }

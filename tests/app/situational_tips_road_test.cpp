@@ -292,6 +292,7 @@ TEST_F(SituationalTipsRoad, APairedClassExplainsItsSkillsOnceItIsChosen) {
     Testing::Player::TapText("Classes");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), ScreenType::ClassChange);
+    LookAtTheTipAtBothSizes("situational_tips_classes_cards");
     TapAwayTheTutorialStep("classes_cards");
     EXPECT_FALSE(CampTutorials::IsActive("skills_tab")) << "the skills' tip comes before a paired class is chosen";
     Testing::Player::Tap(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));

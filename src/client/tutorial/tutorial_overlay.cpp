@@ -14,6 +14,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/drawing/canvas_mesh.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/insets.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
@@ -554,9 +555,13 @@ void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules:
         if (!onScreen || moved.Overlaps(box)) {
             return TutorialUIUtils::Word::Kept;
         }
-        // Cutting through the invitation, a control's edge costs as much as covering a button's word.
+        // Cutting through the invitation, a control's edge costs as much as covering a button's word. Inside a
+        // control, the invitation keeps the margin from its edge too.
         const auto cut = std::ranges::count_if(controls, [&](const Rect& control) {
-            return control.Overlaps(moved) && !(control.Contains(moved.Min()) && control.Contains(moved.Max()));
+            constexpr float Edge = 2 * ControlMargin;
+            const Rect inside =
+                Canvas::Insets{.Left = Edge, .Top = Edge, .Right = Edge, .Bottom = Edge}.Shrink(control);
+            return control.Overlaps(moved) && !(inside.Contains(moved.Min()) && inside.Contains(moved.Max()));
         });
         return TutorialUIUtils::CoverCost(moved, words) + 2.0f * static_cast<float>(cut);
     };

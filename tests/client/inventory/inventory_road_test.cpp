@@ -43,6 +43,7 @@
 #include "state/inventory/player_inventory_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
+#include "support/item_screens/item_badges.h"
 #include "support/render/picture.h"
 #include "ui/notifications/info_tooltip_state.h"
 
@@ -415,6 +416,20 @@ TEST_F(InventoryRoad, ABrokenHoodIsRefusedABeltTakenOffSendsItsPotionsToThePocke
         << "the backpack came off with items in its pockets";
     EXPECT_EQ(Inventory()->Pockets.Items, carried);
     Testing::Picture::Take("inventory_road_backpack");
+
+    // Hoods fill the bag, and every tile of the bag and of the loadout leaves its picture's top clear of its level
+    // and tier, at both widths.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(Testing::FindBadgesOverPictures(In<InventoryRootUIComponent>("View")), testing::IsEmpty())
+            << "in the bag at " << width;
+        EXPECT_THAT(Testing::FindBadgesOverPictures(In<Loadout::PresetRootUIComponent>("View")), testing::IsEmpty())
+            << "in the loadout at " << width;
+    }
+    Testing::Picture::Take("inventory_road_backpack_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 }
 
 // The bag's pockets and the loadout stand as high as the screen side by side, so a note of the screens cannot pass

@@ -1,0 +1,38 @@
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas/shown_box.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::UI {
+namespace {
+
+struct RoomForMarksTest : Testing::UITest {
+    Rect Box(std::string_view name) { return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Named(name))}); }
+};
+
+// A 128 tile whose picture makes room for a badge in its top corner: under the badge while it is shown, the whole tile
+// but its edge once it is gone, and under it again when it comes back.
+TEST_F(RoomForMarksTest, APictureStandsUnderABadgeOnlyWhileItIsShown) {
+    Show(R"(<Object name="Tile" anchor="Center" size="128 128" with="RectTransform">
+              <Image name="Picture" anchor="Stretch" margin="14" with="RoomForMarks" RoomForMarks.marks="../Badge"
+                     RoomForMarks.margin="14 36 14 12" RoomForMarks.bare="14"/>
+              <Image name="Badge" anchor="TopRight" size="44 28" at="-5 -5"/>
+            </Object>)");
+    StepFrames(2);
+    const Rect tile = Box("Tile");
+    EXPECT_EQ(Box("Picture"), (Rect{tile.X + 14, tile.Y + 12, 100, 80}));
+    EXPECT_FALSE(Box("Picture").Overlaps(Box("Badge")));
+
+    Named("Badge").SetActive(false);
+    StepFrames(2);
+    EXPECT_EQ(Box("Picture"), (Rect{tile.X + 14, tile.Y + 14, 100, 100}));
+
+    Named("Badge").SetActive(true);
+    StepFrames(2);
+    EXPECT_EQ(Box("Picture"), (Rect{tile.X + 14, tile.Y + 12, 100, 80}));
+}
+
+} // namespace
+} // namespace Orvane::UI

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -23,6 +25,7 @@
 #include "model/diaries/diary_ui_state.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/npcs/npc_dialogue_state.h"
+#include "model/npcs/npc_messages_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -467,6 +470,15 @@ TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
     LookAtBothSizes("app/diary/circle_from_the_smith");
     CloseTheDiary();
     EXPECT_EQ(Screen(), ScreenType::None);
+    // Over the camp, the smith is glad that the circle's diary is followed, and the elder, whose errand was run, lets
+    // the wardens' diary go.
+    const auto says = [](std::string_view npc) {
+        const Model::NpcMessage* line =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>(npc));
+        return line ? line->Text : std::string();
+    };
+    EXPECT_EQ(says("camp_smith"), "The circle's work, is it? Hot work. Mind your hands.");
+    EXPECT_EQ(says("camp_elder"), "Go, then. The wardens' work will keep until you come back to it.");
 }
 
 // Signed in, so that the backend keeps the diaries across a restart of the client: local play keeps no player state.

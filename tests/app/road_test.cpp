@@ -4183,6 +4183,10 @@ struct NewPlayerRoad : MapRoad {
         Testing::Player::Tap(*InteractButton()->Owner().FindChild("View/Press"));
         StepUntil([] { return Tutorial()->ActiveQuestId == Quest("mend_the_chest"); }, 300);
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("mend_the_chest")) << "reading the stone did not count";
+        const Model::NpcMessage* elderSays =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_elder"));
+        ASSERT_TRUE(elderSays) << "the elder says nothing as the stone is touched";
+        EXPECT_EQ(elderSays->Text, "Slowly now. Those are the names of the wardens who held this camp.");
         EXPECT_TRUE(ExitShut()) << "the way out opens before the camp's work is done";
         // The player says what the stone told as it is read, and the trader asks only once that has been seen: the
         // line waited behind the trader's dialogue and came after it.

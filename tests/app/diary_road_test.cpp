@@ -423,6 +423,15 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
 // which the player follows from then on.
 TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
     GoHome();
+    // The wardens' and the folk's diaries open together, and their first quests come in one batch: each quest's
+    // scenario runs, so that both the elder and Mira speak.
+    const auto says = [](std::string_view npc) {
+        const Model::NpcMessage* line =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>(npc));
+        return line ? line->Text : std::string();
+    };
+    EXPECT_EQ(says("camp_elder"), "Back from the keep! Come and warm yourself by the fire.");
+    EXPECT_EQ(says("camp_trader"), "The folk say the dead walk in the crypt again. Their diary tells the rest.");
     CloseTheUnlockWindow();
     TalkTo("camp_elder");
     StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
@@ -472,11 +481,6 @@ TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
     EXPECT_EQ(Screen(), ScreenType::None);
     // Over the camp, the smith is glad that the circle's diary is followed, and the elder, whose errand was run, lets
     // the wardens' diary go.
-    const auto says = [](std::string_view npc) {
-        const Model::NpcMessage* line =
-            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>(npc));
-        return line ? line->Text : std::string();
-    };
     EXPECT_EQ(says("camp_smith"), "The circle's work, is it? Hot work. Mind your hands.");
     EXPECT_EQ(says("camp_elder"), "Go, then. The wardens' work will keep until you come back to it.");
 }

@@ -398,7 +398,22 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepUntil([] { return Active() == NotificationType::None; }, 300);
     CloseTheDiary();
 
-    // With the wardens' favour the watchman by the beacon opens the watch's stores.
+    // While his beacon is cold the watchman speaks only of it, so the player lights it first: he cheers, and then, with
+    // the wardens' favour, he opens the watch's stores.
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                Vector3(4, 0, 0.85f), {});
+    StepSeconds(0.5);
+    WalkTo({8, 0, 4.5f}, 10);
+    const auto lit = [] {
+        const State::QuestState* beacon =
+            Store()->Get<State::QuestsState>()->Quests.Find(IdOf<Core::QuestId>("light_the_camp_beacon"));
+        return beacon && beacon->IsCompleted;
+    };
+    StepUntil(lit, 300);
+    ASSERT_TRUE(lit()) << "the player did not light the beacon";
+    StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 120);
+    LeaveTheDialogue();
+    StepSeconds(4);
     const Model::NpcPlacementState& watchman =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_watchman"));
     Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -23,6 +25,7 @@
 #include "model/diaries/diary_ui_state.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/npcs/npc_dialogue_state.h"
+#include "model/npcs/npc_messages_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -395,7 +398,22 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepUntil([] { return Active() == NotificationType::None; }, 300);
     CloseTheDiary();
 
-    // With the wardens' favour the watchman by the beacon opens the watch's stores.
+    // While his beacon is cold the watchman speaks only of it, so the player lights it first: he cheers, and then, with
+    // the wardens' favour, he opens the watch's stores.
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                Vector3(4, 0, 0.85f), {});
+    StepSeconds(0.5);
+    WalkTo({8, 0, 4.5f}, 10);
+    const auto lit = [] {
+        const State::QuestState* beacon =
+            Store()->Get<State::QuestsState>()->Quests.Find(IdOf<Core::QuestId>("light_the_camp_beacon"));
+        return beacon && beacon->IsCompleted;
+    };
+    StepUntil(lit, 300);
+    ASSERT_TRUE(lit()) << "the player did not light the beacon";
+    StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 120);
+    LeaveTheDialogue();
+    StepSeconds(4);
     const Model::NpcPlacementState& watchman =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_watchman"));
     Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
@@ -420,6 +438,15 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
 // which the player follows from then on.
 TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
     GoHome();
+    // The wardens' and the folk's diaries open together, and their first quests come in one batch: each quest's
+    // scenario runs, so that both the elder and Mira speak.
+    const auto says = [](std::string_view npc) {
+        const Model::NpcMessage* line =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>(npc));
+        return line ? line->Text : std::string();
+    };
+    EXPECT_EQ(says("camp_elder"), "Back from the keep! Come and warm yourself by the fire.");
+    EXPECT_EQ(says("camp_trader"), "The folk say the dead walk in the crypt again. Their diary tells the rest.");
     CloseTheUnlockWindow();
     TalkTo("camp_elder");
     StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
@@ -467,6 +494,10 @@ TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
     LookAtBothSizes("app/diary/circle_from_the_smith");
     CloseTheDiary();
     EXPECT_EQ(Screen(), ScreenType::None);
+    // Over the camp, the smith is glad that the circle's diary is followed, and the elder, whose errand was run, lets
+    // the wardens' diary go.
+    EXPECT_EQ(says("camp_smith"), "The circle's work, is it? Hot work. Mind your hands.");
+    EXPECT_EQ(says("camp_elder"), "Go, then. The wardens' work will keep until you come back to it.");
 }
 
 // Signed in, so that the backend keeps the diaries across a restart of the client: local play keeps no player state.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -49,6 +50,7 @@
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
+#include "model/npcs/npc_dialogue_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -733,21 +735,30 @@ void Road::TapAwayTheTutorialStep(std::string_view step) {
     EXPECT_FALSE(shown()) << "a tap does not end the tutorial's step " << step;
 }
 
-namespace {
-
-// Stands before the character and speaks with it, until its dialogue has opened.
-void OpenTheDialogue(std::string_view npc) {
+void Road::OpenTheDialogue(std::string_view npc) {
     const Model::NpcPlacementState& place =
-        Road::Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
-    Battle::NavMeshAgentExtensions::SetPosition(Road::World(),
-                                                Road::World().Get<Battle::NavMeshAgentReference>(Road::PlayerUnit()),
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                 place.Position - Vector3(0, 0, 1.5f), {});
-    Road::StepSeconds(0.5);
+    StepSeconds(0.5);
     Testing::Player::HitKey(Input::Key::F);
-    Road::StepUntil([] { return Road::ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
 }
 
-} // namespace
+void Road::LeaveTheDialogue() {
+    // The back key first shows the rest of a page that is still typing, and then leaves.
+    for (int press = 0; press < 10 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+        StepSeconds(0.8);
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(3);
+    }
+    StepFrames(3);
+}
+
+std::vector<Core::DialogueId> Road::ShownDialogues() {
+    const std::optional<Model::DialogueParameters>& shown = Store()->Get<Model::NPCDialogueState>()->DialogueParameters;
+    return shown ? shown->DialogueIds : std::vector<Core::DialogueId>();
+}
 
 void Road::Answer(std::string_view npc, std::string_view option) {
     OpenTheDialogue(npc);
@@ -778,13 +789,7 @@ void Road::OpenTheAltar() {
 
 void Road::TalkTo(std::string_view npc) {
     OpenTheDialogue(npc);
-    // The back key first shows the rest of a page that is still typing, and then leaves.
-    for (int press = 0; press < 10 && ActiveScreen() != Rules::ScreenType::None; ++press) {
-        StepSeconds(0.8);
-        Testing::Player::HitKey(Input::Key::Escape);
-        StepFrames(3);
-    }
-    StepFrames(3);
+    LeaveTheDialogue();
 }
 
 void Road::CloseTheDiaryAnnouncement(int frames) {

@@ -113,6 +113,12 @@ struct Road : Testing::TutorialClient {
     static void OpenTheAltar();
     // Stands before the character and speaks with it until its dialogue has opened, then leaves it.
     static void TalkTo(std::string_view npc);
+    // Stands before the character and speaks with it, until its dialogue has opened.
+    static void OpenTheDialogue(std::string_view npc);
+    // Pages through the open dialogue with the back key until it has closed.
+    static void LeaveTheDialogue();
+    // The dialogues of the character's window on screen; none while it is closed.
+    static std::vector<Core::DialogueId> ShownDialogues();
     // Speaks with the character, pages through its greeting, and takes the answer that reads so.
     static void Answer(std::string_view npc, std::string_view option);
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not

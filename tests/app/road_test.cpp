@@ -109,6 +109,7 @@
 #include "model/locations/location_progress_state.h"
 #include "model/match/battle_ticket.h"
 #include "model/match/location_requests.h"
+#include "model/npcs/npc_messages_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/popups/popup_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
@@ -3871,9 +3872,10 @@ TEST_F(SignedInStationRoad, DISABLED_ServesTheMarketAtTheTutorialsEndForHandPlay
 }
 
 // Coming home, the camp's scenario gives the quest to light the watch's beacon, puts the ring before it and the
-// watchman beside it, and the player says what is asked; a restart before the player goes there brings the ring back.
-// Stepping into the ring completes the quest: the beacon burns, the watchman's flint is named, and the player says so.
-// The look of the beacon is stored, so it still burns after a restart.
+// watchman beside it, who calls the player over as the quest is given, and the player says what is asked; a restart
+// before the player goes there brings the ring back, and the watchman, spoken to, tells of the ring. Stepping into the
+// ring completes the quest: the watchman cheers, the beacon burns, the watchman's flint is named, the player says so,
+// and the watchman has his own words again. The look of the beacon is stored, so it still burns after a restart.
 TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     StartSignedIn(backend);
     EnterTheTutorial("Preview1");
@@ -3906,6 +3908,10 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     EXPECT_TRUE(beacon("Cold"));
     EXPECT_FALSE(beacon("Lit"));
     EXPECT_EQ(said(), "The beacon is cold. The watch needs its light.");
+    const Model::NpcMessage* called =
+        Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
+    ASSERT_TRUE(called) << "the watchman said nothing as the quest was given";
+    EXPECT_EQ(called->Text, "Warden! Over here, by the beacon!");
     const Model::NpcPlacementState* watchman =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
     ASSERT_TRUE(watchman) << "the scenario places no watchman by the beacon";
@@ -3945,9 +3951,26 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     ASSERT_TRUE(quest());
     EXPECT_FALSE(quest()->IsCompleted);
     EXPECT_TRUE(beacon("Cold"));
-    ASSERT_TRUE(WalkTo({8, 0, 4.5f}, 10)) << "the player did not reach the ring before the beacon";
+    using Dialogues = std::vector<Core::DialogueId>;
+    const Vector3 arrival = PlayerPosition();
+    OpenTheDialogue("camp_watchman");
+    EXPECT_EQ(ShownDialogues(), Dialogues{Core::IdOf<Core::DialogueId>("watchman_ring")})
+        << "the watchman does not tell of the ring while the quest is to do";
+    StepSeconds(2);
+    Testing::Picture::Take("road_camp_watchman_ring");
+    LeaveTheDialogue();
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the watchman's dialogue does not close";
+    ASSERT_TRUE(WalkTo(arrival, 10)) << "the player did not walk back from the watchman";
+    // The watchman's cheer opens at the ring's edge, and the player stops there, short of the centre.
+    WalkTo({8, 0, 4.5f}, 10);
     StepUntil([&] { return quest() && quest()->IsCompleted; }, 300);
     ASSERT_TRUE(quest()->IsCompleted) << "the ring was not there after the restart";
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 120);
+    EXPECT_EQ(ShownDialogues(), Dialogues{Core::IdOf<Core::DialogueId>("watchman_beacon_lit")})
+        << "the watchman does not cheer the beacon";
+    StepSeconds(2);
+    Testing::Picture::Take("road_camp_watchman_cheers");
+    LeaveTheDialogue();
     StepSeconds(0.5);
     EXPECT_TRUE(beacon("Lit"));
     EXPECT_FALSE(beacon("Cold"));
@@ -3982,6 +4005,11 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     }
     StepSeconds(3);
     EXPECT_FALSE(Testing::Player::FindText("Watchman's flint")) << "the flint's notice did not close by itself";
+    OpenTheDialogue("camp_watchman");
+    EXPECT_FALSE(ShownDialogues().empty());
+    EXPECT_EQ(std::ranges::count(ShownDialogues(), Core::IdOf<Core::DialogueId>("watchman_ring")), 0)
+        << "the watchman still tells of the ring once the beacon burns";
+    LeaveTheDialogue();
 
     ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
     EXPECT_TRUE(beacon("Lit")) << "the beacon went cold across the restart";
@@ -4155,6 +4183,10 @@ struct NewPlayerRoad : MapRoad {
         Testing::Player::Tap(*InteractButton()->Owner().FindChild("View/Press"));
         StepUntil([] { return Tutorial()->ActiveQuestId == Quest("mend_the_chest"); }, 300);
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("mend_the_chest")) << "reading the stone did not count";
+        const Model::NpcMessage* elderSays =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_elder"));
+        ASSERT_TRUE(elderSays) << "the elder says nothing as the stone is touched";
+        EXPECT_EQ(elderSays->Text, "Slowly now. Those are the names of the wardens who held this camp.");
         EXPECT_TRUE(ExitShut()) << "the way out opens before the camp's work is done";
         // The player says what the stone told as it is read, and the trader asks only once that has been seen: the
         // line waited behind the trader's dialogue and came after it.

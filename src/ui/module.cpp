@@ -22,6 +22,7 @@
 #include "ui/layout/label_keep_out.h"
 #include "ui/layout/notice_keep_out.h"
 #include "ui/layout/room_for_marks.h"
+#include "ui/layout/row_keeps_clear.h"
 #include "ui/layout/see_through_over_target.h"
 #include "ui/layout/size_fitters.h"
 #include "ui/progress/cooldown_ui_component.h"
@@ -71,7 +72,7 @@ void RegisterUITypes(Module& module) {
     module.Add<CustomAlignmentGridLayoutGroup, HorizontalFlowLayoutGroup, VerticalFlowLayoutGroup, AdaptablePreferred,
                ContentSizeFitterWithMin>();
     module.Add<LabelKeepOut, PopupKeepOut, PopupRise, PopupGivesWay, NoticeKeepOut, NoticeClearance,
-               SeeThroughOverTarget, FigureKeepOut, PriceKeepOut, RoomForMarks>();
+               SeeThroughOverTarget, FigureKeepOut, PriceKeepOut, RoomForMarks, RowKeepsClear>();
 
     module.Add<PressedButton, UIButtonRenderer, UIButtonAnimator, UIButtonStylePreset>();
     module.Add<DoubleTapButton, HoverArea, TwoStateButtonUIComponent, ImageTextButton>();

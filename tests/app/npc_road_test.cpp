@@ -522,9 +522,15 @@ TEST_F(CampRoad, ALineCutShortByTheBackKeyIsThereOnTheNextTalk) {
 
 // A character's plate stands over its own figure's head, never across the figure, also where the HUD's buttons stand
 // over that head: from the way in, where Mira's hat is under the top buttons, while the folk call out and once their
-// calls are over, and before each of them, on a common screen and on a wide one.
+// calls are over, and before each of them, on a common screen and on a wide one. The player's own line on coming home
+// ("The beacon is cold"), brought down from under the shop's button past the bar, never lies on the player's head.
 TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
     GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    const Handle<SceneObject> player(
+        &World()
+             .Get<Battle::UnitVisualGroupReference>(World().Get<Battle::UnitVisualReference>(PlayerUnit()).Value)
+             .Value->Owner());
+    int linesLookedAt = 0;
     const auto quiet = [] {
         return std::ranges::none_of(Folk(), [](const Handle<Client::Npc::NpcGroup>& npc) {
             return npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")->IsActiveInHierarchy();
@@ -554,12 +560,23 @@ TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
                     << figure.Y << " to " << figure.X + figure.Width << ", " << figure.Y + figure.Height << ", "
                     << PlateOverTheHead(*npc) << " px over its head, " << where << " at " << width;
             }
+            const Handle<SceneObject> line = OwnWidget()->FindChild("Canvas/Message/Bubble/View");
+            if (line && line->IsActiveInHierarchy()) {
+                ++linesLookedAt;
+                const Rect box = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{line});
+                const Rect figure = TopOfTheFigure(*player, 10, 0.3f);
+                EXPECT_FALSE(box.Overlaps(figure))
+                    << "the player's line " << box.X << ", " << box.Y << " lies on the player's figure " << figure.X
+                    << ", " << figure.Y << " to " << figure.X + figure.Width << ", " << figure.Y + figure.Height << ", "
+                    << where << " at " << width;
+            }
             Testing::Picture::Take(fmt::format("npc_road_plate_over_the_head_{}_{}", where, width));
         }
         Render::Screen::SetSize(1920, 1080);
         StepFrames(3);
     };
     look("calling", true);
+    EXPECT_EQ(linesLookedAt, 2) << "the player's line on coming home was not looked at on both screens";
     look("from_the_way_in");
     for (const char* npc : {"camp_smith", "camp_trader", "camp_elder"}) {
         StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)));

@@ -28,6 +28,7 @@
 #include "platform/render/camera_rig.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/component_search.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/diaries/diary_registry.h"
 #include "rules/quests/quest_registry.h"
@@ -40,6 +41,7 @@
 #include "support/configuration/texts.h"
 #include "support/container/heard.h"
 #include "support/render/stage.h"
+#include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Client::HUD {
 namespace {
@@ -71,6 +73,51 @@ TEST_F(BattleScreens, TheHudShowsThePlayerTheTargetAndTheMinimapAtBothShapes) {
         }
         EXPECT_THAT(Testing::Player::FindTextFaults(canvas->Owner()), testing::IsEmpty());
         Picture::Take(name);
+    }
+}
+
+// A target with as many effects as its panel holds, under the top buttons at the right, the way the market and the
+// depths show five of them: the row of effects takes what lies in line with the buttons onto a line below, so that
+// every icon stands clear of them and whole on the screen, at both shapes.
+TEST_F(BattleScreens, TheTargetsEffectsWrapClearOfTheTopButtons) {
+    auto effects = MakeRef<Battle::PlayerTargetEffects>();
+    Battle::UnitEffectsState& shown = effects->LookupRef().Effects;
+    for (int index = 0; index < 7; ++index) {
+        shown.Effects[index] = {.EffectId = Core::IdOf<Core::EffectId>(index % 2 ? "burning" : "shielded"),
+                                .StackCount = static_cast<std::uint8_t>(index + 1),
+                                .Start = 0,
+                                .End = 60};
+    }
+    shown.Count = 7;
+    store->Dispatch(InitializeState(effects));
+    ShowScreens();
+    Target(Skeleton);
+    const Handle<SceneObject> row = canvas->Owner().GetComponentInChildren<HUDRootUIComponent>()->Owner().FindChild(
+        "Root/TargetPanel/Target/Effects");
+    ASSERT_TRUE(row);
+    std::vector<Rect> controls;
+    for (const int width : {1920, 2400}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(0.5);
+        UI::LabelKeepOut::ShownRects(controls);
+        ASSERT_FALSE(controls.empty());
+        int icons = 0;
+        for (const Ref<SceneObject>& icon : row->Children()) {
+            if (!icon->IsActiveInHierarchy()) {
+                continue;
+            }
+            ++icons;
+            const Rect box = Testing::Player::ScreenRectOf(*icon);
+            for (const Rect& control : controls) {
+                EXPECT_FALSE(box.Overlaps(control)) << "an effect at " << box.X << ", " << box.Y
+                                                    << " lies under the control at " << control.X << ", " << control.Y;
+            }
+            EXPECT_TRUE(box.X >= 0 && box.X + box.Width <= static_cast<float>(width) && box.Y >= 0)
+                << "an effect at " << box.X << ", " << box.Y << " leaves the screen";
+        }
+        EXPECT_EQ(icons, 7);
+        Picture::Take(fmt::format("target_effects_{}", width));
     }
 }
 

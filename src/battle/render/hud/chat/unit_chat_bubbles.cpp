@@ -85,6 +85,12 @@ void UnitMessageClearance::OnLateFrame() {
         if (!own.IsEmpty()) {
             panels.push_back(own);
         }
+        // Nor does it come to rest on the player's own figure, where the bar brought it down onto the head: it goes
+        // on down past the feet.
+        const Rect figure = ShownOwnUnitFigureBox();
+        if (!figure.IsEmpty()) {
+            panels.push_back(figure);
+        }
         wanted = -UI::DownOutFrom(resting->Box, panels, gap) / resting->PixelsPerUnit;
     }
     place.SlideTo(*holder, wanted);

@@ -107,9 +107,9 @@ class UnitMessageRootUIComponent final
 };
 
 // Keeps a unit's speech bubble readable beside the screen's notes and panels (UI::LabelKeepOut): while the bubble would
-// lie under one, its holder slides down out from under it, and past the bar and name of its own widget if they are then
-// in the way; never up, where the bubble would leave the screen, and it comes back over the unit once nothing is in its
-// way.
+// lie under one, its holder slides down out from under it, and past the bar and name of its own widget and the figure
+// of the player's own unit if they are then in the way; never up, where the bubble would leave the screen, and it comes
+// back over the unit once nothing is in its way.
 class UnitMessageClearance final : public Component {
     void OnLateFrame() override;
 

@@ -15,6 +15,7 @@
 #include "client/items_received/items_received_popup.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/shop_offers/offer_card.h"
+#include "client/shop_screens/currency_purchase_popup.h"
 #include "client/shop_screens/offer_popup.h"
 #include "client/shop_screens/shop_root.h"
 #include "client/shop_screens/shop_sections.h"
@@ -203,7 +204,40 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     ASSERT_EQ(Notification(), Rules::NotificationType::ShopPurchaseCurrency);
     EXPECT_EQ(Held("gold"), 10);
     EXPECT_TRUE(Testing::Player::FindText("Chest of gold")) << "the gold that covers the shortfall is not offered";
+    // The window holds what it shows and little more: its title, the player's gold and gems, and the packs below them.
+    using Shortfall = Client::ShopScreens::ShopPurchaseCurrencyNotificationRootUIComponent;
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect panel = Testing::Player::ScreenRectOf(In<Shortfall>("View/Panel"));
+        const Rect title = Testing::Player::ScreenRectOf(In<Shortfall>("View/Panel/Header"));
+        const Rect balance = Testing::Player::ScreenRectOf(In<Shortfall>("View/Panel/Balance"));
+        Rect packs;
+        for (const auto& card :
+             In<Shortfall>("View/Panel/Offers").GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
+            const Rect shown = Testing::Player::ScreenRectOf(card->Owner());
+            packs = packs.IsEmpty()
+                        ? shown
+                        : Rect::FromCorners(glm::min(packs.Min(), shown.Min()), glm::max(packs.Max(), shown.Max()));
+        }
+        ASSERT_FALSE(packs.IsEmpty()) << "no pack is offered at " << width;
+        const float content = std::max({title.Width, balance.Width, packs.Width});
+        EXPECT_LE(panel.Width, content + 2 * 64) << "a window wider than what it shows at " << width;
+        EXPECT_LE(panel.Height, title.Height + balance.Height + packs.Height + 2 * 24 + 2 * 64)
+            << "a window higher than what it shows at " << width;
+        for (const Rect& part : {title, balance, packs}) {
+            EXPECT_TRUE(panel.Contains(part.Min()) && panel.Contains(part.Max() - Vector2(0.5f)))
+                << "out of the window at " << width;
+        }
+        EXPECT_GE(balance.Min().y, packs.Max().y) << "the gold and gems are not above the packs at " << width;
+        EXPECT_NEAR(balance.Center().x, panel.Center().x, 1) << "the gold and gems are not in the middle at " << width;
+    }
     Testing::Picture::Take("road_shop_currency");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("road_shop_currency_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
 

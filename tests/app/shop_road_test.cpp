@@ -111,6 +111,25 @@ void WaitForTheSpecialOfferOnTheMap(bool collectingTheDaysReward) {
     ASSERT_EQ(ShopRoad::Notification(), Rules::NotificationType::ShopOffer) << WhatHoldsTheOffer();
 }
 
+// Away from the shop an offer's window shows the player's currencies inside its frame, on none of what the offer shows.
+void ExpectTheCurrenciesInTheCard(const Rect& bar, const SceneObject& card, int width) {
+    const Rect frame = Testing::Player::ScreenRectOf(card);
+    EXPECT_TRUE(frame.Contains(bar.Min()) && frame.Contains(bar.Max() - Vector2(0.5f)))
+        << "the currencies hang out of the window at " << width;
+    const Handle<Client::ShopOffers::ShopOfferUIComponent> offer =
+        card.GetComponentInChildren<Client::ShopOffers::ShopOfferUIComponent>();
+    ASSERT_TRUE(offer) << "the window shows no offer at " << width;
+    for (const std::string_view path :
+         {"Glow", "Icon/Picture", "Header/Text", "Description/Text", "Contents", "Label/View", "Limit/View",
+          "Timer/View", "Price/Root/Button", "Price/Root/Sale/Tag", "Ads/Button", "RankChange/Root"}) {
+        const Handle<SceneObject> shown = offer->Owner().FindChild(path);
+        if (shown && shown->IsActiveInHierarchy()) {
+            EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(*shown)))
+                << "the currencies lie on the offer's " << path << " at " << width;
+        }
+    }
+}
+
 // Every card of the shown sections: its section, offer, height (which its view gives it) and place in its section.
 struct LaidCard {
     Core::ConfigId Section;
@@ -296,10 +315,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
             Render::Screen::SetSize(width, 1080);
             StepFrames(3);
             const Rect bar = Testing::Player::ScreenRectOf(part("View/Currencies"));
-            const Rect card = Testing::Player::ScreenRectOf(part("View/Card"));
-            EXPECT_FALSE(bar.Overlaps(card)) << "the currencies lie on the card at " << width;
-            EXPECT_LE(bar.PointAt({1, 0}).x, card.PointAt({1, 0}).x + 1)
-                << "the currencies reach past the card at " << width;
+            ExpectTheCurrenciesInTheCard(bar, part("View/Card"), width);
             const auto button = Scenes::FindComponent<Client::Shop::ShopSpecialOfferHudButtonRootUIComponent>();
             ASSERT_TRUE(button);
             const SceneObject& view = *button->Owner().FindChild("View");
@@ -403,8 +419,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         const Rect bar = Testing::Player::ScreenRectOf(In<Preview>("View/Currencies"));
-        EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(In<Preview>("View/Card"))))
-            << "the currencies lie on the card at " << width;
+        ExpectTheCurrenciesInTheCard(bar, In<Preview>("View/Card"), width);
         for (const auto& button : row.Children()) {
             if (!button->IsActiveInHierarchy()) {
                 continue;

@@ -114,6 +114,21 @@ std::vector<std::string> ShopRoad::CrowdedCards() {
                                               header->GetComponent<Canvas::Text>()->GetText(), front, back));
             }
         };
+        // The countdown and the sale's tags, in the row between the name and the price, keep a gap to both.
+        const auto expectAGap = [&](std::string_view front, const Rect& over, std::string_view back,
+                                    const Rect& under) {
+            constexpr float gap = 8;
+            const Rect widened = over.IsEmpty() ? over
+                                                : Rect{.X = over.X - gap,
+                                                       .Y = over.Y - gap,
+                                                       .Width = over.Width + 2 * gap,
+                                                       .Height = over.Height + 2 * gap};
+            expectApart(front, widened, back, under);
+        };
+        for (const std::string_view part : {"Timer/View", "Price/Root/Sale/Tag", "Price/Root/HotSale/Tag"}) {
+            expectAGap(part, box(part), "Header/Text", ink("Header/Text"));
+            expectAGap(part, box(part), "Price/Root/Button", box("Price/Root/Button"));
+        }
         const Rect name = ink("Header/Text");
         for (const std::string_view part : {"Price/Root/Button", "Price/Root/Sale/Tag", "Price/Root/HotSale/Tag",
                                             "Label/View", "HotSale/View", "Limit/View", "Timer/View"}) {

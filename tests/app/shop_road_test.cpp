@@ -111,7 +111,8 @@ void WaitForTheSpecialOfferOnTheMap(bool collectingTheDaysReward) {
     ASSERT_EQ(ShopRoad::Notification(), Rules::NotificationType::ShopOffer) << WhatHoldsTheOffer();
 }
 
-// Away from the shop an offer's window shows the player's currencies inside its frame, on none of what the offer shows.
+// Away from the shop an offer's window shows the player's currencies inside its frame, on none of what the offer shows;
+// and its sale's tag lies beside its price's button, not on it.
 void ExpectTheCurrenciesInTheCard(const Rect& bar, const SceneObject& card, int width) {
     const Rect frame = Testing::Player::ScreenRectOf(card);
     EXPECT_TRUE(frame.Contains(bar.Min()) && frame.Contains(bar.Max() - Vector2(0.5f)))
@@ -127,6 +128,12 @@ void ExpectTheCurrenciesInTheCard(const Rect& bar, const SceneObject& card, int 
             EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(*shown)))
                 << "the currencies lie on the offer's " << path << " at " << width;
         }
+    }
+    const Handle<SceneObject> tag = offer->Owner().FindChild("Price/Root/Sale/Tag");
+    const Handle<SceneObject> button = offer->Owner().FindChild("Price/Root/Button");
+    if (tag && button && tag->IsActiveInHierarchy()) {
+        EXPECT_FALSE(Testing::Player::ScreenRectOf(*tag).Overlaps(Testing::Player::ScreenRectOf(*button)))
+            << "the sale's tag lies on the price's button at " << width;
     }
 }
 
@@ -271,6 +278,12 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     EXPECT_TRUE(Shows("summer_cache")) << "the fair's cache did not come as the fair began";
     EXPECT_FALSE(Shows("potion_crate"));
     Testing::Picture::Take("road_shop_fair");
+    // The cache's countdown stands clear of its name and price, at either width.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(CrowdedCards(), testing::IsEmpty()) << "in the fair at " << width;
+    }
     SetClockTo(fairEnd, 600);
     EXPECT_TRUE(Shows("summer_cache"));
     SetClockTo(fairEnd, -600);

@@ -5,6 +5,7 @@
 #include "app/road.h"
 #include "client/altar/altar_interaction.h"
 #include "client/altar/altar_screen.h"
+#include "client/dialogs/yes_no_notification_root.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/lootboxes/client_lootbox_service.h"
 #include "core/container/static_group.h"
@@ -15,6 +16,8 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/button.h"
+#include "platform/input/key.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -87,6 +90,27 @@ TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
     Testing::Player::Tap(In<Root>("Altar/Body/Chance/Buttons/Token"));
     StepFrames(2);
     EXPECT_FLOAT_EQ(Altar().AdditionalChance, 0.1f) << "two token steps";
+    // The gem step asks once, with Cancel and Raise and no other way out on the window; the back key closes it.
+    Testing::Player::Tap(In<Root>("Altar/Body/Chance/Buttons/Premium"));
+    StepFrames(2);
+    ASSERT_TRUE(Store()->Get<Model::YesNoNotificationState>()->IsActive) << "the gem step asks nothing";
+    using Question = Client::Dialogs::YesNoNotificationRootUIComponent;
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const SceneObject& panel = In<Question>("View/Panel");
+        EXPECT_TRUE(panel.FindChild("Buttons/Cancel")->IsActiveInHierarchy()) << width;
+        EXPECT_TRUE(panel.FindChild("Buttons/Apply")->IsActiveInHierarchy()) << width;
+        EXPECT_FALSE(panel.FindChild("Close")->IsActiveInHierarchy()) << "a cross beside Cancel at " << width;
+        EXPECT_FALSE(panel.FindChild("BackArea")->GetComponent<Canvas::Button>()->IsInteractable())
+            << "an arrow that closes it beside Cancel at " << width;
+    }
+    LookAtBothSizes("app/rewards/altar_gem_step");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_FALSE(Store()->Get<Model::YesNoNotificationState>()->IsActive) << "the back key leaves the question open";
+    EXPECT_FALSE(Altar().IsPaidChanceUsed);
+    EXPECT_EQ(Screen(), ScreenType::AltarDesires) << "the back key closed the altar with its question";
     Testing::Player::Tap(In<Root>("Altar/Body/Chance/Buttons/Premium"));
     StepFrames(2);
     Testing::Player::TapText("Raise");

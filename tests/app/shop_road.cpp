@@ -12,6 +12,7 @@
 #include "client/shop_offers/offer_card.h"
 #include "client/shop_screens/offer_popup.h"
 #include "client/shop_screens/shop_root.h"
+#include "client/shop_screens/shop_sections.h"
 #include "configuration/localization/localization_loader.h"
 #include "configuration/localization/localization_provider.h"
 #include "configuration/localization/localization_state.h"
@@ -24,6 +25,7 @@
 #include "platform/base/collections/sort.h"
 #include "platform/base/math/rect.h"
 #include "platform/base/types/scalars.h"
+#include "platform/canvas/mask.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
@@ -114,6 +116,21 @@ std::vector<std::string> ShopRoad::CrowdedCards() {
                                               header->GetComponent<Canvas::Text>()->GetText(), front, back));
             }
         };
+        // The countdown and the sale's tags, in the row between the name and the price, keep a gap to both.
+        const auto expectAGap = [&](std::string_view front, const Rect& over, std::string_view back,
+                                    const Rect& under) {
+            constexpr float gap = 8;
+            const Rect widened = over.IsEmpty() ? over
+                                                : Rect{.X = over.X - gap,
+                                                       .Y = over.Y - gap,
+                                                       .Width = over.Width + 2 * gap,
+                                                       .Height = over.Height + 2 * gap};
+            expectApart(front, widened, back, under);
+        };
+        for (const std::string_view part : {"Timer/View", "Price/Root/Sale/Tag", "Price/Root/HotSale/Tag"}) {
+            expectAGap(part, box(part), "Header/Text", ink("Header/Text"));
+            expectAGap(part, box(part), "Price/Root/Button", box("Price/Root/Button"));
+        }
         const Rect name = ink("Header/Text");
         for (const std::string_view part : {"Price/Root/Button", "Price/Root/Sale/Tag", "Price/Root/HotSale/Tag",
                                             "Label/View", "HotSale/View", "Limit/View", "Timer/View"}) {
@@ -139,6 +156,39 @@ std::vector<std::string> ShopRoad::CrowdedCards() {
     return crowded;
 }
 
+std::vector<std::string> ShopRoad::SeparatorsBeforeTheFirstColumn() {
+    std::vector<std::string> found;
+    for (const auto& section : Shop()->Owner().GetComponentsInChildren<Client::ShopScreens::ShopSectionUIComponent>()) {
+        const Handle<SceneObject> holder = section->Owner().FindChild("Offers");
+        if (!holder) {
+            continue;
+        }
+        const Rect columns = Testing::Player::ScreenRectOf(*holder);
+        // The first column stands at the left edge of the columns; its cards may be all that is left in view.
+        for (const auto& card : section->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
+            const Handle<SceneObject> line = card->Owner().FindChild("Separator/Line");
+            if (Testing::Player::ScreenRectOf(card->Owner()).X > columns.X + 1 || !line ||
+                !line->IsActiveInHierarchy()) {
+                continue;
+            }
+            // What the masks above it cut away is not seen.
+            Rect seen = Testing::Player::ScreenRectOf(*line);
+            for (Handle<SceneObject> above = line->Parent(); above && !seen.IsEmpty(); above = above->Parent()) {
+                if (above->GetComponent<Canvas::Mask>()) {
+                    seen = seen.Intersection(Testing::Player::ScreenRectOf(*above));
+                }
+            }
+            if (!seen.IsEmpty()) {
+                const Handle<SceneObject> name = card->Owner().FindChild("Header/Text");
+                found.push_back(fmt::format("\"{0}\" of section {1}",
+                                            name ? name->GetComponent<Canvas::Text>()->GetText() : "",
+                                            section->SectionId().Value));
+            }
+        }
+    }
+    return found;
+}
+
 void ShopRoad::ExpectTheCardsClearAtBothSizes() {
     // In every language, as the longest of them makes the badges and names widest.
     for (int number = 0; number <= static_cast<int>(Configuration::Locale::VI); ++number) {
@@ -149,6 +199,8 @@ void ShopRoad::ExpectTheCardsClearAtBothSizes() {
             Render::Screen::SetSize(width, 1080);
             StepFrames(3);
             EXPECT_THAT(CrowdedCards(), testing::IsEmpty()) << width << "x1080 in " << language;
+            EXPECT_THAT(SeparatorsBeforeTheFirstColumn(), testing::IsEmpty())
+                << "a line before a card with none on its left at " << width << "x1080 in " << language;
             EXPECT_THAT(Testing::Player::FindTextFaults(In<Client::ShopScreens::ShopRootUIComponent>("View/Panel")),
                         testing::IsEmpty())
                 << width << "x1080 in " << language;

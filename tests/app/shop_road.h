@@ -33,10 +33,14 @@ struct ShopRoad : Road {
     static Handle<Client::ShopOffers::ShopOfferUIComponent> Card(std::string_view name);
     static bool Shows(std::string_view name);
     // What a player would find crowded on the cards in view: a name under its price's button or sale tag, a label or
-    // the struck price over another part, a badge or the countdown on the picture or on another badge. Said as
-    // "CARD: FRONT covers BACK".
+    // the struck price over another part, a badge or the countdown on the picture or on another badge, the countdown or
+    // a sale's tag on the price's button or touching it or the name. Said as "CARD: FRONT covers BACK".
     static std::vector<std::string> CrowdedCards();
-    // Nothing crowded and no text out of its box in the shop, at 16:9 and 20:9 and in every language.
+    // The cards of a section's first column that show a line on their left, where no card stands. Said as
+    // "NAME" of section ID.
+    static std::vector<std::string> SeparatorsBeforeTheFirstColumn();
+    // Nothing crowded, no line before a first column and no text out of its box in the shop, at 16:9 and 20:9 and in
+    // every language.
     static void ExpectTheCardsClearAtBothSizes();
     // Loads the texts and fonts of a language and switches to it, as the settings do.
     static void Speak(Configuration::Locale locale);

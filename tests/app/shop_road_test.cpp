@@ -15,6 +15,7 @@
 #include "client/items_received/items_received_popup.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/shop_offers/offer_card.h"
+#include "client/shop_screens/currency_purchase_popup.h"
 #include "client/shop_screens/offer_popup.h"
 #include "client/shop_screens/shop_root.h"
 #include "client/shop_screens/shop_sections.h"
@@ -110,6 +111,32 @@ void WaitForTheSpecialOfferOnTheMap(bool collectingTheDaysReward) {
     ASSERT_EQ(ShopRoad::Notification(), Rules::NotificationType::ShopOffer) << WhatHoldsTheOffer();
 }
 
+// Away from the shop an offer's window shows the player's currencies inside its frame, on none of what the offer shows;
+// and its sale's tag lies beside its price's button, not on it.
+void ExpectTheCurrenciesInTheCard(const Rect& bar, const SceneObject& card, int width) {
+    const Rect frame = Testing::Player::ScreenRectOf(card);
+    EXPECT_TRUE(frame.Contains(bar.Min()) && frame.Contains(bar.Max() - Vector2(0.5f)))
+        << "the currencies hang out of the window at " << width;
+    const Handle<Client::ShopOffers::ShopOfferUIComponent> offer =
+        card.GetComponentInChildren<Client::ShopOffers::ShopOfferUIComponent>();
+    ASSERT_TRUE(offer) << "the window shows no offer at " << width;
+    for (const std::string_view path :
+         {"Glow", "Icon/Picture", "Header/Text", "Description/Text", "Contents", "Label/View", "Limit/View",
+          "Timer/View", "Price/Root/Button", "Price/Root/Sale/Tag", "Ads/Button", "RankChange/Root"}) {
+        const Handle<SceneObject> shown = offer->Owner().FindChild(path);
+        if (shown && shown->IsActiveInHierarchy()) {
+            EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(*shown)))
+                << "the currencies lie on the offer's " << path << " at " << width;
+        }
+    }
+    const Handle<SceneObject> tag = offer->Owner().FindChild("Price/Root/Sale/Tag");
+    const Handle<SceneObject> button = offer->Owner().FindChild("Price/Root/Button");
+    if (tag && button && tag->IsActiveInHierarchy()) {
+        EXPECT_FALSE(Testing::Player::ScreenRectOf(*tag).Overlaps(Testing::Player::ScreenRectOf(*button)))
+            << "the sale's tag lies on the price's button at " << width;
+    }
+}
+
 // Every card of the shown sections: its section, offer, height (which its view gives it) and place in its section.
 struct LaidCard {
     Core::ConfigId Section;
@@ -203,7 +230,40 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     ASSERT_EQ(Notification(), Rules::NotificationType::ShopPurchaseCurrency);
     EXPECT_EQ(Held("gold"), 10);
     EXPECT_TRUE(Testing::Player::FindText("Chest of gold")) << "the gold that covers the shortfall is not offered";
+    // The window holds what it shows and little more: its title, the player's gold and gems, and the packs below them.
+    using Shortfall = Client::ShopScreens::ShopPurchaseCurrencyNotificationRootUIComponent;
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect panel = Testing::Player::ScreenRectOf(In<Shortfall>("View/Panel"));
+        const Rect title = Testing::Player::ScreenRectOf(In<Shortfall>("View/Panel/Header"));
+        const Rect balance = Testing::Player::ScreenRectOf(In<Shortfall>("View/Panel/Balance"));
+        Rect packs;
+        for (const auto& card :
+             In<Shortfall>("View/Panel/Offers").GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
+            const Rect shown = Testing::Player::ScreenRectOf(card->Owner());
+            packs = packs.IsEmpty()
+                        ? shown
+                        : Rect::FromCorners(glm::min(packs.Min(), shown.Min()), glm::max(packs.Max(), shown.Max()));
+        }
+        ASSERT_FALSE(packs.IsEmpty()) << "no pack is offered at " << width;
+        const float content = std::max({title.Width, balance.Width, packs.Width});
+        EXPECT_LE(panel.Width, content + 2 * 64) << "a window wider than what it shows at " << width;
+        EXPECT_LE(panel.Height, title.Height + balance.Height + packs.Height + 2 * 24 + 2 * 64)
+            << "a window higher than what it shows at " << width;
+        for (const Rect& part : {title, balance, packs}) {
+            EXPECT_TRUE(panel.Contains(part.Min()) && panel.Contains(part.Max() - Vector2(0.5f)))
+                << "out of the window at " << width;
+        }
+        EXPECT_GE(balance.Min().y, packs.Max().y) << "the gold and gems are not above the packs at " << width;
+        EXPECT_NEAR(balance.Center().x, panel.Center().x, 1) << "the gold and gems are not in the middle at " << width;
+    }
     Testing::Picture::Take("road_shop_currency");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("road_shop_currency_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
 
@@ -218,6 +278,12 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     EXPECT_TRUE(Shows("summer_cache")) << "the fair's cache did not come as the fair began";
     EXPECT_FALSE(Shows("potion_crate"));
     Testing::Picture::Take("road_shop_fair");
+    // The cache's countdown stands clear of its name and price, at either width.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(CrowdedCards(), testing::IsEmpty()) << "in the fair at " << width;
+    }
     SetClockTo(fairEnd, 600);
     EXPECT_TRUE(Shows("summer_cache"));
     SetClockTo(fairEnd, -600);
@@ -262,10 +328,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
             Render::Screen::SetSize(width, 1080);
             StepFrames(3);
             const Rect bar = Testing::Player::ScreenRectOf(part("View/Currencies"));
-            const Rect card = Testing::Player::ScreenRectOf(part("View/Card"));
-            EXPECT_FALSE(bar.Overlaps(card)) << "the currencies lie on the card at " << width;
-            EXPECT_LE(bar.PointAt({1, 0}).x, card.PointAt({1, 0}).x + 1)
-                << "the currencies reach past the card at " << width;
+            ExpectTheCurrenciesInTheCard(bar, part("View/Card"), width);
             const auto button = Scenes::FindComponent<Client::Shop::ShopSpecialOfferHudButtonRootUIComponent>();
             ASSERT_TRUE(button);
             const SceneObject& view = *button->Owner().FindChild("View");
@@ -369,8 +432,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         const Rect bar = Testing::Player::ScreenRectOf(In<Preview>("View/Currencies"));
-        EXPECT_FALSE(bar.Overlaps(Testing::Player::ScreenRectOf(In<Preview>("View/Card"))))
-            << "the currencies lie on the card at " << width;
+        ExpectTheCurrenciesInTheCard(bar, In<Preview>("View/Card"), width);
         for (const auto& button : row.Children()) {
             if (!button->IsActiveInHierarchy()) {
                 continue;

@@ -89,9 +89,9 @@ void ShopOfferNotificationRootUIComponent::OnRender() {
     PlaceTheCurrencies();
 }
 
-// Over the shop the bar lies on the shop's own, which it lights up. Over anything else it stands below the card's left
-// corner: above the card lie the HUD's counters and buttons, the map's and the camp's alike, and below its right corner
-// the camp's pocket and interaction buttons.
+// Over the shop the bar lies on the shop's own, which it lights up. Over anything else it stands inside the card, in
+// its bottom left corner under the picture: above the card lie the HUD's counters and buttons, the map's and the camp's
+// alike, and below its right corner the camp's pocket and interaction buttons.
 void ShopOfferNotificationRootUIComponent::PlaceTheCurrencies() {
     const Handle<Canvas::RectTransform> bar =
         currencyViewToggler ? currencyViewToggler->Owner().GetComponent<Canvas::RectTransform>() : nullptr;
@@ -107,8 +107,8 @@ void ShopOfferNotificationRootUIComponent::PlaceTheCurrencies() {
     const Handle<Canvas::RectTransform> card = root ? root->GetComponent<Canvas::RectTransform>() : nullptr;
     const Vector2 corner = card ? Vector2(-card->Size().x / 2, -card->Size().y / 2) : Vector2(0, 0);
     bar->SetAnchors(Canvas::Anchors::At(0.5f, 0.5f));
-    bar->SetPivot({0, 0.5f});
-    bar->SetAnchoredPosition(corner - Vector2(0, BelowTheCard + bar->Size().y / 2));
+    bar->SetPivot({0, 0});
+    bar->SetAnchoredPosition(corner + InTheCorner);
 }
 
 void ShopOfferNotificationRootUIComponent::OnBuyClick(Core::ShopOfferConfigId offerId) {

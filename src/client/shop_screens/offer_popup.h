@@ -90,9 +90,10 @@ private:
     void OnBackgroundClick();
     void PlaceTheCurrencies();
 
-    // Where the currency bar stands: on the shop's own, from the top right corner, or this far below the card.
+    // Where the currency bar stands: on the shop's own, from the top right corner, or this far inside the card's bottom
+    // left corner.
     static constexpr Vector2 OverTheShop{-168, -104};
-    static constexpr float BelowTheCard = 16;
+    static constexpr Vector2 InTheCorner{40, 48};
 
     Need<Services::IShopPurchaseService> purchaseService;
     Need<ShopOffers::ShopOfferCardContext> cardContext;

@@ -15,6 +15,7 @@
 #include "battle/core/world/is_calculating_allowed.h"
 #include "battle/core/world/location_parameters.h"
 #include "battle/render/objects/object_visual_registries.h"
+#include "battle/render/vfx/module.h"
 #include "client/match_making/group_match_making_exit_battle_service.h"
 #include "client/match_making/match_making_operations.h"
 #include "client/npc/module.h"
@@ -22,6 +23,7 @@
 #include "model/match/battle_exit_events.h"
 #include "model/match/battle_ticket.h"
 #include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
 #include "platform/base/file.h"
 #include "platform/base/process_state.h"
 #include "platform/ecs/query.h"
@@ -75,10 +77,11 @@ std::string SeatText(const Relay::ConnectionParameters& seat) {
 
 // A signed-in player on the backend, who plays the sample game's locations as the location build made them.
 struct OnlinePlaces : Testing::LocationTest {
-    // The town's folk stand in its logic, so their spawner is known as the client knows it.
+    // The town's folk stand in its logic, so their spawner is known as the client knows it; a vein's look names the
+    // sparks of its strokes, so the effects and their particles are known too.
     OnlinePlaces()
-        : LocationTest(
-              {&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes, &Client::Npc::RegisterNpcTypes}) {
+        : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes, &Battle::RegisterVFXTypes,
+                        &Animation::RegisterParticleTypes, &Client::Npc::RegisterNpcTypes}) {
         ProcessState::Get<TransportSettings>().BackoffScale = 0.002;
         Testing::MountBuiltAssets();
         connector->SetUserToken(users.IssueToken(user));

@@ -124,7 +124,7 @@ class SpendOthersFinalContainerSystem final : public System {
         }
     }
 
-    Query<FinalContainerState, FinalContainerRootReference, Changed<FinalContainerState>> containers{*this};
+    Query<FinalContainerState, FinalContainerRootReference, Changed<FinalContainerState>> containers{*this, Required};
 };
 
 } // namespace

@@ -391,6 +391,15 @@ TEST_F(LootRoad, TheCourtyardsChestIsSortedBothWaysAndReopensOnWhatItHeld) {
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the emptied box stayed open";
     EXPECT_TRUE(BoxItems(box).empty()) << "take all left something in the box";
     EXPECT_GT(OwnedItems(), owned) << "take all gave nothing";
+
+    // Emptied, it takes nothing back: it is spent, and the player standing by it is offered it no more.
+    StepSeconds(1);
+    const auto target = Store()->Get<InteractionTargetState>();
+    EXPECT_FALSE(target && target->HasTarget && target->InteractionId == Core::IdOf<Core::InteractionId>("use"))
+        << "the emptied box is still offered";
+    EXPECT_FALSE(World().Get<IsActive>(World().Get<InteractableObjectReference>(chest).Value).Value)
+        << "the emptied box can still be used";
+    LookAtBothSizes("loot_road_supply_chest_spent");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -247,6 +248,24 @@ struct PartyChest : TogetherClient {
             }
         }
         return std::nullopt;
+    }
+
+    // Whether the plate over a chest shows on the screen.
+    static bool IsThePlateShown(Ecs::Entity chest) {
+        const Handle<SceneObject> root = World().Get<Battle::FinalContainerRootReference>(chest).Root;
+        const Handle<Client::Npc::NpcPlateClearance> plate =
+            root ? root->GetComponentInChildren<Client::Npc::NpcPlateClearance>(true) : nullptr;
+        return plate && !Canvas::ShownBoxOnScreen(plate->Parts()).IsEmpty();
+    }
+
+    // The plates lie clear of the bars and names at both shapes of the screen, and a picture is taken of each.
+    static void ExpectThePlatesClear(std::string_view when, std::string_view picture) {
+        for (const auto& [width, suffix] : {std::pair{2400, "_wide"}, std::pair{1920, ""}}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(30);
+            EXPECT_EQ(PlatesCrossed(), std::vector<std::string>{}) << when << ", at " << width << "x1080";
+            Testing::Picture::Take(fmt::format("{0}{1}", picture, suffix));
+        }
     }
 
     // The box on the screen round the figure of a player's unit, as its renderers bound it, seen through the canvas;
@@ -519,6 +538,7 @@ TEST_F(PartyChest, DISABLED_Opener) {
     StepFrames(5);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the chest's box stays open";
     EXPECT_EQ(OwnedItems(), owned) << "the rewards came out of the chest by themselves";
+    ExpectThePlatesClear("after the open", "together_chest_plates_after_open");
     WaitForTheGo("seen spent");
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
@@ -553,7 +573,13 @@ TEST_F(PartyChest, DISABLED_Onlooker) {
     });
     EXPECT_EQ(World().Get<Battle::FinalContainerState>(chest->Entity).State, Battle::FinalContainerState::Closed)
         << "the other's open spent this player's chest";
-    Look("together_chest_spent_for_the_other");
+    // The spent chest's plate goes; this player's own, unopened, stays.
+    for (int frame = 0; frame < 60 && IsThePlateShown(others); ++frame) {
+        StepFrame();
+    }
+    EXPECT_FALSE(IsThePlateShown(others)) << "the plate over the other's spent chest stays";
+    EXPECT_TRUE(IsThePlateShown(chest->Entity)) << "the other's open took this player's plate away";
+    ExpectThePlatesClear("after the other's open", "together_chest_spent_for_the_other");
     ClientProcessChild::Reached("saw the chest spent");
 
     // Without keys the chest refuses, says why, and nothing changes.
@@ -649,7 +675,7 @@ TEST_F(PartyChest, DISABLED_ReturningOpener) {
         ASSERT_NO_FATAL_FAILURE(OpenTakeAllAndTryAgain(*chest));
     }
     StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
-    Look("together_chest_returned_after");
+    ExpectThePlatesClear("after the return", "together_chest_returned_after");
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Store())));
     ClientProcessChild::Reached("returned");
 }

@@ -1,4 +1,6 @@
+#include "battle/client/final_chest/final_container_components.h"
 #include "battle/client/final_chest/final_container_record.h"
+#include "battle/client/interaction/interaction_events.h"
 #include "battle/core/mines/mine_components.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/world/battle_systems.h"
@@ -10,6 +12,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "core/container/group_component.h"
 #include "core/content/content_extensions.h"
+#include "model/battle/player_in_game_state.h"
 #include "platform/content/instantiate.h"
 #include "platform/ecs/local_transform.h"
 #include "rules/locations/final_container_utils.h"
@@ -102,11 +105,34 @@ class CreateFinalContainerVisualObjectSystem final : public System {
         containers{*this, Required};
 };
 
+// Another member's chest that its owner opens here is spent on this client too, so that its plate goes. Its record
+// keeps the state that the chest had when its object came, and only the owner's client looks at its container. The
+// owner's own chest is left to what its container holds, for its rewards are taken after the open.
+class SpendOthersFinalContainerSystem final : public System {
+    void OnUpdate() override {
+        for (const auto [state, root] : containers) {
+            if (state.State != FinalContainerState::Consumed || !root.Root) {
+                continue;
+            }
+            const Handle<GroupComponent> group = root.Root->GetComponent<GroupComponent>();
+            const Ref<FinalContainer> record = group ? group->Cast<FinalContainer>() : nullptr;
+            const Ref<Model::PlayerInGameState> player = group ? group->Cast<Model::PlayerInGameState>() : nullptr;
+            if (!record || !player || FinalContainerUtils::IsOwner(*player, *record)) {
+                continue;
+            }
+            group->Send(SetInteractionStageEvent{.InteractionStage = InteractionStage::Disabled});
+        }
+    }
+
+    Query<FinalContainerState, FinalContainerRootReference, Changed<FinalContainerState>> containers{*this, Required};
+};
+
 } // namespace
 
 void AddFinalContainerVisualSystems(SystemRegistry& systems) {
     systems.Add<LoadFinalContainerVisualSystem>().In<InitializationGroup>();
     systems.Add<CreateFinalContainerVisualObjectSystem>().In<InitializationGroup>();
+    systems.Add<SpendOthersFinalContainerSystem>().In<InitializationGroup>();
 }
 
 } // namespace Orvane::Battle

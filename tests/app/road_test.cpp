@@ -3907,11 +3907,13 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     EXPECT_FALSE(quest()->IsCompleted);
     EXPECT_TRUE(beacon("Cold"));
     EXPECT_FALSE(beacon("Lit"));
-    EXPECT_EQ(said(), "The beacon is cold. The watch needs its light.");
-    const Model::NpcMessage* called =
-        Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
-    ASSERT_TRUE(called) << "the watchman said nothing as the quest was given";
-    EXPECT_EQ(called->Text, "Warden! Over here, by the beacon!");
+    // The player's line waits for the windows of the arrival to close, so it says who calls.
+    EXPECT_EQ(said(), "The beacon is cold. Tobin the watchman is waving me over to it.");
+    const auto called = [] {
+        return Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
+    };
+    ASSERT_TRUE(called()) << "the watchman said nothing as the quest was given";
+    EXPECT_EQ(called()->Text, "Warden! Over here, by the beacon!");
     const Model::NpcPlacementState* watchman =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
     ASSERT_TRUE(watchman) << "the scenario places no watchman by the beacon";
@@ -3951,12 +3953,19 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     ASSERT_TRUE(quest());
     EXPECT_FALSE(quest()->IsCompleted);
     EXPECT_TRUE(beacon("Cold"));
+    // The daily reward may have covered his first call: he calls again at each coming while the beacon is cold.
+    ASSERT_TRUE(called()) << "the watchman does not call again while the beacon is cold";
+    EXPECT_EQ(called()->Text, "Warden! Over here, by the beacon!");
     using Dialogues = std::vector<Core::DialogueId>;
     const Vector3 arrival = PlayerPosition();
     OpenTheDialogue("camp_watchman");
     EXPECT_EQ(ShownDialogues(), Dialogues{Core::IdOf<Core::DialogueId>("watchman_ring")})
         << "the watchman does not tell of the ring while the quest is to do";
     StepSeconds(2);
+    // His stores are not offered beside the ring, and he says why.
+    EXPECT_TRUE(Testing::Player::FindText("The old fire still sleeps in the stones. Step into the ring before the "
+                                          "beacon, and it will wake. Until she burns, the watch's stores stay shut."))
+        << "the watchman does not say why his stores are shut";
     Testing::Picture::Take("road_camp_watchman_ring");
     LeaveTheDialogue();
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the watchman's dialogue does not close";

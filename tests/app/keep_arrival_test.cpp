@@ -280,10 +280,58 @@ TEST_F(KeepTarget, TheQuestsCardSeesThroughOverTheLeverOnTheWayToIt) {
     }
 }
 
+// A new player who comes at the keep's eastern skeleton from the south-west has it under the quick slots (C and V at
+// 1920, Z at 2400) as the tutorial's step asks to strike it: the slots turn see-through over it, at either width.
+TEST_F(KeepTarget, TheQuickSlotsSeeThroughOverTheSkeletonThatTheStepAsksToStrike) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheKeepAs("Preview2"));
+    const std::vector<Ecs::Entity> skeletons = Units("skeleton");
+    ASSERT_EQ(skeletons.size(), 2u);
+    const auto east = std::ranges::max_element(
+        skeletons, {}, [](Ecs::Entity unit) { return World().Get<Ecs::LocalTransform>(unit).Position.x; });
+    const Ecs::Entity skeleton = *east;
+    for (const Ecs::Entity other : skeletons) {
+        if (other != skeleton) {
+            World().Write<Battle::HealthChangeRequestElement>(other).Add(
+                {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        }
+    }
+    StepUntil([] { return bool(QuestCard()); }, 600);
+    const Handle<SceneObject> slots =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+            "Root/QuickSlots");
+    ASSERT_TRUE(slots);
+    const Handle<UI::SeeThroughOverTarget> seeThrough = slots->GetComponent<UI::SeeThroughOverTarget>();
+    ASSERT_TRUE(seeThrough) << "the quick slots stay whole over the player's target";
+    const Vector3 feet = World().Get<Ecs::LocalTransform>(skeleton).Position;
+    for (const auto& [width, slot] : {std::pair{1920, "Slot3"}, std::pair{2400, "Slot1"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect box = Canvas::ShownBoxOnScreen(std::array{slots->FindChild(slot)});
+        // South-west of the skeleton, as far as puts its feet under the slot where the newcomer met it.
+        Vector3 away{6, 0, 2};
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            PlacePlayer(feet - away);
+            const Vector2 seen = OnScreen(World().Get<Ecs::LocalTransform>(skeleton).Position);
+            const Vector2 player = OnScreen(PlayerPosition());
+            const Vector2 perMetre = (seen - player) / Vector2{away.x, away.z};
+            away.x += (box.Center().x - seen.x) / perMetre.x;
+            away.z += (box.Center().y - seen.y) / perMetre.y;
+        }
+        ASSERT_TRUE(box.Contains(OnScreen(World().Get<Ecs::LocalTransform>(skeleton).Position)))
+            << "the skeleton was not brought under " << slot << " at " << width;
+        for (int frame = 0; frame < 300 && !Testing::Player::FindText(FirstStepInstruction); ++frame) {
+            StepFrame();
+        }
+        ASSERT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the step to strike is not shown at " << width;
+        EXPECT_LT(seeThrough->Alpha(), 0.5f) << "the quick slots hide the skeleton to strike at " << width;
+        Testing::Picture::Take(fmt::format("keep_skeleton_under_the_quick_slots_{0}", width));
+    }
+}
+
 // The player's status panel, its class button and experience bar, the target's panel, the round buttons at the top
-// right and the corner of the connection lie over the world as the quest's card does: each turns see-through while a
-// target stands under it.
-TEST_F(KeepTarget, ThePanelsAtTheTopSeeThroughOverATarget) {
+// right, the corner of the connection and the quick slots lie over the world as the quest's card does: each turns
+// see-through while a target stands under it.
+TEST_F(KeepTarget, ThePanelsOverTheWorldSeeThroughOverATarget) {
     ASSERT_NO_FATAL_FAILURE(EnterTheKeepAs("Preview2"));
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
@@ -291,7 +339,7 @@ TEST_F(KeepTarget, ThePanelsAtTheTopSeeThroughOverATarget) {
     for (const std::string_view path :
          {"Root/Status", "Root/ClassButton", "Root/Experience", "Root/TargetPanel", "Root/Corner", "Root/Buttons/PvP",
           "Root/Buttons/BattlePass", "Root/Buttons/Shop", "Root/Buttons/Diary", "Root/Buttons/Preset",
-          "Root/Buttons/Signal", "Root/Buttons/SideMenu"}) {
+          "Root/Buttons/Signal", "Root/Buttons/SideMenu", "Root/QuickSlots"}) {
         const Handle<SceneObject> panel = hud->Owner().FindChild(path);
         ASSERT_TRUE(panel) << path;
         const Handle<UI::SeeThroughOverTarget> seeThrough = panel->GetComponent<UI::SeeThroughOverTarget>();

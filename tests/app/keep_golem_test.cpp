@@ -27,6 +27,8 @@
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/quests/quest_target_compass.h"
+#include "client/quests/quest_target_controller.h"
 #include "client/quests/quest_targets.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_input_state.h"
@@ -41,6 +43,7 @@
 #include "state/classes/player_class_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/preset_slot.h"
+#include "state/quests/quests_state.h"
 #include "support/canvas/player.h"
 
 // The keep's golem is the tutorial's lesson. A player who walks up to it and holds attack falls, whatever the class;
@@ -782,6 +785,44 @@ TEST_F(KeepGolem, AWayOutChosenInAFightSaysWhyItWasBrokenOff) {
     ASSERT_TRUE(keep) << "the way out was not broken off";
     ASSERT_GE(toldAt, 0) << "the way out was broken off, and nothing said why";
     EXPECT_GE(Now() - toldAt, 1.5) << "the player was told why for too short a while to read it";
+}
+
+} // namespace
+} // namespace Orvane::App
+
+namespace Orvane::App {
+namespace {
+
+// With the skeletons and the wolves down, the keep's first quest is done and the golem's is tracked while the lever
+// is still unpulled: the golem waits beyond the shut crypt. The arrow pointed at it through the wall, due north and so
+// under the player's figure, and nothing showed a new player the lever; it leads to the lever now.
+TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
+    EnterTheKeepAs(Warden.Preview);
+    for (const std::string_view kind : {"skeleton", "wolf"}) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+                {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+            StepSeconds(0.5);
+        }
+    }
+    const auto golemsQuest = Core::IdOf<Core::QuestId>("slay_the_golem");
+    StepUntil([&] { return Store()->Get<State::QuestsState>()->Quests.Find(golemsQuest) != nullptr; }, 600);
+    ASSERT_TRUE(Store()->Get<State::QuestsState>()->Quests.Find(golemsQuest)) << "the golem's quest did not start";
+    const Handle<Client::Quests::QuestTargetController> controller =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetController>();
+    ASSERT_TRUE(controller && controller->Compass()) << "the player has no quest compass";
+    constexpr Vector3 Lever{-4, 0, -7};
+    for (const Vector3& at : {Vector3{8, 0, -12}, Vector3{0, 0, -16}, Vector3{-12, 0, -12}}) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    at, {});
+        StepSeconds(1.5);
+        ASSERT_TRUE(controller->Compass()->IsShown()) << fmt::format("no arrow at {0}", at);
+        const Vector3 facing = controller->Compass()->GetTransform().Forward();
+        const Vector2 toLever = glm::normalize(Vector2{Lever.x - at.x, Lever.z - at.z});
+        EXPECT_GT(glm::dot(glm::normalize(Vector2{facing.x, facing.z}), toLever), std::cos(glm::radians(30.0f)))
+            << fmt::format("at {0} the arrow faces {1}, not the lever", at, facing);
+    }
+    LookAtBothSizes("keep_arrow_to_the_lever");
 }
 
 } // namespace

@@ -506,6 +506,43 @@ TEST_F(BuiltReferences, TheBattlesTextsAreInEveryLanguage) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The elder sends the player to the old stone and the quest's card names where it stands: both in one wording, in
+// every language. The card said "by the beacon", which stands across the camp, while the elder said "by the path".
+TEST_F(BuiltReferences, TheQuestAndTheElderPlaceTheOldStoneAlike) {
+    const JsonOptions options = ConfigurationSerializerOptions::CreateOptions();
+    const auto read = [&](std::string_view name) {
+        UILocalizedString text;
+        const std::int32_t id = Core::IdOf<Core::UILocalizationId>(name).Value;
+        for (const BuiltEntry& entry : entries) {
+            if (entry.Registry && entry.Registry->EntryType == TypeOf<UILocalizedString>() &&
+                entry.Data.Id.Value == id) {
+                const std::string json(entry.Data.Data.begin(), entry.Data.Data.end());
+                options.Read(JsonValue::Parse(json), TypeOf<UILocalizedString>(), &text);
+            }
+        }
+        return text;
+    };
+    const UILocalizedString quest = read("quest.read_the_old_stone");
+    const UILocalizedString elder = read("npc.camp_elder.stone");
+    const std::map<Locale, std::string_view> places{
+        {Locale::EN, "by the path"},       {Locale::RU, "у тропы"},         {Locale::DE, "am Pfad"},
+        {Locale::FR, "près du sentier"},   {Locale::POR, "junto à trilha"}, {Locale::ESP, "junto al sendero"},
+        {Locale::JPN, "小道のそば"},       {Locale::KOR, "길가의"},         {Locale::TR, "atikanın yanındaki"},
+        {Locale::IT, "lungo il sentiero"}, {Locale::VI, "bên lối mòn"}};
+    std::vector<std::string> faults;
+    for (const Locale locale : OfferedLocales()) {
+        const std::string_view place = places.at(locale);
+        for (const auto& [who, text] :
+             {std::pair{"the quest", quest.GetValue(locale)}, {"the elder", elder.GetValue(locale)}}) {
+            if (text.find(place) == std::string::npos) {
+                faults.push_back(fmt::format("{0} in language {1}: \"{2}\" does not say \"{3}\"", who,
+                                             static_cast<int>(locale), text, place));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // A unit's preloading marks each number once for weapons, skills, chains, effects, classes, units and traps alike, so
 // two of these may not share one.
 TEST_F(BuiltReferences, TheKindsThatArePreloadedTogetherShareNoId) {

@@ -51,7 +51,10 @@ bool QuestTargetController::ShowCompass() const {
 }
 
 Handle<Model::IQuestTarget> QuestTargetController::FindClosestQuestTarget() {
-    Handle<Model::IQuestTarget> closest = ClosestReachableTarget();
+    Handle<Model::IQuestTarget> closest = ClosestReachable(questTargetValidationProvider->ValidQuestTargets());
+    if (!closest && questTargetValidationProvider->ClosestQuestTarget()) {
+        closest = ClosestReachable(questTargetValidationProvider->UsableTerminals());
+    }
     if (!closest) {
         closest = questTargetValidationProvider->ClosestQuestTarget();
     }
@@ -64,11 +67,12 @@ Handle<Model::IQuestTarget> QuestTargetController::FindClosestQuestTarget() {
     return closest;
 }
 
-Handle<Model::IQuestTarget> QuestTargetController::ClosestReachableTarget() {
+Handle<Model::IQuestTarget>
+QuestTargetController::ClosestReachable(const std::vector<Handle<Model::IQuestTarget>>& targets) {
     const Vector3 from = navigation->Position();
     Handle<Model::IQuestTarget> closest;
     float closestDistance = 0;
-    for (const Handle<Model::IQuestTarget>& target : questTargetValidationProvider->ValidQuestTargets()) {
+    for (const Handle<Model::IQuestTarget>& target : targets) {
         if (!target || !target->IsTargetExists()) {
             continue;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/container/object_component.h"
 #include "core/store/store.h"
 #include "model/quests/quest_target.h"
@@ -24,7 +26,10 @@ class QuestTargetValidationProvider;
 // Points the local player's compass at the nearest target of the tracked quest while that quest wants a compass and
 // is not yet done, and hides it near the target. Does nothing while quest targeting is blocked. A target that the
 // ground does not lead to (in a room still locked) is followed only while no other can be reached: else, where one
-// of each stood about as near, the arrow swung between the way to the one and the wall of the other.
+// of each stood about as near, the arrow swung between the way to the one and the wall of the other. While none can
+// be reached, the arrow leads to the nearest terminal that still works and that the ground leads to, such as the
+// lever that opens the way: pointed at the target through the wall, it lay under the player's figure and told a new
+// player nothing.
 class QuestTargetController final : public ObjectComponent {
 public:
     // Seconds between two looks for the nearest target.
@@ -38,7 +43,7 @@ private:
 
     bool ShowCompass() const;
     Handle<Model::IQuestTarget> FindClosestQuestTarget();
-    Handle<Model::IQuestTarget> ClosestReachableTarget();
+    Handle<Model::IQuestTarget> ClosestReachable(const std::vector<Handle<Model::IQuestTarget>>& targets);
     bool IsReachable(const Vector3& position);
     void SetCompassShown(bool shown);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@
 #include "battle/render/units/health_change_indicators.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/content/catalog.h"
@@ -363,7 +365,8 @@ TEST_F(HudPictures, NumbersFromOneUnitAtOnceStandInRowsAndSpreadByTheirKind) {
 }
 
 // A skeleton that presses onto the player: its blows on the player and the player's on it rise over both bars, not
-// across either, in every frame of their flight, so that the player reads both healths through a fight.
+// across either, in every frame of their flight, so that the player reads both healths through a fight. Nor do they
+// cross the words of a new level on the player's bar, which a blow's number lay over after the keep's golem.
 TEST_F(HudPictures, NumbersRiseOverTheBarsOfAFightNotAcrossThem) {
     Configure<HealthChangeIndicatorRegistry>(R"({"1": {"Blueprint": "ui/hud/damage_number", "Type": 1,
         "ActiveRelations": [{"Source": 0, "Target": -1, "Color": "#ffe08a"}, {"Source": -1, "Target": 0, "Color": "#e2483e"}],
@@ -414,6 +417,12 @@ TEST_F(HudPictures, NumbersRiseOverTheBarsOfAFightNotAcrossThem) {
 
     ASSERT_FALSE(ShownBoxOnScreen(*footprint).IsEmpty());
     ASSERT_FALSE(ShownBoxOnScreen(*skeletonsFootprint).IsEmpty());
+    const Handle<SceneObject> levelUp = footprint->Owner().FindChild("Canvas/LevelUp/Words");
+    ASSERT_TRUE(levelUp);
+    levelUp->SetActive(true);
+    StepFor(0.02);
+    const Rect levelUpBox = Canvas::ShownBoxOnScreen(std::array{levelUp});
+    ASSERT_FALSE(levelUpBox.IsEmpty());
     // Where the glyphs of every number in flight stand on the screen, faint or not.
     const auto crosses = [&](const Rect& bar) {
         for (const Handle<Component>& view : Scenes::FindComponents(TypeId<HealthChangeIndicatorView>())) {
@@ -458,6 +467,7 @@ TEST_F(HudPictures, NumbersRiseOverTheBarsOfAFightNotAcrossThem) {
             << "a number crosses the player's bar " << frame << " frames in";
         EXPECT_FALSE(crosses(ShownBoxOnScreen(*skeletonsFootprint)))
             << "a number crosses the skeleton's bar " << frame << " frames in";
+        EXPECT_FALSE(crosses(levelUpBox)) << "a number crosses \"Level up!\" " << frame << " frames in";
     }
     Picture::Take("hud_numbers_over_the_bars");
 }

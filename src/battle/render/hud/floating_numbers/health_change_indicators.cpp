@@ -15,6 +15,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/types/type_of.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/content/content.h"
@@ -283,14 +284,21 @@ PlayerRelation UnitHealthChangeIndicatorsController::RelationOf(Ecs::Entity unit
 }
 
 // Over a crowd the bars are what the player reads, its own first of all, so no number rises across one: one that would
-// rises over them instead. The player's own is measured where it stands now; the others where the last spread of the
-// crowd found them.
+// rises over them instead. The player's own is measured where it stands now, with what floats over it, such as the
+// words of a new level, which a number of the blow that brought it lay across; the others where the last spread of
+// the crowd found them.
 ScreenKeepOut UnitHealthChangeIndicatorsController::ShownBars() const {
     const Ecs::World& world = ecsWorld->Value();
     const auto* widget = world.Find<UnitUIReference>(cachedPlayerEntity);
     const auto* footprint = widget ? world.Find<UnitWidgetFootprint>(widget->Entity) : nullptr;
-    return {
-        .Own = footprint ? ShownBoxOnScreen(*footprint) : Rect(), .Others = ShownUnitWidgetBoxes(world), .Gap = barGap};
+    Rect own = footprint ? ShownBoxOnScreen(*footprint) : Rect();
+    const Rect labels = footprint ? Canvas::ShownBoxOnScreen(footprint->Labels()) : Rect();
+    if (own.IsEmpty() || labels.IsEmpty()) {
+        own = own.IsEmpty() ? labels : own;
+    } else {
+        own = Rect::FromCorners(glm::min(own.Min(), labels.Min()), glm::max(own.Max(), labels.Max()));
+    }
+    return {.Own = own, .Others = ShownUnitWidgetBoxes(world), .Gap = barGap};
 }
 
 void UnitHealthChangeIndicatorsController::ShowRequest(const HealthChangeIndicatorModel& request,

@@ -87,12 +87,12 @@ void BindSkin(const DrawCall& call, const MeshBuffers& buffers) {
 }
 
 // False when the geometry cannot be drawn.
-bool BindGeometry(const DrawCall& call) {
+bool BindGeometry(const DrawCall& call, Submesh range) {
     const MeshData& data = call.Mesh->Data();
     const MeshBuffers* buffers = BuffersOf(*call.Mesh);
     const bool isPosed = call.Pose && call.Pose->Data().VertexCount() == data.VertexCount();
     const MeshBuffers* pose = isPosed ? BuffersOf(*call.Pose) : nullptr;
-    if (!buffers || !data.Contains(call.Range)) {
+    if (!buffers || !data.Contains(range)) {
         return false;
     }
     for (GLuint location = 0; location < VertexAttributeCount; ++location) {
@@ -147,8 +147,8 @@ void Device::Clear(const std::optional<Color>& color) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Device::Draw(const DrawCall& call, int pass) {
-    if (call.Range.IndexCount <= 0) {
+void Device::Draw(const DrawCall& call, int pass, Submesh range) {
+    if (range.IndexCount <= 0) {
         return;
     }
     if (!call.Bones.empty() && call.Bones.size() != call.Mesh->Data().BindPoses.size() + 1) {
@@ -160,7 +160,7 @@ void Device::Draw(const DrawCall& call, int pass) {
                                         call.Mesh->Name);
     }
     Program* program = ChooseProgram(call, pass);
-    if (!program || !BindGeometry(call)) {
+    if (!program || !BindGeometry(call, range)) {
         return;
     }
     glUseProgram(program->Get());
@@ -185,11 +185,11 @@ void Device::Draw(const DrawCall& call, int pass) {
     glFrontFace(Mirrors(call.ToWorld) ? GL_CCW : GL_CW);
 
     const bool isNarrow = call.Mesh->Data().GetIndexFormat() == IndexFormat::UInt16;
-    const auto offset = std::uintptr_t(call.Range.FirstIndex) * (isNarrow ? 2 : 4);
-    glDrawElements(GL_TRIANGLES, call.Range.IndexCount, isNarrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+    const auto offset = std::uintptr_t(range.FirstIndex) * (isNarrow ? 2 : 4);
+    glDrawElements(GL_TRIANGLES, range.IndexCount, isNarrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(offset));
     ++Statistics.DrawCalls;
-    Statistics.Triangles += call.Range.IndexCount / 3;
+    Statistics.Triangles += range.IndexCount / 3;
 }
 
 void Device::Copy(const RenderTexture& source, const RenderTexture& target) {

@@ -18,7 +18,9 @@ public:
     // Clears depth and stencil, and the colour too when one is given.
     void Clear(const std::optional<Color>& color);
     // With the pass of that index in the material's shader.
-    void Draw(const DrawCall& call, int pass);
+    void Draw(const DrawCall& call, int pass) { Draw(call, pass, call.Range); }
+    // The call with another range of its mesh's indices in place of its own.
+    void Draw(const DrawCall& call, int pass, Submesh range);
 
     // Stretches when the sizes differ. The target must be set again afterwards.
     void Copy(const RenderTexture& source, const RenderTexture& target);

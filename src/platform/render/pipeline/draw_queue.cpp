@@ -16,14 +16,13 @@ const PropertyId ShadowCaster("ShadowCaster");
 // hand.
 constexpr std::size_t DrawablesAhead = 4;
 
-// A figure that was combined from parts has a submesh and a material for each, and they mostly look alike. `run` has
-// grown to `indexCount` indices by those that continued it.
-bool Continues(const DrawCall& run, int indexCount, const DrawCall& next) {
-    return next.Mesh == run.Mesh && next.Range.FirstIndex == run.Range.FirstIndex + indexCount &&
-           next.Pose == run.Pose && next.Bones.data() == run.Bones.data() && next.ToWorld == run.ToWorld &&
-           next.Properties == run.Properties && next.BaseMap == run.BaseMap && next.Scissor == run.Scissor &&
-           next.Stencil == run.Stencil && next.ColorWrite == run.ColorWrite && next.DepthTest == run.DepthTest &&
-           next.Material->LooksLike(*run.Material);
+// A figure that was combined from parts has a submesh and a material for each, and they mostly look alike.
+bool Continues(const DrawCall& call, const DrawCall& next) {
+    return next.Mesh == call.Mesh && next.Range.FirstIndex == call.Range.FirstIndex + call.Range.IndexCount &&
+           next.Pose == call.Pose && next.Bones.data() == call.Bones.data() && next.ToWorld == call.ToWorld &&
+           next.Properties == call.Properties && next.BaseMap == call.BaseMap && next.Scissor == call.Scissor &&
+           next.Stencil == call.Stencil && next.ColorWrite == call.ColorWrite && next.DepthTest == call.DepthTest &&
+           next.Material->LooksLike(*call.Material);
 }
 
 // A signed number as an unsigned one in the same order.
@@ -82,8 +81,10 @@ void DrawQueue::CollectScreen(const View& from) {
     Sort();
 }
 
+// A call that went on from the one before it is drawn with it, and is not read again.
 void DrawQueue::DrawRenderers(const DrawFilter& filter) {
     const DrawCall* run = nullptr;
+    std::uint32_t runEnd = 0; // the index after the run's last call
     int runPass = -1;
     int runIndices = 0;
     const bool isForward = filter.Tag == Forward;
@@ -99,19 +100,21 @@ void DrawQueue::DrawRenderers(const DrawFilter& filter) {
         if (!IsWanted(entry, filter)) {
             continue;
         }
+        if (run && entry.ContinuesPrevious && entry.Index() == runEnd && (!isForward || entry.ForwardPass == runPass)) {
+            runIndices += entry.IndexCount;
+            ++runEnd;
+            continue;
+        }
         const DrawCall& call = calls[entry.Index()];
         const int pass = isForward ? entry.ForwardPass : call.Material->FindPass(filter.Tag);
         if (pass < 0) {
             continue;
         }
-        if (run && Continues(*run, runIndices, call)) {
-            runIndices += call.Range.IndexCount;
-            continue;
-        }
         DrawRun(run, runIndices, runPass);
         run = &call;
+        runEnd = entry.Index() + 1;
         runPass = pass;
-        runIndices = call.Range.IndexCount;
+        runIndices = entry.IndexCount;
     }
     DrawRun(run, runIndices, runPass);
 }
@@ -138,7 +141,12 @@ void DrawQueue::Add(const DrawCall& call) {
     const Placement& placement = source.Placement;
     const int queue = call.Material->Queue();
     const auto index = static_cast<std::uint32_t>(calls.size());
-    Entry entry{.Queue = queue, .Layer = placement.Layer, .ForwardPass = pass, .IsSeen = source.IsSeen};
+    Entry entry{.Queue = queue,
+                .Layer = placement.Layer,
+                .IndexCount = call.Range.IndexCount,
+                .ForwardPass = static_cast<std::int16_t>(pass),
+                .IsSeen = source.IsSeen,
+                .ContinuesPrevious = !calls.empty() && Continues(calls.back(), call)};
     if (!isWorld) {
         entry.Key = MakeKey(0, placement.SortingLayer, placement.SortingOrder, 0, 0, index);
     } else if (queue > RenderQueue::LastOpaque) {

@@ -53,8 +53,11 @@ private:
         SortKey Key;
         int Queue = 0;
         int Layer = 0;
-        int ForwardPass = -1;
+        int IndexCount = 0;
+        std::int16_t ForwardPass = -1;
         bool IsSeen = true;
+        // The call goes on from the one that came in before it and could be drawn with it as one.
+        bool ContinuesPrevious = false;
 
         std::uint32_t Index() const { return static_cast<std::uint32_t>(Key.DistanceAndIndex); }
     };

@@ -47,6 +47,7 @@ Material::Material(const Material& other)
 
 void Material::SetKeyword(PropertyId keyword, bool isOn) {
     SetMember(keywords, keyword, isOn);
+    NoteChange();
 }
 
 bool Material::HasKeyword(PropertyId keyword) const {
@@ -55,6 +56,7 @@ bool Material::HasKeyword(PropertyId keyword) const {
 
 void Material::SetPassEnabled(PropertyId tag, bool isEnabled) {
     SetMember(disabledPasses, tag, !isEnabled);
+    NoteChange();
 }
 
 bool Material::IsPassEnabled(PropertyId tag) const {

@@ -37,6 +37,8 @@ public:
     // Whether geometry of the two can be drawn in one call.
     bool LooksLike(const Material& other) const;
     std::string ToString() const override { return Name; }
+    // What the drawing code works out of the material, made on first use. It holds while `Revision()` stays.
+    GpuSlot& Gpu() const { return gpu; }
 
     std::string Name;
 
@@ -47,6 +49,7 @@ private:
     std::vector<PropertyId> keywords;
     std::vector<PropertyId> disabledPasses;
     std::vector<std::pair<PropertyId, std::string>> tags;
+    mutable GpuSlot gpu;
 };
 
 } // namespace Orvane::Render

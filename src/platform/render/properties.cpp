@@ -55,10 +55,12 @@ void PropertyBlock::SetColor(PropertyId id, const Color& value) {
 
 void PropertyBlock::SetVector(PropertyId id, const Vector4& value) {
     Store(vectors, id, value);
+    NoteChange();
 }
 
 void PropertyBlock::SetTexture(PropertyId id, Ref<Texture> texture) {
     Store(textures, id, std::move(texture));
+    NoteChange();
 }
 
 int PropertyBlock::GetInt(PropertyId id) const {
@@ -86,6 +88,7 @@ bool PropertyBlock::HasProperty(PropertyId id) const {
 void PropertyBlock::Clear() {
     vectors.clear();
     textures.clear();
+    NoteChange();
 }
 
 const Vector4* PropertyBlock::FindVector(PropertyId id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,14 @@ public:
     const Vector4* FindVector(PropertyId id) const;
     const Texture* FindTexture(PropertyId id) const;
 
-    bool operator==(const PropertyBlock&) const = default;
+    // Changes with every change of the block, and is never the same for two blocks that differ: a number given out
+    // process-wide, which a copy keeps. What was worked out of a block holds while this stays.
+    std::uint64_t Revision() const { return revision; }
+
+    bool operator==(const PropertyBlock& other) const { return vectors == other.vectors && textures == other.textures; }
+
+protected:
+    void NoteChange() { revision = ++revisions; }
 
 private:
     template <class T>
@@ -66,6 +74,8 @@ private:
 
     std::vector<Entry<Vector4>> vectors;
     std::vector<Entry<Ref<Texture>>> textures;
+    std::uint64_t revision = 0;
+    inline static std::uint64_t revisions = 0;
 };
 
 } // namespace Orvane::Render

@@ -1,8 +1,11 @@
 #include "platform/render/gl/device.h"
 
+#include <bit>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/base/exception.h"
+#include "platform/render/gl/material_passes.h"
 #include "platform/render/gl/uploads.h"
 #include "platform/render/skinning.h"
 
@@ -87,12 +90,12 @@ void BindSkin(const DrawCall& call, const MeshBuffers& buffers) {
 }
 
 // False when the geometry cannot be drawn.
-bool BindGeometry(const DrawCall& call) {
+bool BindGeometry(const DrawCall& call, Submesh range) {
     const MeshData& data = call.Mesh->Data();
     const MeshBuffers* buffers = BuffersOf(*call.Mesh);
     const bool isPosed = call.Pose && call.Pose->Data().VertexCount() == data.VertexCount();
     const MeshBuffers* pose = isPosed ? BuffersOf(*call.Pose) : nullptr;
-    if (!buffers || !data.Contains(call.Range)) {
+    if (!buffers || !data.Contains(range)) {
         return false;
     }
     for (GLuint location = 0; location < VertexAttributeCount; ++location) {
@@ -147,8 +150,8 @@ void Device::Clear(const std::optional<Color>& color) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Device::Draw(const DrawCall& call, int pass) {
-    if (call.Range.IndexCount <= 0) {
+void Device::Draw(const DrawCall& call, int pass, Submesh range) {
+    if (range.IndexCount <= 0) {
         return;
     }
     if (!call.Bones.empty() && call.Bones.size() != call.Mesh->Data().BindPoses.size() + 1) {
@@ -159,18 +162,19 @@ void Device::Draw(const DrawCall& call, int pass) {
         throw InvalidOperationException("The mesh \"{0}\" has more bones than a shader can bend it by",
                                         call.Mesh->Name);
     }
-    Program* program = ChooseProgram(call, pass);
-    if (!program || !BindGeometry(call)) {
+    MaterialPass& material = PassOf(*call.Material, pass);
+    Program* program = ChooseProgram(call, material);
+    if (!program || !BindGeometry(call, range)) {
         return;
     }
     glUseProgram(program->Get());
-    SetUniforms(call, *program);
+    SetUniforms(call, *program, material.SourcesFor(*program).data());
     if (program->BonesLocation() >= 0) {
         glUniformMatrix4fv(program->BonesLocation(), static_cast<GLsizei>(call.Bones.size()), GL_FALSE,
                            glm::value_ptr(call.Bones.front()));
     }
 
-    RenderState state = call.Material->StateOf(pass);
+    RenderState state = material.State();
     state.Stencil = call.Stencil.value_or(state.Stencil);
     state.ColorWrite &= call.ColorWrite;
     if (!call.DepthTest) {
@@ -185,11 +189,11 @@ void Device::Draw(const DrawCall& call, int pass) {
     glFrontFace(Mirrors(call.ToWorld) ? GL_CCW : GL_CW);
 
     const bool isNarrow = call.Mesh->Data().GetIndexFormat() == IndexFormat::UInt16;
-    const auto offset = std::uintptr_t(call.Range.FirstIndex) * (isNarrow ? 2 : 4);
-    glDrawElements(GL_TRIANGLES, call.Range.IndexCount, isNarrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+    const auto offset = std::uintptr_t(range.FirstIndex) * (isNarrow ? 2 : 4);
+    glDrawElements(GL_TRIANGLES, range.IndexCount, isNarrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(offset));
     ++Statistics.DrawCalls;
-    Statistics.Triangles += call.Range.IndexCount / 3;
+    Statistics.Triangles += range.IndexCount / 3;
 }
 
 void Device::Copy(const RenderTexture& source, const RenderTexture& target) {
@@ -201,43 +205,42 @@ Bitmap Device::Read(const RenderTexture& source) {
     return SurfaceOf(source).Read();
 }
 
-Program* Device::ChooseProgram(const DrawCall& call, int pass) const {
-    PassPrograms& programs = ProgramsOf(*call.Material->GetShader(), pass);
-    std::uint32_t bits = 0;
-    for (std::uint32_t bit = 1; const auto& [id, isTexture] : programs.Keywords()) {
-        if (isTexture ? FindTexture(call, id) != nullptr : call.Material->HasKeyword(id)) {
-            bits |= bit;
+// The material's own keywords are known; what a call or the globals add is asked only of the textures it lacks.
+Program* Device::ChooseProgram(const DrawCall& call, const MaterialPass& material) const {
+    PassPrograms& programs = material.Programs();
+    std::uint32_t bits = material.KeywordBits();
+    for (std::uint32_t open = material.OpenTextureBits(); open != 0; open &= open - 1) {
+        const int index = std::countr_zero(open);
+        if (FindTexture(call, programs.Keywords()[static_cast<std::size_t>(index)].Id, nullptr)) {
+            bits |= 1u << index;
         }
-        bit <<= 1;
     }
     return programs.Find(bits, !call.Bones.empty());
 }
 
-const Texture* Device::FindTexture(const DrawCall& call, PropertyId id) const {
+// The call's own values hold over the material's, and those over the globals.
+const Texture* Device::FindTexture(const DrawCall& call, PropertyId id, const Texture* material) const {
     if (call.BaseMap && id == BaseMap) {
         return call.BaseMap;
     }
-    for (const PropertyBlock* block : {call.Properties, static_cast<const PropertyBlock*>(call.Material), &Globals}) {
-        if (const Texture* texture = block ? block->FindTexture(id) : nullptr) {
-            return texture;
-        }
+    if (const Texture* own = call.Properties ? call.Properties->FindTexture(id) : nullptr) {
+        return own;
     }
-    return nullptr;
+    return material ? material : Globals.FindTexture(id);
 }
 
-Vector4 Device::FindVector(const DrawCall& call, PropertyId id) const {
-    for (const PropertyBlock* block : {call.Properties, static_cast<const PropertyBlock*>(call.Material), &Globals}) {
-        if (const Vector4* value = block ? block->FindVector(id) : nullptr) {
-            return *value;
-        }
-    }
-    return Vector4(0);
+Vector4 Device::FindVector(const DrawCall& call, PropertyId id, const Vector4* material) const {
+    const Vector4* value = call.Properties ? call.Properties->FindVector(id) : nullptr;
+    value = value ? value : material ? material : Globals.FindVector(id);
+    return value ? *value : Vector4(0);
 }
 
-void Device::SetUniforms(const DrawCall& call, Program& program) const {
-    for (Program::Uniform& uniform : program.Uniforms()) {
+void Device::SetUniforms(const DrawCall& call, Program& program, const MaterialSource* material) const {
+    std::vector<Program::Uniform>& uniforms = program.Uniforms();
+    for (std::size_t index = 0; index < uniforms.size(); ++index) {
+        Program::Uniform& uniform = uniforms[index];
         if (uniform.TextureUnit >= 0) {
-            const Texture* texture = FindTexture(call, uniform.Id);
+            const Texture* texture = FindTexture(call, uniform.Id, material[index].Texture);
             glActiveTexture(GL_TEXTURE0 + uniform.TextureUnit);
             Bind(texture ? *texture : *Texture::White());
         } else if (uniform.Type == GL_FLOAT_MAT4) {
@@ -246,7 +249,8 @@ void Device::SetUniforms(const DrawCall& call, Program& program) const {
                                                                  : ViewProjection;
             glUniformMatrix4fv(uniform.Location, 1, GL_FALSE, glm::value_ptr(matrix));
         } else {
-            SetUniform(uniform, FindVector(call, uniform.Id));
+            SetUniform(uniform,
+                       FindVector(call, uniform.Id, material[index].HasValue ? &material[index].Value : nullptr));
         }
     }
 }

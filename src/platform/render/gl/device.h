@@ -7,6 +7,8 @@
 
 namespace Orvane::Render::Gl {
 
+class MaterialPass;
+struct MaterialSource;
 class Program;
 
 // Carries out draw calls with OpenGL ES. Everything above it speaks only of meshes, materials and textures.
@@ -18,7 +20,9 @@ public:
     // Clears depth and stencil, and the colour too when one is given.
     void Clear(const std::optional<Color>& color);
     // With the pass of that index in the material's shader.
-    void Draw(const DrawCall& call, int pass);
+    void Draw(const DrawCall& call, int pass) { Draw(call, pass, call.Range); }
+    // The call with another range of its mesh's indices in place of its own.
+    void Draw(const DrawCall& call, int pass, Submesh range);
 
     // Stretches when the sizes differ. The target must be set again afterwards.
     void Copy(const RenderTexture& source, const RenderTexture& target);
@@ -33,10 +37,11 @@ public:
     FrameStatistics Statistics;
 
 private:
-    Program* ChooseProgram(const DrawCall& call, int pass) const;
-    const Texture* FindTexture(const DrawCall& call, PropertyId id) const;
-    Vector4 FindVector(const DrawCall& call, PropertyId id) const;
-    void SetUniforms(const DrawCall& call, Program& program) const;
+    Program* ChooseProgram(const DrawCall& call, const MaterialPass& material) const;
+    // `material` is the material's own value, or null; `SetUniforms` takes one for each uniform of the program.
+    const Texture* FindTexture(const DrawCall& call, PropertyId id, const Texture* material) const;
+    Vector4 FindVector(const DrawCall& call, PropertyId id, const Vector4* material) const;
+    void SetUniforms(const DrawCall& call, Program& program, const MaterialSource* material) const;
     void SetState(const RenderState& state);
 
     Vector2Int targetSize{};

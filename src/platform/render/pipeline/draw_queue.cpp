@@ -1,7 +1,7 @@
 #include "platform/render/pipeline/draw_queue.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
 
 #include "platform/base/log.h"
 #include "platform/render/layers.h"
@@ -12,7 +12,7 @@ namespace {
 const PropertyId Forward("Forward");
 const PropertyId ShadowCaster("ShadowCaster");
 
-// The drawables, the items and their materials lie apart in memory, so each is asked for this many ahead of the one at
+// The drawables, the calls and their materials lie apart in memory, so each is asked for this many ahead of the one at
 // hand.
 constexpr std::size_t DrawablesAhead = 4;
 
@@ -23,6 +23,17 @@ bool Continues(const DrawCall& call, const DrawCall& next) {
            next.Properties == call.Properties && next.BaseMap == call.BaseMap && next.Scissor == call.Scissor &&
            next.Stencil == call.Stencil && next.ColorWrite == call.ColorWrite && next.DepthTest == call.DepthTest &&
            next.Material->LooksLike(*call.Material);
+}
+
+// A signed number as an unsigned one in the same order.
+std::uint64_t Ordered(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x80000000u;
+}
+
+// A distance is zero or more, so its bits lie in its order; turned over, they put the farthest first.
+std::uint64_t OrderedDistance(float distance, bool isFarthestFirst) {
+    const auto bits = std::bit_cast<std::uint32_t>(distance);
+    return isFarthestFirst ? ~bits : bits;
 }
 
 } // namespace
@@ -70,43 +81,50 @@ void DrawQueue::CollectScreen(const View& from) {
     Sort();
 }
 
+// A call that went on from the one before it is drawn with it, and is not read again.
 void DrawQueue::DrawRenderers(const DrawFilter& filter) {
-    DrawCall pending;
-    int pendingPass = -1;
+    const DrawCall* run = nullptr;
+    std::uint32_t runEnd = 0; // the index after the run's last call
+    int runPass = -1;
+    int runIndices = 0;
     const bool isForward = filter.Tag == Forward;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
-        // The item some way ahead, and the material of one nearer, whose item has come in by then.
+        // The call some way ahead, and the material of one nearer, whose call has come in by then.
         if (index + DrawablesAhead < entries.size() && IsWanted(entries[index + DrawablesAhead], filter)) {
-            __builtin_prefetch(&items[entries[index + DrawablesAhead].Index]);
+            __builtin_prefetch(&calls[entries[index + DrawablesAhead].Index()]);
         }
         if (index + DrawablesAhead / 2 < entries.size() && IsWanted(entries[index + DrawablesAhead / 2], filter)) {
-            __builtin_prefetch(items[entries[index + DrawablesAhead / 2].Index].Call.Material);
+            __builtin_prefetch(calls[entries[index + DrawablesAhead / 2].Index()].Material);
         }
         if (!IsWanted(entry, filter)) {
             continue;
         }
-        const DrawCall& call = items[entry.Index].Call;
+        if (run && entry.ContinuesPrevious && entry.Index() == runEnd && (!isForward || entry.ForwardPass == runPass)) {
+            runIndices += entry.IndexCount;
+            ++runEnd;
+            continue;
+        }
+        const DrawCall& call = calls[entry.Index()];
         const int pass = isForward ? entry.ForwardPass : call.Material->FindPass(filter.Tag);
         if (pass < 0) {
             continue;
         }
-        if (Continues(pending, call)) {
-            pending.Range.IndexCount += call.Range.IndexCount;
-            continue;
-        }
-        Draw(pending, pendingPass);
-        pending = call;
-        pendingPass = pass;
+        DrawRun(run, runIndices, runPass);
+        run = &call;
+        runEnd = entry.Index() + 1;
+        runPass = pass;
+        runIndices = entry.IndexCount;
     }
-    Draw(pending, pendingPass);
+    DrawRun(run, runIndices, runPass);
 }
 
 void DrawQueue::DrawShadowCasters() {
     mergedCasters.Clear();
-    for (const Item& item : items) {
-        if (item.ShadowPass >= 0 && !mergedCasters.TryAdd(item.Call)) {
-            Draw(item.Call, item.ShadowPass);
+    for (const Caster& caster : casters) {
+        const DrawCall& call = calls[caster.Index];
+        if (!mergedCasters.TryAdd(call)) {
+            Draw(call, caster.Pass);
         }
     }
     const DrawCall merged = mergedCasters.Finish();
@@ -121,26 +139,30 @@ void DrawQueue::Add(const DrawCall& call) {
     const auto& passes = call.Material->GetShader()->Description().Passes;
     const bool writesStencil = pass >= 0 && passes[pass].State.Stencil.Write != StencilWrite::Keep;
     const Placement& placement = source.Placement;
-    Entry entry{.Queue = call.Material->Queue(),
-                .Index = static_cast<std::uint32_t>(items.size()),
+    const int queue = call.Material->Queue();
+    const auto index = static_cast<std::uint32_t>(calls.size());
+    Entry entry{.Queue = queue,
                 .Layer = placement.Layer,
-                .ForwardPass = pass,
-                .IsSeen = source.IsSeen};
+                .IndexCount = call.Range.IndexCount,
+                .ForwardPass = static_cast<std::int16_t>(pass),
+                .IsSeen = source.IsSeen,
+                .ContinuesPrevious = !calls.empty() && Continues(calls.back(), call)};
     if (!isWorld) {
-        entry.SortingLayer = placement.SortingLayer;
-        entry.SortingOrder = placement.SortingOrder;
-    } else if (entry.Queue > RenderQueue::LastOpaque) {
-        entry.Group = 2;
-        entry.SortingLayer = placement.SortingLayer;
-        entry.SortingOrder = placement.SortingOrder;
-        entry.Distance = -source.Distance;
+        entry.Key = MakeKey(0, placement.SortingLayer, placement.SortingOrder, 0, 0, index);
+    } else if (queue > RenderQueue::LastOpaque) {
+        entry.Key = MakeKey(2, placement.SortingLayer, placement.SortingOrder, queue,
+                            OrderedDistance(source.Distance, true), index);
     } else {
         // What marks the stencil comes last, so that the mark is left only where it stays in sight.
-        entry.Group = writesStencil ? 1 : 0;
-        entry.Distance = source.Distance;
+        entry.Key = MakeKey(writesStencil ? 1 : 0, 0, 0, queue, OrderedDistance(source.Distance, false), index);
     }
-    items.push_back({call, placement.CastsShadows ? call.Material->FindPass(ShadowCaster) : -1});
     entries.push_back(entry);
+    calls.push_back(call);
+    if (placement.CastsShadows) {
+        if (const int shadowPass = call.Material->FindPass(ShadowCaster); shadowPass >= 0) {
+            casters.push_back({index, shadowPass});
+        }
+    }
 }
 
 void DrawQueue::AddSpotShadow(const Vector3& center, float radius) {
@@ -154,31 +176,34 @@ void DrawQueue::Begin(const View& from) {
     source = {};
     usesSpotShadows = false;
     spotShadows.Clear();
-    items.clear();
+    calls.clear();
     entries.clear();
+    casters.clear();
 }
 
 // In screen space only the sorting layer and order count; see-through calls of one queue and the calls on the screen
-// keep the order they came in.
+// keep the order they came in. Every key differs by its index, so the sort needs to be stable in nothing else.
 void DrawQueue::Sort() {
-    if (isWorld) {
-        std::ranges::sort(entries, [](const Entry& first, const Entry& second) {
-            return std::tie(first.Group, first.SortingLayer, first.SortingOrder, first.Queue, first.Distance,
-                            first.Index) < std::tie(second.Group, second.SortingLayer, second.SortingOrder,
-                                                    second.Queue, second.Distance, second.Index);
-        });
-    } else {
-        std::ranges::sort(entries, [](const Entry& first, const Entry& second) {
-            return std::tie(first.SortingLayer, first.SortingOrder, first.Index) <
-                   std::tie(second.SortingLayer, second.SortingOrder, second.Index);
-        });
-    }
+    std::ranges::sort(entries, {}, &Entry::Key);
+}
+
+DrawQueue::SortKey DrawQueue::MakeKey(std::uint64_t group, int sortingLayer, int sortingOrder, int queue,
+                                      std::uint64_t distance, std::uint32_t index) {
+    return {.GroupAndLayer = group << 32 | Ordered(sortingLayer),
+            .OrderAndQueue = Ordered(sortingOrder) << 32 | Ordered(queue),
+            .DistanceAndIndex = distance << 32 | index};
 }
 
 // Does nothing without a pass.
 void DrawQueue::Draw(const DrawCall& call, int pass) {
     if (pass >= 0) {
         Log::Guarded([&] { device.Draw(call, pass); });
+    }
+}
+
+void DrawQueue::DrawRun(const DrawCall* first, int indexCount, int pass) {
+    if (first && pass >= 0) {
+        Log::Guarded([&] { device.Draw(*first, pass, {first->Range.FirstIndex, indexCount}); });
     }
 }
 

@@ -181,6 +181,19 @@ struct PartyChest : TogetherClient {
         return there();
     }
 
+    // The opener: forms the party with the other in the camp, asks it into the crypt at the crypt's own tier and rank,
+    // those of its panel on the map, and leads it through the crypt to the way down.
+    void LeadThePartyToTheWayDown() {
+        ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Opener));
+        StepUntilTheOther([] { return FriendCount() == 1; });
+        InviteFromTheFriendList({Onlooker});
+        WaitForTheParty(Onlooker);
+        StaticGroup::Instance()->Send(
+            Model::CustomPartyMatchmakingRequest{.LocationId = Crypt, .LocationTier = 0, .LocationRank = 6});
+        FollowTheRequestIntoTheCrypt(Opener);
+        ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(true));
+    }
+
     // The other member: accepts the opener's invitation in the camp, follows it into the crypt and to the way down,
     // and waits there for the window of the opener's vote to go down.
     void FollowTheOpenerToItsVote() {
@@ -478,15 +491,7 @@ struct PartyChest : TogetherClient {
 // The opener: leads the party into the crypt and on, opens its chest for one key and sees the rewards in order, is
 // told on a second try that it is open, and leaves for the map with the rewards still in the chest.
 TEST_F(PartyChest, DISABLED_Opener) {
-    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Opener));
-    StepUntilTheOther([] { return FriendCount() == 1; });
-    InviteFromTheFriendList({Onlooker});
-    WaitForTheParty(Onlooker);
-    // At the crypt's own tier and rank, those of its panel on the map.
-    StaticGroup::Instance()->Send(
-        Model::CustomPartyMatchmakingRequest{.LocationId = Crypt, .LocationTier = 0, .LocationRank = 6});
-    FollowTheRequestIntoTheCrypt(Opener);
-    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(true));
+    ASSERT_NO_FATAL_FAILURE(LeadThePartyToTheWayDown());
     TapTheInteractButton();
     ClientProcessChild::Reached("asked to go down");
     ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
@@ -610,14 +615,7 @@ TEST_F(PartyChest, DISABLED_Onlooker) {
 // moment of that.
 TEST_F(PartyChest, DISABLED_KilledOpener) {
     KeepTheOpenersDevice();
-    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Opener));
-    StepUntilTheOther([] { return FriendCount() == 1; });
-    InviteFromTheFriendList({Onlooker});
-    WaitForTheParty(Onlooker);
-    StaticGroup::Instance()->Send(
-        Model::CustomPartyMatchmakingRequest{.LocationId = Crypt, .LocationTier = 0, .LocationRank = 6});
-    FollowTheRequestIntoTheCrypt(Opener);
-    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(true));
+    ASSERT_NO_FATAL_FAILURE(LeadThePartyToTheWayDown());
     TapTheInteractButton();
     ASSERT_NO_FATAL_FAILURE(ComeIntoTheDepths());
     const Ref<Battle::SelfFinalContainer> chest = OwnChest();
@@ -719,14 +717,7 @@ TEST_F(PartyChest, DISABLED_Follower) {
 // moment of the vote or the descent.
 TEST_F(PartyChest, DISABLED_DescendingLeader) {
     KeepTheOpenersDevice();
-    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Opener));
-    StepUntilTheOther([] { return FriendCount() == 1; });
-    InviteFromTheFriendList({Onlooker});
-    WaitForTheParty(Onlooker);
-    StaticGroup::Instance()->Send(
-        Model::CustomPartyMatchmakingRequest{.LocationId = Crypt, .LocationTier = 0, .LocationRank = 6});
-    FollowTheRequestIntoTheCrypt(Opener);
-    ASSERT_NO_FATAL_FAILURE(WalkToTheWayDown(true));
+    ASSERT_NO_FATAL_FAILURE(LeadThePartyToTheWayDown());
     const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
     StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
     ClientProcessChild::Reached("keys " + std::to_string(TotalKeys()));

@@ -131,8 +131,6 @@ private:
     void OnDrop(UI::DropCellUIComponent& cell);
     void OnDropZone(UI::DropCellUIComponent& cell);
     void ShowHint(Core::UILocalizationId messageId);
-    // Leaves the screen; for `shieldSeconds` a press where the panel lay reaches nothing under it.
-    void Close(double shieldSeconds);
 
     Need<Rules::MoveToContainerService> moveToContainerService;
     Need<Rules::IPlayerContainers> playerItems;

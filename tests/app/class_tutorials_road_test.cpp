@@ -6,7 +6,10 @@
 #include "client/class_change/class_cards.h"
 #include "client/class_change/class_change_screen.h"
 #include "client/class_change/class_details.h"
+#include "client/tutorial/tutorial_overlay.h"
 #include "model/screens/notification_state.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "support/canvas/player.h"
 
@@ -56,6 +59,26 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
     ASSERT_TRUE(CampTutorials::IsActive("classes_cards")) << "the classes' tutorial does not start";
     EXPECT_TRUE(Testing::Player::FindText(CardsStepText));
     LookAtTheTipAtBothSizes("class_tutorials_cards");
+    // The step speaks of the cards' skills: its words leave every card's skill icons in sight, at either shape.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+            Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+        const Rect words = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+        ASSERT_FALSE(words.IsEmpty());
+        for (const Handle<Component>& found :
+             Scenes::FindComponents(TypeId<Client::ClassChange::ClassSelectionPreviewUIComponent>())) {
+            const Handle<SceneObject> skills = found->Owner().FindChild("Content/Skills");
+            for (const Ref<SceneObject>& skill : skills->Children()) {
+                EXPECT_FALSE(skill->IsActiveInHierarchy() &&
+                             words.Overlaps(Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(skill.Get())})))
+                    << "the step's words lie on a skill of " << found->Owner().Path() << " at " << width;
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), ScreenType::ClassChange) << "the back key left the screen while its step was shown";

@@ -57,6 +57,7 @@
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/insets.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
@@ -323,6 +324,52 @@ void Road::LookAtBothSizes(std::string_view name) {
 
 void Road::LookAtTheTipAtBothSizes(std::string_view name, std::initializer_list<std::string_view> mayCover) {
     LookAtTheScreenAtBothSizes(name, true, mayCover);
+}
+
+void Road::ExpectTheInvitationOffThePanels() {
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+            Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+        ASSERT_TRUE(step && step->LaidOutArea());
+        const Handle<SceneObject> continues = step->Owner().FindChild("Shown/Input/Continue");
+        if (!continues || !continues->IsActiveInHierarchy()) {
+            continue; // a step that waits for its target's tap
+        }
+        const Handle<Canvas::Text> text = continues->GetComponentInChildren<Canvas::Text>();
+        const Canvas::RectTransform& textRect = *Canvas::RectTransform::Of(text->Owner());
+        Rect invitation;
+        for (int index = 0; index < std::min(text->CharacterCount(), text->VisibleCharacters()); ++index) {
+            const Rect box = text->CharacterBox(index);
+            if (box.IsEmpty()) {
+                continue;
+            }
+            const Vector2 first = textRect.LocalToScreen(box.Min());
+            const Vector2 second = textRect.LocalToScreen(box.Max());
+            const Rect character = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+            invitation = invitation.IsEmpty() ? character
+                                              : Rect::FromCorners(glm::min(invitation.Min(), character.Min()),
+                                                                  glm::max(invitation.Max(), character.Max()));
+        }
+        const SceneObject& screen = Client::Tutorial::ScreenOf(step->LaidOutArea()->Owner(), step->Owner());
+        for (const Handle<Canvas::Image>& image : screen.GetComponentsInChildren<Canvas::Image>()) {
+            const Ref<Render::Sprite>& sprite = image->GetSprite();
+            if (!sprite || sprite->Border == Vector4{} || !image->Owner().IsActiveInHierarchy() ||
+                image->GetColor().a <= 0 || Canvas::CanvasGroup::TotalAt(&image->Owner()).Alpha <= 0) {
+                continue;
+            }
+            const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(image->Owner());
+            const Vector2 first = rect.LocalToScreen(rect.LocalRect().Min());
+            const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
+            const Rect panel = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+            const bool inside = panel.Contains(invitation.Min()) && panel.Contains(invitation.Max());
+            EXPECT_FALSE(invitation.Overlaps(panel) && !inside)
+                << "the invitation to tap on crosses the frame of " << image->Owner().Path() << " at " << width;
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 }
 
 namespace {

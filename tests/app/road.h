@@ -59,6 +59,9 @@ struct Road : Testing::TutorialClient {
     // none of the words of that screen, nor with no window open of the screens round it, but those of `mayCover`: the
     // words a step whose every place covers some was decided to cover.
     static void LookAtTheTipAtBothSizes(std::string_view name, std::initializer_list<std::string_view> mayCover = {});
+    // The invitation to tap on crosses, at both sizes, no edge of a framed panel of the step's screen that is not a
+    // control, as a window's frame: it stands wholly inside such a panel or clear of it.
+    static void ExpectTheInvitationOffThePanels();
     // The control that cannot be pressed among peers that can, as the chosen tab, card or cell, keeps the colours of
     // its plate and labels: a control that is off dims them, and the chosen one would read as switched off.
     static void ExpectTheChosenLit();

@@ -125,6 +125,7 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     EXPECT_TRUE(Testing::Player::FindText("Each kit came at one time. Open a kit to take it whole or item by item, "
                                           "once your bag has room."));
     LookAtTheTipAtBothSizes("situational_tips_storage_kits");
+    ExpectTheInvitationOffThePanels();
     TapAwayTheTutorialStep("storage_kits");
     EXPECT_TRUE(CampTutorials::Viewed("storage_tutorial"));
     EXPECT_EQ(Notification(), NotificationType::PlayerStorage) << "the tap that ended the tip closed the storage";
@@ -147,6 +148,7 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     EXPECT_FALSE(hasDot()) << "the unfolded kit keeps its dot";
     EXPECT_FALSE(kit.FindChild("Head/Main/Tile/Notifier/Dot")->IsActiveInHierarchy());
     LookAtTheTipAtBothSizes("situational_tips_storage_unfolded");
+    ExpectTheInvitationOffThePanels();
     // One item of the kit taken into the bag is told in the words of the bag.
     const auto items = kit.FindChild("Items")->Children();
     ASSERT_FALSE(items.empty()) << "the unfolded kit shows no item";
@@ -337,6 +339,7 @@ TEST_F(SituationalTipsRoad, APairedClassExplainsItsSkillsOnceItIsChosen) {
     // Beside the list, the box covers the caption of the skill buttons, which the next step points at, and leaves the
     // tabs above the list whole.
     LookAtTheTipAtBothSizes("situational_tips_skills_list", {"Skill buttons"});
+    ExpectTheInvitationOffThePanels();
     TapAwayTheTutorialStep("skills_list");
     ASSERT_TRUE(Shows("skills_slots")) << Where();
     EXPECT_TRUE(Testing::Player::FindText(
@@ -344,6 +347,7 @@ TEST_F(SituationalTipsRoad, APairedClassExplainsItsSkillsOnceItIsChosen) {
     // Between the chosen skill and its slots there is no room for the box: it covers that skill's description, read on
     // the step before, and leaves the list of skills, the slots' caption and the apply button whole.
     LookAtTheTipAtBothSizes("situational_tips_skills_slots", {"Spin and cut every enemy within 3 m."});
+    ExpectTheInvitationOffThePanels();
     TapAwayTheTutorialStep("skills_slots");
     EXPECT_TRUE(CampTutorials::Viewed("class_skill_change"));
     EXPECT_EQ(ActiveScreen(), ScreenType::ClassSkillChange);

@@ -491,31 +491,49 @@ void TutorialInteractiveAreaUIComponent::OnRender() {
 // How far the invitation to tap on keeps from a control's edge.
 constexpr float ControlMargin = 8;
 
-// The controls that the target's screen shows into `controls`, in the space of `own` with its centre as the origin:
-// the invitation to tap on, read at the foot of the screen, keeps off their edges, by a margin, as well as off their
-// words. A control that it lies wholly inside, as a backdrop that closes the screen, has no edge there.
+// The controls that the target's screen shows into `controls`, and the framed panels that are not controls into
+// `frames`, in the space of `own` with its centre as the origin: the invitation to tap on, read at the foot of the
+// screen, keeps off their edges, by a margin, as well as off their words. A control or panel that it lies wholly
+// inside, as a backdrop that closes the screen, has no edge there.
 void TutorialInteractiveAreaUIComponent::CollectControls(const Canvas::RectTransform& own) {
     controls.clear();
+    frames.clear();
     const Handle<Canvas::RectTransform> area = ProviderArea();
     if (!area) {
         return;
     }
     const SceneObject& screen = ScreenOf(area->Owner(), Owner());
     const Vector2 origin = own.LocalRect().Center();
-    for (const Handle<Canvas::Button>& button : screen.GetComponentsInChildren<Canvas::Button>()) {
-        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(button->Owner());
-        if (!rect || !button->IsEnabled() || Canvas::CanvasGroup::TotalAt(&button->Owner()).Alpha <= 0) {
-            continue;
-        }
-        Rect box = rect->BoundsIn(own);
+    const auto boxOf = [&](const SceneObject& owner) {
+        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(owner);
+        Rect box = rect ? rect->BoundsIn(own) : Rect{};
         if (box.IsEmpty()) {
-            continue;
+            return box;
         }
         box.X -= origin.x + ControlMargin;
         box.Y -= origin.y + ControlMargin;
         box.Width += 2 * ControlMargin;
         box.Height += 2 * ControlMargin;
-        controls.push_back(box);
+        return box;
+    };
+    for (const Handle<Canvas::Button>& button : screen.GetComponentsInChildren<Canvas::Button>()) {
+        if (!button->IsEnabled() || Canvas::CanvasGroup::TotalAt(&button->Owner()).Alpha <= 0) {
+            continue;
+        }
+        if (const Rect box = boxOf(button->Owner()); !box.IsEmpty()) {
+            controls.push_back(box);
+        }
+    }
+    // A panel is drawn with a sliced frame; an icon, whose picture is stretched whole, has no edge to cut.
+    for (const Handle<Canvas::Image>& image : screen.GetComponentsInChildren<Canvas::Image>()) {
+        const Ref<Render::Sprite>& sprite = image->GetSprite();
+        if (!sprite || sprite->Border == Vector4{} || !image->IsEnabled() || image->GetColor().a <= 0 ||
+            image->Owner().GetComponent<Canvas::Button>() || Canvas::CanvasGroup::TotalAt(&image->Owner()).Alpha <= 0) {
+            continue;
+        }
+        if (const Rect box = boxOf(image->Owner()); !box.IsEmpty()) {
+            frames.push_back(box);
+        }
     }
 }
 
@@ -555,15 +573,17 @@ void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules:
         if (!onScreen || moved.Overlaps(box)) {
             return TutorialUIUtils::Word::Kept;
         }
-        // Cutting through the invitation, a control's edge costs as much as covering a button's word. Inside a
-        // control, the invitation keeps the margin from its edge too.
-        const auto cut = std::ranges::count_if(controls, [&](const Rect& control) {
+        // Cutting through the invitation, a control's edge costs as much as covering a button's word, and a panel's
+        // a little, so that it only chooses between places that cover no word. Inside a control or panel, the
+        // invitation keeps the margin from its edge too.
+        const auto cuts = [&](const Rect& edge) {
             constexpr float Edge = 2 * ControlMargin;
-            const Rect inside =
-                Canvas::Insets{.Left = Edge, .Top = Edge, .Right = Edge, .Bottom = Edge}.Shrink(control);
-            return control.Overlaps(moved) && !(inside.Contains(moved.Min()) && inside.Contains(moved.Max()));
-        });
-        return TutorialUIUtils::CoverCost(moved, words) + 2.0f * static_cast<float>(cut);
+            const Rect inside = Canvas::Insets{.Left = Edge, .Top = Edge, .Right = Edge, .Bottom = Edge}.Shrink(edge);
+            return edge.Overlaps(moved) && !(inside.Contains(moved.Min()) && inside.Contains(moved.Max()));
+        };
+        return TutorialUIUtils::CoverCost(moved, words) +
+               2.0f * static_cast<float>(std::ranges::count_if(controls, cuts)) +
+               0.1f * static_cast<float>(std::ranges::count_if(frames, cuts));
     };
     constexpr float Gap = 8;
     constexpr float Step = 60;

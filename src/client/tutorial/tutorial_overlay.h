@@ -107,6 +107,8 @@ private:
     const std::vector<TutorialUIUtils::Word>* wordsKeptOff = nullptr;
     // The controls of the step's screen, measured again each time the invitation is placed.
     std::vector<Rect> controls;
+    // And its framed panels that are not controls.
+    std::vector<Rect> frames;
 
     ORVANE_FIELDS(continueTextToggler, backgroundAreas)
 };

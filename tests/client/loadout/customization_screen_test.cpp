@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/loadout/customization_screen.h"
@@ -7,10 +8,12 @@
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
 #include "platform/render/screen.h"
 #include "state/notifiers/active_notifiers_state.h"
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/images/preview_provider.h"
 
@@ -141,6 +144,34 @@ TEST_F(CustomizationScreen, ALockedSuitIsTriedOnWithWhereToGetItAndIsNotStored) 
     EXPECT_EQ(TextUnder("Backpack", "Text"), "Your own look");
     EXPECT_EQ(TextUnder("Backpack", "Description"), "Nothing is worn over it. Tap a look to try it on.");
     EXPECT_FALSE(Under("Backpack", "Lock").IsActiveInHierarchy()) << "the own look wears a lock";
+
+    // Two or three panels can name the own look at once: each says by its tab's glyph which kind it is, before the
+    // name and clear of it and of the lock, at either shape.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        Testing::Picture::Take(fmt::format("customization_kinds_{}", width));
+        std::vector<const Render::Sprite*> kinds;
+        for (const std::string_view info : {"Head", "Suit", "Backpack"}) {
+            SceneObject* kind = nullptr;
+            for (const Ref<SceneObject>& each : Named(info).Children()) {
+                kind = each->Name() == "Kind" ? each.Get() : kind;
+            }
+            ASSERT_TRUE(kind && kind->IsActiveInHierarchy()) << info << "'s panel does not say what it shows";
+            kinds.push_back(kind->GetComponent<Canvas::Image>()->GetSprite().Get());
+            const Transform& space = Named(info).GetTransform();
+            const Rect glyph = kind->GetComponent<Canvas::RectTransform>()->BoundsIn(space);
+            for (const std::string_view part : {"Lock", "Text"}) {
+                if (Under(info, part).IsActiveInHierarchy()) {
+                    const Rect other = Under(info, part).GetComponent<Canvas::RectTransform>()->BoundsIn(space);
+                    EXPECT_LE(glyph.Max().x, other.X) << info << "'s glyph lies on its " << part << " at " << width;
+                }
+            }
+        }
+        EXPECT_TRUE(kinds[0] && kinds[1] && kinds[2] && kinds[0] != kinds[1] && kinds[1] != kinds[2] &&
+                    kinds[0] != kinds[2])
+            << "the panels' glyphs do not tell the kinds apart";
+    }
 
     root->Back();
     StepFrame();

@@ -1,5 +1,8 @@
 #include "client/shop_offers/shop_offers_pool.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/container/group_component.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/content/content.h"
@@ -11,23 +14,33 @@ namespace Orvane::Client {
 ShopOffersPool::ShopOffersPool(OrderedMap<int, Ref<SceneObject>> blueprints, Handle<Transform> poolRoot)
     : blueprints(std::move(blueprints)), poolRoot(std::move(poolRoot)) {}
 
-Handle<SceneObject> ShopOffersPool::Get(Core::ShopOfferViewConfigId id, const SceneParent& root) {
-    return Get(id.Value, root);
+Handle<SceneObject> ShopOffersPool::Get(Core::ShopOfferViewConfigId id, const SceneParent& root,
+                                        Core::ShopOfferConfigId offer) {
+    return Get(id.Value, root, offer);
 }
 
 Handle<SceneObject> ShopOffersPool::Get(Core::ShopOfferNotificationViewConfigId id, const SceneParent& root) {
-    return Get(id.Value, root);
+    return Get(id.Value, root, {});
 }
 
-Handle<SceneObject> ShopOffersPool::Get(int id, const SceneParent& root) {
+Handle<SceneObject> ShopOffersPool::Get(int id, const SceneParent& root, Core::ShopOfferConfigId offer) {
     const Ref<SceneObject>& blueprint = blueprints.At(id);
-    std::vector<Handle<SceneObject>>& idle = pools[id];
+    std::vector<IdleCard>& idle = pools[id];
     if (idle.capacity() < DefaultPoolCapacity) {
         idle.reserve(DefaultPoolCapacity);
     }
+    std::erase_if(idle, [](const IdleCard& waiting) { return !waiting.Card; });
     Handle<SceneObject> card;
-    while (!card && !idle.empty()) {
-        card = idle.back();
+    if (offer != Core::ShopOfferConfigId()) {
+        const auto same =
+            std::find_if(idle.rbegin(), idle.rend(), [&](const IdleCard& waiting) { return waiting.Offer == offer; });
+        if (same != idle.rend()) {
+            card = same->Card;
+            idle.erase(std::next(same).base());
+        }
+    }
+    if (!card && !idle.empty()) {
+        card = idle.back().Card;
         idle.pop_back();
     }
     if (!card) {
@@ -43,11 +56,11 @@ Handle<SceneObject> ShopOffersPool::Get(int id, const SceneParent& root) {
     return card;
 }
 
-void ShopOffersPool::Return(int id, Handle<SceneObject> card) {
+void ShopOffersPool::Return(int id, Handle<SceneObject> card, Core::ShopOfferConfigId offer) {
     PutAway(*card);
-    std::vector<Handle<SceneObject>>& idle = pools[id];
+    std::vector<IdleCard>& idle = pools[id];
     if (static_cast<int>(idle.size()) < MaxPoolSize) {
-        idle.push_back(std::move(card));
+        idle.push_back({std::move(card), offer});
     }
 }
 

@@ -23,19 +23,28 @@ public:
 
     ShopOffersPool(OrderedMap<int, Ref<SceneObject>> blueprints, Handle<Transform> poolRoot);
 
-    // An active card of that view under `root`, at its anchor and unscaled.
-    Handle<SceneObject> Get(Core::ShopOfferViewConfigId id, const SceneParent& root);
+    // An active card of that view under `root`, at its anchor and unscaled. Given the offer it is for, the idle card
+    // that showed that offer last comes first: it is shown again without a change, where another card would lay out
+    // its parts and texts anew.
+    Handle<SceneObject> Get(Core::ShopOfferViewConfigId id, const SceneParent& root,
+                            Core::ShopOfferConfigId offer = {});
     Handle<SceneObject> Get(Core::ShopOfferNotificationViewConfigId id, const SceneParent& root);
-    // To the pool of the view it was taken with. Beyond the idle limit the card is put away but not kept.
-    void Return(int id, Handle<SceneObject> card);
+    // To the pool of the view it was taken with, with the offer it showed. Beyond the idle limit the card is put away
+    // but not kept.
+    void Return(int id, Handle<SceneObject> card, Core::ShopOfferConfigId offer = {});
 
 private:
-    Handle<SceneObject> Get(int id, const SceneParent& root);
+    struct IdleCard {
+        Handle<SceneObject> Card;
+        Core::ShopOfferConfigId Offer;
+    };
+
+    Handle<SceneObject> Get(int id, const SceneParent& root, Core::ShopOfferConfigId offer);
     void PutAway(SceneObject& card) const;
 
     OrderedMap<int, Ref<SceneObject>> blueprints;
     Handle<Transform> poolRoot;
-    OrderedMap<int, std::vector<Handle<SceneObject>>> pools;
+    OrderedMap<int, std::vector<IdleCard>> pools;
 };
 
 // Loads the card of every view once, at start, and defines the pool.

@@ -178,21 +178,26 @@ void ShopScrollUIComponent::UpdateVisibility() {
     const float windowLeft = left - marginPixels;
     const float windowRight = left + viewportWidth + marginPixels;
     const float contentLeft = content.LocalRect().X;
-    for (const SectionData& data : sectionsMap) {
-        if (!data.ShopSection) {
-            continue;
+    // Every section gives back what left the view before any takes cards for what came in, so that a card of the
+    // same view can go back to the offer it showed, whichever section that lies in.
+    for (const bool putAway : {true, false}) {
+        for (const SectionData& data : sectionsMap) {
+            if (!data.ShopSection) {
+                continue;
+            }
+            ShopSectionUIComponent& section = *data.ShopSection;
+            const Rect bounds = section.RootRect().BoundsIn(content);
+            const float width = bounds.Width;
+            const float sectionLeft = bounds.X - contentLeft;
+            const bool outside = sectionLeft >= windowRight || sectionLeft + width <= windowLeft;
+            const float start = outside ? 0 : Max(0.0f, Max(sectionLeft, windowLeft) - sectionLeft);
+            const float end = outside ? 0 : Min(width, Min(windowRight, sectionLeft + width) - sectionLeft);
+            if (putAway) {
+                section.PutAwayHidden(start < end, start, end);
+            } else {
+                section.UpdateContentVisibility(start < end, start, end);
+            }
         }
-        ShopSectionUIComponent& section = *data.ShopSection;
-        const Rect bounds = section.RootRect().BoundsIn(content);
-        const float width = bounds.Width;
-        const float sectionLeft = bounds.X - contentLeft;
-        if (sectionLeft >= windowRight || sectionLeft + width <= windowLeft) {
-            section.UpdateContentVisibility(false, 0, 0);
-            continue;
-        }
-        const float start = Max(0.0f, Max(sectionLeft, windowLeft) - sectionLeft);
-        const float end = Min(width, Min(windowRight, sectionLeft + width) - sectionLeft);
-        section.UpdateContentVisibility(start < end, start, end);
     }
 }
 

@@ -100,7 +100,7 @@ void ShopSectionUIComponent::OnRender() {
     }
 }
 
-void ShopSectionUIComponent::UpdateContentVisibility(bool isVisible, float start, float end) {
+void ShopSectionUIComponent::PutAwayHidden(bool isVisible, float start, float end) {
     if (!isVisible) {
         for (const int index : visibleIndexes) {
             ReturnCard(index);
@@ -112,10 +112,19 @@ void ShopSectionUIComponent::UpdateContentVisibility(bool isVisible, float start
         return;
     }
     FindVisible(start, end);
-    for (const int index : visibleIndexes) {
-        if (!Contains(nextVisible, index)) {
-            ReturnCard(index);
+    std::erase_if(visibleIndexes, [this](int index) {
+        if (Contains(nextVisible, index)) {
+            return false;
         }
+        ReturnCard(index);
+        return true;
+    });
+}
+
+void ShopSectionUIComponent::UpdateContentVisibility(bool isVisible, float start, float end) {
+    PutAwayHidden(isVisible, start, end);
+    if (!isVisible || offersTransforms.empty()) {
+        return;
     }
     int created = 0;
     for (const int index : nextVisible) {
@@ -162,7 +171,7 @@ void ShopSectionUIComponent::ReturnCard(int index) {
             rect->SetAnchors(Canvas::Anchors::At(0.5f, 0.5f));
             rect->SetPivot({0.5f, 0.5f});
         }
-        currentState.Cards.Context->Pool->Return(view->Id.Value, view->View);
+        currentState.Cards.Context->Pool->Return(view->Id.Value, view->View, view->Offer);
     }
     view.reset();
 }
@@ -176,10 +185,11 @@ void ShopSectionUIComponent::CreateCard(int index, int childPosition) {
     }
     const Core::ShopOfferViewConfigId viewId = ViewOf(currentState.Offers[index]);
     const SceneParent parent = offersLayout ? SceneParent(offersLayout) : SceneParent(RootRect());
-    const Handle<SceneObject> card = currentState.Cards.Context->Pool->Get(viewId, parent);
+    const Core::ShopOfferConfigId offer = currentState.Offers[index];
+    const Handle<SceneObject> card = currentState.Cards.Context->Pool->Get(viewId, parent, offer);
     card->SetSiblingIndex(childPosition);
     IdToView& view = activeViews[static_cast<std::size_t>(index)].emplace(
-        IdToView{viewId, card, card->GetComponent<ShopOffers::ShopOfferUIComponent>()});
+        IdToView{viewId, card, card->GetComponent<ShopOffers::ShopOfferUIComponent>(), offer});
     Place(view, index);
     FeedCard(index);
 }
@@ -196,7 +206,8 @@ void ShopSectionUIComponent::Place(const IdToView& view, int index) const {
 }
 
 void ShopSectionUIComponent::FeedCard(int index) {
-    const IdToView& view = *activeViews[static_cast<std::size_t>(index)];
+    IdToView& view = *activeViews[static_cast<std::size_t>(index)];
+    view.Offer = currentState.Offers[index];
     const ShopCardInputs& cards = currentState.Cards;
     UpdateComponent(view.Card, {.ShopOfferConfigId = currentState.Offers[index],
                                 .Position = ShopOffers::OrderOf(index, currentState.Offers.Count()),

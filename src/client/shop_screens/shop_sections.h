@@ -27,6 +27,8 @@ namespace Orvane::Client::ShopScreens {
 class IShopSection {
 public:
     virtual void UpdateContentVisibility(bool isVisible, float start, float end) = 0;
+    // Gives back the cards of what is out of view, before any section takes cards for what comes into it.
+    virtual void PutAwayHidden(bool isVisible, float start, float end) = 0;
 
 protected:
     ~IShopSection() = default;
@@ -56,6 +58,7 @@ public:
     Core::ConfigId SectionId() const { return currentState.ShopSectionId; }
     Canvas::RectTransform& RootRect() const;
     void UpdateContentVisibility(bool isVisible, float start, float end) override;
+    void PutAwayHidden(bool isVisible, float start, float end) override;
     // For tests and measurements: how many cards exist now.
     int ActiveCardCount() const;
 
@@ -64,6 +67,8 @@ private:
         Core::ShopOfferViewConfigId Id;
         Handle<SceneObject> View;
         Handle<ShopOffers::ShopOfferUIComponent> Card;
+        // The offer it shows, with which it goes back to the pool.
+        Core::ShopOfferConfigId Offer;
     };
 
     void OnCreate() override;

@@ -46,6 +46,7 @@
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "client/tutorial/tutorial_overlay.h"
+#include "client/tutorial/tutorial_screen_words.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"

@@ -69,10 +69,6 @@ struct RectOffsetFloat {
     float Right = 0;
 };
 
-// The screen that holds a step's target: the outermost root of the screens above it, or with none its highest object,
-// short of what holds the overlay itself. Its words are what the step's box and finger keep off.
-const SceneObject& ScreenOf(const SceneObject& target, const SceneObject& overlay);
-
 // Decides which taps reach the game while a step is shown: all of them, only those on the target (which its own
 // control then takes), or none, when the taps on the target or anywhere go to the step instead.
 class TutorialInteractiveAreaUIComponent final : public UI::UIComponent<TutorialInteractiveAreaCurrentState>,

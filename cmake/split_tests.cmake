@@ -2,6 +2,8 @@
 # named FILE/SUITE.NAME, with the properties that orvane_add_test gives the others. tests.cmake sets the variables.
 # "// The suite NAME runs after the other tests of this file, and of the files beside it named *SUFFIX": the entries of
 # those files belong to the same fixture, so that NAME reads what they leave too.
+# "// Each test of this file is a CTest entry of its own; each takes the room of N jobs": its tests start clients beside
+# them, which take as much memory as tests do, so CTest counts each entry as N of the jobs that it runs at once.
 set(shared_fixtures "")
 foreach(source ${ORVANE_SPLIT_SOURCES})
     file(READ ${ORVANE_SOURCE_DIR}/${source} text)
@@ -33,6 +35,10 @@ foreach(source ${ORVANE_SPLIT_SOURCES})
     if(text MATCHES "\n// The suite ([A-Za-z0-9_]+) runs after the other tests of this file")
         set(after ${CMAKE_MATCH_1})
     endif()
+    set(room 1)
+    if(text MATCHES "\n// Each test of this file is a CTest entry of its own; each takes the room of ([0-9]+) jobs")
+        set(room ${CMAKE_MATCH_1})
+    endif()
     set(joins "")
     cmake_path(GET source PARENT_PATH source_folder)
     cmake_path(GET source FILENAME source_file)
@@ -53,7 +59,7 @@ foreach(source ${ORVANE_SPLIT_SOURCES})
         endif()
         add_test(${name}/${test} ${ORVANE_TEST_PROGRAM} --gtest_brief=1 --source=${source} --test=${test})
         set_tests_properties(${name}/${test} PROPERTIES WORKING_DIRECTORY ${ORVANE_SOURCE_DIR} LABELS ${folder}
-            TIMEOUT 600 ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}")
+            TIMEOUT 600 ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}" PROCESSORS ${room})
         if(after AND test MATCHES "^${after}\\.")
             set_tests_properties(${name}/${test} PROPERTIES FIXTURES_REQUIRED ${name})
         elseif(after)

@@ -25,7 +25,7 @@
 // writes reaches the other once, cleaned; a stranger's hostile line is shown literally and cut; a ban takes the banned
 // player's lines away on both; a lost seat empties the channel until the chat is back.
 
-// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+// Each test of this file is a CTest entry of its own; each takes the room of 3 jobs, for its two clients and itself.
 
 namespace Orvane::App {
 namespace {

@@ -79,7 +79,7 @@
 // own process is the backend and computes the raid's room; the fights are not the story here, so its member fells
 // the foes of each stage once both players stand in it.
 
-// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+// Each test of this file is a CTest entry of its own; each takes the room of 4 jobs, for its three clients and itself.
 
 namespace Orvane::App {
 namespace {

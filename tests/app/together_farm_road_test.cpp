@@ -29,7 +29,7 @@
 // Two players, each the real client in a process of its own, farm the pines in the one room that the backend's member
 // computes: what one gathers there the other sees gathered.
 
-// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+// Each test of this file is a CTest entry of its own; each takes the room of 3 jobs, for its two clients and itself.
 
 namespace Orvane::App {
 namespace {

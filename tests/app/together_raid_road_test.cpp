@@ -30,7 +30,7 @@
 // leaves. In a raid whose room computes its stages, one asks to go on into the depths, both see the vote, the other
 // says yes, and the room takes them both down.
 
-// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+// Each test of this file is a CTest entry of its own; each takes the room of 3 jobs, for its two clients and itself.
 
 namespace Orvane::App {
 namespace {

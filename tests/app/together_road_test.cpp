@@ -73,7 +73,7 @@
 // Three players, each the real client in a process of its own, on one backend: two form a party while the third
 // declines, and the two enter its match together and talk there.
 
-// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+// Each test of this file is a CTest entry of its own; each takes the room of 4 jobs, for its three clients and itself.
 
 namespace Orvane::App {
 namespace {

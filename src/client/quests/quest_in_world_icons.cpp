@@ -1,6 +1,7 @@
 #include "client/quests/quest_in_world_icons.h"
 
 #include <algorithm>
+#include <span>
 
 #include "client/quests/quest_target_validation_provider.h"
 #include "ui/togglers/togglers.h"
@@ -8,7 +9,7 @@
 namespace Orvane::Client::Quests {
 namespace {
 
-bool Contains(const std::vector<Handle<Model::IQuestTarget>>& targets, const Handle<Model::IQuestTarget>& target) {
+bool Contains(std::span<const Handle<Model::IQuestTarget>> targets, const Handle<Model::IQuestTarget>& target) {
     return std::ranges::find(targets, target) != targets.end();
 }
 
@@ -37,7 +38,7 @@ void QuestInWorldIconsController::OnTargetsRefreshed(const Model::QuestTargetsRe
     if (!currentQuestData.IsLocationValid || !currentQuestData.TrackingConfig.InWorldIcon) {
         return;
     }
-    const std::vector<Handle<Model::IQuestTarget>> valid = questTargetValidationProvider->TargetsToMark();
+    const std::span<const Handle<Model::IQuestTarget>> valid = questTargetValidationProvider->TargetsToMark();
     for (const Handle<Model::IQuestTarget>& target : currentTargets) {
         if (target && target->IsTargetExists() && !Contains(valid, target)) {
             SetIconVisible(target->Group(), false);

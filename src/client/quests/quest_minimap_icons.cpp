@@ -10,7 +10,7 @@
 namespace Orvane::Client::Quests {
 namespace {
 
-bool Contains(const std::vector<Handle<Model::IQuestTarget>>& targets, const Handle<Model::IQuestTarget>& target) {
+bool Contains(std::span<const Handle<Model::IQuestTarget>> targets, const Handle<Model::IQuestTarget>& target) {
     return std::ranges::find(targets, target) != targets.end();
 }
 
@@ -35,7 +35,7 @@ void QuestMiniMapIconsController::OnTargetsRefreshed(const Model::QuestTargetsRe
         return;
     }
     if (data.TrackingConfig.MiniMapIcon) {
-        const std::vector<Handle<Model::IQuestTarget>> valid = questTargetValidationProvider->TargetsToMark();
+        const std::span<const Handle<Model::IQuestTarget>> valid = questTargetValidationProvider->TargetsToMark();
         RemoveInvalidTargets(valid);
         UpdateIconMap();
         MarkQuestTargets(valid);
@@ -59,7 +59,7 @@ void QuestMiniMapIconsController::ResetCurrentIcons() {
     }
 }
 
-void QuestMiniMapIconsController::RemoveInvalidTargets(const std::vector<Handle<Model::IQuestTarget>>& valid) {
+void QuestMiniMapIconsController::RemoveInvalidTargets(std::span<const Handle<Model::IQuestTarget>> valid) {
     for (const Handle<Model::IQuestTarget>& target : std::vector(currentTargets)) {
         if (target && target->IsTargetExists() && !Contains(valid, target)) {
             ResetIcon(&target->Group());
@@ -94,7 +94,7 @@ void QuestMiniMapIconsController::UpdateIconMap() {
     }
 }
 
-void QuestMiniMapIconsController::MarkQuestTargets(const std::vector<Handle<Model::IQuestTarget>>& valid) {
+void QuestMiniMapIconsController::MarkQuestTargets(std::span<const Handle<Model::IQuestTarget>> valid) {
     for (const Handle<Model::IQuestTarget>& target : valid) {
         if (!target || !target->IsTargetExists() || Contains(currentTargets, target)) {
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,9 +28,9 @@ class QuestMiniMapIconsController final : public ObjectComponent {
     void OnTargetsRefreshed(const Model::QuestTargetsRefreshed&);
 
     void ResetCurrentIcons();
-    void RemoveInvalidTargets(const std::vector<Handle<Model::IQuestTarget>>& valid);
+    void RemoveInvalidTargets(std::span<const Handle<Model::IQuestTarget>> valid);
     void UpdateIconMap();
-    void MarkQuestTargets(const std::vector<Handle<Model::IQuestTarget>>& valid);
+    void MarkQuestTargets(std::span<const Handle<Model::IQuestTarget>> valid);
     void ShowZoneIcon(const Rules::Zone& zone);
     void SetIcon(GroupComponent& group, const Minimap::MinimapIconReferenceConfig& config, const Vector3& position);
     void ResetIcon(const GroupComponent* group);

@@ -21,14 +21,14 @@ Model::QuestTrackingData QuestTargetValidationProvider::GetQuestData() const {
     return {isLocationValid, activeQuestId, activeQuestConfig, activeTrackingConfig};
 }
 
-std::vector<Handle<Model::IQuestTarget>> QuestTargetValidationProvider::TargetsToMark() const {
+std::span<const Handle<Model::IQuestTarget>> QuestTargetValidationProvider::TargetsToMark() const {
     if (!activeTrackingConfig.ShowOnlyClosestTarget) {
         return validQuestTargets;
     }
     if (!closestQuestTarget) {
         return {};
     }
-    return {closestQuestTarget};
+    return {&closestQuestTarget, 1};
 }
 
 void QuestTargetValidationProvider::RefreshActiveQuest() {
@@ -82,9 +82,11 @@ void QuestTargetValidationProvider::OnLateFrame() {
 }
 
 void QuestTargetValidationProvider::RefreshTargets() {
-    const std::vector<Ref<Model::IQuestTarget>> targets = questTargets.ToList();
+    // The lists are kept between refreshes for their room only: the targets are let go at once.
+    questTargets.CopyTo(targets);
     RefreshUsableTerminals(targets);
     if (!isLocationValid || !activeQuestConfig) {
+        targets.clear();
         if (!validQuestTargets.empty()) {
             ResetAllCurrentTargets();
             Send(Model::QuestTargetsRefreshed::Instance());
@@ -97,13 +99,16 @@ void QuestTargetValidationProvider::RefreshTargets() {
             validQuestTargets.push_back(target);
         }
     }
+    targets.clear();
     closestQuestTarget = GetClosestTargetOrDefault();
-    // Every refresh, so that a target that was made anew learns it too.
-    for (const Handle<Model::IQuestTarget>& target : std::vector(validQuestTargets)) {
+    // Every refresh, so that a target that was made anew learns it too; a copy, for a target told so may change them.
+    activating = validQuestTargets;
+    for (const Handle<Model::IQuestTarget>& target : activating) {
         if (target) {
             target->SetTargetActive(true);
         }
     }
+    activating.clear();
     Send(Model::QuestTargetsRefreshed::Instance());
 }
 

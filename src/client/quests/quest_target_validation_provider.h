@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "battle/declarations.h"
@@ -33,8 +34,8 @@ public:
     const std::vector<Handle<Model::IQuestTarget>>& ValidQuestTargets() const { return validQuestTargets; }
     // Empty when no valid target exists.
     Handle<Model::IQuestTarget> ClosestQuestTarget() const { return closestQuestTarget; }
-    // What icons mark: every valid target, or only the closest when the quest asks so.
-    std::vector<Handle<Model::IQuestTarget>> TargetsToMark() const;
+    // What icons mark: every valid target, or only the closest when the quest asks so. Good until the next refresh.
+    std::span<const Handle<Model::IQuestTarget>> TargetsToMark() const;
     // The terminals of the location that can still be used, whatever the tracked quest: a locked room's lever, which
     // the way to a quest's targets may go through though no quest asks for it.
     const std::vector<Handle<Model::IQuestTarget>>& UsableTerminals() const { return usableTerminals; }
@@ -75,6 +76,8 @@ private:
     std::vector<Handle<Model::IQuestTarget>> validQuestTargets;
     Handle<Model::IQuestTarget> closestQuestTarget;
     std::vector<Handle<Model::IQuestTarget>> usableTerminals;
+    std::vector<Ref<Model::IQuestTarget>> targets;
+    std::vector<Handle<Model::IQuestTarget>> activating;
 
     ORVANE_FIELDS(world, currentLocationId, locationDataProvider, questTrackingRuntimeState,
                   locationProgressQuestProvider, questRegistry, questTrackingConfigRegistry, questTargets, player)

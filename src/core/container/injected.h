@@ -111,6 +111,13 @@ public:
 
     std::vector<Ref<T>> ToList() const {
         std::vector<Ref<T>> items;
+        CopyTo(items);
+        return items;
+    }
+
+    // Into a list kept by the caller, which allocates nothing once it has room: what a frame's work reads.
+    void CopyTo(std::vector<Ref<T>>& items) const {
+        items.clear();
         if (const auto* list = static_cast<const DefinedValueList*>(value.Get())) {
             for (const DefinedValue& item : list->Values) {
                 if (item.Owner()) {
@@ -118,7 +125,6 @@ public:
                 }
             }
         }
-        return items;
     }
 
     Walk begin() const { return {ToList()}; }

@@ -2633,14 +2633,17 @@ TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardens
     OpenThePanelOf("lantern_camp");
     EnterFromThePanel("lantern_camp");
     CloseWhatTheArrivalOpens();
+    EXPECT_EQ(QuestProgress("pass_weekly_stores"), 0) << "the watch's stores are open before the wardens' favour";
     PlayTheWardensFirstStageAtHome();
     StepWithBackendUntil([&] {
         const State::DiaryProgress* wardens =
             meta.Get<State::DiariesState>(user)->DiaryProgressStates.Find(Core::IdOf<Core::DiaryId>("wardens_diary"));
         return wardens && wardens->ActiveStageIndex == 1;
     });
-    // The favour won is the pass's errand of the week, which the backend pays.
+    // The favour won is the pass's errand of the week, which the backend pays, and so are the watch's stores that the
+    // stage opens.
     CollectThePassQuest("pass_weekly_favour", "Weekly", "Reach level 1 of the wardens' favour");
+    CollectThePassQuest("pass_weekly_stores", "Weekly", "Open the watch's stores to tier 1");
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
     BringIntoSight("old_watchtower");

@@ -2597,7 +2597,8 @@ struct SignedInMapRoad : MapRoad {
 
 // Signed in, the watchtower's lock and its unlock are the backend's too. The tap that tells of the missing favour
 // stores nothing; the favour is earned through the backend's diaries; the tap that unlocks the tower is stored, held to
-// the favour as the backend has it, and nothing is refused. The tower is entered and left.
+// the favour as the backend has it, and nothing is refused. The tower is entered, its yard's wolf pack brought down
+// for the pass, and left.
 TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardensFavour) {
     using Rules::NotificationType;
     // The pass begins on the way home, the day's reward is the shop's, and the diaries' rewards are collected through
@@ -2651,7 +2652,15 @@ TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardens
     StepWithBackendUntil([&] { return !held().IsLocked; });
     EXPECT_EQ(meta.Refused, 0);
     EnterFromThePanel("old_watchtower");
-    EXPECT_TRUE(FellTheNearestEnemy({"wolf"})) << "no wolf of the tower's yard fell";
+    // The yard's wolves are one pack: it is brought down, for the pass's errand, with the last of them.
+    const std::size_t pack = Units("wolf").size();
+    ASSERT_GE(pack, 2u) << "the tower's yard has no pack of wolves";
+    for (std::size_t fallen = 1; fallen <= pack; ++fallen) {
+        ASSERT_TRUE(FellTheNearestEnemy({"wolf"})) << "wolf " << fallen << " of the tower's yard did not fall";
+        StepSeconds(0.5);
+        EXPECT_EQ(QuestProgress("pass_weekly_pack"), fallen == pack ? 1 : 0) << fallen << " of " << pack << " fell";
+    }
+    CollectThePassQuest("pass_weekly_pack", "Weekly", "Bring down the wolf pack of the Old Watchtower's yard");
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
     EXPECT_FALSE(held().IsLocked);

@@ -493,6 +493,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_EQ(std::tuple(Pass().Level, Pass().Experience), std::tuple(1, 0)) << "the last quest's experience";
     EXPECT_TRUE(HasQuest("pass_daily_talk"));
     EXPECT_EQ(Progress("pass_daily_talk"), 0);
+    EXPECT_EQ(Progress("pass_weekly_return"), 1) << "the new season's first day is not counted once";
     EXPECT_EQ(Currency("gems"), gemsCollected) << "nothing collected is paid again";
 
     // The season begun while the client runs is introduced by its preview, which opens its pass. A level granted

@@ -268,6 +268,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_EQ(Pass().Day, 1);
     EXPECT_TRUE(HasQuest("pass_daily_talk"));
     EXPECT_TRUE(HasQuest("pass_weekly_golem"));
+    EXPECT_EQ(Progress("pass_weekly_return"), 1) << "the day the pass begins is not counted";
 
     // The preview is queued once in this run; the HUD button counts down to the season's end.
     WaitForTheSeasonsPreview();
@@ -387,6 +388,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_TRUE(HasQuest("pass_daily_search"));
     EXPECT_EQ(Pass().Level, 2) << "the expired greeting pays its experience";
     EXPECT_TRUE(HasQuest("pass_weekly_golem")) << "the week goes on";
+    EXPECT_EQ(Progress("pass_weekly_return"), 2) << "the second day of the pass is not counted";
 
     // Without premium, collecting everything first shows what premium would add at the levels reached. Its button
     // opens the premium offer and collects nothing; the cross collects what is open, once.
@@ -466,6 +468,20 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     MoveTheClock(SecondsInDay);
     CloseTheDailyRewards();
     EXPECT_EQ(Pass().Day, 3);
+    // The third day fills the week's days in the borderland, whose experience raises the pass a level, and that
+    // level's rewards are collected too.
+    CollectThePassQuest("pass_weekly_return", "Weekly", "Come to the borderland on 3 days of the pass");
+    EXPECT_EQ(Pass().Level, 3);
+    OpenFromTheHud();
+    Testing::Player::TapText("Collect all");
+    StepSeconds(0.3);
+    EXPECT_TRUE(Pass().FreeRewardsCollectedMask.Contains(2) && Pass().PremiumRewardsCollectedMask.Contains(2));
+    EXPECT_GT(Currency("gems"), gems) << "the third level's premium reward";
+    const std::uint32_t gemsCollected = Currency("gems");
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+    StepFrames(3);
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepFrames(3);
     ASSERT_TRUE(HasQuest("pass_daily_talk"));
     SpeakWithTheElder();
     ASSERT_EQ(Progress("pass_daily_talk"), 1);
@@ -477,7 +493,8 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_EQ(std::tuple(Pass().Level, Pass().Experience), std::tuple(1, 0)) << "the last quest's experience";
     EXPECT_TRUE(HasQuest("pass_daily_talk"));
     EXPECT_EQ(Progress("pass_daily_talk"), 0);
-    EXPECT_EQ(Currency("gems"), gems) << "nothing collected is paid again";
+    EXPECT_EQ(Progress("pass_weekly_return"), 1) << "the new season's first day is not counted once";
+    EXPECT_EQ(Currency("gems"), gemsCollected) << "nothing collected is paid again";
 
     // The season begun while the client runs is introduced by its preview, which opens its pass. A level granted
     // beyond the pass's last shows as the last: the bar plays that rise once, and no later change plays it again.

@@ -298,8 +298,19 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordWithDonors) {
     OpenTheSmiths("Raise gear");
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemLevelUpgrade);
     using Root = Client::ItemLeveling::ItemLevelUpgradeRootUIComponent;
-    auto target = Candidate<Root>("iron_sword");
-    ASSERT_TRUE(target);
+    // The sword in hand is raised, so that the player wields a weapon past the start kit's level.
+    Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> target;
+    for (const auto& element :
+         Scenes::FindComponent<Root>(true)
+             ->Owner()
+             .GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
+        if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Id == Id("iron_sword") &&
+            element->TargetItem().IsEquipped()) {
+            target = element;
+        }
+    }
+    ASSERT_TRUE(target) << "the sword in hand is not offered";
+    EXPECT_EQ(QuestProgress("pass_weekly_keen"), 0) << "the start kit already counts";
     const State::SlotReference targetSlot = target->TargetItem().Reference;
     const std::uint16_t startLevel = target->TargetItem().Item.Rank;
     Tap(*target);
@@ -366,6 +377,7 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordWithDonors) {
     EXPECT_EQ(ActiveScreen(), ScreenType::None);
     CollectThePassQuest("pass_weekly_raise", "Weekly", "Raise gear by 1 level");
     CollectThePassQuest("pass_weekly_raise_weapon", "Weekly", "Raise a weapon by 1 level at a smith's");
+    CollectThePassQuest("pass_weekly_keen", "Weekly", "Wield 1 weapon of level 2 or more");
 }
 
 // At the smith's whetstone a sword of level 2 becomes rare for 150 gold and 2 crystals and gives a level for it; the

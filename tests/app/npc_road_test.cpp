@@ -53,6 +53,7 @@
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/exchange/exchange_steps.h"
 #include "rules/exchange/repair_utils.h"
 #include "state/battle_pass/battle_pass_state.h"
@@ -1068,6 +1069,68 @@ TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     EXPECT_EQ(RepairEnergy().CurrentEnergy, spent.CurrentEnergy + 1);
     EXPECT_TRUE(FindText(fmt::format("{0}/4", spent.CurrentEnergy + 1)));
     Leave();
+}
+
+// While the pass asks for iron ore for the smith, he offers to take it. With too little carried he says so and takes
+// nothing; with enough he takes the five and thanks the player, and offers it no more. His answer's farewell ends the
+// talk either way, and the pass pays the errand.
+TEST_F(CampShopsRoad, TheSmithTakesThePasssIronOreOnlyWhenThereIsEnough) {
+    GoShopping(true);
+    const std::string_view handOver = "Hand over 5 iron ore";
+    const auto ore = [] { return Held("iron_ore"); };
+    ASSERT_EQ(ore(), 7u);
+    const Configuration::ItemPrice fourOre{Id("iron_ore"), 4};
+    Rules::SpendItems(*Find<Rules::IPlayerItems>(), {&fourOre, 1}, 1);
+    StepFrames(3);
+    ASSERT_EQ(ore(), 3u);
+    ASSERT_EQ(QuestProgress("pass_weekly_ore"), 0);
+    // The smith's answers, after the pages of a first talk.
+    const auto talk = [] {
+        OpenTheDialogue("camp_smith");
+        for (int page = 0; page < 6 && !FindText("Forge"); ++page) {
+            StepSeconds(1.5);
+            Pages()->OnNextClick();
+            StepSeconds(0.2);
+            Pages()->OnNextClick();
+        }
+        StepSeconds(0.5);
+    };
+    const auto farewell = [] {
+        ASSERT_TRUE(FindText("Farewell")) << "the smith's answer has no farewell";
+        TapText("Farewell");
+        StepFrames(3);
+        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the farewell does not end the talk";
+    };
+
+    talk();
+    ASSERT_TRUE(FindText(handOver)) << "the smith does not offer to take the ore";
+    TapText(handOver);
+    StepUntil([] { return static_cast<bool>(FindText("Farewell")); }, 600);
+    StepSeconds(4);
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("That's not five.")) << "the smith does not say the ore falls short";
+    EXPECT_EQ(ore(), 3u) << "ore that falls short was taken";
+    EXPECT_EQ(QuestProgress("pass_weekly_ore"), 0);
+    TakeBothPictures("npc_road_smith_ore_short");
+    farewell();
+
+    Rules::ExchangeSteps::Deliver(*Find<Rules::IPlayerItems>(), {{.Id = Id("iron_ore"), .Count = 2, .Durability = 1}});
+    StepFrames(3);
+    talk();
+    ASSERT_TRUE(FindText(handOver));
+    TapText(handOver);
+    StepUntil([] { return static_cast<bool>(FindText("Farewell")); }, 600);
+    StepSeconds(4);
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("Now that's honest ore.")) << "the smith does not thank the player";
+    EXPECT_EQ(ore(), 0u) << "the five were not taken";
+    EXPECT_EQ(QuestProgress("pass_weekly_ore"), 1);
+    TakeBothPictures("npc_road_smith_ore_taken");
+    farewell();
+
+    talk();
+    EXPECT_TRUE(FindText("Forge"));
+    EXPECT_FALSE(FindText(handOver)) << "the smith still asks for the ore once it is brought";
+    LeaveTheDialogue();
+    CollectThePassQuest("pass_weekly_ore", "Weekly", "Bring Brann the Smith 5 iron ore");
 }
 
 // The first time the smith's repairs open, their tutorial shows the worn gear and the energy, each tapped away, and

@@ -747,6 +747,11 @@ void Road::CollectThePassQuest(std::string_view quest, std::string_view tab, std
     StepSeconds(3);
 }
 
+int Road::QuestProgress(std::string_view quest) {
+    const State::QuestState* given = Store()->Get<State::QuestsState>()->Quests.Find(Core::IdOf<Core::QuestId>(quest));
+    return given ? given->Progress : -1;
+}
+
 void Road::TapThroughTheReceivedItems() {
     const auto shown = [] {
         return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived;

@@ -107,6 +107,8 @@ struct Road : Testing::TutorialClient {
     // "Weekly"), opened from the HUD, the Collect of the row whose task reads so pays the pass's experience and takes
     // the quest away; the pass is closed again after.
     static void CollectThePassQuest(std::string_view quest, std::string_view tab, std::string_view task);
+    // How far the player has come in a quest that is given, or -1 when it is not.
+    static int QuestProgress(std::string_view quest);
     // Each page of the window of what was received, once it opens, tapped beside what it shows until it has closed.
     static void TapThroughTheReceivedItems();
     // A screen's own tutorial, the first time the screen opens: while its step is shown, the step is read and tapped

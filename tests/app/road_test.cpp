@@ -2597,7 +2597,8 @@ struct SignedInMapRoad : MapRoad {
 
 // Signed in, the watchtower's lock and its unlock are the backend's too. The tap that tells of the missing favour
 // stores nothing; the favour is earned through the backend's diaries; the tap that unlocks the tower is stored, held to
-// the favour as the backend has it, and nothing is refused. The tower is entered and left.
+// the favour as the backend has it, and nothing is refused. The tower is entered, its yard's wolf pack brought down
+// for the pass, and left.
 TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardensFavour) {
     using Rules::NotificationType;
     // The pass begins on the way home, the day's reward is the shop's, and the diaries' rewards are collected through
@@ -2633,14 +2634,17 @@ TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardens
     OpenThePanelOf("lantern_camp");
     EnterFromThePanel("lantern_camp");
     CloseWhatTheArrivalOpens();
+    EXPECT_EQ(QuestProgress("pass_weekly_stores"), 0) << "the watch's stores are open before the wardens' favour";
     PlayTheWardensFirstStageAtHome();
     StepWithBackendUntil([&] {
         const State::DiaryProgress* wardens =
             meta.Get<State::DiariesState>(user)->DiaryProgressStates.Find(Core::IdOf<Core::DiaryId>("wardens_diary"));
         return wardens && wardens->ActiveStageIndex == 1;
     });
-    // The favour won is the pass's errand of the week, which the backend pays.
+    // The favour won is the pass's errand of the week, which the backend pays, and so are the watch's stores that the
+    // stage opens.
     CollectThePassQuest("pass_weekly_favour", "Weekly", "Reach level 1 of the wardens' favour");
+    CollectThePassQuest("pass_weekly_stores", "Weekly", "Open the watch's stores to tier 1");
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
     BringIntoSight("old_watchtower");
@@ -2648,7 +2652,15 @@ TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardens
     StepWithBackendUntil([&] { return !held().IsLocked; });
     EXPECT_EQ(meta.Refused, 0);
     EnterFromThePanel("old_watchtower");
-    EXPECT_TRUE(FellTheNearestEnemy({"wolf"})) << "no wolf of the tower's yard fell";
+    // The yard's wolves are one pack: it is brought down, for the pass's errand, with the last of them.
+    const std::size_t pack = Units("wolf").size();
+    ASSERT_GE(pack, 2u) << "the tower's yard has no pack of wolves";
+    for (std::size_t fallen = 1; fallen <= pack; ++fallen) {
+        ASSERT_TRUE(FellTheNearestEnemy({"wolf"})) << "wolf " << fallen << " of the tower's yard did not fall";
+        StepSeconds(0.5);
+        EXPECT_EQ(QuestProgress("pass_weekly_pack"), fallen == pack ? 1 : 0) << fallen << " of " << pack << " fell";
+    }
+    CollectThePassQuest("pass_weekly_pack", "Weekly", "Bring down the wolf pack of the Old Watchtower's yard");
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
     EXPECT_FALSE(held().IsLocked);

@@ -602,6 +602,9 @@ void TogetherBackend::Seed(Core::UserId user, const std::vector<Core::UserId>& o
     for (const Core::UserId other : others) {
         events.push_back(State::FriendAddedEvent{.User = other});
     }
+    if (seedsThePass) {
+        events.push_back(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    }
     meta.Change(user, events, Testing::BackendMetaStore::Notice::Withheld);
 }
 

@@ -152,7 +152,8 @@ struct TogetherBackend : Testing::ClientStartTest {
     void TearDown() override;
 
     // A player who has been through the tutorial, who stands in the camp, and whose friends the others are. The map's
-    // crypt and pines are open, as they are once the way to them has been found.
+    // crypt and pines are open, as they are once the way to them has been found. With the pass seeded, the market
+    // counts as seen, so that the battle pass begins at the next arrival.
     void Seed(Core::UserId user, const std::vector<Core::UserId>& others);
     // Once every one of these clients has stopped, seeds each, a friend of the others when asked, and lets it come
     // back by its marker in the folder; after that it does nothing.
@@ -165,6 +166,7 @@ struct TogetherBackend : Testing::ClientStartTest {
     Testing::TestBackend backend;
     Testing::BackendParty& party = backend.Get<Testing::BackendParty>();
     bool seededAll = false;
+    bool seedsThePass = false;
     std::chrono::steady_clock::time_point stepped = std::chrono::steady_clock::now();
     std::int64_t steppedTicks = 0;
 };

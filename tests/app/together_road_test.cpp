@@ -42,6 +42,7 @@
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "services/grpc/cluster_connector.h"
 #include "services/rooms/room_services_grpc.h"
+#include "state/battle_pass/battle_pass_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/energy/energy_state.h"
 #include "state/friends/friend_list_state.h"
@@ -175,8 +176,11 @@ struct QuickGroup : TogetherClient {
         }
     }
 
-    // From the camp to the map, by the minimap and "Where to?", until the button shows.
+    // From the camp to the map, by the minimap and "Where to?", until the button shows; first the windows of the pass
+    // that begins on arrival are put away.
     static void GoToTheMap() {
+        CloseWhatTheArrivalOpens();
+        ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>())) << "the pass did not begin";
         GoFromTheCampToTheMap("together_quick_group");
         const auto map = Store()->Get<State::GlobalMapState>();
         const State::NodeState* pines = map->NodeStates.Find(Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"));
@@ -210,6 +214,9 @@ struct QuickGroup : TogetherClient {
         ClientProcessChild::Reached("met by the search");
         // A player who leaves takes its unit out of the room, and the other's count would fall back to one.
         WaitForTheGo("both met");
+        // The search is the pass's errand of the week, which the backend pays.
+        CollectThePassQuest("pass_weekly_group", "Weekly", "Look for a quick group on the map 1 time");
+        ClientProcessChild::Reached("collected the search");
     }
 };
 
@@ -659,9 +666,11 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
 }
 
 // Two players search for a group by the button on the map, one at first alone and then again after cancelling, and
-// the backend's search seats both in one room of one location.
+// the backend's search seats both in one room of one location; for each the search is the pass's errand of the week.
 TEST_F(TogetherRoad, TwoFindEachOtherByTheQuickGroupSearch) {
     const auto& tickets = backend.Get<Testing::BackendGroupSearch>().Tickets;
+    backend.Get<Testing::BackendBattlePass>();
+    seedsThePass = true;
     const Path folder = device / "clients";
     ClientProcess first(std::string(FirstSearcher), "TogetherClient.DISABLED_FirstSearcher", backend, folder);
     ClientProcess second(std::string(SecondSearcher), "TogetherClient.DISABLED_SecondSearcher", backend, folder);
@@ -682,6 +691,7 @@ TEST_F(TogetherRoad, TwoFindEachOtherByTheQuickGroupSearch) {
     for (ClientProcess* client : clients) {
         EXPECT_TRUE(passed) << client->Name() << "'s log:\n" << client->Log();
         EXPECT_TRUE(client->HasReached("met by the search")) << client->Name();
+        EXPECT_TRUE(client->HasReached("collected the search")) << client->Name();
     }
     EXPECT_TRUE(first.HasReached("cancelled"));
     EXPECT_EQ(std::ranges::count_if(tickets,

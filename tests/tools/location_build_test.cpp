@@ -151,6 +151,29 @@ TEST(LocationBuild, WritesRoamersAlliesStagesErrandsAndLogicOfItsOwn) {
     }
 }
 
+// The units of a pack carry its number as the id that they call each other by and the one that the progress keeps;
+// the others carry neither.
+TEST(LocationBuild, WritesAPacksNumberOnItsUnits) {
+    const std::string text = Yard("  tile w unit wolf progress pack=2\n  room 1 Hall at=1,1\n", "    #ww#\n    #s@#\n");
+    const std::string entry = MadeText(MakeLocationFiles(ParseLocation(text, "yard")), "yard.json");
+    EXPECT_THAT(entry, HasSubstr(R"("IncludeInLocationProgress": true, "UnitPackId": 2, "UnitPackPersistentId": 2})"));
+    int packed = 0;
+    for (std::size_t at = entry.find("\"UnitPackPersistentId\": 2"); at != std::string::npos;
+         at = entry.find("\"UnitPackPersistentId\": 2", at + 1)) {
+        ++packed;
+    }
+    EXPECT_EQ(packed, 2) << "both wolves";
+    const std::size_t skeleton = entry.find(R"("UnitId": "skeleton")");
+    ASSERT_NE(skeleton, std::string::npos);
+    EXPECT_THAT(entry.substr(skeleton, entry.find('}', entry.find("EulerY", skeleton)) - skeleton),
+                testing::Not(HasSubstr("UnitPack")));
+    for (const std::string_view line : {"  tile x prop bones pack=1\n", "  tile w unit wolf pack=-1\n"}) {
+        EXPECT_THAT([&] { ParseLocation(Yard(std::string(line) + "  room 1 Hall at=1,0\n", "    #@.#\n"), "yard"); },
+                    testing::ThrowsMessage<Exception>(HasSubstr("Only a unit belongs to a pack")))
+            << line;
+    }
+}
+
 // A scenario object and a station stand in the logic with their ids, in the way of those who walk.
 TEST(LocationBuild, PlacesAScenarioObjectAndAStationWithTheirIds) {
     for (const auto& [kind, name, folder, refusal] :

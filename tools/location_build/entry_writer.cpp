@@ -64,10 +64,14 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
             fmt::format(R"("Position": {0}, "EulerY": {1})", VectorJson(thing.Position), NumberText(thing.Turn));
         switch (meaning.Kind) {
         case TileKind::Unit: {
+            // A pack's number is both the id by which its members call each other and the one that the location's
+            // progress keeps it fallen by.
             std::string spawner = fmt::format(
-                R"({{"InstanceId": {0}, "UnitId": {1}, {2}, "IncludeInLocationProgress": {3}{4}}})",
+                R"({{"InstanceId": {0}, "UnitId": {1}, {2}, "IncludeInLocationProgress": {3}{4}{5}}})",
                 InstanceOf(source, thing), Quoted(meaning.Name), place, meaning.IsInProgress ? "true" : "false",
-                meaning.Roaming.empty() ? "" : fmt::format(R"(, "RoamingConfigId": {0})", Quoted(meaning.Roaming)));
+                meaning.Roaming.empty() ? "" : fmt::format(R"(, "RoamingConfigId": {0})", Quoted(meaning.Roaming)),
+                meaning.Pack == 0 ? ""
+                                  : fmt::format(R"(, "UnitPackId": {0}, "UnitPackPersistentId": {0})", meaning.Pack));
             if (room.IsArena) {
                 variants = std::max(variants, meaning.Wave + 1);
                 spawner = fmt::format(R"({{"WaveIndex": {0}, "Spawner": {1}}})", meaning.Wave, spawner);

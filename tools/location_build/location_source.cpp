@@ -102,6 +102,7 @@ TileMeaning ReadMeaning(Outline& line) {
     meaning.SpawnPoint = IntegerOption(line, "point", 0);
     meaning.Id = IntegerOption(line, "id", meaning.Kind == TileKind::Altar ? 1 : 0);
     meaning.Wave = IntegerOption(line, "wave", 0);
+    meaning.Pack = IntegerOption(line, "pack", 0);
     meaning.IsMaze = line.Flag("maze");
     meaning.IsInProgress = line.Flag("progress");
     meaning.IsPrivate = line.Flag("private");
@@ -139,6 +140,9 @@ TileMeaning ReadMeaning(Outline& line) {
     }
     if (meaning.Wave < 0 || (meaning.Wave != 0 && meaning.Kind != TileKind::Unit)) {
         throw FormatException("Only a unit belongs to a wave, and its wave=N is 0 or above");
+    }
+    if (meaning.Pack < 0 || (meaning.Pack != 0 && meaning.Kind != TileKind::Unit)) {
+        throw FormatException("Only a unit belongs to a pack, and its pack=N is 1 or above");
     }
     if (meaning.Kind == TileKind::Errand && std::ranges::find(ErrandKinds, meaning.Name) == std::end(ErrandKinds)) {
         throw FormatException("'{0}' is no kind of errand", meaning.Name);

@@ -60,6 +60,8 @@ struct TileMeaning {
     int Id = 0;            // of a scenario object: its id in the stored looks; of a station: its container id; of an
                            // altar: the id of its group
     int Wave = 0;          // of a unit in an arena: the variant of a wave that it belongs to
+    int Pack = 0;          // of a unit: the pack, by its number in the location, that all its members answer a call of
+                           // and that falls with the last of them; 0 for none
     bool IsInProgress = false;
     bool IsPrivate = false;
     bool IsStage = false; // of a transition: it moves the whole match on to its location, by a vote

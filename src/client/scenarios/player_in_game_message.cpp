@@ -1,5 +1,6 @@
 #include "client/scenarios/player_in_game_message.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
@@ -65,14 +66,11 @@ void PlayerInGameMessageController::TryShow() {
     }
 }
 
-bool PlayerInGameMessageController::IsViewFree() const {
-    if (!hasArrived || screenState->ActiveScreen != Rules::ScreenType::None) {
-        return false;
-    }
-    if (queueState && (!queueState->SortedScreens.empty() || queueState->ActiveScreen)) {
-        return false;
-    }
-    switch (notificationState->ActiveNotification) {
+namespace {
+
+// The diary's small notices leave the game in view; anything else covers it.
+bool LeavesTheGameInView(NotificationType notification) {
+    switch (notification) {
     case NotificationType::None:
     case NotificationType::DiaryStageCompletedNew:
     case NotificationType::DiaryQuestChainCompleted:
@@ -81,6 +79,25 @@ bool PlayerInGameMessageController::IsViewFree() const {
     default:
         return false;
     }
+}
+
+bool LeavesTheGameInView(const Model::UIStateQueueState::UIScreenState& queued) {
+    return !queued.Screen && (!queued.Notification || LeavesTheGameInView(*queued.Notification));
+}
+
+} // namespace
+
+bool PlayerInGameMessageController::IsViewFree() const {
+    if (!hasArrived || screenState->ActiveScreen != Rules::ScreenType::None ||
+        !LeavesTheGameInView(notificationState->ActiveNotification)) {
+        return false;
+    }
+    if (!queueState) {
+        return true;
+    }
+    const auto& queued = queueState->SortedScreens;
+    return (!queueState->ActiveScreen || LeavesTheGameInView(*queueState->ActiveScreen)) &&
+           std::ranges::all_of(queued, [](const auto& entry) { return LeavesTheGameInView(entry); });
 }
 
 } // namespace Orvane::Client::Scenarios

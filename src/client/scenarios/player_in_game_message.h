@@ -18,9 +18,9 @@
 namespace Orvane::Client::Scenarios {
 
 // Shows the line over the local player's unit when no screen is open and no notification but the diary's small ones
-// is shown; until then the line waits. It waits too while the screens' queue has a window to open or open, and until
-// the location has loaded and queued the windows of the arrival (the day's reward, the season's preview), which open
-// a moment after the scenarios of the arrival speak: said before them, the line would be covered as it shows. The
+// is shown; until then the line waits. It waits too while the screens' queue has such a window to open or open, and
+// until the location has loaded and queued the windows of the arrival (the day's reward, the season's preview), which
+// open a moment after the scenarios of the arrival speak: said before them, the line would be covered as it shows. The
 // characters' lines of the scenarios wait alike, the last of each character, and are said as they are shown.
 class PlayerInGameMessageController final : public ObjectComponent, public Model::IPlayerInGameMessageService {
 public:

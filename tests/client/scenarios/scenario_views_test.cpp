@@ -120,6 +120,9 @@ TEST_F(ScenarioLines, ThePlayersLineWaitsUntilNothingButASmallDiaryNoticeCoversT
 
     lines->AddMessage(IdOf<Core::UILocalizationId>("other"));
     EXPECT_EQ(Said(), "Quiet now.");
+    store->Dispatch(Model::UIStateAddedToQueueEvent{.Notification = NotificationType::DiaryQuestItemCollected});
+    lines->AddMessage(IdOf<Core::UILocalizationId>("line"));
+    EXPECT_EQ(Said(), "Something moved.") << "a small diary notice waiting in the queue leaves the game in view";
 }
 
 // The scenarios of an arrival speak as the location loads, before its windows (the day's reward, then what it gave,

@@ -1,13 +1,20 @@
 #include <cstddef>
+#include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "client/quest_zones/zone_controllers.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_in_game_state.h"
+#include "model/npcs/npc_messages_state.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "state/quests/quests_state.h"
+#include "support/canvas/player.h"
 #include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own
@@ -22,6 +29,58 @@ struct CampZoneRoad : Road {
     static const State::QuestState* Beacon() {
         return Store()->Get<State::QuestsState>()->Quests.Find(Core::IdOf<Core::QuestId>("light_the_camp_beacon"));
     }
+
+    static std::string SaidByThePlayer() {
+        const auto* line =
+            Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
+        return line ? line->Text : std::string();
+    }
+
+    static std::string SaidByTheWatchman() {
+        const auto* line =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
+        return line ? line->Text : std::string();
+    }
+
+    // The first homecoming opens the day's reward, then what it gave: the player's line and the watchman's call,
+    // which the scenarios of the arrival say as the camp loads, wait for them, and once they have closed both show
+    // whole on the screen at either shape, and the ring before the beacon is marked on the ground in sight.
+    static void ExpectTheArrivalsLinesAfterItsWindows() {
+        EXPECT_EQ(SaidByThePlayer(), "") << "the player spoke under the arrival's windows";
+        EXPECT_EQ(SaidByTheWatchman(), "") << "the watchman called under the arrival's windows";
+        ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+        StepUntil([] { return !SaidByThePlayer().empty() && !SaidByTheWatchman().empty(); }, 300);
+        EXPECT_EQ(SaidByThePlayer(), "The beacon is cold. Tobin the watchman is waving me over to it.");
+        EXPECT_EQ(SaidByTheWatchman(), "Warden! Over here, by the beacon!");
+        const Handle<SceneObject> mark = [] {
+            const auto zones = Scenes::FindComponent<Client::QuestZones::SpawnZoneController>();
+            return zones ? zones->Owner().FindChild("ZoneMark") : Handle<SceneObject>();
+        }();
+        ASSERT_TRUE(mark && mark->IsActiveInHierarchy()) << "the ring before the beacon is not marked on the ground";
+        EXPECT_LT(glm::distance(mark->GetTransform().Position(), Vector3(8, 0, 4.5f)), 0.01f);
+        for (const auto& [width, picture] :
+             {std::pair{1920, "road_camp_arrival_lines"}, std::pair{2400, "road_camp_arrival_lines_wide"}}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(20);
+            const Rect screen{0, 0, static_cast<float>(width), 1080};
+            Testing::Picture::Take(picture);
+            for (const std::string& line : {SaidByThePlayer(), SaidByTheWatchman()}) {
+                const Handle<Canvas::Text> shown = Testing::Player::FindText(line);
+                EXPECT_TRUE(shown) << "\"" << line << "\" is not shown at " << width;
+                if (!shown) {
+                    continue;
+                }
+                const Rect ink = Testing::Player::ScreenInkOf(*shown);
+                EXPECT_TRUE(ink.X >= 0 && ink.Y >= 0 && ink.X + ink.Width <= screen.Width && ink.Y + ink.Height <= 1080)
+                    << "\"" << line << "\" leaves the screen at " << width;
+                EXPECT_THAT(Testing::Player::FindTextFaults(shown->Owner()), testing::IsEmpty()) << width;
+            }
+            const Vector3 ring = Render::Camera::Main()->WorldToScreen(mark->GetTransform().Position());
+            EXPECT_TRUE(screen.Contains({ring.x, ring.y})) << "the ring is out of sight at " << width;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
 };
 
 // In local play, the first homecoming and a second one, each a new load of the camp with the beacon's quest to do: both
@@ -32,7 +91,7 @@ TEST_F(CampZoneRoad, TheRingBeforeTheBeaconIsMadeAtEveryLoadOfTheCampWhileItsQue
     CompleteTheTutorial();
     ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
     ASSERT_TRUE(Beacon()) << "coming home gave no quest";
-    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheArrivalsLinesAfterItsWindows());
     ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("hollow_crypt"), "hollow_crypt"));
     const std::size_t skeletons = Units("skeleton").size();
     ASSERT_TRUE(WalkTo({-8, 0, -6}, 12)) << "the player did not reach the tombs of the crypt's hall";

@@ -439,15 +439,17 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
 TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
     GoHome();
     // The wardens' and the folk's diaries open together, and their first quests come in one batch: each quest's
-    // scenario runs, so that both the elder and Mira speak.
+    // scenario runs, so that both the elder and Mira speak, once the window that announces the diaries has closed.
     const auto says = [](std::string_view npc) {
         const Model::NpcMessage* line =
             Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>(npc));
         return line ? line->Text : std::string();
     };
+    EXPECT_EQ(says("camp_elder"), "") << "the elder spoke under the diaries' window";
+    CloseTheUnlockWindow();
+    StepUntil([&] { return !says("camp_elder").empty(); }, 120);
     EXPECT_EQ(says("camp_elder"), "Back from the keep! Come and warm yourself by the fire.");
     EXPECT_EQ(says("camp_trader"), "The folk say the dead walk in the crypt again. Their diary tells the rest.");
-    CloseTheUnlockWindow();
     TalkTo("camp_elder");
     StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
     TalkTo("camp_trader");

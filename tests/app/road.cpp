@@ -921,10 +921,12 @@ std::vector<Ref<SceneObject>> Road::HUDParts() {
         shown.push_back(hud.FindChild(path).Lock());
     }
     // A button that keeps its place in its row while its look is switched off, as the special offer's does while no
-    // offer runs, is there by its look.
+    // offer runs and the pass's while the player has no pass, is there by its look.
     for (const std::string_view row : {"Buttons", "SkillButtons"}) {
         for (const Ref<SceneObject>& child : hud.FindChild(row)->Children()) {
-            const Handle<SceneObject> look = child->Name() == "SpecialOffer" ? child->FindChild("View") : nullptr;
+            const Handle<SceneObject> look = child->Name() == "SpecialOffer" ? child->FindChild("View")
+                                             : child->Name() == "BattlePass" ? child->FindChild("Toggle")
+                                                                             : nullptr;
             shown.push_back(look ? look.Lock() : child);
         }
     }

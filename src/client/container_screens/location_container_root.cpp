@@ -49,6 +49,10 @@ namespace {
 
 // Longer than a player takes to tap a cross that has just gone, shorter than one takes to choose something else.
 constexpr double ClosedPanelShieldSeconds = 0.5;
+// A panel that Take all emptied goes without being asked to: the player's next tap, still aimed at it, comes later
+// than one after a close of their own (0.8 s in play). What opens over its place meanwhile, such as a chest's window,
+// takes taps at once all the same.
+constexpr double EmptiedPanelShieldSeconds = 1.5;
 
 } // namespace
 
@@ -113,7 +117,7 @@ void LocationContainerRootUIComponent::OnStateChanges() {
         const bool isEmpty = std::ranges::none_of(
             slotStates->Elements, [](const auto& slot) { return slot.Item.has_value() && slot.Item->Id.Value != 0; });
         if (!internalState.CanSetItem && isEmpty) {
-            Back();
+            Close(EmptiedPanelShieldSeconds);
             return;
         }
         {
@@ -308,11 +312,14 @@ void LocationContainerRootUIComponent::OnDropZone(UI::DropCellUIComponent&) {
 }
 
 void LocationContainerRootUIComponent::Back() {
-    // The panel goes at once, also when Take all empties it: for a moment a tap where it lay reaches nothing, so that
-    // one meant for its cross does not open the minimap that lies under it.
+    Close(ClosedPanelShieldSeconds);
+}
+
+void LocationContainerRootUIComponent::Close(double shieldSeconds) {
+    // The panel goes at once, also when Take all empties it: for a moment a tap where it lay reaches nothing under it,
+    // so that one meant for its cross does not open the minimap that lies there.
     if (viewToggler->IsVisible() && closeButton && closeButton->Owner().Parent()) {
-        Canvas::Pointers::Shield(closeButton->Owner().Parent()->GetComponent<Canvas::RectTransform>(),
-                                 ClosedPanelShieldSeconds);
+        Canvas::Pointers::Shield(closeButton->Owner().Parent()->GetComponent<Canvas::RectTransform>(), shieldSeconds);
     }
     store->Dispatch(Model::InteractableObjectSelectionChangedEvent{.InteractableObjectId = 0, .UnitTypeId = {}});
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});

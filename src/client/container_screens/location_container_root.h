@@ -131,6 +131,8 @@ private:
     void OnDrop(UI::DropCellUIComponent& cell);
     void OnDropZone(UI::DropCellUIComponent& cell);
     void ShowHint(Core::UILocalizationId messageId);
+    // Leaves the screen; for `shieldSeconds` a press where the panel lay reaches nothing that lay under it.
+    void Close(double shieldSeconds);
 
     Need<Rules::MoveToContainerService> moveToContainerService;
     Need<Rules::IPlayerContainers> playerItems;

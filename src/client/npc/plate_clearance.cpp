@@ -120,7 +120,7 @@ bool NpcPlateClearance::Measure() {
                       canvas->WorldToScreen(place + transform.Up()).y - origin.y};
     restingBox = Moved(box, -Vector2{shift.x * pixelsPerMetre.x, shift.y * pixelsPerMetre.y});
     return !box.IsEmpty() && std::abs(pixelsPerMetre.x) > 0 && pixelsPerMetre.y > 0 &&
-           (IsOnTheScreen() || IsPartlyOnTheScreen(restingBox));
+           (IsNearTheScreen(restingBox) || IsPartlyOnTheScreen(restingBox));
 }
 
 void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels) {
@@ -216,10 +216,10 @@ bool NpcPlateClearance::IsPartlyOnTheScreen(const Rect& resting) {
     return resting.Overlaps(Rect{0, 0, size.x, size.y});
 }
 
-bool NpcPlateClearance::IsOnTheScreen() const {
+bool NpcPlateClearance::IsNearTheScreen(const Rect& resting) const {
     const Vector2 feet = canvas->WorldToScreen(GetTransform().Position());
     const Vector2 screen{Render::Screen::Size()};
-    return feet.x >= 0 && feet.x <= screen.x && feet.y >= 0 && feet.y <= screen.y;
+    return feet.x >= 0 && feet.x <= screen.x && feet.y >= 0 && feet.y <= screen.y + resting.Height;
 }
 
 } // namespace Orvane::Client::Npc

@@ -13,14 +13,15 @@
 namespace Orvane::Client::Npc {
 
 // Keeps a character's name plate and speech bubble readable while the character is in view, or while they would stand
-// partly on the screen: while they would lie under a screen's panel (UI::LabelKeepOut), over the player's own bar or
-// figure, over the face of a character who speaks (UI::FigureKeepOut), over the plate of a nearer character or beyond
-// the screen's top or side edges, the canvas that holds them slides the shortest way down or sideways clear, and comes
-// back to its place over the character once nothing is in its way. The names and bars over units rise clear of the
-// plates where they were placed (UI::PlacedPlates). A price over an object (`keepsOffPricePanels`) keeps off the
-// panels of UI::PriceKeepOut too, such as the target panel. A plate never lies across its own character's `figure`:
-// brought down from under a panel over the head, it goes beside the panel or on down past the feet, the shorter way.
-// All the plates shown are laid out together once a frame, the lowest on the screen, which stands nearest, first.
+// partly on the screen, or while they stand just beyond its top: while they would lie under a screen's panel
+// (UI::LabelKeepOut), over the player's own bar or figure, over the face of a character who speaks (UI::FigureKeepOut),
+// over the plate of a nearer character or beyond the screen's top or side edges, the canvas that holds them slides the
+// shortest way down or sideways clear, and comes back to its place over the character once nothing is in its way. The
+// names and bars over units rise clear of the plates where they were placed (UI::PlacedPlates). A price over an object
+// (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel. A plate never lies
+// across its own character's `figure`: brought down from under a panel over the head, it goes beside the panel or on
+// down past the feet, the shorter way. All the plates shown are laid out together once a frame, the lowest on the
+// screen, which stands nearest, first.
 class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
@@ -40,9 +41,11 @@ private:
     void Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels);
     // The box on the screen around the parts that are shown; empty when none is.
     Rect ShownBox() const;
-    // Whether the character's feet are in view; a label of one out of view stays where it is, unless it would stand
-    // partly on the screen at its place.
-    bool IsOnTheScreen() const;
+    // Whether the character's feet are in view, or beyond the top edge by no more than the height of its labels
+    // at rest, as for one who stands at the top of the view: those are brought down under the edge, so that a call of
+    // the character is read. A label of one farther out of view stays where it is, unless it would stand partly on the
+    // screen at its place.
+    bool IsNearTheScreen(const Rect& resting) const;
     static bool IsPartlyOnTheScreen(const Rect& resting);
     // In pixels, how far the box at rest must move to lie over none of `obstacles`.
     Vector2 Clearance(const Rect& resting, std::span<const Rect> obstacles);

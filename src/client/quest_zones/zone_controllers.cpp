@@ -30,11 +30,27 @@ void SpawnZoneController::OnSpawnRoundZone(const Model::SpawnRoundZoneRequestEve
         activeZoneQuestTarget->SetZoneId(request.SpawnParameters.Id);
         activeZoneQuestTarget->Owner().GetTransform().SetPosition(request.SpawnParameters.Position);
     }
+    if (zoneMark) {
+        const Model::SpawnRoundZoneRequestParameters& zone = request.SpawnParameters;
+        if (const Handle<SceneObject>* old = marks.Find(zone.Id); old && *old) {
+            (*old)->Destroy();
+        }
+        const Handle<SceneObject> mark = Instantiate(*zoneMark, &Owner());
+        mark->GetTransform().SetPosition(zone.Position);
+        mark->GetTransform().SetLocalScale({zone.Radius, 1, zone.Radius});
+        marks.Set(zone.Id, mark);
+    }
     SpawnRoundZone(ecsWorld->Value().CreateCommandBuffer(Ecs::Sync::BeginOfSimulation), roundZoneArchetype,
                    request.SpawnParameters);
 }
 
 void SpawnZoneController::OnDespawnZone(const Model::DespawnZoneRequestEvent& request) {
+    if (const Handle<SceneObject>* mark = marks.Find(request.Id)) {
+        if (*mark) {
+            (*mark)->Destroy();
+        }
+        marks.Remove(request.Id);
+    }
     DespawnZone(ecsWorld->Value().CreateCommandBuffer(Ecs::Sync::BeginOfSimulation), despawnRequestArchetype,
                 request.Id);
 }

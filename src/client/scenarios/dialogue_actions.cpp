@@ -3,9 +3,7 @@
 #include "core/random/random_utils.h"
 #include "model/npcs/dialogue_options.h"
 #include "model/npcs/dialogue_service_interface.h"
-#include "model/npcs/npc_messages_state.h"
 #include "platform/base/random/random.h"
-#include "platform/base/time/date_time.h"
 #include "rules/quests/item_quest_parameters.h"
 #include "rules/quests/world_quest_parameters.h"
 
@@ -48,10 +46,7 @@ void ShowNpcMessageAction::Execute(Core::ScenarioId, const Rules::ShowNpcMessage
     if (Random::Shared().NextFloat() > parameters.Chance) {
         return;
     }
-    const Core::UILocalizationId line = Core::GetRandomElement(parameters.MessageIds);
-    store->Dispatch(Model::NpcMessageChangedEvent{
-        .NpcId = parameters.NpcId,
-        .Message = {.Text = localizationProvider->GetLocalizedString(line), .Time = DateTime::UtcNow()}});
+    lines->AddNpcMessage(parameters.NpcId, Core::GetRandomElement(parameters.MessageIds));
 }
 
 } // namespace Orvane::Client::Scenarios

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/scenarios/player_in_game_message.h"
 #include "client/scenarios/scenario_dialogue_providers.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/store/store.h"
@@ -74,15 +75,15 @@ class ShowDialogueAction final : public Rules::ScenarioActionBase<Rules::ShowDia
     ORVANE_FIELDS(dialogueService)
 };
 
-// With the chance of the parameters, one of the lines, at random, over the character's head.
+// With the chance of the parameters, one of the lines, at random, over the character's head, once nothing covers the
+// game (PlayerInGameMessageController).
 class ShowNpcMessageAction final : public Rules::ScenarioActionBase<Rules::ShowNpcMessageActionParameters>,
                                    public Rules::ILocationScoped {
     void Execute(Core::ScenarioId, const Rules::ShowNpcMessageActionParameters& parameters) override;
 
-    Need<Configuration::ILocalizationProvider> localizationProvider;
-    Need<IStore> store;
+    Need<PlayerInGameMessageController> lines;
 
-    ORVANE_FIELDS(localizationProvider, store)
+    ORVANE_FIELDS(lines)
 };
 
 } // namespace Orvane::Client::Scenarios

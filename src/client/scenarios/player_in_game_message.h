@@ -7,21 +7,35 @@
 #include "core/store/store.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
+#include "model/flow/load_operations_state.h"
 #include "model/scenarios/player_in_game_message_service.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "model/screens/ui_state_queue_state.h"
+#include "platform/base/collections/ordered_map.h"
+#include "platform/scene/routine.h"
 
 namespace Orvane::Client::Scenarios {
 
 // Shows the line over the local player's unit when no screen is open and no notification but the diary's small ones
-// is shown; until then the line waits.
+// is shown; until then the line waits. It waits too while the screens' queue has such a window to open or open, and
+// until the location has loaded and queued the windows of the arrival (the day's reward, the season's preview), which
+// open a moment after the scenarios of the arrival speak: said before them, the line would be covered as it shows. The
+// characters' lines of the scenarios wait alike, the last of each character, and are said as they are shown.
 class PlayerInGameMessageController final : public ObjectComponent, public Model::IPlayerInGameMessageService {
 public:
     void AddMessage(Core::UILocalizationId content) override;
+    // A line of the character still waiting is dropped for this one.
+    void AddNpcMessage(Core::NpcId npc, Core::UILocalizationId content);
 
 private:
+    void Init() override;
     void OnScreenStateChanged(const StateChanged<Model::ScreenState>&) { TryShow(); }
     void OnNotificationStateChanged(const StateChanged<Model::NotificationState>&) { TryShow(); }
+    void OnQueueChanged(const StateChanged<Model::UIStateQueueState>&) { TryShow(); }
+    void OnLoadChanged(const StateChanged<Model::LoadOperationsState>&);
+    // The windows of the arrival are queued as the load completes and in the frame after it.
+    Routine SettleArrival();
     void TryShow();
     bool IsViewFree() const;
 
@@ -31,10 +45,16 @@ private:
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Core::ITimeProvider> timeProvider;
     Need<Model::PlayerInGameState> playerInGameState;
+    Optional<Model::UIStateQueueState> queueState;
+    Optional<Model::LoadOperationsState> loadState;
     std::optional<Core::UILocalizationId> lastMessageId;
+    OrderedMap<Core::NpcId, Core::UILocalizationId> npcMessageIds;
+    bool hasArrived = false;
+    Routine settling;
 
-    ORVANE_FIELDS(store, screenState, notificationState, localizationProvider, timeProvider, playerInGameState)
-    ORVANE_HANDLERS(OnScreenStateChanged, OnNotificationStateChanged)
+    ORVANE_FIELDS(store, screenState, notificationState, localizationProvider, timeProvider, playerInGameState,
+                  queueState, loadState)
+    ORVANE_HANDLERS(OnScreenStateChanged, OnNotificationStateChanged, OnQueueChanged, OnLoadChanged)
 };
 
 } // namespace Orvane::Client::Scenarios

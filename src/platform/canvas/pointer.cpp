@@ -28,7 +28,7 @@ void Pointer::Press(double at) {
     event.Time = at;
     event.PressPosition = event.Position;
     event.CanClick = true;
-    if (Pointers::IsShielded(event.Position)) {
+    if (Pointers::IsShielded(event.Position, event.Hit)) {
         // Down and up on nothing: no press, click, drag or change of focus.
         clickTarget = nullptr;
         event.Dragged = nullptr;

@@ -81,6 +81,30 @@ void UpdateFinger(std::vector<Pointer>& fingers, const Input::Touch& touch) {
     }
 }
 
+// The canvas in whose place among the canvases an object is drawn: the nearest at or above it with a place of its own.
+const UICanvas* OrderedCanvasOf(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        if (const Handle<UICanvas> canvas = at->GetComponent<UICanvas>(); canvas && canvas->StandsAlone()) {
+            return canvas.Get();
+        }
+    }
+    return nullptr;
+}
+
+// Whether `object` stands on a canvas drawn after every part of `other`'s: one of a higher order, as a window that
+// opens over the others has. Objects of one canvas, or of canvases of one order, are not told apart.
+bool IsDrawnInFrontOf(const SceneObject& object, const SceneObject& other) {
+    const UICanvas* canvas = OrderedCanvasOf(object);
+    const UICanvas* behind = OrderedCanvasOf(other);
+    if (!canvas || !behind || canvas == behind) {
+        return false;
+    }
+    const auto rank = [](const UICanvas& of) {
+        return std::pair(of.Space() == Render::DrawSpace::Screen, of.SortingOrder());
+    };
+    return rank(*canvas) > rank(*behind);
+}
+
 } // namespace
 
 void Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits) {
@@ -125,12 +149,19 @@ void Shield(const Handle<RectTransform>& area, double seconds) {
     }
 }
 
-bool IsShielded(const Vector2& screenPoint) {
+bool IsShielded(const Vector2& screenPoint, const Handle<SceneObject>& hit) {
     auto& shields = ProcessState::Get<State>().Shields;
     const double now = Clock::PreciseRealTime();
     std::erase_if(shields, [now](const auto& shield) { return !shield.first || shield.second <= now; });
-    return std::ranges::any_of(shields,
-                               [&](const auto& shield) { return shield.first->ContainsScreenPoint(screenPoint); });
+    return std::ranges::any_of(shields, [&](const auto& shield) {
+        const RectTransform& area = *shield.first;
+        return area.ContainsScreenPoint(screenPoint) && !area.Owner().IsActiveInHierarchy() &&
+               !(hit && IsDrawnInFrontOf(*hit, area.Owner()));
+    });
+}
+
+bool IsShielded(const Vector2& screenPoint) {
+    return IsShielded(screenPoint, FrontmostAt(screenPoint));
 }
 
 const Handle<SceneObject>& Focused() {

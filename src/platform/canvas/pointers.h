@@ -28,12 +28,16 @@ std::span<const Handle<SceneObject>> ActedOn();
 // For the pointers: a primary press that begins acting on `pressed`, and a drop on `dropped` that ends it.
 void BeginActingOn(const Handle<SceneObject>& pressed);
 void AddActedOn(const Handle<SceneObject>& dropped);
-// For a moment after a window went, a press where it lay reaches nothing: a tap meant for the window, on its cross
-// or on a button that had just gone with it, would otherwise land on whatever lay under it. The area is read when a
+// For a moment after a window went, a press where it lay reaches nothing that lay under it: a tap meant for the
+// window, on its cross or on a button that had just gone with it, would otherwise land there. The area is read when a
 // press comes, so it is the window's own rectangle, active or not; a shield that has run out or whose area is gone
-// is forgotten.
+// is forgotten. The shield gives way to what opens over the area in that moment: a press on a canvas drawn in front of
+// the area's, or on the area shown again, goes through at once.
 void Shield(const Handle<RectTransform>& area, double seconds);
-// Whether a press at this point of the screen, now, falls on a shield.
+// Whether a press at this point of the screen, now, on `hit` (the frontmost object there, or nothing) is held back by
+// a shield.
+bool IsShielded(const Vector2& screenPoint, const Handle<SceneObject>& hit);
+// The same for a press on what is frontmost at the point.
 bool IsShielded(const Vector2& screenPoint);
 
 const Handle<SceneObject>& Focused();

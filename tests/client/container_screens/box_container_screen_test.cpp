@@ -111,12 +111,19 @@ TEST_F(BoxScreen, ShowsThirtySlotsTakesAllAndClosesOnceEmptied) {
 }
 
 // In a location the minimap lies under the panel's cross: a tap meant for the cross, a moment after Take all emptied
-// and closed the panel, asked "Leave?".
-TEST_F(BoxScreen, ATapWhereThePanelJustClosedReachesNothingUnderIt) {
+// and closed the panel, asked "Leave?" (at 0 s and, in play, at 0.8 s). What opens over the panel's place meanwhile,
+// as the crypt's final chest does right after its boxes are emptied, takes taps at once; and closed by its own cross,
+// the panel lets the minimap have taps sooner.
+TEST_F(BoxScreen, ATapWhereThePanelJustClosedReachesNothingUnderItButWhatOpensOverIt) {
     int taps = 0;
+    int offers = 0;
     Show(R"(<UICanvas name="Hud" order="1"><Button name="Minimap" anchor="Stretch" with="Image"/></UICanvas>)")
         ->GetComponentInChildren<Canvas::Button>()
         ->OnClick.Subscribe([&] { ++taps; });
+    const Handle<SceneObject> chest =
+        Show(R"(<UICanvas name="Chest" order="20"><Button name="Offer" anchor="Stretch" with="Image"/></UICanvas>)");
+    chest->GetComponentInChildren<Canvas::Button>()->OnClick.Subscribe([&] { ++offers; });
+    chest->SetActive(false);
     Open({Testing::ItemOf("iron_ore", 3)});
     const Vector2 cross = Named("BoxContainer")
                               .FindChild("View")
@@ -129,10 +136,30 @@ TEST_F(BoxScreen, ATapWhereThePanelJustClosedReachesNothingUnderIt) {
     ASSERT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::None);
     Testing::Player::Tap(cross);
     EXPECT_EQ(taps, 0) << "the tap fell through to the minimap";
+    Clock::Advance(0.8);
+    Testing::Player::Tap(cross);
+    EXPECT_EQ(taps, 0) << "a tap 0.8 s after Take all fell through to the minimap";
 
-    Clock::Advance(0.5);
+    chest->SetActive(true);
+    StepFrames(2);
+    Testing::Player::Tap(cross);
+    EXPECT_EQ(offers, 1) << "a window that opened over the panel's place took no tap";
+    chest->SetActive(false);
+    StepFrames(2);
+    Testing::Player::Tap(cross);
+    EXPECT_EQ(taps, 0) << "once that window went, the minimap under the emptied panel took a tap";
+
+    Clock::Advance(0.7);
     Testing::Player::Tap(cross);
     EXPECT_EQ(taps, 1) << "the minimap takes taps again a moment later";
+
+    Open({Testing::ItemOf("iron_ore", 3)});
+    Testing::Player::Tap(*Named("BoxContainer").FindChild("View")->FindChild("Panel")->FindChild("Close"));
+    StepFrames(2);
+    ASSERT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::None);
+    Clock::Advance(0.5);
+    Testing::Player::Tap(cross);
+    EXPECT_EQ(taps, 2) << "after the player's own close the minimap waits only half a second";
 }
 
 TEST_F(BoxScreen, SortsOneWayThenTheOtherAndKeepsItsItemsAcrossOpenings) {

@@ -165,15 +165,5 @@ TEST_F(ScenarioActions, TheFirstLinesOfAQuestStayAndACharacterStaysActiveWhileAn
     EXPECT_FALSE(options->HasOption(QuestId(1)));
 }
 
-TEST_F(ScenarioActions, ACharacterSaysALineWithTheChanceOfTheAction) {
-    const auto said = [this] { return store->Get<Model::NpcsMessageState>()->NpcToMessageMap.Count(); };
-    Run<ShowNpcMessageAction>(AnyOf<Rules::IActionParameters>(Rules::ShowNpcMessageActionParameters{
-        .NpcId = NpcId(5), .Chance = -1, .MessageIds = {Core::IdOf<Core::UILocalizationId>("hello")}}));
-    EXPECT_EQ(said(), 0);
-    Run<ShowNpcMessageAction>(AnyOf<Rules::IActionParameters>(Rules::ShowNpcMessageActionParameters{
-        .NpcId = NpcId(5), .Chance = 1, .MessageIds = {Core::IdOf<Core::UILocalizationId>("hello")}}));
-    EXPECT_EQ(store->Get<Model::NpcsMessageState>()->NpcToMessageMap.At(NpcId(5)).Text, "Hello there");
-}
-
 } // namespace
 } // namespace Orvane::Client::Scenarios

@@ -3,12 +3,14 @@
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "battle/render/units/config/visual_registries.h"
+#include "client/scenarios/dialogue_actions.h"
 #include "client/scenarios/module.h"
 #include "client/scenarios/player_in_game_message.h"
 #include "client/scenarios/quest_item_notification.h"
 #include "client/scenarios/scenario_objects.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/ids/id_of_name.h"
+#include "model/npcs/npc_messages_state.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 
@@ -74,29 +76,108 @@ TEST_F(ScenarioViews, AnObjectLoadedAfterItsLookWasStoredShowsThatLook) {
     EXPECT_TRUE(IsShown("Open"));
 }
 
-TEST_F(ScenarioViews, ThePlayersLineWaitsUntilNothingButASmallDiaryNoticeCoversTheGame) {
-    auto inGame = MakeRef<Model::PlayerInGameState>();
-    inGame->Id = Relay::NetworkObjectId{7, false, 1, 1};
-    store->Dispatch(InitializeState(inGame));
-    const auto lines = Add<PlayerInGameMessageController>();
-    const auto said = [this] {
+struct ScenarioLines : ScenarioViews {
+    ScenarioLines() {
+        auto inGame = MakeRef<Model::PlayerInGameState>();
+        inGame->Id = Relay::NetworkObjectId{7, false, 1, 1};
+        store->Dispatch(InitializeState(inGame), InitializeState::Of<Model::NpcsMessageState>(),
+                        InitializeState::Of<Model::UIStateQueueState>(),
+                        InitializeState::Of<Model::LoadOperationsState>());
+        lines = Add<PlayerInGameMessageController>();
+        group->Define(lines);
+    }
+
+    std::string Said() const {
         const auto& messages = store->Get<Battle::UnitsMessageState>()->LastMessages;
         const auto* message = messages.Find(Relay::NetworkObjectId{7, false, 1, 1});
         return message ? message->Text : std::string();
-    };
+    }
 
+    std::string SaidBy(int npc) const {
+        const auto* line = store->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::NpcId(npc));
+        return line ? line->Text : std::string();
+    }
+
+    void Load() {
+        store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+        StepFrames(3);
+    }
+
+    Handle<PlayerInGameMessageController> lines;
+};
+
+TEST_F(ScenarioLines, ThePlayersLineWaitsUntilNothingButASmallDiaryNoticeCoversTheGame) {
+    Load();
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Preset});
     lines->AddMessage(IdOf<Core::UILocalizationId>("other"));
     lines->AddMessage(IdOf<Core::UILocalizationId>("line"));
-    EXPECT_EQ(said(), "");
+    EXPECT_EQ(Said(), "");
     Notify(NotificationType::LocationTask);
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
-    EXPECT_EQ(said(), "") << "a notification covers the game";
+    EXPECT_EQ(Said(), "") << "a notification covers the game";
     Notify(NotificationType::DiaryQuestChainCompleted);
-    EXPECT_EQ(said(), "Something moved.") << "only the second line";
+    EXPECT_EQ(Said(), "Something moved.") << "only the second line";
 
     lines->AddMessage(IdOf<Core::UILocalizationId>("other"));
-    EXPECT_EQ(said(), "Quiet now.");
+    EXPECT_EQ(Said(), "Quiet now.");
+    store->Dispatch(Model::UIStateAddedToQueueEvent{.Notification = NotificationType::DiaryQuestItemCollected});
+    lines->AddMessage(IdOf<Core::UILocalizationId>("line"));
+    EXPECT_EQ(Said(), "Something moved.") << "a small diary notice waiting in the queue leaves the game in view";
+}
+
+// The scenarios of an arrival speak as the location loads, before its windows (the day's reward, then what it gave,
+// the season's preview) are queued and open: the lines wait for the load, for the frame after it, and for each window
+// queued, and are said once the last has closed.
+TEST_F(ScenarioLines, TheLinesOfAnArrivalWaitForTheLoadAndForEveryWindowQueued) {
+    lines->AddMessage(IdOf<Core::UILocalizationId>("line"));
+    lines->AddNpcMessage(Core::NpcId(5), IdOf<Core::UILocalizationId>("other"));
+    lines->AddNpcMessage(Core::NpcId(6), IdOf<Core::UILocalizationId>("other"));
+    lines->AddNpcMessage(Core::NpcId(5), IdOf<Core::UILocalizationId>("line"));
+    StepFrames(3);
+    EXPECT_EQ(Said() + SaidBy(5), "") << "said while the location loads";
+    store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+    StepFrame();
+    EXPECT_EQ(Said() + SaidBy(5), "") << "said in the frame the windows of the arrival are queued in";
+    store->Dispatch(Model::UIStateAddedToQueueEvent{.Notification = NotificationType::EnterRewards, .Priority = 2});
+    store->Dispatch(Model::UIStateAddedToQueueEvent{.Screen = Rules::ScreenType::BattlePassPreview, .Priority = 1});
+    StepFrames(3);
+    EXPECT_EQ(Said() + SaidBy(5), "") << "said while windows wait in the queue";
+    store->Dispatch(Model::UIStateActivatedEvent{});
+    Notify(NotificationType::EnterRewards);
+    Notify(NotificationType::ItemReceived);
+    Notify(NotificationType::None);
+    store->Dispatch(Model::UIStateActiveRemovedEvent{}, Model::UIStateActivatedEvent{});
+    EXPECT_EQ(Said() + SaidBy(5), "") << "said between two windows of the queue";
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::BattlePassPreview});
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    EXPECT_EQ(Said(), "") << "said while the queue still holds the closed window";
+    store->Dispatch(Model::UIStateActiveRemovedEvent{});
+    EXPECT_EQ(Said(), "Something moved.");
+    EXPECT_EQ(SaidBy(5), "Something moved.") << "a character's line still waiting is dropped for its next";
+    EXPECT_EQ(SaidBy(6), "Quiet now.");
+
+    // The next load holds the lines again.
+    store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = false});
+    lines->AddNpcMessage(Core::NpcId(6), IdOf<Core::UILocalizationId>("line"));
+    StepFrames(3);
+    EXPECT_EQ(SaidBy(6), "Quiet now.");
+    Load();
+    EXPECT_EQ(SaidBy(6), "Something moved.");
+}
+
+TEST_F(ScenarioLines, ACharacterSaysALineWithTheChanceOfTheAction) {
+    Load();
+    const auto action = Add<ShowNpcMessageAction>();
+    const auto show = [&](float chance) {
+        static_cast<Rules::IScenarioAction&>(*action).Execute(
+            Core::ScenarioId(9),
+            AnyOf<Rules::IActionParameters>(Rules::ShowNpcMessageActionParameters{
+                .NpcId = Core::NpcId(5), .Chance = chance, .MessageIds = {IdOf<Core::UILocalizationId>("other")}}));
+    };
+    show(-1);
+    EXPECT_EQ(SaidBy(5), "");
+    show(1);
+    EXPECT_EQ(SaidBy(5), "Quiet now.");
 }
 
 constexpr std::string_view Notice = R"(

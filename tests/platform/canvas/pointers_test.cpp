@@ -190,6 +190,20 @@ TEST_F(CanvasPointers, APressWhereAWindowJustWentReachesNothingUntilItsShieldRun
     Player::Tap({250, 50});
     EXPECT_THAT(Seen(), ElementsAre("B down", "B up", "B click"));
 
+    // The shield gives way to the window shown again, and to what opens over it on a canvas drawn in front.
+    Pointers::Shield(Named("Window").GetComponent<RectTransform>(), 10);
+    Named("Window").SetActive(true);
+    Player::Tap(Named("Cross"));
+    EXPECT_THAT(Seen(), ElementsAre("Cross down", "Cross up")) << "the window shown again took no tap";
+    const Handle<SceneObject> over =
+        ShowAlone(R"(<UICanvas order="5"><Image name="Over" anchor="Stretch"/></UICanvas>)");
+    Watch<Presses>({"Over"});
+    Player::Tap({250, 50});
+    EXPECT_THAT(Seen(), ElementsAre("Over down", "Over up", "Over click")) << "what opened over the window";
+    over->DestroyNow();
+    Player::Tap({250, 50});
+    EXPECT_THAT(Seen(), IsEmpty()) << "once what opened over the window went, the shield held again";
+
     Named("Window").SetActive(true);
     Pointers::Shield(Named("Window").GetComponent<RectTransform>(), 10);
     Named("Window").DestroyNow();

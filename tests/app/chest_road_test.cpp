@@ -67,6 +67,7 @@
 #include "state/locations/location_rewards_state.h"
 #include "state/locations/locations_state.h"
 #include "state/player/player_state.h"
+#include "support/analytics/logged_analytics.h"
 #include "support/backend/backend_final_container.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
@@ -100,6 +101,8 @@ struct ClassCase {
 constexpr ClassCase Warden{"Preview1", "chest_road", false};
 constexpr ClassCase Ranger{"Preview2", "chest_road_ranger", true};
 constexpr ClassCase Mystic{"Preview3", "chest_road_mystic", true};
+// The warden of the cleared keep, whose chest's pictures are its own.
+constexpr ClassCase Keep{"Preview1", "chest_road_keep", false};
 
 // A player who clears the Hollow Crypt room by room, as its map leads: the hall, the ossuary with the chest that
 // holds the shrine's key, the keyhole, and the shrine with its golem; then the final chest of the crypt.
@@ -1005,6 +1008,42 @@ void ChestRoad::ExpectNoEmptyCard(const std::string& pictures) {
 TEST_F(ChestRoad, BackInTheClearedKeepItsChestShowsNoEmptyCard) {
     ASSERT_NO_FATAL_FAILURE(OpenTheChestOfTheClearedPlace("sunken_keep", Core::LocationId(1161706185)));
     ExpectNoEmptyCard("chest_road_keep_final_chest");
+}
+
+// The gems that buy the cleared keep's chest, and those of the elder's gift that follows once its rewards are
+// collected, are logged as a currency spent, with what is left, and a currency received, each value of the kind it is
+// sent as. More gems come in by the shop's way before the purchase, which is no spend and tells nothing.
+TEST_F(ChestRoad, BackInTheClearedKeepTheGiftsGemsAndTheGemsSpentOnItsChestAreLogged) {
+    const Testing::LoggedAnalytics logged;
+    ASSERT_NO_FATAL_FAILURE(OpenTheChestOfTheClearedPlace("sunken_keep", Core::LocationId(1161706185)));
+    // The id's value, as the events carry it.
+    const auto gems = static_cast<std::int32_t>(Core::IdOf<Core::ItemId>("gems").Value);
+    const auto ofCurrency = [&](std::string_view eventId, std::int32_t currency) {
+        std::vector<Testing::LoggedAnalytics::Event> found;
+        for (const Testing::LoggedAnalytics::Event& event : logged.Of(fmt::format("orvane_{0}", eventId), eventId)) {
+            const Model::AnalyticsValue* id = event.Parameters.Find("currency_id");
+            if (id && Model::AnalyticsValueText(*id) == std::to_string(currency)) {
+                found.push_back(event);
+            }
+        }
+        return found;
+    };
+    EXPECT_TRUE(ofCurrency("currency_spend", gems).empty()) << "gems were spent before the chest";
+    EXPECT_TRUE(ofCurrency("currency_received", gems).empty()) << "the gift came before the chest";
+    const int held = Owned("gems") + 25;
+    ASSERT_NO_FATAL_FAILURE(OpenTheChestForGems(Keep));
+    const std::vector<Testing::LoggedAnalytics::Event> spent = ofCurrency("currency_spend", gems);
+    ASSERT_EQ(spent.size(), 1u) << "the chest's gems are not logged once";
+    Testing::ExpectTheFields(
+        spent[0],
+        {{"currency_value", std::int64_t{10}}, {"remaining_currency", std::int64_t{held - 10}}, {"currency_id", gems}});
+
+    // Its rewards collected, the chest brings the elder's gift.
+    StepUntil([&] { return !ofCurrency("currency_received", gems).empty(); }, 600);
+    const std::vector<Testing::LoggedAnalytics::Event> received = ofCurrency("currency_received", gems);
+    ASSERT_EQ(received.size(), 1u) << "the gift's gems are not logged once";
+    Testing::ExpectTheFields(
+        received[0], {{"currency_id", gems}, {"currency_value", std::int64_t{20}}, {"source", std::string("Gift")}});
 }
 
 TEST_F(ChestRoad, BackInTheClearedCryptItsChestShowsNoEmptyCard) {

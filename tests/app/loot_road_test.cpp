@@ -26,6 +26,7 @@
 #include "model/items/interactable_object_selection_state.h"
 #include "model/items/loot_popup_state.h"
 #include "model/locations/location_state_provider.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
@@ -400,6 +401,91 @@ TEST_F(LootRoad, TheCourtyardsChestIsSortedBothWaysAndReopensOnWhatItHeld) {
     EXPECT_FALSE(World().Get<IsActive>(World().Get<InteractableObjectReference>(chest).Value).Value)
         << "the emptied box can still be used";
     LookAtBothSizes("loot_road_supply_chest_spent");
+}
+
+// How far a rotation turns from another, in degrees.
+float DegreesBetween(const Quaternion& from, const Quaternion& to) {
+    return glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(from, to)))));
+}
+
+// By the path of the Whispering Pines a young pine is felled for its wood. It shudders at each of the three strokes of
+// the axe and stands again between them; once it gives, its standing figure makes way for the stump and the trunk cut
+// from it, which turns some 85 degrees over across the line from the woodcutter, bounces and lies there, while its
+// wood goes into the pockets.
+TEST_F(LootRoad, TheYoungPineOfThePinesShuddersAtEachStrokeAndFallsWhenFelled) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("whispering_pines"), "whispering_pines"));
+    // The pines' task is told a second after they are seen, and read; the skeleton of the shrine, which would break
+    // off a stroke, is felled first.
+    const auto taskTold = [] {
+        return std::ranges::any_of(Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps,
+                                   [](const Model::ActiveStep& active) {
+                                       return active.Id == Core::IdOf<Core::TutorialStepId>("pines_goal");
+                                   });
+    };
+    StepUntil(taskTold, 300);
+    TapAwayTheTutorialStep("pines_goal");
+    Fell("skeleton");
+    Ecs::World& world = World();
+    const Ecs::Entity pine = MineOf("felling_pine");
+    ASSERT_TRUE(world.Exists(pine)) << "the pines have no pine to fell";
+    const Vector3 pineAt = world.Get<Ecs::LocalTransform>(pine).Position;
+    const Handle<TreeAnimation> tree = Scenes::FindComponent<TreeAnimation>();
+    ASSERT_TRUE(tree) << "the pine does not fall";
+    const Handle<SceneObject> combined = tree->Owner().FindChild("Model/Combined");
+    const Handle<SceneObject> root = tree->Owner().FindChild("Model/Root");
+    const Handle<SceneObject> trunk = tree->Owner().FindChild("Model/Root/Trunk");
+    ASSERT_TRUE(combined && root && trunk);
+    EXPECT_TRUE(combined->IsActiveInHierarchy()) << "the pine does not stand whole";
+    EXPECT_FALSE(root->IsActiveInHierarchy()) << "the stump shows under the standing pine";
+    const Quaternion standing = combined->GetTransform().LocalRotation();
+    const Quaternion uncut = trunk->GetTransform().Rotation();
+
+    // From the path, to the pine's south-west, where the stick leaves the player facing it.
+    ASSERT_TRUE(WalkTo(pineAt + Vector3(-0.9f, 0, -0.9f), 8)) << "the player did not get to the pine";
+    LookAtBothSizes("loot_road_young_pine");
+    const Vector3 woodcutter = PlayerPosition();
+    const std::uint32_t wood = Carried("wood");
+    UseWhenOffered("mine_ore");
+    int shudders = 0;
+    bool shaken = false;
+    float most = 0;
+    int chips = 0;
+    StepUntil(
+        [&] {
+            chips = std::max(chips, SparksAtTheVeins());
+            const float turned = DegreesBetween(standing, combined->GetTransform().LocalRotation());
+            most = std::max(most, turned);
+            if (turned > 1 && !shaken) {
+                ++shudders;
+            }
+            shaken = turned > 1;
+            return !combined->IsActiveInHierarchy();
+        },
+        900);
+    EXPECT_GT(chips, 0) << "no stroke at the pine sent chips flying";
+    EXPECT_EQ(shudders, 3) << "the pine does not shudder once a stroke";
+    EXPECT_NEAR(most, 4, 0.5f) << "a stroke shakes the pine by its blueprint's amount";
+    ASSERT_FALSE(combined->IsActiveInHierarchy()) << "the felled pine still stands";
+    EXPECT_TRUE(root->IsActiveInHierarchy()) << "no stump is left";
+    StepSeconds(1);
+    LookAtBothSizes("loot_road_young_pine_falling");
+    StepSeconds(3);
+    const float over = DegreesBetween(uncut, trunk->GetTransform().Rotation());
+    EXPECT_NEAR(over, 85, 6) << "the trunk does not lie felled";
+    // It falls across the line from the woodcutter: its top lies to one side of that line, not along it.
+    const Vector3 top = trunk->GetTransform().Up();
+    Vector3 toWoodcutter = woodcutter - root->GetTransform().Position();
+    toWoodcutter.y = 0;
+    EXPECT_LT(std::abs(glm::dot(glm::normalize(Vector3(top.x, 0, top.z)), glm::normalize(toWoodcutter))), 0.2f)
+        << "the trunk falls along the line from the woodcutter";
+    const Quaternion lying = trunk->GetTransform().Rotation();
+    StepSeconds(1);
+    // Within what the angle of two near rotations can be told in floats.
+    EXPECT_LT(DegreesBetween(lying, trunk->GetTransform().Rotation()), 0.5f) << "the felled trunk does not lie still";
+    EXPECT_EQ(Carried("wood"), wood + 2) << "the felled pine gave no wood";
+    LookAtBothSizes("loot_road_young_pine_felled");
 }
 
 } // namespace

@@ -165,6 +165,7 @@
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/analytics/logged_analytics.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
 #include "support/backend/backend_crafting.h"
@@ -232,6 +233,54 @@ void ExpectTheLocationTaskTold(std::string_view preview) {
     Testing::SceneTest::StepFrames(2);
     EXPECT_EQ(store->Get<State::LocationTaskNotificationState>()->ChestTaskNotificationShow, 1);
     EXPECT_TRUE(store->Get<Model::LocationProgressState>()->TaskPreviewCompleted);
+}
+
+// The log tells of a fall in the keep by the wolves: "died" by loss of health, the tutorial's death screen, and the
+// rise it offers, free, with what the player wears and what the fall would cost as the inventory stood when it was
+// chosen, each value of the kind it is sent as.
+void ExpectTheFallLogged(const Testing::LoggedAnalytics& logged, const Ref<State::PlayerInventoryState>& inventory,
+                         bool risen) {
+    const std::vector<Testing::LoggedAnalytics::Event> died = logged.Of("orvane_location_0", "died");
+    ASSERT_EQ(died.size(), 1u) << "the fall is not logged once";
+    Testing::ExpectTheFields(died[0], {{"death_cause", std::string("health")}, {"game_in_group", std::int32_t{0}}});
+    const std::vector<Testing::LoggedAnalytics::Event> shown =
+        logged.Of("orvane_respawn", "restart_death_notification_showed");
+    ASSERT_EQ(shown.size(), 1u) << "the tutorial's death screen is not logged once";
+    Testing::ExpectTheFields(shown[0], {{"game_in_group", std::int32_t{0}}});
+    const std::vector<Testing::LoggedAnalytics::Event> applied = logged.Of("orvane_respawn", "respawn_applied");
+    if (!risen) {
+        EXPECT_TRUE(applied.empty()) << "a rise is logged before the player chose one";
+        return;
+    }
+    ASSERT_EQ(applied.size(), 1u) << "the rise is not logged once";
+    std::vector<Testing::ExpectedField> own = {{"respawn_view_state", std::string("FirstStage")}};
+    for (const auto& [slot, key] : {std::pair{State::PresetSlot::Weapon, "weapon"},
+                                    {State::PresetSlot::Body, "body"},
+                                    {State::PresetSlot::Pants, "pants"},
+                                    {State::PresetSlot::Boots, "boots"},
+                                    {State::PresetSlot::Head, "head"},
+                                    {State::PresetSlot::Backpack, "backpack"},
+                                    {State::PresetSlot::Belt, "belt"}}) {
+        const State::Slot worn = State::GetPresetSlot(*inventory, slot);
+        own.push_back({key, std::int32_t{worn ? worn->Id.Value : 0}});
+    }
+    // A new player's kit is whole: one fall breaks none of it.
+    own.push_back({"respawn_broken_preset_items_mask", std::int64_t{0}});
+    // The kinds of pocket item that a fall away from the tutorial would take a share of.
+    std::set<std::uint32_t> pocketKinds;
+    for (const State::Slot& item : inventory->Pockets.Items) {
+        if (item && !State::IsEmpty(*item)) {
+            pocketKinds.insert(item->Id.Value);
+        }
+    }
+    own.push_back({"respawn_lost_slots_count", std::int32_t{}, true});
+    own.push_back({"respawn_for_free", true});
+    own.push_back({"game_in_group", std::int32_t{0}});
+    Testing::ExpectTheFields(applied[0], own);
+    const Model::AnalyticsValue* lost = applied[0].Parameters.Find("respawn_lost_slots_count");
+    ASSERT_TRUE(lost && std::holds_alternative<std::int32_t>(*lost));
+    EXPECT_GE(std::get<std::int32_t>(*lost), 0);
+    EXPECT_LE(std::get<std::int32_t>(*lost), static_cast<int>(pocketKinds.size()));
 }
 
 } // namespace
@@ -476,6 +525,7 @@ void Road::Play(std::string_view preview) {
     const Vector3 den = world.Get<Ecs::LocalTransform>(wolves[0]).Position;
     // Through the gap in the courtyard's north wall, where the wolves come out to meet the player.
     const Handle<Testing::Heard<Battle::SendTeamSignalEvent>> signals = HearTeamSignals();
+    const Testing::LoggedAnalytics logged;
     WalkTo({start.x + 17, 0, start.z + 9});
     WalkTo({den.x, 0, den.z - 2}, 6);
     StepUntil(IsPlayerDead, 60 * 120);
@@ -486,6 +536,9 @@ void Road::Play(std::string_view preview) {
     const Handle<SceneObject> notice =
         DeathNoticeIn<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>(fallenIn);
     EXPECT_TRUE(notice && notice->IsActiveInHierarchy()) << "the tutorial's death screen is not shown";
+    const Ref<State::PlayerInventoryState> inventoryAtTheFall =
+        MakeRef<State::PlayerInventoryState>(*Store()->Get<State::PlayerInventoryState>());
+    ExpectTheFallLogged(logged, inventoryAtTheFall, false);
     TapText("Rise again");
     ExpectTheLoadCovered();
     StepUntil(
@@ -512,6 +565,7 @@ void Road::Play(std::string_view preview) {
         EXPECT_TRUE(shown) << "the minimap keeps an object that is gone, with icon " << config.IconId.Value;
     }
     Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
+    ExpectTheFallLogged(logged, inventoryAtTheFall, true);
     // The tutorial goes on with the same quest, which is not given twice.
     ExpectTheTutorialQuestTracked();
 

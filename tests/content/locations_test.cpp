@@ -124,6 +124,8 @@ struct SampleLocation : Testing::LocationTest {
                 "TickCount": 1}},
             "crystal_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}},
+            "felling_pine": {"ContainerType": "Mine", "Radius": 0.7, "InteractionConfig": {"InteractionId": 1,
+                "TickCount": 1}},
             "key_chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}},
             "supply_chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
@@ -134,6 +136,7 @@ struct SampleLocation : Testing::LocationTest {
             "VisualReference": "battle/objects/spike_trap"}})");
         Configure<MineVisualRegistry>(R"({"iron_vein": {"Visual": "battle/objects/iron_vein"},
             "chest": {"Visual": "battle/objects/chest"}, "crystal_vein": {"Visual": "battle/objects/crystal_vein"},
+            "felling_pine": {"Visual": "battle/objects/felling_pine"},
             "key_chest": {"Visual": "battle/objects/chest"}, "supply_chest": {"Visual": "battle/objects/chest"},
             "ore_vault": {"Visual": "battle/objects/chest"}})");
         Configure<Rules::RoomTerminalRegistry>(R"({"lever": {"InteractionConfig": {"InteractionId": 1,

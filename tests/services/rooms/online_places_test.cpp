@@ -89,9 +89,11 @@ struct OnlinePlaces : Testing::LocationTest {
         Configure<Rules::MineRegistry>(R"({
             "iron_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1}},
             "chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1}},
-            "crystal_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1}}})");
+            "crystal_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1}},
+            "felling_pine": {"ContainerType": "Mine", "Radius": 0.7, "InteractionConfig": {"InteractionId": 1}}})");
         Configure<Battle::MineVisualRegistry>(R"({"iron_vein": {"Visual": "battle/objects/iron_vein"},
-            "chest": {"Visual": "battle/objects/chest"}, "crystal_vein": {"Visual": "battle/objects/crystal_vein"}})");
+            "chest": {"Visual": "battle/objects/chest"}, "crystal_vein": {"Visual": "battle/objects/crystal_vein"},
+            "felling_pine": {"Visual": "battle/objects/felling_pine"}})");
         // Nobody comes to visit: the town's travellers are played in content/locations.
         ConfigureSingleton<Rules::AllyGroupsRegistry>();
         group->Define(connector);

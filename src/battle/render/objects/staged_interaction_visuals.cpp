@@ -236,7 +236,8 @@ void TreeAnimation::OnStageChanged(const InteractionStageChangedEvent& change) {
     }
 }
 
-// The trunk turns some 85 degrees away from the player, and then rocks where it lies.
+// The trunk turns some 85 degrees over, about the level line to the player, so it falls to one side of that line, and
+// then rocks where it lies.
 Routine TreeAnimation::Fall() {
     treeCombined->Owner().SetActive(false);
     treeRoot->Owner().SetActive(true);

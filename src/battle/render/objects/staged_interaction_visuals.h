@@ -88,7 +88,7 @@ class StagedInteractableObjectVisualController final : public ObjectComponent {
     ORVANE_HANDLERS(OnUnavailable, OnStarted, OnInterrupted, UpdateVisual)
 };
 
-// A tree-like node shakes at each stroke and falls away from the player when it is spent.
+// A tree-like node shakes at each stroke and, when it is spent, falls across the line from the player to it.
 class TreeAnimation final : public ObjectComponent {
     void Init() override;
     void OnSwitchedOff() override;

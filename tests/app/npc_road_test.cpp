@@ -10,6 +10,7 @@
 #include "app/road.h"
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/interaction/player_interaction.h"
+#include "battle/core/interaction/interaction_components.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
@@ -1457,6 +1458,17 @@ Rect DrawnWidget(Ecs::Entity unit) {
     return footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
 }
 
+// Where the ring of what a unit uses is drawn now; empty while it is hidden.
+Rect DrawnRing(Ecs::Entity unit) {
+    const auto* widget = Road::World().Find<Battle::UnitUIReference>(unit);
+    const auto* footprint = widget ? Road::World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
+    if (!footprint) {
+        return {};
+    }
+    const Handle<SceneObject> ring = footprint->Owner().FindChild("Canvas/Interaction/Ring");
+    return ring ? Canvas::ShownBoxOnScreen(std::array{ring}) : Rect{};
+}
+
 // In the market a traveller walks among the folk. While a character speaks, neither the traveller's name and bar nor
 // another character's plate lies on the speaker's face; a character's plate never lies on the player standing behind
 // that character; and wherever the traveller stands, its name and bar lie under no control of the HUD, also where
@@ -1474,7 +1486,8 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
         Ecs::Entity Traveller;
         Vector3 Feet;
     };
-    const auto holdTheTravellerAt = [&](const Vector3& place) {
+    // Held `visiting`, it stands at its errand the while, so that the ring of its visit shows over its name.
+    const auto holdTheTravellerAt = [&](const Vector3& place, bool visiting = false) {
         std::optional<Held> held;
         Rect drawn;
         int still = 0;
@@ -1486,6 +1499,11 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
                 if (agent && !agent->Entity.IsNull() && standing && !held) {
                     Battle::NavMeshAgentExtensions::SetPosition(World(), *agent, place, {});
                     Battle::NavMeshAgentExtensions::Stop(World(), *agent);
+                    if (visiting) {
+                        World().SetAndEnable(traveller,
+                                             Battle::InteractActionParameters{
+                                                 .Id = Core::IdOf<Core::InteractionId>("hub_visit"), .TickCount = 1});
+                    }
                     held = Held{traveller, standing->Position};
                 }
             }
@@ -1547,6 +1565,16 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
             }
         }
         Testing::Picture::Take(fmt::format("npc_road_market_speaker_face_{}", width));
+        // Nor does the ring of the traveller's errand, which stands over its name, where it visits something between
+        // her and the player.
+        const std::optional<Held> visiting = holdTheTravellerAt(elder.Position + Vector3(0, 0, -1.6f), true);
+        ASSERT_TRUE(visiting) << "the traveller did not come again";
+        const Rect face = TopOfTheFigure(maud->Owner(), 0.5f, 0.25f);
+        const Rect ring = DrawnRing(visiting->Traveller);
+        EXPECT_FALSE(ring.Overlaps(face))
+            << "the traveller's ring " << ring.X << ", " << ring.Y << " lies on the speaker's face " << face.X << ", "
+            << face.Y << " at " << width << "x1080";
+        Testing::Picture::Take(fmt::format("npc_road_market_speaker_face_ring_{}", width));
     }
     for (int page = 0; page < 10 && ActiveScreen() == Rules::ScreenType::NpcDialogue; ++page) {
         StepSeconds(1.5);
@@ -1554,6 +1582,10 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
         StepSeconds(8);
     }
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    // Once she has spoken, the ring of the errand shows again.
+    const std::optional<Held> visiting = holdTheTravellerAt(elder.Position + Vector3(0, 0, -1.6f), true);
+    ASSERT_TRUE(visiting) << "the traveller did not come again";
+    EXPECT_FALSE(DrawnRing(visiting->Traveller).IsEmpty()) << "the ring of the traveller's errand is not shown";
 
     const Handle<SceneObject> player(
         &World()

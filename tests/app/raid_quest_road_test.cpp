@@ -1,21 +1,39 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "battle/client/final_chest/self_final_container.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/movement/nav_agent.h"
+#include "battle/core/movement/navigation_components.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
+#include "battle/render/presentation/presentation_states.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_notifications.h"
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/item_widgets/battle_item_widgets.h"
+#include "client/match_flow/location_exit_confirm_notification.h"
+#include "client/match_flow/location_transitions.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
 #include "model/global_map/selection_state.h"
+#include "model/locations/location_progress_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/exception.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/ecs/query.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/quests/quest_registry.h"
 #include "services/quests/quest_service.h"
+#include "state/inventory/currency_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
@@ -147,6 +165,173 @@ TEST_F(RaidQuestRoad, TheFolksDiaryLeadsFromItsFirstStageIntoTheRaid) {
     ASSERT_EQ(Scenes::Active().Name(), "ember_crypt");
     StepUntil([] { return !HasQuest("folk_crypt_visit") || HasQuest("folk_deep"); }, 300);
     EXPECT_TRUE(HasQuest("folk_deep")) << "entering the raid did not complete its quest";
+}
+
+// A warden out of the keep alone, for the Ember Crypt and its depths in local play.
+struct CryptDepthsRoad : MapRoad {
+    static Ref<Battle::InteractionTargetState> Target() { return Store()->Get<Battle::InteractionTargetState>(); }
+
+    static bool IsTheWayDownTargeted() {
+        if (!Target() || !Target()->HasTarget || !Target()->TargetGroup) {
+            return false;
+        }
+        const SceneObject& target = Target()->TargetGroup->Owner();
+        return target.GetComponentInParents<Client::MatchFlow::LocationTransitionControllerBase>(true) ||
+               target.GetComponentInChildren<Client::MatchFlow::LocationTransitionControllerBase>(true);
+    }
+
+    static bool IsTheStageWon() {
+        const Ref<Model::LocationProgressState> progress = Store()->Get<Model::LocationProgressState>();
+        return progress && progress->Progress.OpponentsTotal > 0 &&
+               progress->Progress.OpponentsKilled >= progress->Progress.OpponentsTotal;
+    }
+
+    static void TapTheInteractButton() {
+        const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
+        ASSERT_TRUE(interact) << "there is no interact button";
+        Tap(*interact->Owner().FindChild("View/Press"));
+    }
+
+    // The lever among the nave's tombs opens the ossuary, whose cultist the stage counts too.
+    static void PullTheLever() {
+        ASSERT_TRUE(WalkTo({1, 0, -7.5f})) << "the player did not get to the lever";
+        const auto isTheLeverTargeted = [] {
+            return Target() && Target()->HasTarget &&
+                   Target()->InteractionId == IdOf<Core::InteractionId>("pull_lever");
+        };
+        StepUntil(isTheLeverTargeted, 300);
+        ASSERT_TRUE(isTheLeverTargeted()) << "the lever is not offered";
+        TapTheInteractButton();
+        StepUntil([&] { return !isTheLeverTargeted(); }, 300);
+        StepSeconds(1);
+    }
+
+    // Where the name and bar over a unit are drawn now; empty while they are hidden.
+    static Rect DrawnWidget(Ecs::Entity unit) {
+        const auto* widget = World().Find<Battle::UnitUIReference>(unit);
+        const auto* footprint = widget ? World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
+        return footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
+    }
+
+    // The fox held at the player's feet, `before` the player, until its name and bar rest: nearer the camera, its
+    // name and bar stand as low as the player's head.
+    static std::optional<Ecs::Entity> HoldTheFoxAtThePlayersFeet(const Vector3& before) {
+        std::optional<Ecs::Entity> held;
+        for (int frame = 0; frame < 60; ++frame) {
+            held.reset();
+            for (const Ecs::Entity fox : Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities()) {
+                const auto* agent = World().Find<Battle::NavMeshAgentReference>(fox);
+                if (agent && !agent->Entity.IsNull() && !held) {
+                    Battle::NavMeshAgentExtensions::SetPosition(World(), *agent, PlayerPosition() + before, {});
+                    Battle::NavMeshAgentExtensions::Stop(World(), *agent);
+                    held = fox;
+                }
+            }
+            StepFrames(1);
+        }
+        return held;
+    }
+
+    // Every foe of the stage falls, those that come later too.
+    static void FellTheStagesFoes() {
+        for (int frame = 0; frame < 1200 && !IsTheStageWon(); ++frame) {
+            for (const Ecs::Entity foe : LivingEnemies(World())) {
+                World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+                    {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
+            }
+            StepFrames(5);
+        }
+        const Ref<Model::LocationProgressState> progress = Store()->Get<Model::LocationProgressState>();
+        ASSERT_TRUE(IsTheStageWon()) << "the foes of " << Scenes::Active().Name()
+                                     << " did not all fall: " << (progress ? progress->Progress.OpponentsKilled : -1)
+                                     << " of " << (progress ? progress->Progress.OpponentsTotal : -1);
+        StepSeconds(1);
+    }
+};
+
+// Alone with the fox, the warden pays the crypt's way in, wins its stage, goes down the way at the end of its nave
+// into the depths, and wins them too. Leaving by the minimap with their chest still closed asks first, with no empty
+// row of rewards in the question, for the depths' look names none; the map comes after.
+TEST_F(CryptDepthsRoad, AWardenGoesDownIntoTheDepthsAloneAndIsAskedBeforeLeavingTheirChestClosed) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    OpenThePanelOf("greywatch_market");
+    ASSERT_TRUE(StateOf("ember_crypt").IsEnabled) << "the town's road does not reveal the raid";
+    Tap(InPanel("View/Panel/Close"));
+    StepFrames(3);
+    // The fee, where the keep's drops did not come to it.
+    if (const int gold = Owned("gold"); gold < 80) {
+        Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = IdOf<Core::ItemId>("gold"), .Delta = 80 - gold});
+    }
+    OpenThePanelOf("ember_crypt");
+    EnterFromThePanel("ember_crypt");
+
+    // The fox that runs about the warden never hides the warden under its name and bar, at either width.
+    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const Vector3& before : {Vector3(0, 0, -0.6f), Vector3(0.5f, 0, -1), Vector3(-0.5f, 0, -0.4f)}) {
+            const std::optional<Ecs::Entity> fox = HoldTheFoxAtThePlayersFeet(before);
+            ASSERT_TRUE(fox) << "no fox came";
+            const Rect drawn = DrawnWidget(*fox);
+            const Rect figure = Battle::ShownOwnUnitFigureBox();
+            ASSERT_FALSE(figure.IsEmpty());
+            EXPECT_FALSE(drawn.Overlaps(figure))
+                << "the fox's name and bar " << drawn.X << ", " << drawn.Y << ", " << drawn.Width << " x "
+                << drawn.Height << " lie on the warden " << figure.X << ", " << figure.Y << ", " << figure.Width
+                << " x " << figure.Height << " at " << width << "x1080, the fox " << -before.z << " m before";
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    LookAtBothSizes("crypt_depths_alone_the_fox_before_the_warden");
+
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    ASSERT_NO_FATAL_FAILURE(FellTheStagesFoes());
+    EXPECT_FALSE(Store()->Get<Model::LocationProgressState>()->IsTransitionLocked) << "the way down stays shut";
+    for (const Vector3& point : {Vector3{-1, 0, -4}, Vector3{-1, 0, 4}, Vector3{-1, 0, 9}, Vector3{0, 0, 13.5f}}) {
+        ASSERT_TRUE(WalkTo(point)) << "the player did not get to " << point.x << ", " << point.z << " from "
+                                   << PlayerPosition().x << ", " << PlayerPosition().z;
+    }
+    StepUntil(IsTheWayDownTargeted, 300);
+    ASSERT_TRUE(IsTheWayDownTargeted()) << "the way down is not offered at " << PlayerPosition().x << ", "
+                                        << PlayerPosition().z;
+    const Handle<Battle::BattleGroup> crypt = CurrentBattle();
+    ASSERT_NO_FATAL_FAILURE(TapTheInteractButton());
+    StepUntil([&] { return !crypt && CurrentBattle() && Scenes::Active().Name() == "ember_crypt_depths"; }, 6000);
+    ASSERT_EQ(Scenes::Active().Name(), "ember_crypt_depths");
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    StepSeconds(2);
+    LookAtBothSizes("crypt_depths_alone_arrival");
+
+    ASSERT_NO_FATAL_FAILURE(FellTheStagesFoes());
+    StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 600);
+    ASSERT_TRUE(Find<Battle::SelfFinalContainer>()) << "the depths' chest did not come";
+    const Handle<Battle::BattleGroup> depths = CurrentBattle();
+    Tap(*depths->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root/Minimap"));
+    StepFrames(10);
+    ASSERT_TRUE(Testing::Player::FindText("The chest is still closed")) << "leaving the closed chest is not asked";
+    const auto confirm = Scenes::FindComponent<Client::MatchFlow::LocationExitConfirmNotificationRootUIComponent>();
+    ASSERT_TRUE(confirm);
+    const Handle<SceneObject> rewards = confirm->Owner().FindChild("View/Panel/Rewards");
+    ASSERT_TRUE(rewards);
+    int shown = 0;
+    for (const Ref<SceneObject>& reward : rewards->Children()) {
+        shown += reward->IsActiveInHierarchy() ? 1 : 0;
+    }
+    EXPECT_FALSE(rewards->IsActiveInHierarchy() && shown == 0)
+        << "an empty row of rewards stands between the question and its words";
+    LookAtBothSizes("crypt_depths_alone_leave_with_the_chest_closed");
+    Testing::Player::TapText("Leave");
+    StepFrames(10);
+    ASSERT_TRUE(Testing::Player::FindText("Where to?")) << "the window of where to go is not shown";
+    Testing::Player::TapText("World map");
+    StepUntil([&] { return !depths; }, 6000);
+    WaitForTheMap();
+    LookAtBothSizes("crypt_depths_alone_back_on_the_map");
 }
 
 } // namespace

@@ -47,6 +47,7 @@ void LocationExitConfirmNotificationRootUIComponent::UpdateRewards(Core::Locatio
     visuals->RarityProvider = Ref<Rules::RarityProvider>(rarityProvider);
     visuals->TierVisualRegistry = Ref<Battle::TierVisualRegistry>(tierVisualRegistry);
     visuals->RankVisualRegistry = Ref<Rules::RankVisualRegistry>(rankVisualRegistry);
+    UpdateInternalState()->HasRewards = description && !description->PreviewFinalRewards.empty();
     const auto edit = UpdateComponent(rewardsComponent);
     edit->HiddenRewards = description ? UI::SharedList<Core::HiddenRewardId>(description->PreviewFinalRewards)
                                       : UI::SharedList<Core::HiddenRewardId>();
@@ -64,7 +65,8 @@ void LocationExitConfirmNotificationRootUIComponent::OnRender() {
     // A closed chest is told of first, even in a place already cleared.
     const bool chestWaiting = progress && Model::IsFinalChestWaiting(*progress);
     const bool cleared = progress && progress->LocationCompleted && !chestWaiting;
-    rewardsComponent->Owner().SetActive(internalState.IsFarmLocation && !cleared);
+    // A raid whose look names no final rewards for its tier leaves no empty row between the question and its words.
+    rewardsComponent->Owner().SetActive(internalState.IsFarmLocation && !cleared && internalState.HasRewards);
     if (cleared) {
         header->SetActive(false);
         descriptionText->SetText(Localized(descriptionLocationCompleteId));

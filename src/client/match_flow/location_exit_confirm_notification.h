@@ -51,6 +51,7 @@ struct LocationExitConfirmNotificationCurrentState {
 struct LocationExitConfirmNotificationInternalState {
     bool IsActive = false;
     bool IsFarmLocation = false;
+    bool HasRewards = false; // the raid's look names final rewards for its tier
 };
 
 // Warns the player who leaves a location with rewards before it is done: what stays behind, and in a raid the final

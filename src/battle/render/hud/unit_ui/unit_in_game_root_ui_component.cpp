@@ -122,10 +122,13 @@ PlayerRelation UnitInGameRootUIComponent::RelationOf(const UnitState& unit) cons
     return playerTeam == unit.TeamId ? PlayerRelation::Ally : PlayerRelation::Enemy;
 }
 
+bool UnitInGameRootUIComponent::IsTalkShown() const {
+    return currentState.ScreenState && currentState.ScreenState->ActiveScreen == Rules::ScreenType::NpcDialogue;
+}
+
 bool UnitInGameRootUIComponent::IsOwnPutAwayForATalk() const {
     const bool isOwn = currentState.PlayerInGame && internalState.Id == currentState.PlayerInGame->Id;
-    return isOwn && currentState.ScreenState &&
-           currentState.ScreenState->ActiveScreen == Rules::ScreenType::NpcDialogue;
+    return isOwn && IsTalkShown();
 }
 
 void UnitInGameRootUIComponent::OnRender() {
@@ -137,8 +140,10 @@ void UnitInGameRootUIComponent::OnRender() {
     if (statusComponent) {
         statusComponent->Owner().SetActive(isAlive && !IsOwnPutAwayForATalk());
     }
+    // The ring of what a unit uses stands over its name, where the crowd's spread does not keep it off the face of
+    // the character who speaks: it is put away for a talk, and shows again, still running, once the talk is over.
     if (interactionComponent) {
-        interactionComponent->Owner().SetActive(isAlive);
+        interactionComponent->Owner().SetActive(isAlive && !IsTalkShown());
     }
     // Computer-controlled units show no countdown.
     if (knockdownComponent) {

@@ -65,7 +65,7 @@ struct UnitInGameRootInternalState {
 // The widget above a unit. It reads the unit from the screens' copy of the battle, so it never touches the world, and
 // re-renders only when that unit changed. It stays empty until it knows its unit. While a character talks to the
 // player, the bar and name over the player's own unit are put away with the rest of the HUD: the character stands
-// before the player, and the bar would cover its face.
+// before the player, and the bar would cover its face. The rings of the units' interactions are put away with them.
 class UnitInGameRootUIComponent final
     : public UI::RootUIComponent<UnitInGameRootCurrentState, UnitInGameRootInternalState>,
       public IUnitWidgetRoot {
@@ -84,6 +84,7 @@ private:
 
     PlayerRelation RelationOf(const UnitState& unit) const;
     UnitWidgetRegistries Registries() const;
+    bool IsTalkShown() const;
     bool IsOwnPutAwayForATalk() const;
 
     Need<FractionVisualRegistry> fractionVisualRegistry;

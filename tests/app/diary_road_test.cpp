@@ -582,7 +582,9 @@ TEST_F(DiaryRoad, TheMapBringsWordOfTheSmithsOreWhichHisTalkTakesOnce) {
     StepSeconds(6);
     EXPECT_TRUE(FindText("Good ore, and heavy! The forge will sing tonight. Come back when your gear wants raising."));
     LookAtBothSizes("app/diary/smith_takes_the_ore");
-    LeaveTheDialogue();
+    Testing::Player::TapText("Farewell");
+    StepFrames(3);
+    EXPECT_EQ(Screen(), ScreenType::None) << "the smith's farewell does not end the talk";
     const auto playersLine = [] {
         const auto* line =
             Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);

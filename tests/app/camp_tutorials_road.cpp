@@ -1,12 +1,19 @@
 #include "app/camp_tutorials_road.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/client/interaction/interaction_providers.h"
+#include "battle/client/interaction/player_interaction.h"
 #include "battle/core/movement/nav_agent.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/container_screens/equipment_container_root.h"
+#include "client/crafting/player_craft_lists.h"
+#include "client/crafting/player_craft_screen.h"
 #include "client/crafting/stations/craft_screen.h"
 #include "client/crafting/stations/equipment_providers.h"
 #include "client/crafting/stations/repair_screen.h"
@@ -20,7 +27,9 @@
 #include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
+#include "model/crafting/equipment_craft_recipe_state.h"
 #include "model/crafting/free_craft_state.h"
+#include "model/crafting/player_craft_state.h"
 #include "model/item_upgrades/item_level_upgrade_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
@@ -30,6 +39,7 @@
 #include "platform/scene/component_search.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_containers.h"
+#include "state/classes/player_class_state.h"
 #include "state/containers/container_updates.h"
 #include "state/equipment/equipments_state.h"
 #include "state/tutorial/tutorial_state.h"
@@ -46,6 +56,15 @@ Vector3 PlaceOf(int id) {
     for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
         if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == id) {
             return found->GetTransform().Position();
+        }
+    }
+    throw Exception(fmt::format("The camp has no station {0}", id));
+}
+
+Ecs::Entity EntityOf(int id) {
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+        if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == id) {
+            return static_cast<GroupComponent&>(*found).Cast<Battle::InteractableObjectEntity>()->Entity;
         }
     }
     throw Exception(fmt::format("The camp has no station {0}", id));
@@ -75,6 +94,57 @@ bool Shows(std::string_view start) {
 bool IsFree() {
     const std::vector<ScreenType>& free = Road::Store()->Get<Model::FreeCraftRecipesState>()->ScreenTypes;
     return std::ranges::find(free, ScreenType::NpcItemLevelUpgrade) != free.end();
+}
+
+Core::RecipeId Recipe(std::string_view name) {
+    return Core::IdOf<Core::RecipeId>(name);
+}
+
+Core::RecipeId BenchRecipe() {
+    return Road::Store()->Get<Model::EquipmentCraftRecipeState>()->SelectedRecipe;
+}
+
+// What the crafting lock says of a recipe other than the bench quest's.
+constexpr std::string_view KeptToTheIngot = "The elder asked for an ingot: smelt the iron first.";
+
+// From the side menu, the player's own crafting: open on the ingot of the bench's quest, and kept to it, with the
+// lock's reason, when another of its recipes is tapped.
+void ExpectTheOwnCraftingKeptToTheIngot() {
+    const auto hud = Road::CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    Road::StepFrames(10);
+    Testing::Player::TapText("Crafting");
+    Road::StepFrames(5);
+    ASSERT_EQ(Road::ActiveScreen(), ScreenType::PlayerCraft);
+    const auto selected = [] { return Road::Store()->Get<Model::PlayerCraftState>()->SelectedRecipeId; };
+    EXPECT_EQ(selected(), Recipe("smelt_iron")) << "the player's own crafting does not open on the quest's ingot";
+    const auto cells = Road::In<Client::Crafting::PlayerCraftRootUIComponent>("View/Recipes/List/Tiers")
+                           .GetComponentsInChildren<Client::Crafting::PlayerCraftRecipeUIComponent>();
+    const auto other = std::ranges::find_if(cells, [](const auto& cell) {
+        return cell->CurrentRecipe() != Recipe("smelt_iron") && cell->Owner().IsActiveInHierarchy();
+    });
+    ASSERT_NE(other, cells.end()) << "the player's own crafting shows no other recipe";
+    Tap((*other)->Owner());
+    Road::StepFrames(3);
+    EXPECT_EQ(selected(), Recipe("smelt_iron")) << "another recipe is chosen while the bench's quest runs";
+    EXPECT_TRUE(Testing::Player::FindText(KeptToTheIngot)) << "the refused recipe does not say why";
+    Testing::Player::HitKey(Input::Key::Escape);
+    Road::StepFrames(3);
+    ASSERT_EQ(Road::ActiveScreen(), ScreenType::None);
+}
+
+// The draughts that the smith gives each start class for its raised blade.
+std::pair<std::string_view, std::uint32_t> OwnDraughts() {
+    const Core::ClassId current = Road::Store()->Get<State::PlayerClassState>()->CurrentClassId;
+    // The ids that the content fixes.
+    if (current == Core::ClassId(2080527170)) {
+        return {"swiftness_potion", 2};
+    }
+    if (current == Core::ClassId(-649885286)) {
+        return {"health_potion", 3};
+    }
+    return {"ward_potion", 2};
 }
 
 // A tap on what the overlay frames, where the player sees it: through the overlay's hole, or on the overlay itself
@@ -123,6 +193,24 @@ void CampTutorials::Use(int station, const Vector3& side) {
     Road::StepSeconds(1.2);
 }
 
+bool CampTutorials::Refuses(int station, const Vector3& side) {
+    const Vector3 stood = Road::PlayerPosition();
+    SetPlayerAt(PlaceOf(station) + side * 1.5f);
+    const bool targeted = Road::World().Get<Battle::InteractTarget>(Road::PlayerUnit()).Value == EntityOf(station);
+    // With nothing else in reach the interact button is not shown at all.
+    const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
+    if (interact && interact->Owner().FindChild("View/Press")->IsActiveInHierarchy()) {
+        TapTheInteractButton();
+        Road::StepSeconds(1.2);
+    }
+    const ScreenType screen = Road::ActiveScreen();
+    const bool opened = screen == ScreenType::EquipmentRepair || screen == ScreenType::EquipmentCraft ||
+                        screen == ScreenType::EquipmentContainer;
+    Road::LeaveTheDialogue();
+    SetPlayerAt(stood);
+    return !targeted && !opened;
+}
+
 void CampTutorials::ExpectPointedAt(int station) {
     Road::StepSeconds(0.5);
     const SceneObject& battle = Road::CurrentBattle()->Owner();
@@ -151,6 +239,7 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     // The quest's compass leads to the broken chest, and hides beside it.
     ExpectPointedAt(Chest);
     Road::LookAtTheTipAtBothSizes(pictures + "_chest_pointed_out");
+    EXPECT_TRUE(Refuses(Workbench, Vector3(-1, 0, 0))) << "the workbench answers before the chest is mended";
 
     // What a player brings from the keep: herbs, which the chest holds too, so that its button first tops them up.
     {
@@ -204,6 +293,7 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
 
 void CampTutorials::WorkTheBench(const std::string& pictures) {
     ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("work_the_bench"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheOwnCraftingKeptToTheIngot());
     Use(Workbench, Vector3(-1, 0, 0));
     ASSERT_EQ(Road::ActiveScreen(), ScreenType::EquipmentRepair);
     Tap(Road::In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
@@ -233,18 +323,37 @@ void CampTutorials::WorkTheBench(const std::string& pictures) {
     Road::StepSeconds(31);
     EXPECT_FALSE(IsActive("craft_speed_up")) << "the hurry stays after the order has finished";
     EXPECT_TRUE(Viewed("equipment_craft_tutorial"));
+    // Until the ingot is collected the bench keeps to it: the bread is refused, and says why.
+    Testing::Player::TapText("Bread");
+    Road::StepFrames(3);
+    EXPECT_EQ(BenchRecipe(), Recipe("smelt_iron")) << "the bench lets the bread be chosen before the ingot is made";
+    EXPECT_TRUE(Testing::Player::FindText(KeptToTheIngot)) << "the bench does not say why the bread is refused";
     Tap(Road::In<Craft>("View/Details/Progress/Collect"));
     Road::StepSeconds(1);
     EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("raise_your_blade")) << "the smelted ingot did not count";
     Road::Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
     Road::StepFrames(2);
+    // The elder praises the ingot as its quest completes, and sends the player to the smith: his word waits until the
+    // bench's screen is closed.
+    EXPECT_EQ(Road::ActiveScreen(), ScreenType::EquipmentCraft) << "the elder's word covers the bench";
     Testing::Player::HitKey(Input::Key::Escape);
-    Road::StepFrames(3);
+    for (int frame = 0; frame < 300 && Road::ActiveScreen() != ScreenType::NpcDialogue; ++frame) {
+        Road::StepFrame();
+    }
+    ASSERT_EQ(Road::ActiveScreen(), ScreenType::NpcDialogue) << "the elder says nothing of the first ingot";
+    Road::StepSeconds(6);
+    EXPECT_TRUE(Shows("Your first ingot, and a good one.")) << "the elder does not praise the ingot";
+    Road::LookAtBothSizes(pictures + "_elder_praises_the_ingot");
+    ReadTheDialogueToItsEnd();
+    BackToTheWorld();
     EXPECT_EQ(Road::ActiveScreen(), ScreenType::None);
 
-    // Opened again, the started order only ends the free recipe.
+    // Opened again, the started order only ends the free recipe, and the bread may be chosen now.
     Use(Workbench, Vector3(-1, 0, 0));
     EXPECT_FALSE(IsActive("craft_start"));
+    Testing::Player::TapText("Bread");
+    Road::StepFrames(3);
+    EXPECT_EQ(BenchRecipe(), Recipe("bake_bread")) << "the bench keeps to the ingot after its quest";
     Testing::Player::HitKey(Input::Key::Escape);
     Road::StepFrames(3);
 }
@@ -316,6 +425,8 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
         return text->GetText() == "Free";
     })) << "the free raise does not say so";
     const std::uint32_t ingots = Road::Carried("iron_ingot");
+    const auto [draught, given] = OwnDraughts();
+    const std::uint32_t draughts = Road::Carried(draught);
     Road::LookAtTheTipAtBothSizes(pictures + "_level_raise");
     TapTheFramed(Road::In<Root>("View/Content/Details/Upgrade"));
     Road::StepSeconds(0.5);
@@ -325,6 +436,8 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     // The free raise takes nothing, the donor neither: the ingot stays in the bag and in the list.
     EXPECT_EQ(Road::Carried("iron_ingot"), ingots);
     EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("reach_greywatch")) << "the strengthened weapon did not count";
+    EXPECT_EQ(Road::Carried(draught), draughts + given)
+        << "the raised blade does not bring the class's own " << draught;
 
     // The way back is pointed out, and the framed back button takes the player out of the anvil's screen.
     Road::StepSeconds(0.5);

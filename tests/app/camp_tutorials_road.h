@@ -15,13 +15,14 @@ struct CampTutorials {
     static constexpr int Chest = 102;
 
     // From the trader's request, read to its end, until the chest is mended, its two steps followed and the trader's
-    // thanks read; the workbench's quest is then the active one.
+    // thanks read, the workbench refusing the player until then; the workbench's quest is then the active one.
     static void MendTheChest(const std::string& pictures);
-    // The workbench mended with the chest's wood, its first order started at the framed button, the hurry left to end
-    // by itself, and the ingot collected; the smith's quest is then the active one.
+    // The player's own crafting opened on the quest's ingot and kept to it; the workbench mended with the chest's wood,
+    // its first order started at the framed button, the hurry left to end by itself, the bread refused until the ingot
+    // is collected, and the elder's praise read; the smith's quest is then the active one.
     static void WorkTheBench(const std::string& pictures);
-    // The smith's answer, the weapon and the ingot chosen by the framed taps, and the weapon strengthened for nothing;
-    // back from the anvil, the elder's word of the road north is read.
+    // The smith's answer, the weapon and the ingot chosen by the framed taps, and the weapon strengthened for nothing,
+    // which brings the class's own draughts; back from the anvil, the elder's word of the road north is read.
     static void RaiseTheBlade(const std::string& pictures);
 
     static bool IsActive(std::string_view step);
@@ -35,6 +36,9 @@ struct CampTutorials {
     static void ExpectPointedAt(int station);
     // A step away from the station, and a tap of the interact button.
     static void Use(int station, const Vector3& side);
+    // Whether a tap of the interact button a step away from the station leaves the station's screens shut; what it
+    // opens instead (a character standing near) is left, and the player is put back where it stood.
+    static bool Refuses(int station, const Vector3& side);
 };
 
 } // namespace Orvane::App

@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "app/map_road.h"
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
+#include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_notifications.h"
@@ -19,9 +23,11 @@
 #include "client/items_received/items_received_popup.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "configuration/core/currency_item.h"
 #include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/diaries/diary_ui_state.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/npcs/npc_dialogue_state.h"
@@ -40,6 +46,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/items/player_items_transfers.h"
 #include "state/diaries/diaries_state.h"
 #include "state/player/last_online_time_state.h"
@@ -500,6 +507,105 @@ TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
     // the wardens' diary go.
     EXPECT_EQ(says("camp_smith"), "The circle's work, is it? Hot work. Mind your hands.");
     EXPECT_EQ(says("camp_elder"), "Go, then. The wardens' work will keep until you come back to it.");
+}
+
+// Once the tutorial has ended, the first look at the world map brings word that the smith wants ore. Home again, he
+// asks for it and offers in his talk to take it: with too little he says where it is found and the offer stays; with
+// enough he takes it and thanks the player, the player says so, and the offer is gone from his talk.
+TEST_F(DiaryRoad, TheMapBringsWordOfTheSmithsOreWhichHisTalkTakesOnce) {
+    const Core::QuestId ore = IdOf<Core::QuestId>("bring_the_smith_ore");
+    const std::string_view handOver = "Hand over 3 iron ore";
+    const auto completed = [&] {
+        const State::QuestState* quest = Store()->Get<State::QuestsState>()->Quests.Find(ore);
+        return quest && quest->IsCompleted;
+    };
+    GoHome();
+    CloseTheUnlockWindow();
+    Store()->Dispatch(Testing::TheNewCraftsToldOf());
+    for (int window = 0; window < 3; ++window) {
+        StepSeconds(2);
+        if (Active() == NotificationType::DiaryUnlockNotification) {
+            CloseTheUnlockWindow();
+        }
+    }
+    ASSERT_EQ(Active(), NotificationType::None) << "a window stays open: " << static_cast<int>(Active());
+    ASSERT_FALSE(HasQuest("bring_the_smith_ore")) << "the smith's word comes before the map is opened";
+
+    MapRoad::LeaveByTheMinimapFor("World map");
+    MapRoad::WaitForTheMap();
+    ASSERT_TRUE(HasQuest("bring_the_smith_ore")) << "the map brings no word of the smith's ore";
+    EXPECT_EQ(Store()->Get<State::QuestsState>()->Quests.At(ore).Source, State::QuestSource::ClassUnlock);
+    MapRoad::OpenThePanelOf("lantern_camp");
+    ASSERT_NO_FATAL_FAILURE(MapRoad::EnterFromThePanel("lantern_camp"));
+    const auto says = [] {
+        const Model::NpcMessage* line =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(IdOf<Core::NpcId>("camp_smith"));
+        return line ? line->Text : std::string();
+    };
+    StepUntil([&] { return !says().empty(); }, 300);
+    EXPECT_EQ(says(), "Friend! My forge is hungry. Bring me three iron ore.") << "the smith does not ask for the ore";
+    // The day's reward, when the day has turned on the way.
+    for (int frame = 0; frame < 600 && (Active() != NotificationType::None || Screen() != ScreenType::None); ++frame) {
+        if (Active() == NotificationType::EnterRewards) {
+            ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+            StepSeconds(2);
+            PutAwayTheSeasonsPreview();
+        }
+        StepFrame();
+    }
+    ASSERT_EQ(Active(), NotificationType::None);
+    ASSERT_EQ(Screen(), ScreenType::None);
+
+    const Ref<Rules::IPlayerItems> items = Find<Rules::IPlayerItems>();
+    const std::uint32_t before = Carried("iron_ore");
+    if (before >= 3) {
+        const Configuration::ItemPrice all{.Id = IdOf<Core::ItemId>("iron_ore"), .Count = before};
+        Rules::SpendItems(*items, std::span(&all, 1), 1);
+        StepFrames(2);
+    }
+    Answer("camp_smith", handOver);
+    StepSeconds(1);
+    EXPECT_EQ(ShownDialogues(), std::vector{IdOf<Core::DialogueId>("smith_ore_short")})
+        << "the smith takes the ore that the player does not have";
+    StepSeconds(6);
+    EXPECT_TRUE(FindText("That is not three ore, friend. The veins in the Whispering Pines give it to a pick."));
+    LeaveTheDialogue();
+    EXPECT_FALSE(completed()) << "too little ore completes the quest";
+
+    Rules::RouteToInventoryOrStorage(*items, {{.Id = IdOf<Core::ItemId>("iron_ore"), .Count = 3, .Durability = 1}}, 0,
+                                     "", "");
+    StepFrames(2);
+    Answer("camp_smith", handOver);
+    StepSeconds(1);
+    EXPECT_EQ(ShownDialogues(), std::vector{IdOf<Core::DialogueId>("smith_ore_thanks")}) << "the smith takes no ore";
+    EXPECT_EQ(Carried("iron_ore"), 0u) << "the ore handed over is still carried";
+    StepUntil(completed, 120);
+    EXPECT_TRUE(completed()) << "the handed-over ore does not complete the quest";
+    StepSeconds(6);
+    EXPECT_TRUE(FindText("Good ore, and heavy! The forge will sing tonight. Come back when your gear wants raising."));
+    LookAtBothSizes("app/diary/smith_takes_the_ore");
+    Testing::Player::TapText("Farewell");
+    StepFrames(3);
+    EXPECT_EQ(Screen(), ScreenType::None) << "the smith's farewell does not end the talk";
+    const auto playersLine = [] {
+        const auto* line =
+            Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
+        return line ? line->Text : std::string();
+    };
+    StepUntil([&] { return !playersLine().empty(); }, 300);
+    EXPECT_EQ(playersLine(), "Brann has his ore. His forge burns hot again.");
+
+    OpenTheDialogue("camp_smith");
+    for (int page = 0; page < 6 && !FindText("Forge"); ++page) {
+        StepSeconds(1.6);
+        if (const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>()) {
+            pages->OnNextClick();
+        }
+        StepSeconds(1);
+    }
+    ASSERT_TRUE(FindText("Forge")) << "the smith's own answers do not come";
+    EXPECT_FALSE(FindText(handOver)) << "the ore's offer stays after the ore was handed over";
+    LeaveTheDialogue();
 }
 
 // Signed in, so that the backend keeps the diaries across a restart of the client: local play keeps no player state.

@@ -4246,12 +4246,14 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_TRUE(ExitShut()) << "the way out opens before the stone was read";
     }
 
-    // Up to the stone, which can be used once; once it is read, the trader asks for the camp's chest before the
-    // player goes, and the way out stays shut.
+    // Up to the stone, which can be used once, while the chest does not answer; once it is read, the trader asks for
+    // the camp's chest before the player goes, and the way out stays shut.
     static void ReadTheStone() {
         StepSeconds(0.5);
         ExpectPointedAt(Stone());
         Testing::Picture::Take("road_camp_stone_pointed_out");
+        EXPECT_TRUE(CampTutorials::Refuses(CampTutorials::Chest, Vector3(0, 0, -1)))
+            << "the chest answers before the stone is read";
         ASSERT_TRUE(WalkTo(Stone() - Vector3(0, 0, 1.8f), 10)) << "the player did not reach the stone";
         StepSeconds(0.3);
         EXPECT_TRUE(InteractButtonGlows()) << "the interact button does not glow over the stone";

@@ -121,6 +121,20 @@ TEST_F(Interaction, WalksToTheNearestObjectAndUsesIt) {
     EXPECT_TRUE(Chosen().IsNull());
 }
 
+// A kind blocked before an object of it is made keeps that object out of reach too, until the block is lifted.
+TEST_F(Interaction, ABlockedKindHoldsForObjectsMadeAfterTheBlock) {
+    Enter();
+    Give(BlockInteractableObjects{InteractableObjectType::Container});
+    Step(3);
+    const auto chest = PlaceChest({0, 0, -1.3f});
+    StepFor(0.2);
+    EXPECT_TRUE(World().IsEnabled<InteractionBlocked>(EntityOf(chest)));
+    EXPECT_TRUE(Chosen().IsNull()) << "a chest made after its kind was blocked is offered";
+    Give(BlockInteractableObjects{});
+    Step(3);
+    EXPECT_EQ(Chosen(), EntityOf(chest));
+}
+
 TEST_F(Interaction, IsRefusedOrBrokenOff) {
     Enter();
     const auto chest = PlaceChest({0, 0, -1.3f});

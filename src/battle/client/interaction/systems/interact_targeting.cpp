@@ -17,21 +17,33 @@ namespace Orvane::Battle {
 
 namespace {
 
+// An object is blocked while every bit of its kind is in a mask that is not empty. Objects made after the mask was
+// written take it as they come, so that a kind blocked before a location's objects appear stays out of reach.
 class SetInteractionBlockerSystem final : public System {
     void OnCreate() override { SetName(CreateEntityWith(BlockInteractableObjects{}), "BlockInteractableObjects"); }
 
     void OnUpdate() override {
         for (const BlockInteractableObjects& block : changedBlocks) {
-            const auto mask = static_cast<std::uint32_t>(block.Mask);
             for (const auto [entity, object] : objects) {
-                const bool isWithinMask = (static_cast<std::uint32_t>(object.Type) & ~mask) == 0;
-                SetEnabled<InteractionBlocked>(entity, mask != 0 && isWithinMask);
+                Apply(block.Mask, entity, object);
             }
+            return;
         }
+        const Model::InteractableObjectType mask = Singleton<BlockInteractableObjects>().Mask;
+        for (const auto [entity, object] : made) {
+            Apply(mask, entity, object);
+        }
+    }
+
+    void Apply(Model::InteractableObjectType blocked, Entity entity, const InteractableObject& object) {
+        const auto mask = static_cast<std::uint32_t>(blocked);
+        const bool isWithinMask = (static_cast<std::uint32_t>(object.Type) & ~mask) == 0;
+        SetEnabled<InteractionBlocked>(entity, mask != 0 && isWithinMask);
     }
 
     Query<BlockInteractableObjects, Changed<BlockInteractableObjects>> changedBlocks{*this};
     Query<Entity, InteractableObject, Present<InteractionBlocked>> objects{*this};
+    Query<Entity, InteractableObject, Present<InteractionBlocked>, Changed<InteractableObject>> made{*this};
 };
 
 class ClosestInteractableObjectTargetingSystem final : public System {

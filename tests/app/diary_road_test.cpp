@@ -565,7 +565,7 @@ TEST_F(DiaryRoad, TheMapBringsWordOfTheSmithsOreWhichHisTalkTakesOnce) {
     }
     Answer("camp_smith", handOver);
     StepSeconds(1);
-    EXPECT_EQ(ShownDialogues(), std::vector{IdOf<Core::DialogueId>("smith_ore_short")})
+    EXPECT_EQ(ShownDialogues(), std::vector{IdOf<Core::DialogueId>("smith_forge_ore_short")})
         << "the smith takes the ore that the player does not have";
     StepSeconds(6);
     EXPECT_TRUE(FindText("That is not three ore, friend. The veins in the Whispering Pines give it to a pick."));
@@ -577,7 +577,7 @@ TEST_F(DiaryRoad, TheMapBringsWordOfTheSmithsOreWhichHisTalkTakesOnce) {
     StepFrames(2);
     Answer("camp_smith", handOver);
     StepSeconds(1);
-    EXPECT_EQ(ShownDialogues(), std::vector{IdOf<Core::DialogueId>("smith_ore_thanks")}) << "the smith takes no ore";
+    EXPECT_EQ(ShownDialogues(), std::vector{IdOf<Core::DialogueId>("smith_forge_ore_thanks")}) << "the smith takes no ore";
     EXPECT_EQ(Carried("iron_ore"), 0u) << "the ore handed over is still carried";
     StepUntil(completed, 120);
     EXPECT_TRUE(completed()) << "the handed-over ore does not complete the quest";

@@ -77,8 +77,8 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
             }
         }
     }
-    Render::Screen::SetSize(1920, 1080);
-    StepFrames(3);
+    // Every place beside the box crosses a card's edge; the invitation keeps off the multiclass card's empty bar.
+    ExpectTheInvitationOnNoBar();
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), ScreenType::ClassChange) << "the back key left the screen while its step was shown";

@@ -327,10 +327,12 @@ void Road::LookAtTheTipAtBothSizes(std::string_view name, std::initializer_list<
     LookAtTheScreenAtBothSizes(name, true, mayCover);
 }
 
-void Road::ExpectTheInvitationOffThePanels() {
+namespace {
+
+void ExpectTheInvitationClearOfThePanels(bool mayCross) {
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
-        StepFrames(3);
+        Road::StepFrames(3);
         const Handle<Client::Tutorial::TutorialStepUIComponent> step =
             Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
         ASSERT_TRUE(step && step->LaidOutArea());
@@ -365,12 +367,24 @@ void Road::ExpectTheInvitationOffThePanels() {
             const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
             const Rect panel = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
             const bool inside = panel.Contains(invitation.Min()) && panel.Contains(invitation.Max());
-            EXPECT_FALSE(invitation.Overlaps(panel) && !inside)
+            EXPECT_FALSE(!mayCross && invitation.Overlaps(panel) && !inside)
                 << "the invitation to tap on crosses the frame of " << image->Owner().Path() << " at " << width;
+            EXPECT_FALSE(invitation.Overlaps(panel) && panel.Height < 2 * invitation.Height)
+                << "the invitation to tap on lies on the bar " << image->Owner().Path() << " at " << width;
         }
     }
     Render::Screen::SetSize(1920, 1080);
-    StepFrames(3);
+    Road::StepFrames(3);
+}
+
+} // namespace
+
+void Road::ExpectTheInvitationOffThePanels() {
+    ExpectTheInvitationClearOfThePanels(false);
+}
+
+void Road::ExpectTheInvitationOnNoBar() {
+    ExpectTheInvitationClearOfThePanels(true);
 }
 
 namespace {

@@ -60,8 +60,11 @@ struct Road : Testing::TutorialClient {
     // words a step whose every place covers some was decided to cover.
     static void LookAtTheTipAtBothSizes(std::string_view name, std::initializer_list<std::string_view> mayCover = {});
     // The invitation to tap on crosses, at both sizes, no edge of a framed panel of the step's screen that is not a
-    // control, as a window's frame: it stands wholly inside such a panel or clear of it.
+    // control, as a window's frame: it stands wholly inside such a panel or clear of it. Nor does it lie on a frame
+    // hardly taller than itself, as an empty bar, which would read as holding it.
     static void ExpectTheInvitationOffThePanels();
+    // Only the last of these, for a step whose every place crosses some panel's edge.
+    static void ExpectTheInvitationOnNoBar();
     // The control that cannot be pressed among peers that can, as the chosen tab, card or cell, keeps the colours of
     // its plate and labels: a control that is off dims them, and the chosen one would read as switched off.
     static void ExpectTheChosenLit();

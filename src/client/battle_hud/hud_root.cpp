@@ -250,10 +250,7 @@ void HUDRootUIComponent::OnLocationModifierClick(const Ref<LocationState::Locati
     if (!rectTransform) {
         return;
     }
-    store->Dispatch(UI::InfoTooltipDataChangedEvent(MakeRef<UI::InfoTooltipTarget>(rectTransform->LocalRect(),
-                                                                                   rectTransform->Position(),
-                                                                                   UI::InfoTooltipTargetAnchor::Auto),
-                                                    tooltipData));
+    store->Dispatch(UI::InfoTooltipDataChangedEvent(UI::InfoTooltipTarget::Beside(*rectTransform), tooltipData));
 }
 
 void HUDRootUIComponent::OnCreate() {

@@ -65,7 +65,7 @@ int HigherFirst(int x, int y) {
 }
 
 Ref<UI::InfoTooltipTarget> TargetOf(const Canvas::RectTransform& rect) {
-    return MakeRef<UI::InfoTooltipTarget>(rect.LocalRect(), rect.Position(), UI::InfoTooltipTargetAnchor::Auto);
+    return UI::InfoTooltipTarget::Beside(rect);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ using Rules::NotificationType;
 namespace {
 
 Ref<UI::InfoTooltipTarget> TargetOf(const Canvas::RectTransform& rect) {
-    return MakeRef<UI::InfoTooltipTarget>(rect.LocalRect(), rect.Position(), UI::InfoTooltipTargetAnchor::Auto);
+    return UI::InfoTooltipTarget::Beside(rect);
 }
 
 } // namespace

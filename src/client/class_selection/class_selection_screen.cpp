@@ -9,7 +9,7 @@ namespace Orvane::Client::ClassSelection {
 namespace {
 
 Ref<UI::InfoTooltipTarget> TargetOf(const Canvas::RectTransform& rect) {
-    return MakeRef<UI::InfoTooltipTarget>(rect.LocalRect(), rect.Position(), UI::InfoTooltipTargetAnchor::Auto);
+    return UI::InfoTooltipTarget::Beside(rect);
 }
 
 } // namespace

@@ -27,9 +27,8 @@ void ClientInfoTooltipUtils::ShowDownloadInfoOrLastErrorMessage(IStore& store,
         return;
     }
     const Canvas::RectTransform& rect = downloadButton->GetRect();
-    store.Dispatch(UI::InfoTooltipDataChangedEvent(
-        MakeRef<UI::InfoTooltipTarget>(rect.LocalRect(), rect.Position() + offset, UI::InfoTooltipTargetAnchor::Auto),
-        MakeRef<DownloadTooltipData>(state)));
+    store.Dispatch(UI::InfoTooltipDataChangedEvent(UI::InfoTooltipTarget::Beside(rect, offset),
+                                                   MakeRef<DownloadTooltipData>(state)));
 }
 
 const Model::DownloadState* DownloadInfoTooltipNotificationRootUIComponent::Download() const {

@@ -48,7 +48,10 @@ Routine SetTooltipPosition(Component& /*owner*/, Ref<UI::InfoTooltipTarget> targ
 Vector2 CalculateAutoAnchoredPosition(const Canvas::RectTransform& view, const Canvas::RectTransform& root,
                                       const Vector3& worldPosition, const Orvane::Rect& targetRect) {
     const Vector2 point = Vector2(root.PointToLocal(worldPosition));
-    const Vector2 halfTarget = targetRect.Size() / 2.0f;
+    // The target's extent is the world's: a target drawn larger or smaller than the root, as a scaled tile, keeps
+    // the view off its edges.
+    const Vector3 halfExtent(targetRect.Size() / 2.0f, 0);
+    const Vector2 halfTarget = glm::abs(Vector2(root.PointToLocal(worldPosition + halfExtent)) - point);
     const Vector2 halfView = view.Size() / 2.0f;
     float x = point.x < 0 ? point.x + halfTarget.x + halfView.x + HorizontalGap
                           : point.x - halfTarget.x - halfView.x - HorizontalGap;

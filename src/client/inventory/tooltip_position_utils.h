@@ -25,7 +25,8 @@ Routine SetTooltipPosition(Component& owner, Ref<UI::InfoTooltipTarget> target, 
 // The anchored position of a view centred on its pivot, in the root's space: on the side of the target that faces the
 // root's centre, level with the target's lower edge in the lower half and with its upper edge in the upper one, and
 // kept the margins inside the root. A target wider than the room beside it, such as a row across a window, gets the
-// view over its own far end rather than off the screen.
+// view over its own far end rather than off the screen. The world position is the target's centre and the rect its
+// extent in the world about it (`UI::InfoTooltipTarget::Beside`).
 Vector2 CalculateAutoAnchoredPosition(const Canvas::RectTransform& view, const Canvas::RectTransform& root,
                                       const Vector3& worldPosition, const Orvane::Rect& targetRect);
 

@@ -7,7 +7,7 @@
 namespace Orvane::Client::Tooltips::ClientInfoTooltipUtils {
 
 Ref<UI::InfoTooltipTarget> TargetOf(const Canvas::RectTransform& rect) {
-    return MakeRef<UI::InfoTooltipTarget>(rect.LocalRect(), rect.Position(), UI::InfoTooltipTargetAnchor::Auto);
+    return UI::InfoTooltipTarget::Beside(rect);
 }
 
 void ShowInfoTooltip(IStore& store, Ref<UI::ITooltipData> data, Ref<UI::InfoTooltipTarget> target) {

@@ -34,8 +34,7 @@ void GeneralInfoTooltipTargetUIComponent::OnFirstFrame() {
 void GeneralInfoTooltipTargetUIComponent::ShowTooltip() {
     const Canvas::RectTransform& rect = button->GetRect();
     const Vector3 shift = Vector3(rect.LocalToWorld() * Vector4(offset, 0, 0));
-    const auto target =
-        MakeRef<UI::InfoTooltipTarget>(rect.LocalRect(), rect.Position() + shift, UI::InfoTooltipTargetAnchor::Auto);
+    const auto target = UI::InfoTooltipTarget::Beside(rect, shift);
     const auto data = MakeRef<InfoTooltipData>(localizationProvider->GetLocalizedString(headerId),
                                                localizationProvider->GetLocalizedString(descriptionId), headerIcon);
     ClientInfoTooltipUtils::ShowInfoTooltip(*store, data, target);

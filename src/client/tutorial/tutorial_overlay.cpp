@@ -457,15 +457,20 @@ void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules:
         }
         // Cutting through the invitation, a control's edge costs as much as covering a button's word, and a panel's
         // a little, so that it only chooses between places that cover no word. Inside a control or panel, the
-        // invitation keeps the margin from its edge too.
+        // invitation keeps the margin from its edge too. A frame hardly taller than the invitation, as an empty bar,
+        // would read as holding it: lying on one costs as much as covering a word.
         const auto cuts = [&](const Rect& edge) {
             constexpr float Edge = 2 * ControlMargin;
             const Rect inside = Canvas::Insets{.Left = Edge, .Top = Edge, .Right = Edge, .Bottom = Edge}.Shrink(edge);
             return edge.Overlaps(moved) && !(inside.Contains(moved.Min()) && inside.Contains(moved.Max()));
         };
+        const auto holds = [&](const Rect& frame) {
+            return frame.Overlaps(moved) && frame.Height - 2 * ControlMargin < 2 * moved.Height;
+        };
         return TutorialUIUtils::CoverCost(moved, words) +
                2.0f * static_cast<float>(std::ranges::count_if(controls, cuts)) +
-               0.1f * static_cast<float>(std::ranges::count_if(frames, cuts));
+               0.1f * static_cast<float>(std::ranges::count_if(frames, cuts)) +
+               static_cast<float>(std::ranges::count_if(frames, holds));
     };
     constexpr float Gap = 8;
     constexpr float Step = 60;
@@ -482,10 +487,26 @@ void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules:
     shifts[count++] = {x, box.Max().y + Gap - ink->Min().y};
     Vector2 best{};
     float bestCost = cost(best);
-    for (std::size_t index = 1; index < count && bestCost != 0; ++index) {
-        if (const float placed = cost(shifts[index]); placed < bestCost) {
-            best = shifts[index];
+    const auto consider = [&](const Vector2& shift) {
+        if (const float placed = cost(shift); placed < bestCost) {
+            best = shift;
             bestCost = placed;
+        }
+    };
+    for (std::size_t index = 1; index < count && bestCost != 0; ++index) {
+        consider(shifts[index]);
+    }
+    // Where neither the foot nor the box's sides have a free place, as beside a row of cards that fills the screen,
+    // the invitation may stand in the middle of a control or panel wide enough to hold it, raised from the foot.
+    for (const std::vector<Rect>* holders : {&controls, &frames}) {
+        for (const Rect& holder : *holders) {
+            if (holder.Width < ink->Width + 4 * ControlMargin) {
+                continue;
+            }
+            const float middle = holder.Center().x - ink->Center().x;
+            for (int step = 0; step <= Steps / 2 && bestCost != 0; ++step) {
+                consider({middle, Step * static_cast<float>(step)});
+            }
         }
     }
     invitation->SetAnchoredPosition(*invitationPlace + best);

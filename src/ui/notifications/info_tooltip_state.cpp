@@ -1,7 +1,21 @@
 #include "ui/notifications/info_tooltip_state.h"
 
+#include <array>
+
 #include "core/store/store.h"
 #include "platform/canvas/rect_transform.h"
+
+namespace Orvane::UI {
+
+Ref<InfoTooltipTarget> InfoTooltipTarget::Beside(const Canvas::RectTransform& element, const Vector3& shift) {
+    const std::array<Vector3, 4> corners = element.WorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) / 2.0f;
+    const Vector2 size = glm::abs(Vector2(corners[2] - corners[0]));
+    return MakeRef<InfoTooltipTarget>(Orvane::Rect::FromCorners(-size / 2.0f, size / 2.0f), centre + shift,
+                                      InfoTooltipTargetAnchor::Auto);
+}
+
+} // namespace Orvane::UI
 
 namespace Orvane::UI::IntoTooltipUtils {
 
@@ -18,9 +32,8 @@ void ShowItemInfo(IStore& store, const Canvas::RectTransform& rectTransform, con
     if (compItem.Id.Value == 0) {
         return;
     }
-    store.Dispatch(InfoTooltipDataChangedEvent(
-        MakeRef<InfoTooltipTarget>(rectTransform.LocalRect(), rectTransform.Position(), InfoTooltipTargetAnchor::Auto),
-        MakeRef<ItemInfoTooltipData>(compItem, containerSlotUIData, isCreated)));
+    store.Dispatch(InfoTooltipDataChangedEvent(InfoTooltipTarget::Beside(rectTransform),
+                                               MakeRef<ItemInfoTooltipData>(compItem, containerSlotUIData, isCreated)));
 }
 
 void HideItemInfo(IStore& store) {

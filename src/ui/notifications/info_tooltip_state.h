@@ -22,8 +22,12 @@ struct InfoTooltipTarget final : virtual Object {
     InfoTooltipTarget(const Orvane::Rect& rect, const Vector3& position, InfoTooltipTargetAnchor anchor)
         : Rect(rect), Position(position), Anchor(anchor) {}
 
-    Orvane::Rect Rect; // in the element's own space
-    Vector3 Position;  // in the world
+    // The target that a tooltip is placed beside: the element as it is drawn, whatever its pivot and scale, with its
+    // centre moved by `shift` in the world.
+    static Ref<InfoTooltipTarget> Beside(const Canvas::RectTransform& element, const Vector3& shift = {});
+
+    Orvane::Rect Rect; // the element's extent in the world about `Position`
+    Vector3 Position;  // in the world; for an automatic anchor, the element's centre
     InfoTooltipTargetAnchor Anchor;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include <fmt/format.h>
@@ -622,6 +623,22 @@ TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlay
         }
         EXPECT_EQ(bags, 2) << "the travel pack and the wide belt do not show their slots";
         Testing::Picture::Take(name);
+        // A tile of the page, hung from the top of its cell, shows its tooltip beside it, level with its upper or its
+        // lower edge.
+        const SceneObject& tile =
+            *popup.GetComponentsInChildren<ItemsReceived::ItemReceivedElementUIComponent>().back()->Owner().FindChild(
+                "Cell");
+        Testing::Player::Tap(tile);
+        StepFrames(3);
+        const Rect drawn = Testing::Player::ScreenRectOf(tile);
+        const Rect frame =
+            Testing::Player::ScreenRectOf(In<Tooltips::ItemInfoTooltipNotificationRootUIComponent>("ItemTooltip"));
+        EXPECT_FALSE(frame.Overlaps(drawn)) << "the tooltip lies over the tile it tells of";
+        EXPECT_LE(std::min(std::abs(frame.Min().y - drawn.Min().y), std::abs(frame.Max().y - drawn.Max().y)), 1.0f)
+            << "the tooltip is level with neither edge of the tile";
+        // A press outside the tooltip would close it and turn the page as well.
+        Store()->Dispatch(UI::InfoTooltipClearedEvent());
+        StepFrames(3);
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);

@@ -243,6 +243,7 @@ struct TooltipPlacement : Testing::UITest {
         Show(R"(<Object name="Root" with="RectTransform" anchor="Center" size="1000 600">
                   <Object name="View" with="RectTransform" anchor="Center" size="200 100"/>
                   <Object name="Tall" with="RectTransform" anchor="Center" size="200 580"/>
+                  <Object name="Tile" with="RectTransform" anchor="Top" size="100 100" at="200 -150" scale="1.4"/>
                 </Object>)");
     }
 
@@ -284,6 +285,22 @@ TEST_F(TooltipPlacement, AWideTargetKeepsTheViewInsideTheRootsWidth) {
             expected)
             << at.x;
     }
+}
+
+// A tile hung from its top edge and drawn larger than its size, as the one thing received alone: the view stands
+// beside what is drawn, the gap off its edge and the top edges level.
+TEST_F(TooltipPlacement, StandsBesideATileAsItIsDrawnWhateverItsPivotAndScale) {
+    const Ref<UI::InfoTooltipTarget> target = UI::InfoTooltipTarget::Beside(Rect("Tile"));
+    Rect("View").SetAnchoredPosition(Inventory::TooltipPositionUtils::CalculateAutoAnchoredPosition(
+        Rect("View"), Rect("Root"), target->Position, target->Rect));
+    const Orvane::Rect tile = Rect("Tile").BoundsIn(Rect("Root"));
+    const Orvane::Rect view = Rect("View").BoundsIn(Rect("Root"));
+    ASSERT_FLOAT_EQ(tile.Width, 140);
+    EXPECT_FLOAT_EQ(view.Max().x, tile.Min().x - Inventory::TooltipPositionUtils::HorizontalGap) << "not beside it";
+    EXPECT_FLOAT_EQ(view.Max().y, tile.Max().y) << "the top edges are not level";
+
+    const Vector3 shift(0, -30, 0);
+    EXPECT_EQ(UI::InfoTooltipTarget::Beside(Rect("Tile"), shift)->Position, target->Position + shift);
 }
 
 TEST_F(TooltipPlacement, AnAnchoredTargetHoldsThatSideOfTheViewAtItsPoint) {

@@ -16,9 +16,11 @@
 #include "model/flow/flow_events.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "rules/items/player_containers.h"
 #include "state/containers/container_updates.h"
@@ -220,10 +222,22 @@ TEST_F(ItemTooltipRoad, ADropShowsItsTooltipAndCarriedItemsAreEquippedSplitLocke
 
     OpenTooltipOf({ContainerReference::Preset, static_cast<std::uint16_t>(head)});
     EXPECT_EQ(TextOf(InTooltip("ItemTooltip/Buttons/UseDelete/Use/Text")), "Take off");
+    const auto lockPicture = [] {
+        for (const char* marker : {"ItemTooltip/Buttons/Lock/Unlocked", "ItemTooltip/Buttons/Lock/Locked"}) {
+            if (Shown(InTooltip(marker))) {
+                return InTooltip(marker).GetComponent<Canvas::Image>()->GetSprite();
+            }
+        }
+        return Ref<Render::Sprite>();
+    };
+    const Ref<Render::Sprite> open = lockPicture();
     Testing::Player::Tap(InTooltip("ItemTooltip/Buttons/Lock"));
     EXPECT_TRUE(State::IsLocked(Preset()[head]));
     OpenTooltipOf({ContainerReference::Preset, static_cast<std::uint16_t>(head)});
     EXPECT_FALSE(IsInteractable(InTooltip("ItemTooltip/Buttons/UseDelete/Delete"))) << "a locked item stays";
+    // The lock button tells by its picture, not by its colour alone, whether the item is locked.
+    ASSERT_TRUE(open && lockPicture());
+    EXPECT_NE(open->AssetPath(), lockPicture()->AssetPath()) << "the lock button looks alike locked and not";
     Testing::Player::Tap(Vector2{960, 1060});
 
     Give("iron_ore", 6);

@@ -577,7 +577,8 @@ TEST_F(DiaryRoad, TheMapBringsWordOfTheSmithsOreWhichHisTalkTakesOnce) {
     StepFrames(2);
     Answer("camp_smith", handOver);
     StepSeconds(1);
-    EXPECT_EQ(ShownDialogues(), std::vector{IdOf<Core::DialogueId>("smith_forge_ore_thanks")}) << "the smith takes no ore";
+    EXPECT_EQ(ShownDialogues(), std::vector{IdOf<Core::DialogueId>("smith_forge_ore_thanks")})
+        << "the smith takes no ore";
     EXPECT_EQ(Carried("iron_ore"), 0u) << "the ore handed over is still carried";
     StepUntil(completed, 120);
     EXPECT_TRUE(completed()) << "the handed-over ore does not complete the quest";

@@ -220,7 +220,9 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
         << "the tutorial's instruction covers its invitation to tap on at " << width;
     const SceneObject& screen = Client::Tutorial::ScreenOf(step->LaidOutArea()->Owner(), step->Owner());
     std::vector<Handle<Canvas::Text>> texts = screen.GetComponentsInChildren<Canvas::Text>();
-    if (Road::Store()->Get<Model::ScreenState>()->ActiveScreen == Rules::ScreenType::None) {
+    // A notification such as the side menu dims the world as a screen does: what lies behind its dimmer is not read.
+    if (Road::Store()->Get<Model::ScreenState>()->ActiveScreen == Rules::ScreenType::None &&
+        Road::Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::None) {
         const Canvas::UICanvas* overlay = Canvas::UICanvas::RootAbove(step->Owner());
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Canvas::UICanvas>())) {
             const auto* canvas = dynamic_cast<const Canvas::UICanvas*>(found.Get());

@@ -1116,7 +1116,8 @@ TEST_F(ChestRoad, WithFullPocketsTheRemainsKeepTheirLootAndTheVeinRefuses) {
 
 // A warden who has seen the market keeps the wardens' vigil, the second stage of their diary: the gate of the Hollow
 // Crypt unlocked with the ossuary's key, the crypt cleared and its final chest opened with keys; then the Sunken Keep's
-// rank raised on the map, and the crypt's tomes, which its chain gives, raise the warden to rank 2 and rank 3.
+// rank raised on the map; the tomes that the crypt's chain gives raise the warden to rank 2 and rank 3, and the
+// experience that the ranks' chain gives to level 5.
 struct VigilRoad : ChestRoad {
     static constexpr ClassCase Vigil{"Preview1", "chest_road_vigil", false};
 
@@ -1134,6 +1135,10 @@ struct VigilRoad : ChestRoad {
     }
     static const State::DiaryProgress& Wardens() {
         return Store()->Get<State::DiariesState>()->DiaryProgressStates.At(Core::IdOf<Core::DiaryId>("wardens_diary"));
+    }
+    static int WardensLevel() {
+        const auto classes = Store()->Get<State::PlayerClassState>();
+        return Rules::ClassUtils::GetClassLevel(*classes, classes->CurrentClassId);
     }
     static int WardensRank() {
         const auto classes = Store()->Get<State::PlayerClassState>();
@@ -1255,7 +1260,7 @@ struct VigilRoad : ChestRoad {
     }
 };
 
-TEST_F(VigilRoad, AWardenKeepsTheVigilThroughTheCryptAndRisesInRankByItsTomes) {
+TEST_F(VigilRoad, AWardenKeepsTheWardensVigilFromTheCryptsGateToRankThree) {
     EnterTheKeepAs(Vigil.Preview);
     FightInTheKeepAndFellItsGolem();
     LeaveTheKeepByItsPortalFor("World map", true);
@@ -1308,14 +1313,14 @@ TEST_F(VigilRoad, AWardenKeepsTheVigilThroughTheCryptAndRisesInRankByItsTomes) {
     StepFrames(2);
     EXPECT_EQ(Owned("gold"), gold - 20) << "the keep's rank costs 20 gold";
     EXPECT_TRUE(Done("keep_rank")) << "the raised rank counts nothing";
-    ASSERT_TRUE(HasQuest("wardens_first_rank")) << "the ranks' chain does not follow";
+    ASSERT_TRUE(HasQuest("wardens_first_rank")) << "the ranks are not asked for";
     EXPECT_EQ(Progress("wardens_first_rank"), 0);
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     PutAwayWhatComes();
 
     // Home, the finished chain's tomes taken in the diary raise the warden twice: to rank 2, and two ranks over its
-    // classes at rank 3. The stage is done and pays.
+    // classes at rank 3. The ranks' chain then brings level 5, and the stage is done and pays.
     OpenThePanelOf("lantern_camp");
     EnterFromThePanel("lantern_camp");
     PutAwayWhatComes();
@@ -1335,6 +1340,15 @@ TEST_F(VigilRoad, AWardenKeepsTheVigilThroughTheCryptAndRisesInRankByItsTomes) {
     ASSERT_NO_FATAL_FAILURE(GiveTheTomesForTheNextRank());
     EXPECT_EQ(WardensRank(), 3);
     EXPECT_TRUE(Done("wardens_ranks_gained")) << "rank 3 counts nothing";
+    ASSERT_TRUE(HasQuest("wardens_level")) << "the class's level is not asked for";
+    ASSERT_LT(WardensLevel(), 5);
+    EXPECT_EQ(Progress("wardens_level"), 0);
+    OpenTheDiary();
+    ASSERT_NO_FATAL_FAILURE(CollectTheChain("Rank among the wardens"));
+    EXPECT_GE(WardensLevel(), 5) << "the chain's experience is not given";
+    EXPECT_TRUE(Done("wardens_level")) << "level 5 counts nothing";
+    CloseTheDiary();
+    PutAwayWhatComes();
 
     OpenTheDiary();
     const int owned = OwnedItems();

@@ -83,10 +83,15 @@
 #include "state/player/player_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_battle_pass.h"
+#include "support/backend/backend_classes.h"
+#include "support/backend/backend_diaries.h"
 #include "support/backend/backend_final_container.h"
+#include "support/backend/backend_global_map.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
+#include "support/backend/backend_shop.h"
 #include "support/backend/backend_storage_mine.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
@@ -1258,10 +1263,20 @@ struct VigilRoad : ChestRoad {
         }
         PutAwayWhatComes();
     }
+
+    // The road of the vigil, from the keep to the stage's rewards; signed in when there is a backend to sign in to.
+    void KeepTheVigil();
 };
 
-TEST_F(VigilRoad, AWardenKeepsTheWardensVigilFromTheCryptsGateToRankThree) {
-    EnterTheKeepAs(Vigil.Preview);
+void VigilRoad::KeepTheVigil() {
+    if (signedInTo != nullptr) {
+        StartSignedIn(*signedInTo);
+        EnterTheTutorial(Vigil.Preview);
+        StepSeconds(1);
+        ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    } else {
+        EnterTheKeepAs(Vigil.Preview);
+    }
     FightInTheKeepAndFellItsGolem();
     LeaveTheKeepByItsPortalFor("World map", true);
     WaitForTheMap();
@@ -1306,7 +1321,7 @@ TEST_F(VigilRoad, AWardenKeepsTheWardensVigilFromTheCryptsGateToRankThree) {
     ASSERT_EQ(Active(), Rules::NotificationType::LocationRankUpgrade);
     Tap(In<Client::GlobalMap::GlobalMapLocationRankUpgradeRootUIComponent>(
         "UpgradeView/Panel/Footer/Buttons/RaiseRank"));
-    StepFrames(2);
+    WaitForTheCall();
     ASSERT_EQ(Active(), Rules::NotificationType::LocationRankChanged);
     StepSeconds(1.5);
     Tap(In<Client::GlobalMap::GlobalMapLocationRankUpgradeNotificationRootUIComponent>("View/Panel/Close"));
@@ -1346,6 +1361,7 @@ TEST_F(VigilRoad, AWardenKeepsTheWardensVigilFromTheCryptsGateToRankThree) {
     OpenTheDiary();
     ASSERT_NO_FATAL_FAILURE(CollectTheChain("Rank among the wardens"));
     EXPECT_GE(WardensLevel(), 5) << "the chain's experience is not given";
+    StepUntil([] { return Done("wardens_level"); }, 600);
     EXPECT_TRUE(Done("wardens_level")) << "level 5 counts nothing";
     CloseTheDiary();
     PutAwayWhatComes();
@@ -1360,6 +1376,29 @@ TEST_F(VigilRoad, AWardenKeepsTheWardensVigilFromTheCryptsGateToRankThree) {
     TapThroughTheReceivedItems();
     EXPECT_GT(OwnedItems(), owned) << "the vigil pays nothing";
     EXPECT_EQ(Wardens().ActiveStageIndex, 2);
+}
+
+TEST_F(VigilRoad, AWardenKeepsTheWardensVigilFromTheCryptsGateToRankThree) {
+    KeepTheVigil();
+}
+
+// The same signed in: the backend opens the chest, raises the keep and pays the diary's chains and stage.
+struct SignedInVigilRoad : VigilRoad {
+    SignedInVigilRoad() {
+        ServeTheClient(backend);
+        signedInTo = &backend;
+        backend.Get<Testing::BackendShop>();
+        backend.Get<Testing::BackendBattlePass>();
+        backend.Get<Testing::BackendDiaries>();
+        backend.Get<Testing::BackendGlobalMap>();
+        backend.Get<Testing::BackendClasses>();
+    }
+
+    Testing::TestBackend backend;
+};
+
+TEST_F(SignedInVigilRoad, AWardenKeepsTheWardensVigilOnTheBackend) {
+    KeepTheVigil();
 }
 
 // Signed in, the crypt's ore vault is the backend's: it rolls what the vault gives, and the client pays the 3 iron ore

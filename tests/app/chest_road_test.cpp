@@ -27,11 +27,21 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/class_rank/rank_upgrade_amount.h"
+#include "client/class_rank/rank_upgrade_screen.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/dialogs/yes_no_notification_root.h"
+#include "client/diary/diary_hud_widgets.h"
+#include "client/diary/diary_notifications.h"
+#include "client/diary/diary_screen.h"
+#include "client/diary/diary_stage_elements.h"
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/final_chest/final_container_open_controller.h"
 #include "client/final_chest/final_container_open_root.h"
+#include "client/global_map/ranks/rank_change_notifications.h"
+#include "client/global_map/ranks/rank_upgrade_screen.h"
+#include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
 #include "client/items_received/items_received_popup.h"
@@ -51,15 +61,19 @@
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/input/key.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "rules/classes/class_utils.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_transfers.h"
 #include "rules/locations/final_container_registries.h"
 #include "rules/locations/location_registry.h"
+#include "state/classes/player_class_state.h"
 #include "state/containers/container_updates.h"
+#include "state/diaries/diaries_state.h"
 #include "state/energy/energy_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
@@ -67,11 +81,18 @@
 #include "state/locations/location_rewards_state.h"
 #include "state/locations/locations_state.h"
 #include "state/player/player_state.h"
+#include "state/quests/quests_state.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/analytics/logged_analytics.h"
+#include "support/backend/backend_battle_pass.h"
+#include "support/backend/backend_classes.h"
+#include "support/backend/backend_diaries.h"
 #include "support/backend/backend_final_container.h"
+#include "support/backend/backend_global_map.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
+#include "support/backend/backend_shop.h"
 #include "support/backend/backend_storage_mine.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
@@ -602,8 +623,12 @@ struct ChestRoad : MapRoad {
     }
 
     void EnterTheCryptAndClearItsHall(const ClassCase& of);
+    // From the map into the crypt, by its panel, and the three of its hall felled.
+    static void EnterTheCryptFromTheMapAndClearItsHall(const ClassCase& of);
     // Up to the crypt's final chest, its screen open.
     void ClearTheCryptUpToItsFinalChest(const ClassCase& of);
+    // The same from its cleared hall on.
+    void ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of);
     void OpenTheChestForKeys(const ClassCase& of);
     void OpenTheChestForGems(const ClassCase& of);
     void OpenTheChestOfTheClearedPlace(std::string_view node, Core::LocationId place);
@@ -677,7 +702,6 @@ struct ChestRoad : MapRoad {
 
 // A new player of the class, from the keep by the map into the Hollow Crypt, and the three of its hall felled.
 void ChestRoad::EnterTheCryptAndClearItsHall(const ClassCase& of) {
-    const auto picture = [&](std::string_view name) { return Picture(of, name); };
     fightsFromAfar = of.FightsFromAfar;
     if (signedInTo != nullptr) {
         StartSignedIn(*signedInTo);
@@ -690,6 +714,12 @@ void ChestRoad::EnterTheCryptAndClearItsHall(const ClassCase& of) {
     FightInTheKeepAndFellItsGolem();
     LeaveTheKeepByItsPortalFor("World map", true);
     WaitForTheMap();
+    EnterTheCryptFromTheMapAndClearItsHall(of);
+}
+
+void ChestRoad::EnterTheCryptFromTheMapAndClearItsHall(const ClassCase& of) {
+    const auto picture = [&](std::string_view name) { return Picture(of, name); };
+    fightsFromAfar = of.FightsFromAfar;
     OpenThePanelOf("hollow_crypt");
     // The load is covered by the crypt's stage transition, which names the stage entered.
     TapEnter();
@@ -713,8 +743,12 @@ void ChestRoad::EnterTheCryptAndClearItsHall(const ClassCase& of) {
 // golem. Once the last falls, the crypt's final chest stands by the player and opens its screen, and the crypt's reward
 // is stored as met.
 void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
-    const auto picture = [&](std::string_view name) { return Picture(of, name); };
     ASSERT_NO_FATAL_FAILURE(EnterTheCryptAndClearItsHall(of));
+    ClearTheCryptFromItsHallUpToItsFinalChest(of);
+}
+
+void ChestRoad::ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of) {
+    const auto picture = [&](std::string_view name) { return Picture(of, name); };
     // The keyhole stands by the hall's western wall, before the way to the ossuary.
     ASSERT_NO_FATAL_FAILURE(Through({{-6, 0, -12}, {-4, 0, -9.4f}}));
     ASSERT_NO_FATAL_FAILURE(TryTheKeyholeWithoutItsKey());
@@ -1122,6 +1156,288 @@ TEST_F(ChestRoad, WithFullPocketsTheRemainsKeepTheirLootAndTheVeinRefuses) {
     EXPECT_EQ(Held("iron_ore"), 0) << "ore was mined into full pockets";
     EXPECT_EQ(OwnedItems(), owned);
     LookAtBothSizes("chest_road_full_pockets_vein");
+}
+
+// A warden who has seen the market keeps the wardens' vigil, the second stage of their diary: the gate of the Hollow
+// Crypt unlocked with the ossuary's key, the crypt cleared and its final chest opened with keys; then the Sunken Keep's
+// rank raised on the map; the tomes that the crypt's chain gives raise the warden to rank 2 and rank 3, and the
+// experience that the ranks' chain gives to level 5.
+struct VigilRoad : ChestRoad {
+    static constexpr ClassCase Vigil{"Preview1", "chest_road_vigil", false};
+
+    static Rules::NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+    static bool HasQuest(std::string_view quest) {
+        return Store()->Get<State::QuestsState>()->Quests.Contains(Core::IdOf<Core::QuestId>(quest));
+    }
+    static int Progress(std::string_view quest) {
+        const State::QuestState* state =
+            Store()->Get<State::QuestsState>()->Quests.Find(Core::IdOf<Core::QuestId>(quest));
+        return state ? state->Progress : -1;
+    }
+    static bool Done(std::string_view quest) {
+        return Wardens().CompletedQuestIds.Contains(Core::IdOf<Core::QuestId>(quest));
+    }
+    static const State::DiaryProgress& Wardens() {
+        return Store()->Get<State::DiariesState>()->DiaryProgressStates.At(Core::IdOf<Core::DiaryId>("wardens_diary"));
+    }
+    static int WardensLevel() {
+        const auto classes = Store()->Get<State::PlayerClassState>();
+        return Rules::ClassUtils::GetClassLevel(*classes, classes->CurrentClassId);
+    }
+    static int WardensRank() {
+        const auto classes = Store()->Get<State::PlayerClassState>();
+        return Rules::ClassUtils::GetClassRank(*classes, classes->CurrentClassId);
+    }
+
+    // Every window that comes on its own, such as a character's word on arrival or an opened diary's announcement, put
+    // away until none is left.
+    static void PutAwayWhatComes() {
+        for (int round = 0; round < 20; ++round) {
+            StepSeconds(1);
+            if (ActiveScreen() == Rules::ScreenType::BattlePassPreview) {
+                PutAwayTheSeasonsPreview();
+            } else if (Active() == Rules::NotificationType::DiaryUnlockNotification) {
+                CloseTheDiaryAnnouncement();
+            } else if (Active() == Rules::NotificationType::EnterRewards) {
+                StepSeconds(0.5);
+                Testing::Player::TapText("Collect");
+                TapThroughTheReceivedItems();
+            } else if (Active() == Rules::NotificationType::ItemReceived) {
+                TapThroughTheReceivedItems();
+            } else if (ActiveScreen() == Rules::ScreenType::NpcDialogue) {
+                LeaveTheDialogue();
+            } else if (Active() == Rules::NotificationType::None && ActiveScreen() == Rules::ScreenType::None) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "a window stays open: notification " << static_cast<int>(Active()) << ", screen "
+                      << static_cast<int>(ActiveScreen());
+    }
+
+    static void OpenTheDiary() {
+        Tap(In<Client::Diary::DiariesHudButtonRootUIComponent>("View/Button"));
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::Diary; }, 60);
+        StepSeconds(0.5);
+    }
+
+    static void CloseTheDiary() {
+        Tap(In<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
+        StepFrames(3);
+    }
+
+    // The Collect of the diary's row of the chain whose title reads so.
+    static void CollectTheChain(std::string_view title) {
+        Handle<SceneObject> collect;
+        for (const auto& chain : In<Client::Diary::DiaryRootUIComponent>("Screen/List/Viewport/Content")
+                                     .GetComponentsInChildren<Client::Diary::DiaryQuestChainUIComponent>()) {
+            const Handle<SceneObject> label = chain->Owner().FindChild("Label/Text");
+            if (chain->Owner().IsActiveInHierarchy() && label->GetComponent<Canvas::Text>()->GetText() == title) {
+                collect = chain->Owner().FindChild("Collect");
+            }
+        }
+        ASSERT_TRUE(collect && collect->IsActiveInHierarchy()) << "the chain " << title << " offers nothing to collect";
+        ASSERT_TRUE(collect->GetComponent<Canvas::Button>()->IsInteractable()) << "the chain " << title << " is shut";
+        Tap(*collect);
+        TapThroughTheReceivedItems();
+    }
+
+    // In the camp at the tutorial's end, the elder, the trader and the smith spoken with, and the first stage's
+    // rewards taken in the diary: the vigil begins.
+    static void PlayTheFirstStage() {
+        TalkTo("camp_elder");
+        StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+        TalkTo("camp_trader");
+        StepUntil([] { return HasQuest("visit_the_smith"); }, 600);
+        PutAwayWhatComes();
+        TalkTo("camp_smith");
+        StepUntil([] { return Wardens().ActiveChainIndex == 2; }, 300);
+        PutAwayWhatComes();
+        OpenTheDiary();
+        Tap(In<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/CollectAll"));
+        StepUntil([] { return Active() == Rules::NotificationType::DiaryStageCompletedNew; }, 300);
+        ASSERT_EQ(Active(), Rules::NotificationType::DiaryStageCompletedNew) << "the first stage is not completed";
+        StepSeconds(1.5);
+        Tap(In<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
+        TapThroughTheReceivedItems();
+        ASSERT_EQ(Wardens().ActiveStageIndex, 1) << "the vigil does not begin";
+        CloseTheDiary();
+        PutAwayWhatComes();
+    }
+
+    // On the rank tab of the class screens, opened from the HUD, the tomes are tapped, the amount that reaches the
+    // next rank given and the rank raised; the new rank's window and the class screens are closed again.
+    static void GiveTheTomesForTheNextRank() {
+        Tap(In<Client::HUD::HUDRootUIComponent>("Root/ClassButton"));
+        StepFrames(20);
+        Testing::Player::TapText("Rank");
+        StepFrames(20);
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade) << "the rank tab opens no rank screen";
+        TapAwayTheTutorialStep("rank_items");
+        TapAwayTheTutorialStep("rank_progress");
+        Handle<SceneObject> tomes;
+        for (const auto& element :
+             Scenes::FindComponent<Client::ClassRank::ClassRankUpgradeRootUIComponent>()
+                 ->Owner()
+                 .GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
+            if (element->Owner().IsActiveInHierarchy() &&
+                element->TargetItem().Item.Id == Core::IdOf<Core::ItemId>("tome")) {
+                tomes = &element->Owner();
+            }
+        }
+        ASSERT_TRUE(tomes) << "the rank screen offers no tomes";
+        Tap(*tomes);
+        StepFrames(10);
+        ASSERT_EQ(Active(), Rules::NotificationType::ClassRankUpgradeSelection) << "the tomes ask no amount";
+        Tap(In<Client::ClassRank::ClassRankUpgradeSelectionNotificationRootUIComponent>("View/Dialog/Apply"));
+        StepFrames(10);
+        Tap(In<Client::ClassRank::ClassRankUpgradeRootUIComponent>("View/Details/Active/Upgrade"));
+        StepUntil([] { return Active() == Rules::NotificationType::ClassRankChanged; }, 60);
+        ASSERT_EQ(Active(), Rules::NotificationType::ClassRankChanged) << "no new rank";
+        StepSeconds(2);
+        for (int press = 0;
+             press < 6 && (Active() != Rules::NotificationType::None || ActiveScreen() != Rules::ScreenType::None);
+             ++press) {
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(10);
+        }
+        PutAwayWhatComes();
+    }
+
+    // The road of the vigil, from the keep to the stage's rewards; signed in when there is a backend to sign in to.
+    void KeepTheVigil();
+};
+
+void VigilRoad::KeepTheVigil() {
+    if (signedInTo != nullptr) {
+        StartSignedIn(*signedInTo);
+        EnterTheTutorial(Vigil.Preview);
+        StepSeconds(1);
+        ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    } else {
+        EnterTheKeepAs(Vigil.Preview);
+    }
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    // The way on led to the market and home: the tutorial is over and the diaries open.
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    Store()->Dispatch(Testing::TheNewCraftsToldOf());
+    PutAwayWhatComes();
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    PutAwayWhatComes();
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstStage());
+    ASSERT_TRUE(HasQuest("crypt_gate")) << "the vigil does not begin at the crypt's gate";
+    EXPECT_EQ(Progress("crypt_gate"), 0);
+
+    // The gate is unlocked by the key turned in its keyhole, not by a try without it; the crypt cleared, the chest is
+    // next.
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    ASSERT_NO_FATAL_FAILURE(EnterTheCryptFromTheMapAndClearItsHall(Vigil));
+    ASSERT_NO_FATAL_FAILURE(ClearTheCryptFromItsHallUpToItsFinalChest(Vigil));
+    EXPECT_TRUE(Done("crypt_gate")) << "the gate unlocked counts nothing";
+    EXPECT_TRUE(Done("walk_the_crypt")) << "the cleared crypt counts nothing";
+    ASSERT_TRUE(HasQuest("crypt_final_chest")) << "the chest is not asked for";
+    EXPECT_EQ(Progress("crypt_final_chest"), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenTheChestForKeys(Vigil));
+    StepFrames(3);
+    EXPECT_TRUE(Done("crypt_final_chest")) << "the chest opened with keys counts nothing";
+    EXPECT_EQ(Wardens().ActiveChainIndex, 1) << "the crypt's chain does not end with its chest";
+    ASSERT_TRUE(HasQuest("keep_rank")) << "the keep's rank is not asked for";
+    EXPECT_EQ(Progress("keep_rank"), 0);
+
+    // On the map, the keep's rank raised for its price.
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    PutAwayWhatComes();
+    OpenThePanelOf("sunken_keep");
+    ASSERT_EQ(StateOf("sunken_keep").Rank, 0);
+    const int gold = Owned("gold");
+    Tap(InPanel("View/Panel/Description/Battle/RankUpgrade/Root/Upgrade"));
+    StepFrames(2);
+    ASSERT_EQ(Active(), Rules::NotificationType::LocationRankUpgrade);
+    Tap(In<Client::GlobalMap::GlobalMapLocationRankUpgradeRootUIComponent>(
+        "UpgradeView/Panel/Footer/Buttons/RaiseRank"));
+    WaitForTheCall();
+    ASSERT_EQ(Active(), Rules::NotificationType::LocationRankChanged);
+    StepSeconds(1.5);
+    Tap(In<Client::GlobalMap::GlobalMapLocationRankUpgradeNotificationRootUIComponent>("View/Panel/Close"));
+    StepFrames(2);
+    EXPECT_EQ(Owned("gold"), gold - 20) << "the keep's rank costs 20 gold";
+    EXPECT_TRUE(Done("keep_rank")) << "the raised rank counts nothing";
+    ASSERT_TRUE(HasQuest("wardens_first_rank")) << "the ranks are not asked for";
+    EXPECT_EQ(Progress("wardens_first_rank"), 0);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    PutAwayWhatComes();
+
+    // Home, the finished chain's tomes taken in the diary raise the warden twice: to rank 2, and two ranks over its
+    // classes at rank 3. The ranks' chain then brings level 5, and the stage is done and pays.
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    PutAwayWhatComes();
+    OpenTheDiary();
+    const std::uint32_t tomes = Carried("tome");
+    ASSERT_NO_FATAL_FAILURE(CollectTheChain("Beneath the chapel"));
+    EXPECT_EQ(Carried("tome"), tomes + 7) << "the chain's tomes are not given";
+    LookAtBothSizes("chest_road_vigil_diary");
+    CloseTheDiary();
+    PutAwayWhatComes();
+    ASSERT_EQ(WardensRank(), 1);
+    ASSERT_NO_FATAL_FAILURE(GiveTheTomesForTheNextRank());
+    EXPECT_EQ(WardensRank(), 2);
+    EXPECT_TRUE(Done("wardens_first_rank")) << "rank 2 counts nothing";
+    ASSERT_TRUE(HasQuest("wardens_ranks_gained"));
+    EXPECT_EQ(Progress("wardens_ranks_gained"), 1) << "the rank over the classes is not counted";
+    ASSERT_NO_FATAL_FAILURE(GiveTheTomesForTheNextRank());
+    EXPECT_EQ(WardensRank(), 3);
+    EXPECT_TRUE(Done("wardens_ranks_gained")) << "rank 3 counts nothing";
+    ASSERT_TRUE(HasQuest("wardens_level")) << "the class's level is not asked for";
+    ASSERT_LT(WardensLevel(), 5);
+    EXPECT_EQ(Progress("wardens_level"), 0);
+    OpenTheDiary();
+    ASSERT_NO_FATAL_FAILURE(CollectTheChain("Rank among the wardens"));
+    EXPECT_GE(WardensLevel(), 5) << "the chain's experience is not given";
+    StepUntil([] { return Done("wardens_level"); }, 600);
+    EXPECT_TRUE(Done("wardens_level")) << "level 5 counts nothing";
+    CloseTheDiary();
+    PutAwayWhatComes();
+
+    OpenTheDiary();
+    const int owned = OwnedItems();
+    Tap(In<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/CollectAll"));
+    StepUntil([] { return Active() == Rules::NotificationType::DiaryStageCompletedNew; }, 300);
+    ASSERT_EQ(Active(), Rules::NotificationType::DiaryStageCompletedNew) << "the vigil is not completed";
+    StepSeconds(1.5);
+    Tap(In<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
+    TapThroughTheReceivedItems();
+    EXPECT_GT(OwnedItems(), owned) << "the vigil pays nothing";
+    EXPECT_EQ(Wardens().ActiveStageIndex, 2);
+}
+
+TEST_F(VigilRoad, AWardenKeepsTheWardensVigilFromTheCryptsGateToRankThree) {
+    KeepTheVigil();
+}
+
+// The same signed in: the backend opens the chest, raises the keep and pays the diary's chains and stage.
+struct SignedInVigilRoad : VigilRoad {
+    SignedInVigilRoad() {
+        ServeTheClient(backend);
+        signedInTo = &backend;
+        backend.Get<Testing::BackendShop>();
+        backend.Get<Testing::BackendBattlePass>();
+        backend.Get<Testing::BackendDiaries>();
+        backend.Get<Testing::BackendGlobalMap>();
+        backend.Get<Testing::BackendClasses>();
+    }
+
+    Testing::TestBackend backend;
+};
+
+TEST_F(SignedInVigilRoad, AWardenKeepsTheWardensVigilOnTheBackend) {
+    KeepTheVigil();
 }
 
 // Signed in, the crypt's ore vault is the backend's: it rolls what the vault gives, and the client pays the 3 iron ore

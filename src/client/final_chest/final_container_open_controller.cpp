@@ -5,6 +5,7 @@
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/inventory/container_screens.h"
 #include "client/shop_purchase/shop_screen_utils.h"
+#include "core/container/static_group.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/player_location_state_utils.h"
 #include "model/items/item_received_state.h"
@@ -248,7 +249,8 @@ void FinalContainerOpenController::ConsumeFinalChest() {
 
 void FinalContainerOpenController::OnEnergyKeysSpend(bool isPremium, int keysCost) {
     Send(Model::FinalContainerOpenedEvent::WithValue(keysCost, isPremium));
-    Send(Model::EnergyKeysSpendEvent{.EnergySpend = keysCost});
+    // The quests count in the location's game group, above this battle's.
+    Send<StaticGroup>(Model::EnergyKeysSpendEvent{.EnergySpend = keysCost});
 }
 
 void FinalContainerOpenController::ShowErrorMessage(const OpenResult& result) {

@@ -114,9 +114,10 @@ private:
     ORVANE_HANDLERS(OnDiariesChanged)
 };
 
-// What the class quests share: a value over the player's opened classes, worked out again once a change of the kind
-// TChange, or a class opened, has been applied to the classes.
-template <class TParameters, class TChange>
+// What the class quests share: a value over the player's opened classes, worked out again at each change of the
+// classes. A change can come without the event of its kind: signed in, the backend's copy of the classes replaces the
+// client's, as after a diary's reward of experience.
+template <class TParameters>
 class ClassQuestProgressController : public QuestProgressControllerBase<TParameters> {
 public:
     ClassQuestProgressController(Ref<Services::IQuestService> questService, Ref<State::QuestsState> questsState,
@@ -138,21 +139,13 @@ protected:
 private:
     void OnActivated() override { Update(); }
     void Update() { this->RaiseProgress(ComputeValue()); }
-    void OnChange(const TChange&) { isDirty = true; }
-    void OnOpened(const State::PlayerClassOpenedEvent&) { isDirty = true; }
-    void OnClassesChanged(const StateChanged<State::PlayerClassState>&) {
-        if (std::exchange(isDirty, false)) {
-            Update();
-        }
-    }
+    void OnClassesChanged(const StateChanged<State::PlayerClassState>&) { Update(); }
 
-    bool isDirty = false;
-
-    ORVANE_HANDLERS(OnChange, OnOpened, OnClassesChanged)
+    ORVANE_HANDLERS(OnClassesChanged)
 };
 
 class GetSumClassRankQuestProgressController final
-    : public ClassQuestProgressController<Rules::GetSumClassRankQuestParameters, State::PlayerClassRankChangedEvent> {
+    : public ClassQuestProgressController<Rules::GetSumClassRankQuestParameters> {
 public:
     using ClassQuestProgressController::ClassQuestProgressController;
 
@@ -161,7 +154,7 @@ private:
 };
 
 class GetAnyClassesRankQuestProgressController final
-    : public ClassQuestProgressController<Rules::GetAnyClassesRankParameters, State::PlayerClassRankChangedEvent> {
+    : public ClassQuestProgressController<Rules::GetAnyClassesRankParameters> {
 public:
     using ClassQuestProgressController::ClassQuestProgressController;
 
@@ -170,7 +163,7 @@ private:
 };
 
 class GetSumClassLevelQuestProgressController final
-    : public ClassQuestProgressController<Rules::GetSumClassLevelQuestParameters, State::PlayerClassLevelChangedEvent> {
+    : public ClassQuestProgressController<Rules::GetSumClassLevelQuestParameters> {
 public:
     GetSumClassLevelQuestProgressController(Ref<Services::IQuestService> questService,
                                             Ref<State::QuestsState> questsState, Ref<State::PlayerClassState> classes,

@@ -11,6 +11,7 @@
 #include "model/locations/location_progress_state.h"
 #include "model/npc_shops/npc_shop_events.h"
 #include "rules/classes/class_config_registry.h"
+#include "rules/client_core/multiclass_registries.h"
 #include "rules/exchange/config/recipe_registries.h"
 #include "rules/quests/quest_registry.h"
 #include "state/classes/player_class_state.h"
@@ -115,6 +116,22 @@ TEST_F(QuestRules, TheSumOfClassRanksIsOnlyEverRaised) {
     EXPECT_EQ(Progress(), 4);
     store->Dispatch(State::PlayerClassRankChangedEvent{.ClassId = Core::ClassId(1), .LevelDelta = 3});
     EXPECT_EQ(Progress(), 5);
+}
+
+// Signed in, a diary's experience reaches the client as the backend's copy of the classes, with no event of the level
+// it brought: the level quest counts it all the same.
+TEST_F(QuestRules, AClassLevelThatTheBackendsCopyOfTheClassesBringsIsCounted) {
+    Configure<Rules::ClassConfigRegistry>(R"({"1": {}, "2": {}})");
+    Configure<Rules::ClassMulticlassPairRegistry>();
+    store->Dispatch(InitializeState(MakeRef<State::PlayerClassState>()));
+    store->Dispatch(State::PlayerClassOpenedEvent{.ClassId = Core::ClassId(1)});
+    Start(R"({"Type": 48, "Goal": 1, "Parameters": {"ClassTypes": "Default", "RequiredLevel": 5}})");
+    EXPECT_EQ(Progress(), 0);
+    // As the meta store's updater applies it: the copy over the state, and the state initialized again.
+    const Snapshot<State::PlayerClassState> classes = store->GetSnapshot<State::PlayerClassState>();
+    classes.State->ClassLevels.Set(Core::ClassId(1), 5);
+    store->Dispatch(InitializeState(classes.State, classes.Revision + 1));
+    EXPECT_EQ(Progress(), 1);
 }
 
 TEST_F(QuestRules, AKillWithEmptyHandsCountsForAnyWeaponAndForWeaponZero) {

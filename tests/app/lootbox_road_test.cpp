@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -121,6 +122,20 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     Testing::Player::TapText("+1");
     StepFrames(2);
     EXPECT_TRUE(Below(*screen, "LootBoxView/Info").IsActiveInHierarchy()) << "the more-items cell opens the contents";
+    // A category's chance reads as the share of openings that it comes in.
+    EXPECT_TRUE(Testing::Player::FindText("Common - 70.00%"));
+    EXPECT_TRUE(Testing::Player::FindText("Legendary - 2.00%"));
+    // The contents read under their heading and keep clear of the close button.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const SceneObject& contents = Below(*screen, "LootBoxView/Info");
+        EXPECT_THAT(Testing::Player::FindTextFaults(contents), testing::IsEmpty()) << width;
+        EXPECT_FALSE(Testing::Player::ScreenRectOf(Below(*screen, "LootBoxView/Info/Panel"))
+                         .Overlaps(Testing::Player::ScreenRectOf(Below(*screen, "LootBoxView/LootBoxClose"))))
+            << width;
+    }
+    LookAtBothSizes("client/lootboxes/contents");
     Testing::Player::Tap(Vector2{200, 540});
     StepFrames(2);
     EXPECT_FALSE(Below(*screen, "LootBoxView/Info").IsActiveInHierarchy()) << "a press outside closes them";

@@ -47,6 +47,7 @@
 #include "state/time/player_time_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
+#include "support/item_screens/item_badges.h"
 #include "support/render/picture.h"
 #include "ui/text/timer_ui_component.h"
 
@@ -548,10 +549,12 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     EXPECT_EQ(legendary.FindChild("Items")->ChildCount(), 5);
     EXPECT_TRUE(legendary.FindChild("More")->IsActiveSelf());
     EXPECT_TRUE(Testing::Player::FindText("+3"));
-    // In cells that small, an item's level still reads whole beside its tier badge.
+    // Cells that small show each find's picture whole, at most of the cell, with none of the marks of a larger tile
+    // on it: its tier's or rarity's colour is what sets it apart.
     for (const int width : {2400, 1920}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
+        EXPECT_THAT(Testing::FindCrowdedSmallTiles(legendary, 96, 0.5f), testing::IsEmpty()) << width;
         EXPECT_THAT(Testing::Player::FindTextFaults(legendary), testing::IsEmpty()) << width;
     }
     LookAtBothSizes("road_shop_reliquaries");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -11,18 +12,31 @@
 namespace Orvane::UI {
 
 // A picture that makes room for the marks drawn over the edge of its tile, such as an item's level and tier over the
-// top: while one of `marks` is shown it stands inside `margin` of its parent, and while none is, inside `bare`. It
-// changes its rectangle only when that turns.
+// top: while one of `marks` is shown it stands inside `margin` of its parent, and while none is, inside `bare`.
+//
+// A tile whose smaller side is under `smallUnder` has no room for marks beside a picture that still reads: there the
+// objects of `giveWay` are switched off, which takes the marks under them too, and the picture stands inside `small`.
+// They come back as they were once the tile is that large again. A tile not laid out yet, of no size, is not small.
+// The picture changes its rectangle only when its room turns.
 class RoomForMarks final : public Component {
     void OnLateFrame() override;
+    bool IsSmallTile() const;
+    void GiveWay(bool small);
 
     std::vector<Handle<SceneObject>> marks;
     Canvas::Insets margin;
     Canvas::Insets bare;
+    std::vector<Handle<SceneObject>> giveWay;
+    float smallUnder = 0;
+    Canvas::Insets small;
 
-    std::optional<bool> marked;
+    enum class Room : std::uint8_t { Bare, Marked, Small };
+    std::optional<Room> room;
+    bool gaveWay = false;
+    // Which of `giveWay` this switched off, by index, so that only those come back.
+    std::vector<bool> switchedOff;
 
-    ORVANE_FIELDS(marks, margin, bare)
+    ORVANE_FIELDS(marks, margin, bare, giveWay, smallUnder, small)
 };
 
 } // namespace Orvane::UI

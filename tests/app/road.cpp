@@ -641,10 +641,25 @@ void Road::ExpectTheTrackedQuestPointedOut() {
                                     }))
         << "no quest icon on the minimap";
     const auto marks = battle.GetComponentsInChildren<Client::Quests::InWorldQuestIconProvider>();
-    EXPECT_TRUE(std::ranges::any_of(marks, [](const Handle<Client::Quests::InWorldQuestIconProvider>& mark) {
+    const auto shown = [](const Handle<Client::Quests::InWorldQuestIconProvider>& mark) {
         const Handle<SceneObject> shape = mark->Owner().FindChild("Mark");
         return shape && shape->IsActiveInHierarchy();
-    })) << "no foe is marked in the world";
+    };
+    EXPECT_TRUE(std::ranges::any_of(marks, shown)) << "no foe is marked in the world";
+    // Each mark stands over the foe that it marks, and follows it.
+    const Handle<Client::Quests::QuestTargetValidationProvider> provider =
+        battle.GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
+    ASSERT_TRUE(provider);
+    for (const Handle<Client::Quests::InWorldQuestIconProvider>& mark : marks) {
+        if (!shown(mark)) {
+            continue;
+        }
+        const Vector3 place = Flatten(mark->Owner().FindChild("Mark")->GetTransform().Position());
+        EXPECT_TRUE(std::ranges::any_of(
+            provider->ValidQuestTargets(),
+            [&](const auto& target) { return target && glm::distance(place, Flatten(target->Position())) < 0.5f; }))
+            << "a mark stands at " << place.x << ", " << place.z << ", over no target of the quest";
+    }
     // The tutorial's card names the quest on the HUD, once the window of the location's task is gone from over it.
     const Handle<Client::Quests::TutorialQuestTrackingRootUIComponent> panel =
         battle.GetComponentInChildren<Client::Quests::TutorialQuestTrackingRootUIComponent>();

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <span>
 
+#include "battle/core/units/unit_navigation.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "client/quests/quest_target_validation_provider.h"
+#include "platform/scene/transform.h"
 #include "ui/togglers/togglers.h"
 
 namespace Orvane::Client::Quests {
@@ -16,8 +19,26 @@ bool Contains(std::span<const Handle<Model::IQuestTarget>> targets, const Handle
 } // namespace
 
 void InWorldQuestIconProvider::SetVisible(bool visible) {
+    isVisible = visible;
+    if (visible) {
+        FollowTheFigure();
+    }
     if (toggler) {
         toggler->SetVisible(visible);
+    }
+}
+
+void InWorldQuestIconProvider::OnFrame() {
+    if (isVisible) {
+        FollowTheFigure();
+    }
+}
+
+void InWorldQuestIconProvider::FollowTheFigure() {
+    if (const Handle<Transform> root = bones ? bones->Root() : nullptr) {
+        GetTransform().SetPosition(root->Position());
+    } else if (navigation) {
+        GetTransform().SetPosition(navigation->Position());
     }
 }
 

@@ -8,6 +8,11 @@
 #include "model/quests/in_world_quest_icon.h"
 #include "model/quests/quest_target.h"
 
+namespace Orvane::Battle {
+class IUnitBonesProvider;
+class UnitNavigation;
+} // namespace Orvane::Battle
+
 namespace Orvane::UI {
 class VisualObjectToggler;
 }
@@ -16,16 +21,23 @@ namespace Orvane::Client::Quests {
 
 class QuestTargetValidationProvider;
 
-// A mark over a thing of the location, in the thing's own group, for the tracked quest's icons.
+// A mark over a thing of the location, in the thing's own group, for the tracked quest's icons. The logic of a unit or
+// a container is not carried with its figure: while the mark shows, it stands where the figure stands now.
 class InWorldQuestIconProvider : public AutoDefineComponentInGroup<GameGroup>, public Model::IInWorldQuestIconProvider {
 public:
     Handle<GroupComponent> IconGroup() const override { return &Group(); }
     void SetVisible(bool visible) override;
 
 private:
-    Handle<UI::VisualObjectToggler> toggler;
+    void OnFrame() override;
+    void FollowTheFigure();
 
-    ORVANE_FIELDS(toggler)
+    Handle<UI::VisualObjectToggler> toggler;
+    Optional<Battle::IUnitBonesProvider> bones;
+    Optional<Battle::UnitNavigation> navigation;
+    bool isVisible = false;
+
+    ORVANE_FIELDS(toggler, bones, navigation)
 };
 
 // A mark placed apart from a person's own object, which stands for the person's group.

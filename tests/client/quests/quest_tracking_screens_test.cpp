@@ -14,6 +14,7 @@
 #include "platform/animation/module.h"
 #include "platform/animation/timeline_player.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/content/catalog.h"
 #include "rules/battle_pass/battle_pass_registries.h"
@@ -108,14 +109,19 @@ TEST_F(QuestTrackingScreens, TheTutorialsQuestShowsItsGoalAndProgressWhileTheHud
     StepFrames(2);
     EXPECT_TRUE(IsTutorialShown());
 
-    // A kill plays the glow over the numbers before they change.
+    // A kill plays the glow over the numbers before they change, centred on the stroke between them.
     store->Dispatch(State::QuestProgressChangedEvent{.QuestId = ClearTheKeep, .Delta = 1});
     StepFrame();
-    EXPECT_TRUE(Named("TutorialQuest")
-                    .Parent()
-                    ->FindChild("TutorialView/Card/Card/Glow")
-                    ->GetComponent<Animation::TimelinePlayer>()
-                    ->IsPlaying());
+    const Handle<SceneObject> glow = Named("TutorialQuest").Parent()->FindChild("TutorialView/Card/Card/Glow");
+    EXPECT_TRUE(glow->GetComponent<Animation::TimelinePlayer>()->IsPlaying());
+    const std::array<Vector3, 4> corners = Canvas::RectTransform::Of(*glow)->WorldCorners();
+    const Vector2 glowCentre = Vector2(corners[0] + corners[2]) / 2.0f;
+    const int stroke = static_cast<int>(std::string_view("Clear the keep: 10 foes 3/10").find('/'));
+    const Vector2 strokeCentre =
+        Vector2(TutorialText().GetTransform().PointToWorld({TutorialText().CharacterBox(stroke).Center(), 0}));
+    EXPECT_LT(glm::distance(glowCentre, strokeCentre), 2.0f)
+        << "the glow is centred at " << glowCentre.x << ", " << glowCentre.y << ", the stroke at " << strokeCentre.x
+        << ", " << strokeCentre.y;
     EXPECT_EQ(TutorialText().GetText(), "Clear the keep: 10 foes<#FFE08AFF> 3/10");
     StepSeconds(1);
     EXPECT_EQ(TutorialText().GetText(), "Clear the keep: 10 foes<#FFE08AFF> 4/10");

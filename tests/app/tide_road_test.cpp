@@ -1,20 +1,34 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "battle/client/final_chest/self_final_container.h"
+#include "battle/render/presentation/presentation_states.h"
+#include "client/final_chest/final_container_open_root.h"
 #include "client/global_map/astral_tide/astral_tide_preview.h"
 #include "client/global_map/astral_tide/astral_tide_start_notification.h"
+#include "client/global_map/ranks/location_rank_bonuses.h"
+#include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
+#include "client/item_widgets/battle_item_widgets.h"
 #include "client/tooltips/information.h"
 #include "core/ids/id_of_name.h"
 #include "model/global_map/astral_tide_start_notification_state.h"
 #include "model/global_map/selection_state.h"
+#include "model/items/interactable_object_selection_state.h"
 #include "model/locations/astral_tide_state.h"
+#include "model/locations/location_state_provider.h"
 #include "model/screens/notification_state.h"
+#include "platform/ecs/local_transform.h"
 #include "platform/input/key.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
 #include "rules/items/player_items_transfers.h"
+#include "rules/locations/location_registry.h"
 #include "services/player_items/player_items.h"
 #include "state/inventory/currency_state.h"
+#include "state/locations/locations_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -51,6 +65,86 @@ struct TideRoad : MapRoad {
         StepSeconds(1.5);
         Tap(In<Client::GlobalMap::GlobalMapLocationRankUpgradeNotificationRootUIComponent>("View/Panel/Close"));
         StepFrames(2);
+    }
+
+    // The season's window, once the crypt's panel is closed, is let play to its end.
+    static void LetTheAnnouncementPlay() {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepUntil([] { return Active() == NotificationType::AstralTideStarted; }, 120);
+        StepUntil([] { return Active() != NotificationType::AstralTideStarted; }, 900);
+        StepFrames(2);
+    }
+
+    static Ref<Battle::InteractionTargetState> Target() { return Store()->Get<Battle::InteractionTargetState>(); }
+
+    // Into the crypt from its panel, its foes already felled, as a player finds it who has cleared it: up to its final
+    // chest, which the interact button opens on its screen.
+    static void OpenTheChestOfTheClearedCrypt() {
+        OpenThePanelOf("hollow_crypt");
+        const Core::LocationId crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
+        StoreEvents cleared{State::LocationResetEvent{.LocationId = crypt}};
+        for (const Rules::RoomConfig& room : Find<Rules::LocationRegistry>()->Get(crypt).Rooms) {
+            for (const Rules::UnitSpawnerConfig& spawner : room.Spawners) {
+                cleared.emplace_back(
+                    State::LocationUnitDiedEvent{.LocationId = crypt, .InstanceId = spawner.InstanceId.Value});
+            }
+        }
+        Store()->Dispatch(std::move(cleared));
+        EnterFromThePanel("hollow_crypt");
+        ASSERT_EQ(Scenes::Active().Name(), "hollow_crypt");
+        ArriveInTheLocation();
+        for (int frame = 0; frame < 900 && !Find<Battle::SelfFinalContainer>(); ++frame) {
+            StepFrame();
+        }
+        for (int page = 0; page < 6 && Testing::Player::FindText("Skip"); ++page) {
+            Testing::Player::TapText("Skip");
+            StepSeconds(0.5);
+        }
+        const Ref<Battle::SelfFinalContainer> chest = Find<Battle::SelfFinalContainer>();
+        ASSERT_TRUE(chest) << "no final chest stands in the cleared crypt";
+        const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
+        WalkTo(at + glm::normalize(PlayerPosition() - at) * 1.2f, 6);
+        StepUntil([] { return Target() && Target()->HasTarget && Target()->TargetGroup; }, 300);
+        ASSERT_TRUE(Target() && Target()->HasTarget && &*Target()->TargetGroup == &chest->ChestGroup())
+            << "the chest is not offered";
+        const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
+        ASSERT_TRUE(interact) << "there is no interact button";
+        Tap(*interact->Owner().FindChild("View/Press"));
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::FinalContainerOpen; }, 600);
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
+        StepFrames(3);
+    }
+
+    // The bonuses that a card of the chest's screen lists, as its lines show them.
+    static std::vector<Client::GlobalMap::LocationRankBonus> Listed(std::string_view option) {
+        const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+        std::vector<Client::GlobalMap::LocationRankBonus> bonuses;
+        const Handle<SceneObject> lines =
+            screen ? screen->Owner().FindChild(fmt::format("Screen/Options/{0}/Panel/Bonuses/Lines", option))
+                   : Handle<SceneObject>();
+        if (!lines) {
+            return bonuses;
+        }
+        for (const Ref<SceneObject>& line : lines->Children()) {
+            const auto shown = line->GetComponent<Client::GlobalMap::GlobalMapNodeRankBonusTooltipUIComponent>();
+            if (line->IsActiveInHierarchy() && shown) {
+                bonuses.push_back(shown->Bonus());
+            }
+        }
+        return bonuses;
+    }
+
+    // What the crypt's opened chest holds of an item.
+    static std::uint32_t InTheChest(std::string_view item) {
+        const Ref<Battle::SelfFinalContainer> chest = Find<Battle::SelfFinalContainer>();
+        const State::ContainerState* held = Find<Model::LocationStateProvider>()->State->Containers.Find(chest->Value);
+        std::uint32_t count = 0;
+        for (const State::Slot& slot : held ? held->Items : State::SlotList{}) {
+            if (slot && slot->Id == Core::IdOf<Core::ItemId>(item)) {
+                count += slot->Count;
+            }
+        }
+        return count;
     }
 };
 
@@ -102,6 +196,55 @@ TEST_F(TideRoad, TheCryptsRankRaisedIntoTheTideAnnouncesTheSeasonAndTheMapTellsO
     // A second rank change in the same season announces nothing again.
     OpenThePanelOf("hollow_crypt");
     EXPECT_NE(Active(), NotificationType::AstralTideStarted);
+}
+
+// The crypt's final chest in the tide's week. Its cards list what each way to open it adds to the chest: at the crypt's
+// first rank, out of the tide's reach, the hoard's ingots; at its second, in the tide, the crystals that the tide
+// leaves in their place, at the worth that the ingots had. Opened for keys, the chest holds what the card said: the
+// crystals that it drew come twice over, and the hoard's ingots with them.
+TEST_F(TideRoad, InTheTideTheCryptsChestShowsAndGivesTheTidesCrystalsInPlaceOfItsIngots) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    const auto ingots = Core::IdOf<Core::LocationBonusId>("more_ingots");
+    const auto crystals = Core::IdOf<Core::LocationBonusId>("more_crystals");
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheChestOfTheClearedCrypt());
+    for (const std::string_view option : {"KeysOption", "AdOption"}) {
+        const std::vector<Client::GlobalMap::LocationRankBonus> listed = Listed(option);
+        ASSERT_EQ(listed.size(), 1u) << option;
+        EXPECT_EQ(listed[0].BonusId, ingots) << option << " out of the tide";
+    }
+    EXPECT_FLOAT_EQ(Listed("KeysOption")[0].Value, 1) << "the first rank's hoard doubles the ingots";
+    LookAtBothSizes("tide_road_crypt_chest_out_of_the_tide");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+
+    OpenThePanelOf("hollow_crypt");
+    ASSERT_NO_FATAL_FAILURE(RaiseTheCryptsRank());
+    LetTheAnnouncementPlay();
+    ASSERT_NO_FATAL_FAILURE(OpenTheChestOfTheClearedCrypt());
+    const std::vector<Client::GlobalMap::LocationRankBonus> keys = Listed("KeysOption");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].BonusId, crystals) << "the tide's crystals are not shown in the ingots' place";
+    EXPECT_FLOAT_EQ(keys[0].Value, 1) << "the crystals are not shown at the ingots' worth";
+    ASSERT_EQ(Listed("AdOption").size(), 1u);
+    EXPECT_EQ(Listed("AdOption")[0].BonusId, crystals);
+    EXPECT_TRUE(Testing::Player::FindText("The astral tide changes what this chest holds"));
+    LookAtBothSizes("tide_road_crypt_chest_in_the_tide");
+
+    const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+    Tap(*screen->Owner().FindChild("Screen/Options/KeysOption/Panel/Open"));
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 300);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the chest did not open for keys";
+    StepSeconds(1);
+    // Each draw of crystals is two, twice over in the tide; the chest's three ingots are doubled by the hoard.
+    EXPECT_EQ(InTheChest("crystal") % 4, 0u) << "the crystals drawn are not doubled";
+    EXPECT_EQ(InTheChest("iron_ingot"), 6u);
+    LookAtBothSizes("tide_road_crypt_chest_opened_in_the_tide");
 }
 
 } // namespace

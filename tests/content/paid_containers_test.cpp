@@ -1,11 +1,18 @@
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "configuration/core/generator_registries.h"
 #include "configuration/core/item_registry.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/global_map/location_bonus_registries.h"
+#include "rules/items/loot_generation.h"
 #include "rules/locations/location_registry.h"
 #include "support/built_content/built_content.h"
 
@@ -55,6 +62,65 @@ TEST(PaidContainers, EachThatAPanelShowsIsAMineOfItsLocationAtItsPrice) {
     }
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_GT(shown, 0) << "no panel shows a paid container";
+}
+
+// A card of the final chest that tells of more of an item promises what the chest holds: each item bonus that a
+// location's chest cards list names an item that the chest of that location and tier can draw.
+TEST(PaidContainers, EachItemThatAChestCardPromisesIsOneThatTheChestDraws) {
+    Testing::MountBuiltContent();
+    const auto locations = Testing::BuiltRegistry<LocationRegistry>();
+    const auto visuals = Testing::BuiltRegistry<LocationVisualRegistry>();
+    const auto presets = Testing::BuiltRegistry<LocationBonusesPreviewPresetRegistry>();
+    const auto bonuses = Testing::BuiltRegistry<LocationBonusRegistry>();
+    const auto generators = Testing::BuiltRegistry<Configuration::GeneratorConfigRegistry>();
+    const auto groups = Testing::BuiltRegistry<Configuration::GeneratorGroupRegistry>();
+    const std::function<void(Core::GeneratorId, std::set<Core::ItemId>&, int)> draws =
+        [&](Core::GeneratorId id, std::set<Core::ItemId>& found, int depth) {
+            const Configuration::ItemGenerator* generator = generators->TryGet(id);
+            for (const Configuration::ItemGeneratorConfig& row :
+                 generator&& depth < 8 ? generator->Items : std::vector<Configuration::ItemGeneratorConfig>{}) {
+                if (row.NestedGeneratorId.Value != 0) {
+                    draws(row.NestedGeneratorId, found, depth + 1);
+                } else {
+                    found.insert(row.Id);
+                }
+            }
+        };
+    std::vector<std::string> faults;
+    int promised = 0;
+    for (const auto& [locationId, visual] : *visuals) {
+        const LocationEntry* location = locations->TryGet(locationId);
+        const Configuration::GeneratorGroupEntry* group =
+            location ? groups->TryGet(location->FinalRewardConfig.GeneratorGroupId) : nullptr;
+        if (!group) {
+            continue;
+        }
+        for (const TierToDescription& tier : visual.TierToDescriptions) {
+            const LocationBonusesPreviewPresetEntry* preset = presets->TryGet(tier.BonusesPreviewPresetId);
+            if (!preset) {
+                continue;
+            }
+            std::set<Core::ItemId> drawn;
+            draws(GeneratorGroupExtensions::GetGeneratorForTier(*group, tier.Tier), drawn, 0);
+            for (const auto* cards : {&preset->FinalContainerEnergyBonusPreview, &preset->FinalContainerBonusPreview,
+                                      &preset->FinalContainerAdsBonusPreview}) {
+                for (const Core::LocationBonusId id : *cards) {
+                    const LocationBonusEntry* bonus = bonuses->TryGet(id);
+                    if (!bonus || bonus->Type != LocationBonusType::ItemDrop) {
+                        continue;
+                    }
+                    ++promised;
+                    if (!drawn.contains(bonus->ReferenceItemId)) {
+                        faults.push_back(fmt::format("{0} tier {1}: the chest's cards promise more of {2}, which it "
+                                                     "never draws",
+                                                     location->Name, tier.Tier, bonus->ReferenceItemId.Value));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(promised, 0) << "no chest card promises an item";
 }
 
 } // namespace

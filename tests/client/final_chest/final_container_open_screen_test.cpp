@@ -314,7 +314,7 @@ TEST_F(FinalChestScreen, DuringTheTideEachCardSaysSoAndTheGemsCardCarriesTwiceTh
 struct FinalChestScreenWithATidePair : FinalChestScreen {
     FinalChestScreenWithATidePair()
         : FinalChestScreen(Keep, R"(<Use from="ui/final_chest/final_chest_screen"><set.astralTideBonusesChangeList>
-              <item CurrenBonusId="more_bones" AstralTideBonusId="more_gold"/></set.astralTideBonusesChangeList></Use>)") {
+              <item CurrenBonusId="more_bones" AstralTideBonusId="more_crystals"/></set.astralTideBonusesChangeList></Use>)") {
     }
 };
 
@@ -334,7 +334,7 @@ TEST_F(FinalChestScreenWithATidePair, DuringTheTideEachCardListsTheBonusShownInP
     StartATide();
     const std::vector<float> factors{1, 2.0f / 3, 1};
     for (std::size_t at = 0; const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
-        EXPECT_EQ(line(option).Bonus().BonusId, Core::IdOf<Core::LocationBonusId>("more_gold")) << option;
+        EXPECT_EQ(line(option).Bonus().BonusId, Core::IdOf<Core::LocationBonusId>("more_crystals")) << option;
         EXPECT_FLOAT_EQ(line(option).Bonus().Value, worth[at] * factors[at]) << option;
         ++at;
     }

@@ -537,14 +537,8 @@ TEST_F(DiaryRoad, TheMapBringsWordOfTheSmithsOreWhichHisTalkTakesOnce) {
     EXPECT_EQ(Store()->Get<State::QuestsState>()->Quests.At(ore).Source, State::QuestSource::ClassUnlock);
     MapRoad::OpenThePanelOf("lantern_camp");
     ASSERT_NO_FATAL_FAILURE(MapRoad::EnterFromThePanel("lantern_camp"));
-    const auto says = [] {
-        const Model::NpcMessage* line =
-            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(IdOf<Core::NpcId>("camp_smith"));
-        return line ? line->Text : std::string();
-    };
-    StepUntil([&] { return !says().empty(); }, 300);
-    EXPECT_EQ(says(), "Friend! My forge is hungry. Bring me three iron ore.") << "the smith does not ask for the ore";
-    // The day's reward, when the day has turned on the way.
+    // The day's reward, when the day has turned on the way: the camp's lines wait until its windows have closed.
+    StepSeconds(2);
     for (int frame = 0; frame < 600 && (Active() != NotificationType::None || Screen() != ScreenType::None); ++frame) {
         if (Active() == NotificationType::EnterRewards) {
             ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
@@ -555,6 +549,13 @@ TEST_F(DiaryRoad, TheMapBringsWordOfTheSmithsOreWhichHisTalkTakesOnce) {
     }
     ASSERT_EQ(Active(), NotificationType::None);
     ASSERT_EQ(Screen(), ScreenType::None);
+    const auto says = [] {
+        const Model::NpcMessage* line =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(IdOf<Core::NpcId>("camp_smith"));
+        return line ? line->Text : std::string();
+    };
+    StepUntil([&] { return !says().empty(); }, 300);
+    EXPECT_EQ(says(), "Friend! My forge is hungry. Bring me three iron ore.") << "the smith does not ask for the ore";
 
     const Ref<Rules::IPlayerItems> items = Find<Rules::IPlayerItems>();
     const std::uint32_t before = Carried("iron_ore");

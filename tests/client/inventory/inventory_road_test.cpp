@@ -42,6 +42,7 @@
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/player_inventory_state.h"
+#include "state/player/player_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/item_screens/item_badges.h"
@@ -694,6 +695,70 @@ TEST_F(InventoryRoad, ASlotTappedAMomentAfterLockOrDeleteClosedTheTooltipShowsIt
         tapUntilShown("iron_helm");
         Testing::Player::Tap(tooltip("ItemTooltip/Buttons/Lock"));
         StepFrames(2);
+    }
+    Render::Screen::SetSize(1920, 1080);
+}
+
+// The figure of the loadout stands whole in its preview, whatever it wears on its head: each class's helmet, on the
+// man and on the woman, at both widths. Nothing of it reaches the preview's top rows, and the helmet, told apart from
+// the bare head by the pixels that it changes, is lit like the rest of the figure and not a dark shape.
+TEST_F(InventoryRoad, EachClasssHelmetStandsWholeAndLitInThePreviewAtBothWidths) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(OpenTheBagPastItsTip());
+    SceneObject& head = In<Loadout::PresetRootUIComponent>("View/Panel/Slots/Armour/Head");
+    SceneObject& picture = In<Loadout::PresetRootUIComponent>("View/Panel/Slots/Preview/Picture");
+    const Color background = Color::FromBytes(0x1d, 0x1b, 0x2b); // the preview camera's
+    const auto isFigure = [&](const Color& color) { return !Testing::AreNear(color, background, 0.02f); };
+    for (const State::Sex sex : {State::Sex::Male, State::Sex::Female}) {
+        Store()->Dispatch(State::SexChangedEvent{.Sex = sex});
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(5);
+            for (const std::string_view helmet : {"iron_helm", "leather_hood", "dusk_hat", "lantern_hat"}) {
+                SCOPED_TRACE(fmt::format("{} at {}, the {}", helmet, width, sex == State::Sex::Male ? "man" : "woman"));
+                if (Worn(State::PresetSlot::Head) != Core::ItemId()) {
+                    DoubleTap(head);
+                }
+                ASSERT_EQ(Worn(State::PresetSlot::Head), Core::ItemId()) << "the helmet did not come off";
+                StepFrames(5);
+                const Testing::Picture bare = Testing::Picture::Take();
+                // One given while the head is bare goes on at once.
+                if (PocketOf(helmet) < 0) {
+                    Give(helmet, 1);
+                }
+                if (Worn(State::PresetSlot::Head) != Core::IdOf<Core::ItemId>(helmet)) {
+                    ASSERT_GE(PocketOf(helmet), 0) << "the helmet is not in the pockets";
+                    DoubleTap(Pocket(PocketOf(helmet)));
+                }
+                ASSERT_EQ(Worn(State::PresetSlot::Head), Core::IdOf<Core::ItemId>(helmet));
+                StepFrames(5);
+                const Testing::Picture worn = Testing::Picture::Take(fmt::format(
+                    "inventory_road_preview_{}_{}_{}", helmet, sex == State::Sex::Male ? "man" : "woman", width));
+
+                const Rect shown = Testing::Player::ScreenRectOf(picture);
+                const float band = std::round(shown.Height * 0.03f);
+                const Rect top{shown.X, shown.Y + shown.Height - band, shown.Width, band};
+                EXPECT_EQ(worn.Count(isFigure, top), 0) << "the figure reaches the preview's top";
+
+                const Rect upper{shown.X, shown.Y + shown.Height * 0.5f, shown.Width, shown.Height * 0.5f};
+                std::vector<float> changed;
+                for (int y = static_cast<int>(upper.Y); y < static_cast<int>(upper.Y + upper.Height); ++y) {
+                    for (int x = static_cast<int>(upper.X); x < static_cast<int>(upper.X + upper.Width); ++x) {
+                        const Vector2 at(static_cast<float>(x), static_cast<float>(y));
+                        if (!Testing::AreNear(worn.At(at), bare.At(at), 0.05f) && isFigure(worn.At(at))) {
+                            changed.push_back(Testing::Brightness(worn.At(at)));
+                        }
+                    }
+                }
+                ASSERT_GT(changed.size(), 200u) << "the helmet is not seen in the preview";
+                std::ranges::sort(changed);
+                const float median = changed[changed.size() / 2];
+                const auto dark = std::ranges::count_if(changed, [](float brightness) { return brightness < 0.15f; });
+                EXPECT_GT(median, 0.25f) << "the helmet is drawn dark: its middle brightness is " << median;
+                EXPECT_LT(static_cast<float>(dark), 0.15f * static_cast<float>(changed.size()))
+                    << "a large part of the helmet is near black";
+            }
+        }
     }
     Render::Screen::SetSize(1920, 1080);
 }

@@ -23,7 +23,6 @@ namespace Orvane::Battle {
 namespace {
 
 using Animation::Animator;
-using Animation::NameId;
 
 namespace Parameters = AnimatorParameters;
 using AnimatorParameters::MoveMode;

@@ -1,14 +1,20 @@
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/life/life_cycle.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/core/units/unit_tags.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/diary/diary_hud_widgets.h"
@@ -25,6 +31,7 @@
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/animation/animator.h"
 #include "platform/base/exception.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
@@ -232,6 +239,37 @@ struct CryptDepthsRoad : MapRoad {
         return held;
     }
 
+    // Each felled foe of the location lies as its fall left it: its figure at the last pose of one of the death
+    // clips, not upright nor standing in the clip's first frame.
+    static void ExpectEveryFelledFoeLying(std::string_view when) {
+        static const std::array<Animation::NameId, 4> falls{"DeadBackward", "DeadForward", "DeadSpinning",
+                                                            "DeadDowned"};
+        int felled = 0;
+        for (const Ecs::Entity foe :
+             Ecs::Query<Ecs::With<Battle::UnitTag, Battle::DeadTag>, Ecs::Without<Battle::Player>>(World())
+                 .Entities()) {
+            const auto* visual = World().Find<Battle::UnitVisualReference>(foe);
+            const auto* shown = visual ? World().Find<Battle::UnitRendererController>(visual->Value) : nullptr;
+            if (!shown || !shown->Animator) {
+                continue;
+            }
+            ++felled;
+            Animation::Animator& animator = *shown->Animator;
+            const Animation::StateInfo life = animator.CurrentState(animator.FindLayer("Life"));
+            const Vector3 at = World().Get<Ecs::LocalTransform>(foe).Position;
+            EXPECT_TRUE(std::ranges::find(falls, life.Name) != falls.end())
+                << "a foe felled at " << at.x << ", " << at.z << " is not in a fall " << when;
+            EXPECT_GE(life.NormalizedTime, 1)
+                << "a foe felled at " << at.x << ", " << at.z << " has not ended its fall " << when;
+            const Handle<SceneObject> root = animator.Owner().FindChild("Model/Root");
+            ASSERT_TRUE(root);
+            const Vector3 up = root->GetTransform().Up();
+            EXPECT_LT(up.y, 0.3f) << "a foe felled at " << at.x << ", " << at.z << " stands upright " << when
+                                  << " (its body's up " << up.x << ", " << up.y << ", " << up.z << ")";
+        }
+        EXPECT_GT(felled, 0) << "no felled foe is shown " << when;
+    }
+
     // Every foe of the stage falls, those that come later too.
     static void FellTheStagesFoes() {
         for (int frame = 0; frame < 1200 && !IsTheStageWon(); ++frame) {
@@ -290,11 +328,15 @@ TEST_F(CryptDepthsRoad, AWardenGoesDownIntoTheDepthsAloneAndIsAskedBeforeLeaving
 
     ASSERT_NO_FATAL_FAILURE(PullTheLever());
     ASSERT_NO_FATAL_FAILURE(FellTheStagesFoes());
+    StepSeconds(2);
+    ExpectEveryFelledFoeLying("once the stage is won");
     EXPECT_FALSE(Store()->Get<Model::LocationProgressState>()->IsTransitionLocked) << "the way down stays shut";
     for (const Vector3& point : {Vector3{-1, 0, -4}, Vector3{-1, 0, 4}, Vector3{-1, 0, 9}, Vector3{0, 0, 13.5f}}) {
         ASSERT_TRUE(WalkTo(point)) << "the player did not get to " << point.x << ", " << point.z << " from "
                                    << PlayerPosition().x << ", " << PlayerPosition().z;
     }
+    ExpectEveryFelledFoeLying("once the warden has walked the nave");
+    LookAtBothSizes("crypt_depths_alone_the_felled_lie_by_the_way_down");
     StepUntil(IsTheWayDownTargeted, 300);
     ASSERT_TRUE(IsTheWayDownTargeted()) << "the way down is not offered at " << PlayerPosition().x << ", "
                                         << PlayerPosition().z;
@@ -308,6 +350,8 @@ TEST_F(CryptDepthsRoad, AWardenGoesDownIntoTheDepthsAloneAndIsAskedBeforeLeaving
     LookAtBothSizes("crypt_depths_alone_arrival");
 
     ASSERT_NO_FATAL_FAILURE(FellTheStagesFoes());
+    StepSeconds(2);
+    ExpectEveryFelledFoeLying("once the depths are won");
     StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 600);
     ASSERT_TRUE(Find<Battle::SelfFinalContainer>()) << "the depths' chest did not come";
     const Handle<Battle::BattleGroup> depths = CurrentBattle();

@@ -162,12 +162,40 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     StepFrames(2);
     EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None);
 
-    // A tap on the camp selects it, brings the camera to it and opens its panel.
+    // A tap on the camp selects it, brings the camera to it and opens its panel. The focus eases out: the target slows
+    // in every frame and never turns back, and the camera that follows it moves in every frame until it is nearly
+    // there, with no frame that jumps a large share of the way.
     Testing::Player::Tap(campOnScreen);
     EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId, camp->SpawnPointId());
     EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
     EXPECT_EQ(MapCamera()->CameraState, GlobalMapCameraControlType::Focus);
-    StepSeconds(0.7);
+    const Vector3 destination = camp->Owner().GetTransform().Position();
+    const auto flat = [](const Vector3& a, const Vector3& b) { return Distance(Vector2{a.x, a.z}, Vector2{b.x, b.z}); };
+    const Transform& view = MapCamera()->Camera->GetTransform();
+    const float way = flat(Target(), destination);
+    ASSERT_GT(way, 1) << "the camp is where the map already looks";
+    float targetStep = std::numeric_limits<float>::max();
+    float viewStepMost = 0;
+    Vector3 target = Target();
+    Vector3 seen = view.Position();
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames(1);
+        const float step = flat(Target(), target);
+        EXPECT_LE(flat(Target(), destination), flat(target, destination) + 1e-4f)
+            << "the focus turns back " << frame << " frames in";
+        EXPECT_LE(step, targetStep + 1e-3f * way) << "the focus speeds up " << frame << " frames in";
+        const float viewStep = flat(view.Position(), seen);
+        const bool nearlyThere = flat(Target(), destination) < 0.02f * way && viewStep < 0.02f * way;
+        if (!nearlyThere) {
+            EXPECT_GT(viewStep, 0) << "the camera stands still " << frame << " frames into the focus";
+        }
+        viewStepMost = Max(viewStepMost, viewStep);
+        targetStep = step > 0 ? step : targetStep;
+        target = Target();
+        seen = view.Position();
+    }
+    EXPECT_LT(viewStepMost, 0.15f * way) << "the camera jumps " << viewStepMost << " of the focus's " << way
+                                         << " in a frame";
     EXPECT_EQ(MapCamera()->CameraState, GlobalMapCameraControlType::Move);
     EXPECT_NEAR(Target().x, camp->Owner().GetTransform().Position().x, 0.01f);
     EXPECT_NEAR(Target().z, camp->Owner().GetTransform().Position().z, 0.01f);

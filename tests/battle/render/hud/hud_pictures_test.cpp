@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/knockdown.h"
@@ -32,6 +34,7 @@
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
@@ -68,6 +71,26 @@ struct HudPictures : Testing::UnitWidgetBattle {
     static int RedIn(const Picture& picture, const Rect& area) {
         return picture.Count([](const Color& color) { return color.r > 0.6f && color.g < 0.45f && color.b < 0.4f; },
                              area);
+    }
+
+    // Whether a glyph of a number in flight, faint or not, lies on this part of the screen.
+    static bool ANumberCrosses(const Rect& area) {
+        for (const Handle<Component>& view : Scenes::FindComponents(TypeId<HealthChangeIndicatorView>())) {
+            const Handle<Canvas::WorldText> text = view->Owner().FindChild("Text")->GetComponent<Canvas::WorldText>();
+            if (!text->IsEnabled()) {
+                continue;
+            }
+            const Canvas::RectTransform* rect = Canvas::RectTransform::Of(text->Owner());
+            for (int index = 0; index < text->CharacterCount(); ++index) {
+                const Rect glyph = text->CharacterBox(index);
+                const Rect onScreen =
+                    Rect::FromCorners(rect->LocalToScreen(glyph.Min()), rect->LocalToScreen(glyph.Max()));
+                if (onScreen.Overlaps(area)) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     static int GoldIn(const Picture& picture, const Rect& area) {
@@ -423,25 +446,7 @@ TEST_F(HudPictures, NumbersRiseOverTheBarsOfAFightNotAcrossThem) {
     StepFor(0.02);
     const Rect levelUpBox = Canvas::ShownBoxOnScreen(std::array{levelUp});
     ASSERT_FALSE(levelUpBox.IsEmpty());
-    // Where the glyphs of every number in flight stand on the screen, faint or not.
-    const auto crosses = [&](const Rect& bar) {
-        for (const Handle<Component>& view : Scenes::FindComponents(TypeId<HealthChangeIndicatorView>())) {
-            const Handle<Canvas::WorldText> text = view->Owner().FindChild("Text")->GetComponent<Canvas::WorldText>();
-            if (!text->IsEnabled()) {
-                continue;
-            }
-            const Canvas::RectTransform* rect = Canvas::RectTransform::Of(text->Owner());
-            for (int index = 0; index < text->CharacterCount(); ++index) {
-                const Rect glyph = text->CharacterBox(index);
-                const Rect onScreen =
-                    Rect::FromCorners(rect->LocalToScreen(glyph.Min()), rect->LocalToScreen(glyph.Max()));
-                if (onScreen.Overlaps(bar)) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
+    const auto crosses = [](const Rect& bar) { return ANumberCrosses(bar); };
     // A blow each way every fifth of a second, as a fight goes, each number watched across its flight.
     for (int frame = 0; frame < 60; ++frame) {
         if (frame % 4 == 0 && frame < 40) {
@@ -470,6 +475,57 @@ TEST_F(HudPictures, NumbersRiseOverTheBarsOfAFightNotAcrossThem) {
         EXPECT_FALSE(crosses(levelUpBox)) << "a number crosses \"Level up!\" " << frame << " frames in";
     }
     Picture::Take("hud_numbers_over_the_bars");
+}
+
+// A foe far up the screen, under the target panel at its top: the player's blows on it, which rise, stay under the
+// panel in every frame of their flight, at 16:9 and 20:9, rather than pass beneath it, where a "64" was cut at the top.
+TEST_F(HudPictures, NumbersRisingToTheTopStayUnderTheTargetPanel) {
+    Configure<HealthChangeIndicatorRegistry>(R"({"1": {"Blueprint": "ui/hud/damage_number", "Type": 1,
+        "ActiveRelations": [{"Source": 0, "Target": -1, "Color": "#ffe08a"}],
+        "StartState": {"Duration": 0.12, "InScaleModificator": 0.5, "OutScaleModificator": 1.3, "InAlpha": 0, "OutAlpha": 1,
+                       "MinFlyDirectionX": -0.4, "MaxFlyDirectionX": 0.4, "FlyMagnitude": 0.4},
+        "MidState": {"Duration": 0.6, "InScaleModificator": 1.3, "OutScaleModificator": 1, "FlyMagnitude": 0.25},
+        "EndState": {"Duration": 0.2, "OutAlpha": 0, "FlyMagnitude": 0.25}}})");
+    const Entity ann = AddUnit(Ann, {0, 0, 0}, 0, "Ann");
+    battle->Define(MakeRef<PlayerEntity>(ann));
+    Spawn<UnitHealthChangeIndicatorsController>(battle);
+    world->CreateEntityWith(HealthChangeIndicatorRequests{});
+    Show(R"(<Image name="TargetPanel" anchor="Top" size="900 150" at="0 -12" with="PriceKeepOut"/>)");
+    Render::Screen::SetSize(1920, 1080);
+    StepFor(0.1);
+    // Far enough up the nave that its numbers, at their start, stand just under the panel.
+    float far = 0;
+    while (far < 40 && camera->WorldToScreen({0, 2.2f, far}).y < ScreenRectOf("TargetPanel").Y - 60) {
+        far += 0.25f;
+    }
+    const Vector3 foeAt{0, 0, far};
+    const Entity foe = AddUnit(Golem, foeAt, -1, "Skeleton");
+    StepFor(1.2);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFor(0.1);
+        const Rect panel = ScreenRectOf("TargetPanel");
+        ASSERT_FALSE(panel.IsEmpty());
+        int frames = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame % 4 == 0 && frame < 40) {
+                world->WriteSingleton<HealthChangeIndicatorRequests>().Requests.push_back(
+                    {.Entity = foe,
+                     .HealthChangeRequest = {.Delta = 64, .HealthChangeType = HealthChangeType::Damage, .Source = ann},
+                     .TeamParameters = {.TeamId = -1},
+                     .Health = 100,
+                     .MaxHealth = 100,
+                     .Position = foeAt});
+            }
+            StepFor(0.02);
+            frames += ANumberCrosses(Rect::FromCorners({0, 0}, {static_cast<float>(width), 1080})) ? 1 : 0;
+            EXPECT_FALSE(ANumberCrosses(panel))
+                << "a number passes under the target panel at " << width << "x1080, " << frame << " frames in";
+        }
+        EXPECT_GT(frames, 30) << "the numbers are not on the screen at " << width << "x1080";
+        Picture::Take(fmt::format("hud_numbers_under_the_target_panel_{0}", width));
+        StepFor(1.5);
+    }
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "platform/canvas/ui_canvas.h"
 #include "platform/content/content.h"
 #include "platform/ecs/world.h"
+#include "platform/render/screen.h"
+#include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Battle {
 
@@ -108,7 +110,7 @@ void HealthChangeIndicatorView::Show(int value, bool isIconActive, const HealthC
 float HealthChangeIndicatorView::LiftOutOf(const ScreenKeepOut& keepOut, std::span<const Vector3> flight,
                                            float largestScale) {
     const Canvas::UICanvas* canvas = damageText ? Canvas::UICanvas::RootAbove(damageText->Owner()) : nullptr;
-    if ((keepOut.Own.IsEmpty() && keepOut.Others.empty()) || !canvas) {
+    if ((keepOut.Own.IsEmpty() && keepOut.Others.empty() && keepOut.Panels.empty()) || !canvas) {
         return 0;
     }
     const Transform& root = GetTransform();
@@ -144,6 +146,20 @@ float HealthChangeIndicatorView::LiftOutOf(const ScreenKeepOut& keepOut, std::sp
         for (const Rect& area : keepOut.Others) {
             pushed = pushedBy(area) || pushed;
         }
+    }
+    // A panel is risen over as a bar is where the flight then stays on the screen; one at the top, such as the target
+    // panel, would take it off the screen, so the flight stays under that one instead, even onto a bar: a number
+    // under the panel is not read at all.
+    const auto top = static_cast<float>(Render::Screen::Height());
+    for (const Rect& panel : keepOut.Panels) {
+        const bool crosses = !panel.IsEmpty() && low.x < panel.X + panel.Width && panel.X < high.x &&
+                             low.y + lift < panel.Y + panel.Height + keepOut.Gap &&
+                             panel.Y < high.y + lift + keepOut.Gap;
+        if (!crosses) {
+            continue;
+        }
+        const float over = panel.Y + panel.Height + keepOut.Gap - low.y;
+        lift = high.y + over <= top ? Max(lift, over) : Min(lift, panel.Y - keepOut.Gap - high.y);
     }
     const float pixelsPerMetre =
         canvas->WorldToScreen(root.Position() + up).y - canvas->WorldToScreen(root.Position()).y;
@@ -286,8 +302,8 @@ PlayerRelation UnitHealthChangeIndicatorsController::RelationOf(Ecs::Entity unit
 // Over a crowd the bars are what the player reads, its own first of all, so no number rises across one: one that would
 // rises over them instead. The player's own is measured where it stands now, with what floats over it, such as the
 // words of a new level, which a number of the blow that brought it lay across; the others where the last spread of
-// the crowd found them.
-ScreenKeepOut UnitHealthChangeIndicatorsController::ShownBars() const {
+// the crowd found them. Nor does one pass under the target panel at the top (UI::PriceKeepOut).
+ScreenKeepOut UnitHealthChangeIndicatorsController::ShownBars() {
     const Ecs::World& world = ecsWorld->Value();
     const auto* widget = world.Find<UnitUIReference>(cachedPlayerEntity);
     const auto* footprint = widget ? world.Find<UnitWidgetFootprint>(widget->Entity) : nullptr;
@@ -298,7 +314,8 @@ ScreenKeepOut UnitHealthChangeIndicatorsController::ShownBars() const {
     } else {
         own = Rect::FromCorners(glm::min(own.Min(), labels.Min()), glm::max(own.Max(), labels.Max()));
     }
-    return {.Own = own, .Others = ShownUnitWidgetBoxes(world), .Gap = barGap};
+    UI::PriceKeepOut::ShownRects(panels);
+    return {.Own = own, .Others = ShownUnitWidgetBoxes(world), .Gap = barGap, .Panels = panels};
 }
 
 void UnitHealthChangeIndicatorsController::ShowRequest(const HealthChangeIndicatorModel& request,

@@ -75,11 +75,13 @@ struct HealthChangeIndicatorRegistry final
     : Configuration::ConfigRegistry<Core::HealthChangeIndicatorId, HealthChangeIndicatorEntry> {};
 
 // The parts of the screen that a number's flight keeps out of, in pixels, y up, with a gap round each: the player's own
-// bar and the other bars shown; an empty one is kept out of by nothing.
+// bar and the other bars shown, and the screen's panels that a count must not lie under (UI::PriceKeepOut, such as the
+// target panel at the top); an empty one is kept out of by nothing.
 struct ScreenKeepOut {
     Rect Own;
     std::span<const Rect> Others;
     float Gap = 0;
+    std::span<const Rect> Panels;
 };
 
 // A number that flies off a unit in three phases and fades, then goes back to its pool.
@@ -154,7 +156,7 @@ private:
     Task<> CreatePool();
     void ShowRequest(const struct HealthChangeIndicatorModel& request, const ScreenKeepOut& keepOut);
     PlayerRelation RelationOf(Ecs::Entity unit, int teamId) const;
-    ScreenKeepOut ShownBars() const;
+    ScreenKeepOut ShownBars();
 
     Need<EcsWorld> ecsWorld;
     Need<MainCamera> mainCamera;
@@ -180,6 +182,7 @@ private:
     bool isInitialized = false;
     Random random;
     NumberStacks stacks;
+    std::vector<Rect> panels;
 
     ORVANE_FIELDS(ecsWorld, mainCamera, playerEntity, healthChangeIndicatorRegistry, pool, poolInitialCapacity,
                   maxSpread, defaultOffset, playerDamageOffset, scale, stackStep, barGap)

@@ -23,7 +23,6 @@ namespace Orvane::Battle {
 namespace {
 
 using Animation::Animator;
-using Animation::NameId;
 
 namespace Parameters = AnimatorParameters;
 using AnimatorParameters::MoveMode;
@@ -87,7 +86,8 @@ class AnimationActionController final : public ObjectComponent {
     ORVANE_HANDLERS(OnCombatActionAnimation, StartCustomState, OnInterrupt)
 };
 
-// Falls in one of three ways; a unit that is crawling in knockdown dies where it lies.
+// Falls in one of three ways; a unit that is crawling in knockdown dies where it lies. A body lies as its fall left it
+// for as long as it stays.
 class AnimationDeadController final : public ObjectComponent {
     static constexpr int DeadVariants = 3;
     static constexpr int KnockdownDeadIndex = 4;
@@ -114,7 +114,9 @@ class AnimationDeadController final : public ObjectComponent {
             animator->SetTrigger(Parameters::KnockoutTrigger);
             animator->SetInteger(Parameters::MoveMode, static_cast<int>(MoveMode::Crawl));
         }
-        if (death.WasDead) {
+        // A fall that nobody saw is over by the time the body is shown: an animator switched off out of sight
+        // would otherwise keep the body upright until it is drawn again, then let it fall there.
+        if (death.WasDead || !animator->IsEnabled()) {
             animator->Advance(100);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "platform/base/clock.h"
@@ -97,7 +98,6 @@ void NpcPlateClearance::LayOutAll() {
         return one.LaidOut != other.LaidOut ? one.LaidOut : one.Bottom < other.Bottom;
     });
     UI::LabelKeepOut::ShownRects(plates.Obstacles);
-    const std::size_t panels = plates.Obstacles.size();
     for (const Rect& own : {Battle::ShownOwnUnitWidgetBox(), Battle::ShownOwnUnitFigureBox()}) {
         if (!own.IsEmpty()) {
             plates.Obstacles.push_back(own);
@@ -107,7 +107,7 @@ void NpcPlateClearance::LayOutAll() {
     UI::PriceKeepOut::ShownRects(plates.PricePanels);
     const std::size_t first = plates.Obstacles.size();
     for (const Plates::Laid& laid : plates.Order) {
-        laid.Plate->Place(laid.LaidOut, plates.Obstacles, panels, plates.PricePanels);
+        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels);
     }
     UI::SetPlacedPlates(std::span<const Rect>(plates.Obstacles).subspan(first));
 }
@@ -131,8 +131,7 @@ bool NpcPlateClearance::Measure() {
            (IsNearTheScreen(restingBox) || IsPartlyOnTheScreen(restingBox));
 }
 
-void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::size_t panels,
-                              std::span<const Rect> pricePanels) {
+void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels) {
     if (!canvas) {
         return;
     }
@@ -143,9 +142,9 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         // What the labels are read by: their own figure, or where they rest for what has none.
         const Rect by = own.IsEmpty() ? restingBox : own;
         const float farthest = reach * Vector2{Render::Screen::Size()}.y;
-        const auto clearOf = [&](std::span<const Rect> inTheWay) {
+        const auto clearOf = [&](std::span<const Rect> inTheWay, float within) {
             if (!offPrices && own.IsEmpty()) {
-                return Clearance(restingBox, inTheWay, by, farthest);
+                return Clearance(restingBox, inTheWay, by, within);
             }
             ownObstacles.assign(inTheWay.begin(), inTheWay.end());
             if (offPrices) {
@@ -154,14 +153,13 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             if (!own.IsEmpty()) {
                 ownObstacles.push_back(own);
             }
-            return Clearance(restingBox, ownObstacles, by, farthest);
+            return Clearance(restingBox, ownObstacles, by, within);
         };
-        // Where nothing near the figure is clear, the labels stand over the lesser things, the other labels and bars
-        // and faces, and keep off only the screen's panels; and where even those leave no room near it, they stay
-        // where they rest rather than be read as another's.
-        std::optional<Vector2> pixels = clearOf(obstacles);
+        // Only where no place near the figure is clear do the labels go as far as it takes to be clear of everything,
+        // and where nothing is, they stay where they rest.
+        std::optional<Vector2> pixels = clearOf(obstacles, farthest);
         if (!pixels) {
-            pixels = clearOf(std::span<const Rect>(obstacles).first(panels));
+            pixels = clearOf(obstacles, std::numeric_limits<float>::infinity());
         }
         const Vector2 moved = pixels.value_or(Vector2{});
         wanted = {moved.x / pixelsPerMetre.x, moved.y / pixelsPerMetre.y};

@@ -20,9 +20,9 @@ namespace Orvane::Client::Npc {
 // names and bars over units rise clear of the plates where they were placed (UI::PlacedPlates). A price over an object
 // (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel. A plate never lies
 // across its own character's `figure`: brought down from under a panel over the head, it goes beside the panel or on
-// down past the feet, the shorter way, and never farther from the figure than `reach`: where no place near it is clear,
-// the labels stand over the other labels and bars, clear of the panels only. All the plates shown are laid out together
-// once a frame, the lowest on the screen, which stands nearest, first.
+// down past the feet, the shorter way, and no farther from the figure than `reach` while a place so near is clear;
+// only where none is do the labels go farther. All the plates shown are laid out together once a frame, the
+// lowest on the screen, which stands nearest, first.
 class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
@@ -39,8 +39,7 @@ private:
     bool Measure();
     // Moves the canvas to the shortest place clear of `obstacles`, or back to its place when the plate is not laid
     // out; the box it comes to is added to `obstacles`.
-    // The first `panels` of `obstacles` are the screen's own panels.
-    void Place(bool laidOut, std::vector<Rect>& obstacles, std::size_t panels, std::span<const Rect> pricePanels);
+    void Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels);
     // The box on the screen around the parts that are shown; empty when none is.
     Rect ShownBox() const;
     // Whether the character's feet are in view, or beyond the top edge by no more than the height of its labels

@@ -147,6 +147,7 @@
 #include "rules/stats/stat_registry.h"
 #include "services/contracts/matches.hubrooms.pb.h"
 #include "services/player_items/player_items.h"
+#include "state/battle_pass/battle_pass_state.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
@@ -3935,6 +3936,105 @@ TEST_F(SignedInStationRoad, DISABLED_ServesTheMarketAtTheTutorialsEndForHandPlay
             player, Testing::AtTheTutorialsEndIn(Core::IdOf<Core::LocationId>("greywatch_market")),
             Testing::BackendMetaStore::Notice::Withheld);
     });
+}
+
+// Signed in, the windows of the first homecoming come from the backend's answers: the day's reward once its state is
+// in, what it gave once the backend has paid it, and the season's preview once the pass comes, up to 20 seconds after
+// the camp has loaded. No line of the player's or the watchman's is seen while one of them covers the game, and both
+// are said once they have closed.
+TEST_F(SignedInMapRoad, TheFirstHomecomingsLinesAreNeverUnderTheWindowsOfTheBackendsAnswers) {
+    using Rules::NotificationType;
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    StartSignedIn(backend);
+    EnterTheTutorial();
+    StepSeconds(1);
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    Store()->Dispatch(Testing::TheNewCraftsToldOf());
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    const auto notification = [] { return Store()->Get<Model::NotificationState>()->ActiveNotification; };
+    const auto covering = [&] {
+        const NotificationType shown = notification();
+        return ActiveScreen() != Rules::ScreenType::None ||
+               (shown != NotificationType::None && shown != NotificationType::DiaryStageCompletedNew &&
+                shown != NotificationType::DiaryQuestChainCompleted &&
+                shown != NotificationType::DiaryQuestItemCollected);
+    };
+    const auto lineShown = []() -> std::string {
+        for (const Handle<Component>& shown : Scenes::FindComponents(TypeId<Battle::UnitMessageUIComponent>(), true)) {
+            const Handle<SceneObject> text = shown->Owner().FindChild("View/Text");
+            if (text && text->IsActiveInHierarchy()) {
+                return text->GetComponent<Canvas::Text>()->GetText();
+            }
+        }
+        return {};
+    };
+    const auto said = [] {
+        const auto* player =
+            Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
+        const auto* watchman =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
+        return player && watchman;
+    };
+    const auto passHeld = [] { return State::HasBattlePass(*Store()->Get<State::BattlePassState>()); };
+    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    std::vector<std::string> covered;
+    bool rewardShown = false;
+    bool previewShown = false;
+    double windowSince = -1;
+    double quietSince = -1;
+    const double end = Clock::PreciseTime() + 60;
+    while (Clock::PreciseTime() < end) {
+        StepFrame();
+        const double now = Clock::PreciseTime();
+        if (const std::string line = lineShown(); covering() && !line.empty()) {
+            if (covered.empty()) {
+                Testing::Picture::Take("road_camp_signed_in_line_covered");
+            }
+            std::string seen = fmt::format("\"{}\" under notification {}, screen {}", line,
+                                           static_cast<int>(notification()), static_cast<int>(ActiveScreen()));
+            if (covered.empty() || covered.back() != seen) {
+                covered.push_back(std::move(seen));
+            }
+        }
+        if (!covering()) {
+            windowSince = -1;
+            quietSince = quietSince < 0 ? now : quietSince;
+            if (said() && passHeld() && rewardShown && now - quietSince > 3) {
+                break;
+            }
+            continue;
+        }
+        quietSince = -1;
+        windowSince = windowSince < 0 ? now : windowSince;
+        if (now - windowSince < 1) {
+            continue;
+        }
+        if (ActiveScreen() == Rules::ScreenType::BattlePassPreview) {
+            previewShown = true;
+            PutAwayTheSeasonsPreview();
+        } else if (notification() == NotificationType::EnterRewards) {
+            rewardShown = true;
+            Testing::Player::TapText("Collect");
+            StepFrames(3);
+        } else if (notification() == NotificationType::DiaryUnlockNotification) {
+            CloseTheDiaryAnnouncement();
+        } else {
+            Testing::Player::Tap(Testing::Player::Spot(200, 200));
+            StepFrames(3);
+        }
+        windowSince = -1;
+    }
+    EXPECT_TRUE(rewardShown) << "the backend's day's reward never opened";
+    EXPECT_TRUE(previewShown) << "the season's preview of the backend's pass never opened";
+    EXPECT_TRUE(passHeld()) << "the backend's pass never came";
+    EXPECT_TRUE(said()) << "the player's line or the watchman's call was never said";
+    EXPECT_THAT(covered, testing::IsEmpty()) << "a line was seen under a window of the arrival";
+    Testing::Picture::Take("road_camp_signed_in_lines_after_the_windows");
 }
 
 // Coming home, the camp's scenario gives the quest to light the watch's beacon, puts the ring before it and the

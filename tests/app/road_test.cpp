@@ -140,6 +140,7 @@
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
+#include "rules/quests/quest_registry.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
 #include "rules/stats/player_stats_utils.h"
@@ -1851,6 +1852,59 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None) << "the back action leaves the window open";
+}
+
+// The pass's week asks for health healed with skills. A lamplighter, opened as the class screen opens it, comes home
+// to the camp as one who has seen the market; a tap on its kindle warms it, each tick of the warmth counts what it
+// healed, and with the row full the pass's quest is collected.
+TEST_F(Road, ALamplightersKindleHealsForThePasssWeek) {
+    StartInTheKeep();
+    const Core::ClassId lamplighter = Core::IdOf<Core::ClassId>("lamplighter");
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+                      State::PlayerClassOpenedEvent{.ClassId = lamplighter},
+                      State::PlayerSelectedClassSkillChangedEvent{
+                          .ClassId = lamplighter, .Index = 0, .SkillId = Core::IdOf<Core::SkillId>("flare")},
+                      State::PlayerSelectedClassSkillChangedEvent{
+                          .ClassId = lamplighter, .Index = 1, .SkillId = Core::IdOf<Core::SkillId>("kindle")},
+                      State::PlayerClassChangedEvent{.ClassId = lamplighter});
+    GoFromTheKeepToTheCamp();
+    CompleteTheTutorial();
+    ASSERT_EQ(QuestProgress("pass_weekly_heal"), 0) << "the pass's heal is not given, or counts before a heal";
+    const Core::QuestId heal = Core::IdOf<Core::QuestId>("pass_weekly_heal");
+    const int goal = Find<Rules::QuestRegistry>()->Get(heal).Goal;
+
+    const Ecs::Entity player = PlayerUnit();
+    const auto cooling = [&](std::string_view skill) {
+        return std::ranges::any_of(
+            World().Get<Battle::SkillCooldown>(player),
+            [&](const Battle::SkillCooldown& cooldown) { return cooldown.Id == Core::IdOf<Core::SkillId>(skill); });
+    };
+    StepUntil([&] { return World().Get<Battle::SkillCooldown>(player).Count() == 0; }, 1200);
+    const Handle<Client::Skills::SkillButtonsUIComponent> skills =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
+    ASSERT_TRUE(skills);
+    // The flare heals nothing.
+    Tap(*skills->Owner().FindChild("Skill1"));
+    StepSeconds(2);
+    EXPECT_EQ(QuestProgress("pass_weekly_heal"), 0) << "a skill that heals nothing counted";
+    std::vector<int> counted;
+    for (int cast = 0; cast < 4 && QuestProgress("pass_weekly_heal") < goal; ++cast) {
+        StepUntil([&] { return !cooling("kindle"); }, 1200);
+        Tap(*skills->Owner().FindChild("Skill2"));
+        for (int tick = 0; tick < 14; ++tick) {
+            StepSeconds(0.5);
+            if (counted.empty() || counted.back() != QuestProgress("pass_weekly_heal")) {
+                counted.push_back(QuestProgress("pass_weekly_heal"));
+            }
+        }
+    }
+    ASSERT_GE(counted.size(), 3u) << "the warmth's ticks did not count up one by one: "
+                                  << testing::PrintToString(counted);
+    EXPECT_TRUE(std::ranges::is_sorted(counted));
+    EXPECT_GT(counted.front(), 0);
+    EXPECT_GE(QuestProgress("pass_weekly_heal"), goal);
+    LookAtBothSizes("road_lamplighter_kindled");
+    CollectThePassQuest("pass_weekly_heal", "Weekly", fmt::format("Heal {0} health with your skills", goal));
 }
 
 // What a battle location leaves waiting in solo play when it has no transitions, no objects placed to be used and no

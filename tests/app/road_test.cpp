@@ -1883,10 +1883,22 @@ TEST_F(Road, ALamplightersKindleHealsForThePasssWeek) {
     const Handle<Client::Skills::SkillButtonsUIComponent> skills =
         CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
     ASSERT_TRUE(skills);
-    // The flare heals nothing.
+    // The flare heals nothing, and a potion drunk when hurt heals by no skill.
     Tap(*skills->Owner().FindChild("Skill1"));
     StepSeconds(2);
     EXPECT_EQ(QuestProgress("pass_weekly_heal"), 0) << "a skill that heals nothing counted";
+    const auto health = [&] { return World().Get<Battle::HealthParameter>(player).Value; };
+    World().Write<Battle::HealthChangeRequestElement>(player).Add(
+        {.Delta = 400, .HealthChangeType = Battle::HealthChangeType::Damage});
+    StepSeconds(0.3);
+    const float hurt = health();
+    const Handle<Client::ItemWidgets::QuickSlotContainerUIComponent> belt =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::QuickSlotContainerUIComponent>();
+    ASSERT_TRUE(belt);
+    Tap(*belt->Owner().FindChild("Slot1"));
+    StepSeconds(4);
+    EXPECT_GT(health(), hurt) << "the potion healed nothing";
+    EXPECT_EQ(QuestProgress("pass_weekly_heal"), 0) << "a potion counted as a skill's heal";
     std::vector<int> counted;
     for (int cast = 0; cast < 4 && QuestProgress("pass_weekly_heal") < goal; ++cast) {
         StepUntil([&] { return !cooling("kindle"); }, 1200);

@@ -140,6 +140,7 @@
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
+#include "rules/quests/quest_registry.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
 #include "rules/stats/player_stats_utils.h"
@@ -1852,6 +1853,71 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None) << "the back action leaves the window open";
+}
+
+// The pass's week asks for health healed with skills. A lamplighter, opened as the class screen opens it, comes home
+// to the camp as one who has seen the market; a tap on its kindle warms it, each tick of the warmth counts what it
+// healed, and with the row full the pass's quest is collected.
+TEST_F(Road, ALamplightersKindleHealsForThePasssWeek) {
+    StartInTheKeep();
+    const Core::ClassId lamplighter = Core::IdOf<Core::ClassId>("lamplighter");
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+                      State::PlayerClassOpenedEvent{.ClassId = lamplighter},
+                      State::PlayerSelectedClassSkillChangedEvent{
+                          .ClassId = lamplighter, .Index = 0, .SkillId = Core::IdOf<Core::SkillId>("flare")},
+                      State::PlayerSelectedClassSkillChangedEvent{
+                          .ClassId = lamplighter, .Index = 1, .SkillId = Core::IdOf<Core::SkillId>("kindle")},
+                      State::PlayerClassChangedEvent{.ClassId = lamplighter});
+    GoFromTheKeepToTheCamp();
+    CompleteTheTutorial();
+    ASSERT_EQ(QuestProgress("pass_weekly_heal"), 0) << "the pass's heal is not given, or counts before a heal";
+    const Core::QuestId heal = Core::IdOf<Core::QuestId>("pass_weekly_heal");
+    const int goal = Find<Rules::QuestRegistry>()->Get(heal).Goal;
+
+    const Ecs::Entity player = PlayerUnit();
+    const auto cooling = [&](std::string_view skill) {
+        return std::ranges::any_of(
+            World().Get<Battle::SkillCooldown>(player),
+            [&](const Battle::SkillCooldown& cooldown) { return cooldown.Id == Core::IdOf<Core::SkillId>(skill); });
+    };
+    StepUntil([&] { return World().Get<Battle::SkillCooldown>(player).Count() == 0; }, 1200);
+    const Handle<Client::Skills::SkillButtonsUIComponent> skills =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
+    ASSERT_TRUE(skills);
+    // The flare heals nothing, and a potion drunk when hurt heals by no skill.
+    Tap(*skills->Owner().FindChild("Skill1"));
+    StepSeconds(2);
+    EXPECT_EQ(QuestProgress("pass_weekly_heal"), 0) << "a skill that heals nothing counted";
+    const auto health = [&] { return World().Get<Battle::HealthParameter>(player).Value; };
+    World().Write<Battle::HealthChangeRequestElement>(player).Add(
+        {.Delta = 400, .HealthChangeType = Battle::HealthChangeType::Damage});
+    StepSeconds(0.3);
+    const float hurt = health();
+    const Handle<Client::ItemWidgets::QuickSlotContainerUIComponent> belt =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::QuickSlotContainerUIComponent>();
+    ASSERT_TRUE(belt);
+    Tap(*belt->Owner().FindChild("Slot1"));
+    StepSeconds(4);
+    EXPECT_GT(health(), hurt) << "the potion healed nothing";
+    EXPECT_EQ(QuestProgress("pass_weekly_heal"), 0) << "a potion counted as a skill's heal";
+    std::vector<int> counted;
+    for (int cast = 0; cast < 4 && QuestProgress("pass_weekly_heal") < goal; ++cast) {
+        StepUntil([&] { return !cooling("kindle"); }, 1200);
+        Tap(*skills->Owner().FindChild("Skill2"));
+        for (int tick = 0; tick < 14; ++tick) {
+            StepSeconds(0.5);
+            if (counted.empty() || counted.back() != QuestProgress("pass_weekly_heal")) {
+                counted.push_back(QuestProgress("pass_weekly_heal"));
+            }
+        }
+    }
+    ASSERT_GE(counted.size(), 3u) << "the warmth's ticks did not count up one by one: "
+                                  << testing::PrintToString(counted);
+    EXPECT_TRUE(std::ranges::is_sorted(counted));
+    EXPECT_GT(counted.front(), 0);
+    EXPECT_GE(QuestProgress("pass_weekly_heal"), goal);
+    LookAtBothSizes("road_lamplighter_kindled");
+    CollectThePassQuest("pass_weekly_heal", "Weekly", fmt::format("Heal {0} health with your skills", goal));
 }
 
 // What a battle location leaves waiting in solo play when it has no transitions, no objects placed to be used and no

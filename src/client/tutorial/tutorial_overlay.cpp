@@ -294,7 +294,10 @@ Routine TutorialStepUIComponent::Transition() {
     laidOutArea = area;
     previousParameters = currentParameters;
     currentParameters = LayOut(entry, *area, words);
-    laidOutAt = wordsMeasuredAt = Clock::UnscaledTime();
+    // The world's plates and calls take their places late in the frame, after this one: what moved there is measured
+    // in the next frame, not a check's interval later.
+    laidOutAt = Clock::UnscaledTime();
+    wordsMeasuredAt = laidOutAt - WordsCheckInterval;
     toggler->SetVisible(true);
     if (!entry.ShowInteractionAreaBorder) {
         selectionRoot->SetActive(false);

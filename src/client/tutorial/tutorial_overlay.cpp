@@ -212,9 +212,9 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
         CollectWordsRound(screen, Owner(), *rootRect, area, measured);
     }
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
-    TutorialUIParamerters layout =
-        TutorialUIUtils::GetTutorialParameters(*rootRect, area, {entry.DescriptionWidth, entry.DescriptionHeight},
-                                               placement, {.Words = measured, .FingerSize = finger});
+    TutorialUIParamerters layout = TutorialUIUtils::GetTutorialParameters(
+        *rootRect, area, {entry.DescriptionWidth, entry.DescriptionHeight}, placement,
+        {.Words = measured, .FingerSize = finger, .MayStandApart = !isWindowOpen});
     if (const auto& wrapper = currentState.InteractionAreaProviderWrapper; wrapper && wrapper->Provider) {
         if (const Handle<Canvas::RectTransform>& place = wrapper->Provider->DescriptionArea()) {
             TutorialUIUtils::PlaceDescriptionIn(layout, *rootRect, *place);

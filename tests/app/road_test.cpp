@@ -167,7 +167,7 @@
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
-#include "support/analytics/logged_analytics.h"
+#include "support/analytics/sent_analytics.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
 #include "support/backend/backend_crafting.h"
@@ -237,24 +237,24 @@ void ExpectTheLocationTaskTold(std::string_view preview) {
     EXPECT_TRUE(store->Get<Model::LocationProgressState>()->TaskPreviewCompleted);
 }
 
-// The log tells of a fall in the keep by the wolves: "died" by loss of health, the tutorial's death screen, and the
-// rise it offers, free, with what the player wears and what the fall would cost as the inventory stood when it was
+// The analytics tell of a fall in the keep by the wolves: "died" by loss of health, the tutorial's death screen, and
+// the rise it offers, free, with what the player wears and what the fall would cost as the inventory stood when it was
 // chosen, each value of the kind it is sent as.
-void ExpectTheFallLogged(const Testing::LoggedAnalytics& logged, const Ref<State::PlayerInventoryState>& inventory,
-                         bool risen) {
-    const std::vector<Testing::LoggedAnalytics::Event> died = logged.Of("orvane_location_0", "died");
-    ASSERT_EQ(died.size(), 1u) << "the fall is not logged once";
+void ExpectTheFallSent(const Testing::SentAnalytics& sent, const Ref<State::PlayerInventoryState>& inventory,
+                       bool risen) {
+    const std::vector<Testing::SentAnalytics::Event> died = sent.Of("orvane_location_0", "died");
+    ASSERT_EQ(died.size(), 1u) << "the fall is not sent once";
     Testing::ExpectTheFields(died[0], {{"death_cause", std::string("health")}, {"game_in_group", std::int32_t{0}}});
-    const std::vector<Testing::LoggedAnalytics::Event> shown =
-        logged.Of("orvane_respawn", "restart_death_notification_showed");
-    ASSERT_EQ(shown.size(), 1u) << "the tutorial's death screen is not logged once";
+    const std::vector<Testing::SentAnalytics::Event> shown =
+        sent.Of("orvane_respawn", "restart_death_notification_showed");
+    ASSERT_EQ(shown.size(), 1u) << "the tutorial's death screen is not sent once";
     Testing::ExpectTheFields(shown[0], {{"game_in_group", std::int32_t{0}}});
-    const std::vector<Testing::LoggedAnalytics::Event> applied = logged.Of("orvane_respawn", "respawn_applied");
+    const std::vector<Testing::SentAnalytics::Event> applied = sent.Of("orvane_respawn", "respawn_applied");
     if (!risen) {
-        EXPECT_TRUE(applied.empty()) << "a rise is logged before the player chose one";
+        EXPECT_TRUE(applied.empty()) << "a rise is sent before the player chose one";
         return;
     }
-    ASSERT_EQ(applied.size(), 1u) << "the rise is not logged once";
+    ASSERT_EQ(applied.size(), 1u) << "the rise is not sent once";
     std::vector<Testing::ExpectedField> own = {{"respawn_view_state", std::string("FirstStage")}};
     for (const auto& [slot, key] : {std::pair{State::PresetSlot::Weapon, "weapon"},
                                     {State::PresetSlot::Body, "body"},
@@ -527,7 +527,7 @@ void Road::Play(std::string_view preview) {
     const Vector3 den = world.Get<Ecs::LocalTransform>(wolves[0]).Position;
     // Through the gap in the courtyard's north wall, where the wolves come out to meet the player.
     const Handle<Testing::Heard<Battle::SendTeamSignalEvent>> signals = HearTeamSignals();
-    const Testing::LoggedAnalytics logged;
+    const Testing::SentAnalytics sent;
     WalkTo({start.x + 17, 0, start.z + 9});
     WalkTo({den.x, 0, den.z - 2}, 6);
     StepUntil(IsPlayerDead, 60 * 120);
@@ -540,7 +540,7 @@ void Road::Play(std::string_view preview) {
     EXPECT_TRUE(notice && notice->IsActiveInHierarchy()) << "the tutorial's death screen is not shown";
     const Ref<State::PlayerInventoryState> inventoryAtTheFall =
         MakeRef<State::PlayerInventoryState>(*Store()->Get<State::PlayerInventoryState>());
-    ExpectTheFallLogged(logged, inventoryAtTheFall, false);
+    ExpectTheFallSent(sent, inventoryAtTheFall, false);
     TapText("Rise again");
     ExpectTheLoadCovered();
     StepUntil(
@@ -567,7 +567,7 @@ void Road::Play(std::string_view preview) {
         EXPECT_TRUE(shown) << "the minimap keeps an object that is gone, with icon " << config.IconId.Value;
     }
     Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
-    ExpectTheFallLogged(logged, inventoryAtTheFall, true);
+    ExpectTheFallSent(sent, inventoryAtTheFall, true);
     // The tutorial goes on with the same quest, which is not given twice.
     ExpectTheTutorialQuestTracked();
 

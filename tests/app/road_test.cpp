@@ -115,6 +115,8 @@
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_interaction_areas_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "model/user/user_storage.h"
 #include "platform/animation/animator.h"
 #include "platform/base/clock.h"
@@ -4148,6 +4150,15 @@ struct NewPlayerRoad : MapRoad {
     // From the entry into the keep, by the first quest and the golem's, to the elder's call home, read to its end.
     static void PlayTheKeep(std::string_view preview) {
         ExpectTheTutorialQuestTracked();
+        // A newcomer tries the attack button before any foe is in reach: the strike is still to be taught.
+        const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+        ASSERT_TRUE(attack);
+        Testing::Player::Tap(*attack);
+        StepSeconds(0.5);
+        EXPECT_TRUE(Model::TutorialUtils::HasActiveStep(*Store()->Get<Model::ActiveTutorialStepsState>(),
+                                                        Core::IdOf<Core::TutorialStepId>("strike")))
+            << "a tap at the air ended the step that teaches the strike";
         // With the first foe in reach, the first quest's step frames the attack button.
         WalkUpToTheKeepsFirstFoe();
         StepSeconds(0.5);

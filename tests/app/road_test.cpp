@@ -4198,6 +4198,9 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("slay_the_golem"));
         EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
         Testing::Picture::Take("road_first_quest_done");
+        // The golem's mark stands over its head, as the skeletons' did.
+        StepSeconds(0.5);
+        EXPECT_GT(ExpectTheMarksOverTheHeads(), 0) << "the golem has no mark";
 
         for (const Ecs::Entity golem : Units("keep_golem")) {
             fell(golem);

@@ -115,6 +115,8 @@
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_interaction_areas_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "model/user/user_storage.h"
 #include "platform/animation/animator.h"
 #include "platform/base/clock.h"
@@ -4314,6 +4316,15 @@ struct NewPlayerRoad : MapRoad {
     // From the entry into the keep, by the first quest and the golem's, to the elder's call home, read to its end.
     static void PlayTheKeep(std::string_view preview) {
         ExpectTheTutorialQuestTracked();
+        // A newcomer tries the attack button before any foe is in reach: the strike is still to be taught.
+        const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+        ASSERT_TRUE(attack);
+        Testing::Player::Tap(*attack);
+        StepSeconds(0.5);
+        EXPECT_TRUE(Model::TutorialUtils::HasActiveStep(*Store()->Get<Model::ActiveTutorialStepsState>(),
+                                                        Core::IdOf<Core::TutorialStepId>("strike")))
+            << "a tap at the air ended the step that teaches the strike";
         // With the first foe in reach, the first quest's step frames the attack button.
         WalkUpToTheKeepsFirstFoe();
         StepSeconds(0.5);
@@ -4353,6 +4364,9 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("slay_the_golem"));
         EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
         Testing::Picture::Take("road_first_quest_done");
+        // The golem's mark stands over its head, as the skeletons' did.
+        StepSeconds(0.5);
+        EXPECT_GT(ExpectTheMarksOverTheHeads(), 0) << "the golem has no mark";
 
         for (const Ecs::Entity golem : Units("keep_golem")) {
             fell(golem);

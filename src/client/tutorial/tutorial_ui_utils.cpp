@@ -94,10 +94,8 @@ float CoverCost(const Rect& box, std::span<const Word> words) {
 
 namespace {
 
-// Whole on the screen and `inset` inside its edges.
-bool IsOnScreen(const Vector2& rootSize, const Rect& box, float inset = 0) {
-    const Vector2 margin{inset, inset};
-    const Rect screen = Rect::FromCorners(-rootSize / 2.0f + margin, rootSize / 2.0f - margin);
+bool IsOnScreen(const Vector2& rootSize, const Rect& box) {
+    const Rect screen = Rect::FromCorners(-rootSize / 2.0f, rootSize / 2.0f);
     return box.Min().x >= screen.Min().x && box.Min().y >= screen.Min().y && box.Max().x <= screen.Max().x &&
            box.Max().y <= screen.Max().y;
 }
@@ -137,7 +135,7 @@ void SlidPlaces(const Vector2& rootSize, const Rect& target, const Vector2& desc
             }
             DescriptionPlace place = first;
             place.Pivot = alongY ? Vector2{first.Pivot.x, along} : Vector2{along, first.Pivot.y};
-            if (IsOnScreen(rootSize, BoxAt(place, descriptionSize), ScreenMargin)) {
+            if (IsOnScreen(rootSize, BoxAt(place, descriptionSize))) {
                 places.push_back(place);
             }
         }
@@ -150,8 +148,8 @@ void PlacesOverTheTarget(const Vector2& rootSize, const Rect& target, const Vect
                          std::vector<DescriptionPlace>& places) {
     constexpr float Step = 24;
     const Vector2 half = descriptionSize / 2.0f;
-    const Vector2 low = -rootSize / 2.0f + half + ScreenMargin;
-    const Vector2 high = rootSize / 2.0f - half - ScreenMargin;
+    const Vector2 low = -rootSize / 2.0f + half;
+    const Vector2 high = rootSize / 2.0f - half;
     for (float y = low.y; y <= high.y; y += Step) {
         for (float x = low.x; x <= high.x; x += Step) {
             places.push_back({DescriptionAnchor::None, {0.5f, 0.5f}, {x, y}});
@@ -205,9 +203,8 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
     }
     // A box partly off the screen covers none of its words there, and would be taken for the cheapest: only whole
     // boxes are weighed.
-    std::erase_if(places, [&](const DescriptionPlace& place) {
-        return !IsOnScreen(rootSize, BoxAt(place, descriptionSize), ScreenMargin);
-    });
+    std::erase_if(places,
+                  [&](const DescriptionPlace& place) { return !IsOnScreen(rootSize, BoxAt(place, descriptionSize)); });
     if (places.empty()) {
         PlacesOverTheTarget(rootSize, target, descriptionSize, places);
     }

@@ -51,8 +51,6 @@ struct TutorialUIParamerters {
 namespace TutorialUIUtils {
 
 inline constexpr float DescriptionOffset = 25;
-// How far a box that has been moved to keep off words stays from the screen's edges.
-inline constexpr float ScreenMargin = 32;
 inline constexpr float EffectOffsetMultiplier = 0.25f;
 inline constexpr Vector2 SideArrowScale{46, 72};
 inline constexpr Vector2 CornerArrowScale{46, 30};

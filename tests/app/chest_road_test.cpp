@@ -401,9 +401,10 @@ struct ChestRoad : MapRoad {
     static constexpr float StepBack = 3;
     static constexpr float FreeAhead = 6;
 
-    // Every foe of these kinds that stands, fought one after another.
+    // Every foe of these kinds that stands, fought one after another: a fight can end with its foe still up, so one foe
+    // may take several.
     static void FellAll(std::initializer_list<std::string_view> kinds) {
-        for (int attempt = 0; attempt < 12 && Standing(kinds) > 0; ++attempt) {
+        for (int attempt = 0; attempt < 24 && Standing(kinds) > 0; ++attempt) {
             ASSERT_TRUE(FightTheNearest(kinds)) << "the player fell in the crypt";
         }
         ASSERT_EQ(Standing(kinds), 0u) << "foes still stand";

@@ -159,6 +159,11 @@ struct Road : Testing::TutorialClient {
 
     // The road of a new player of one class, from the class selection through the tutorial location.
     void Play(std::string_view preview);
+    // Opens the lamplighter with its flare and kindle and plays it, as one who has been to the market.
+    static void BecomeALamplighterWhoHasSeenTheMarket();
+    // At home as a lamplighter with the tutorial done: the flare and a potion count nothing for the pass's heal errand,
+    // the kindle's warmth counts it up tick by tick, and the errand is collected on the pass.
+    static void KindleHealsForThePass();
 };
 
 } // namespace Orvane::App

@@ -1027,20 +1027,34 @@ void Road::ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player) 
         foes, {}, [&](Ecs::Entity unit) { return Distance(world.Get<Ecs::LocalTransform>(unit).Position, player); });
     const Handle<Canvas::Text> text = Testing::Player::FindText(FirstStepInstruction);
     ASSERT_TRUE(text && text->Owner().Parent());
-    for (const int width : {1920, 2400}) {
-        Render::Screen::SetSize(width, 1080);
-        StepFrames(3);
-        const Rect box = Canvas::ShownBoxOnScreen(std::array{text->Owner().Parent()});
-        ASSERT_FALSE(box.IsEmpty()) << "the step's box is not shown at " << width;
-        // The ring round the foe's feet and its body above them.
-        const Vector3 feet = world.Get<Ecs::LocalTransform>(foe).Position;
-        for (const Vector3& offset : {Vector3{0, 0, 0}, Vector3{0.8f, 0, 0}, Vector3{-0.8f, 0, 0}, Vector3{0, 0, 0.8f},
-                                      Vector3{0, 0, -0.8f}, Vector3{0, 1.6f, 0}}) {
-            const Vector3 seen = Render::Camera::Main()->WorldToScreen(feet + offset);
-            EXPECT_FALSE(box.Contains({seen.x, seen.y}))
-                << "the step's box covers the foe that it asks to strike at " << width;
+    const auto expectClear = [&](std::string_view where) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Rect box = Canvas::ShownBoxOnScreen(std::array{text->Owner().Parent()});
+            ASSERT_FALSE(box.IsEmpty()) << "the step's box is not shown at " << width << " " << where;
+            // The ring round the foe's feet and its body above them.
+            const Vector3 feet = world.Get<Ecs::LocalTransform>(foe).Position;
+            for (const Vector3& offset : {Vector3{0, 0, 0}, Vector3{0.8f, 0, 0}, Vector3{-0.8f, 0, 0},
+                                          Vector3{0, 0, 0.8f}, Vector3{0, 0, -0.8f}, Vector3{0, 1.6f, 0}}) {
+                const Vector3 seen = Render::Camera::Main()->WorldToScreen(feet + offset);
+                EXPECT_FALSE(box.Contains({seen.x, seen.y}))
+                    << "the step's box covers the foe that it asks to strike at " << width << " " << where;
+            }
         }
+    };
+    expectClear("where it stands");
+    const Vector3 stood = world.Get<Ecs::LocalTransform>(foe).Position;
+    // The same foe brought to the player's right, where the box stood over the ground, and to its left: the box
+    // moves off it as it comes.
+    for (const auto& [side, where] : {std::pair{1.0f, "to the right"}, std::pair{-1.0f, "to the left"}}) {
+        const Vector3 at = world.Get<Ecs::LocalTransform>(PlayerUnit()).Position + Vector3{side * 2.5f, 0, -0.5f};
+        world.Write<Ecs::LocalTransform>(foe).Position = at;
+        StepSeconds(0.5);
+        expectClear(where);
     }
+    world.Write<Ecs::LocalTransform>(foe).Position = stood;
+    StepSeconds(0.5);
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
 }

@@ -220,21 +220,36 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
             bestCost = cost;
         }
     }
-    // Every place beside the target covers some words, as where a character's plate and call stand next to it: over
-    // the world the box stands apart from the target at the nearest place that covers none and leaves the target
-    // clear, without its arrow; the finger still points at the target. In a window the box stays beside its target.
-    if (!mayStandApart) {
-        return best ? *best : first;
+    // Every place beside the target covers some words, as where a character's plate and call stand next to it: where
+    // it may, the box stands apart from the target at the nearest place that covers none and leaves the target clear,
+    // without its arrow; the finger still points at the target.
+    if (!mayStandApart && best) {
+        return *best;
     }
+    // A box that would cover a kept word wherever it stands beside the target, as the foe that a step about a fight
+    // is shown for, stands apart too, also where it may not otherwise: at the place that covers least.
     std::vector<DescriptionPlace> apart;
     PlacesOverTheTarget(rootSize, target, descriptionSize, apart);
+    std::optional<DescriptionPlace> cheapestApart;
+    float cheapestCost = Word::Kept;
     for (const DescriptionPlace& place : apart) {
         const Rect box = BoxAt(place, descriptionSize);
-        if (!box.Overlaps(target) && CoverCost(box, words) == 0) {
+        if (box.Overlaps(target)) {
+            continue;
+        }
+        const float cost = CoverCost(box, words);
+        if (cost == 0) {
             return place;
         }
+        if (cost < cheapestCost) {
+            cheapestApart = place;
+            cheapestCost = cost;
+        }
     }
-    return best ? *best : first;
+    if (best) {
+        return *best;
+    }
+    return cheapestApart ? *cheapestApart : first;
 }
 
 } // namespace

@@ -83,7 +83,9 @@ struct Clearance {
     std::span<const Word> Words;
     Vector2 FingerSize{};
     // Over the world, with no window open, where every place beside the target covers some words, as the plates and
-    // calls of the characters that stand round it: the box may stand apart, at the nearest place that covers none.
+    // calls of the characters that stand round it: the box may stand apart, at the nearest place that covers none, or
+    // with none at the one that covers least and no kept word. Where every place beside it covers a kept word, it
+    // stands apart so even when it may not otherwise.
     bool MayStandApart = false;
 };
 

@@ -219,14 +219,15 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
     }
     // A step about a fight is shown while its foe is in reach, and the box that points at the attack button leaves
     // the foe to be seen: it takes another side of the button, or above or below it, and stands apart, where it may
-    // hide the player, only where every place beside the button lies on the foe.
+    // hide the player, only where every place beside the button lies on the foe. Other steps stand apart where every
+    // place beside their target covers words or controls.
     if (const std::optional<Rect> foe = FoeInRoot(entry)) {
         measured.push_back({.Box = *foe, .Weight = TutorialUIUtils::Word::Kept});
     }
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
     TutorialUIParamerters layout = TutorialUIUtils::GetTutorialParameters(
         *rootRect, area, {entry.DescriptionWidth, entry.DescriptionHeight}, placement,
-        {.Words = measured, .FingerSize = finger, .MayStandApart = !isWindowOpen && !entry.Conditions.HasAttackTarget});
+        {.Words = measured, .FingerSize = finger, .MayStandApart = !entry.Conditions.HasAttackTarget});
     if (const auto& wrapper = currentState.InteractionAreaProviderWrapper; wrapper && wrapper->Provider) {
         if (const Handle<Canvas::RectTransform>& place = wrapper->Provider->DescriptionArea()) {
             TutorialUIUtils::PlaceDescriptionIn(layout, *rootRect, *place);
@@ -284,8 +285,9 @@ void TutorialStepUIComponent::KeepOffNewWords() {
             currentStepEntry->EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
         const Vector2 fingerLow = layout.EffectRootAnchoredPosition - finger / 2.0f;
         return TutorialUIUtils::CoverCost(Rect::FromCorners(low, low + size), freshWords) +
-               (finger.x > 0 ? TutorialUIUtils::CoverCost(Rect::FromCorners(fingerLow, fingerLow + finger), freshWords)
-                             : 0.0f);
+               (finger.x > 0
+                    ? TutorialUIUtils::CoverCost(Rect::FromCorners(fingerLow, fingerLow + finger), freshWords, false)
+                    : 0.0f);
     };
     if (cost(fresh) < cost(currentParameters)) {
         currentParameters = fresh;
@@ -510,7 +512,7 @@ void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules:
         const auto holds = [&](const Rect& frame) {
             return frame.Overlaps(moved) && frame.Height - 2 * ControlMargin < 2 * moved.Height;
         };
-        return TutorialUIUtils::CoverCost(moved, words) +
+        return TutorialUIUtils::CoverCost(moved, words, false) +
                2.0f * static_cast<float>(std::ranges::count_if(controls, cuts)) +
                0.1f * static_cast<float>(std::ranges::count_if(frames, cuts)) +
                static_cast<float>(std::ranges::count_if(frames, holds));

@@ -75,9 +75,12 @@ void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTra
     parameters.ArrowEulerZ = 0;
 }
 
-float CoverCost(const Rect& box, std::span<const Word> words) {
+float CoverCost(const Rect& box, std::span<const Word> words, bool withControls) {
     float cost = 0;
     for (const Word& word : words) {
+        if (word.IsControl && !withControls) {
+            continue;
+        }
         const Rect covered = box.Intersection(word.Box);
         if (covered.IsEmpty()) {
             continue;
@@ -268,7 +271,7 @@ Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vec
     if (clearance.Words.empty() || size.x <= 0 || size.y <= 0) {
         return first;
     }
-    const float firstCost = CoverCost(square(first), clearance.Words);
+    const float firstCost = CoverCost(square(first), clearance.Words, false);
     if (firstCost == 0) {
         return first;
     }
@@ -286,7 +289,7 @@ Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vec
             if (!IsOnScreen(rootSize, placed)) {
                 continue;
             }
-            const float cost = CoverCost(placed, clearance.Words);
+            const float cost = CoverCost(placed, clearance.Words, false);
             const float distance = glm::length(centre - first);
             if (cost < bestCost || (cost == bestCost && cost != Word::Kept && distance < bestDistance)) {
                 best = centre;

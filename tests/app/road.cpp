@@ -382,6 +382,55 @@ void ExpectTheInvitationClearOfThePanels(bool mayCross) {
 
 } // namespace
 
+void Road::ExpectTheTipOffTheControls() {
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+            Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+        ASSERT_TRUE(step && step->LaidOutArea());
+        const Rect instruction = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+        ASSERT_FALSE(instruction.IsEmpty()) << "the tip's box is not shown at " << width;
+        const auto onScreen = [](const SceneObject& owner) {
+            const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(owner);
+            const Vector2 first = rect.LocalToScreen(rect.LocalRect().Min());
+            const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
+            return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+        };
+        const Rect target = onScreen(step->LaidOutArea()->Owner());
+        std::vector<const SceneObject*> screens{
+            &Client::Tutorial::ScreenOf(step->LaidOutArea()->Owner(), step->Owner())};
+        if (ActiveScreen() == Rules::ScreenType::None) {
+            const Canvas::UICanvas* overlay = Canvas::UICanvas::RootAbove(step->Owner());
+            for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Canvas::UICanvas>())) {
+                const auto* canvas = dynamic_cast<const Canvas::UICanvas*>(found.Get());
+                if (canvas && canvas != overlay && Canvas::UICanvas::RootAbove(canvas->Owner()) == canvas &&
+                    canvas->SortingOrder() < overlay->SortingOrder()) {
+                    screens.push_back(&canvas->Owner());
+                }
+            }
+        }
+        // The target's own controls, those that hold it, and the dimmers as large as half the screen aside.
+        for (const SceneObject* screen : screens) {
+            for (const Handle<Canvas::Selectable>& control : screen->GetComponentsInChildren<Canvas::Selectable>()) {
+                if (!control->IsEnabled() || !control->Owner().IsActiveInHierarchy() ||
+                    Canvas::CanvasGroup::TotalAt(&control->Owner()).Alpha <= 0) {
+                    continue;
+                }
+                const Rect box = onScreen(control->Owner());
+                if (box.IsEmpty() || box.Contains(target.Center()) || target.Contains(box.Center()) ||
+                    box.Width > width / 2.0f || box.Height > 540) {
+                    continue;
+                }
+                EXPECT_FALSE(instruction.Overlaps(box))
+                    << "the tip's box covers the control " << control->Owner().Path() << " at " << width;
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+}
+
 void Road::ExpectTheInvitationOffThePanels() {
     ExpectTheInvitationClearOfThePanels(false);
 }
@@ -1027,20 +1076,34 @@ void Road::ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player) 
         foes, {}, [&](Ecs::Entity unit) { return Distance(world.Get<Ecs::LocalTransform>(unit).Position, player); });
     const Handle<Canvas::Text> text = Testing::Player::FindText(FirstStepInstruction);
     ASSERT_TRUE(text && text->Owner().Parent());
-    for (const int width : {1920, 2400}) {
-        Render::Screen::SetSize(width, 1080);
-        StepFrames(3);
-        const Rect box = Canvas::ShownBoxOnScreen(std::array{text->Owner().Parent()});
-        ASSERT_FALSE(box.IsEmpty()) << "the step's box is not shown at " << width;
-        // The ring round the foe's feet and its body above them.
-        const Vector3 feet = world.Get<Ecs::LocalTransform>(foe).Position;
-        for (const Vector3& offset : {Vector3{0, 0, 0}, Vector3{0.8f, 0, 0}, Vector3{-0.8f, 0, 0}, Vector3{0, 0, 0.8f},
-                                      Vector3{0, 0, -0.8f}, Vector3{0, 1.6f, 0}}) {
-            const Vector3 seen = Render::Camera::Main()->WorldToScreen(feet + offset);
-            EXPECT_FALSE(box.Contains({seen.x, seen.y}))
-                << "the step's box covers the foe that it asks to strike at " << width;
+    const auto expectClear = [&](std::string_view where) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Rect box = Canvas::ShownBoxOnScreen(std::array{text->Owner().Parent()});
+            ASSERT_FALSE(box.IsEmpty()) << "the step's box is not shown at " << width << " " << where;
+            // The ring round the foe's feet and its body above them.
+            const Vector3 feet = world.Get<Ecs::LocalTransform>(foe).Position;
+            for (const Vector3& offset : {Vector3{0, 0, 0}, Vector3{0.8f, 0, 0}, Vector3{-0.8f, 0, 0},
+                                          Vector3{0, 0, 0.8f}, Vector3{0, 0, -0.8f}, Vector3{0, 1.6f, 0}}) {
+                const Vector3 seen = Render::Camera::Main()->WorldToScreen(feet + offset);
+                EXPECT_FALSE(box.Contains({seen.x, seen.y}))
+                    << "the step's box covers the foe that it asks to strike at " << width << " " << where;
+            }
         }
+    };
+    expectClear("where it stands");
+    const Vector3 stood = world.Get<Ecs::LocalTransform>(foe).Position;
+    // The same foe brought to the player's right, where the box stood over the ground, and to its left: the box
+    // moves off it as it comes.
+    for (const auto& [side, where] : {std::pair{1.0f, "to the right"}, std::pair{-1.0f, "to the left"}}) {
+        const Vector3 at = world.Get<Ecs::LocalTransform>(PlayerUnit()).Position + Vector3{side * 2.5f, 0, -0.5f};
+        world.Write<Ecs::LocalTransform>(foe).Position = at;
+        StepSeconds(0.5);
+        expectClear(where);
     }
+    world.Write<Ecs::LocalTransform>(foe).Position = stood;
+    StepSeconds(0.5);
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
 }

@@ -62,6 +62,9 @@ struct Road : Testing::TutorialClient {
     // The invitation to tap on crosses, at both sizes, no edge of a framed panel of the step's screen that is not a
     // control, as a window's frame: it stands wholly inside such a panel or clear of it. Nor does it lie on a frame
     // hardly taller than itself, as an empty bar, which would read as holding it.
+    // At both widths, the shown tip's box covers none of the controls round its target, on its screen or, with no
+    // window open, on the screens under the overlay.
+    static void ExpectTheTipOffTheControls();
     static void ExpectTheInvitationOffThePanels();
     // Only the last of these, for a step whose every place crosses some panel's edge.
     static void ExpectTheInvitationOnNoBar();
@@ -159,6 +162,11 @@ struct Road : Testing::TutorialClient {
 
     // The road of a new player of one class, from the class selection through the tutorial location.
     void Play(std::string_view preview);
+    // Opens the lamplighter with its flare and kindle and plays it, as one who has been to the market.
+    static void BecomeALamplighterWhoHasSeenTheMarket();
+    // At home as a lamplighter with the tutorial done: the flare and a potion count nothing for the pass's heal errand,
+    // the kindle's warmth counts it up tick by tick, and the errand is collected on the pass.
+    static void KindleHealsForThePass();
 };
 
 } // namespace Orvane::App

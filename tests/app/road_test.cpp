@@ -1857,11 +1857,9 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None) << "the back action leaves the window open";
 }
 
-// The pass's week asks for health healed with skills. A lamplighter, opened as the class screen opens it, comes home
-// to the camp as one who has seen the market; a tap on its kindle warms it, each tick of the warmth counts what it
-// healed, and with the row full the pass's quest is collected.
-TEST_F(Road, ALamplightersKindleHealsForThePasssWeek) {
-    StartInTheKeep();
+} // namespace
+
+void Road::BecomeALamplighterWhoHasSeenTheMarket() {
     const Core::ClassId lamplighter = Core::IdOf<Core::ClassId>("lamplighter");
     Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
                       State::PlayerClassOpenedEvent{.ClassId = lamplighter},
@@ -1870,8 +1868,9 @@ TEST_F(Road, ALamplightersKindleHealsForThePasssWeek) {
                       State::PlayerSelectedClassSkillChangedEvent{
                           .ClassId = lamplighter, .Index = 1, .SkillId = Core::IdOf<Core::SkillId>("kindle")},
                       State::PlayerClassChangedEvent{.ClassId = lamplighter});
-    GoFromTheKeepToTheCamp();
-    CompleteTheTutorial();
+}
+
+void Road::KindleHealsForThePass() {
     ASSERT_EQ(QuestProgress("pass_weekly_heal"), 0) << "the pass's heal is not given, or counts before a heal";
     const Core::QuestId heal = Core::IdOf<Core::QuestId>("pass_weekly_heal");
     const int goal = Find<Rules::QuestRegistry>()->Get(heal).Goal;
@@ -1908,18 +1907,32 @@ TEST_F(Road, ALamplightersKindleHealsForThePasssWeek) {
         Tap(*skills->Owner().FindChild("Skill2"));
         for (int tick = 0; tick < 14; ++tick) {
             StepSeconds(0.5);
-            if (counted.empty() || counted.back() != QuestProgress("pass_weekly_heal")) {
-                counted.push_back(QuestProgress("pass_weekly_heal"));
+            // Signed in, the cast goes by the room and its first tick may come after the first look.
+            const int progress = QuestProgress("pass_weekly_heal");
+            if (progress > 0 && (counted.empty() || counted.back() != progress)) {
+                counted.push_back(progress);
             }
         }
     }
     ASSERT_GE(counted.size(), 3u) << "the warmth's ticks did not count up one by one: "
                                   << testing::PrintToString(counted);
     EXPECT_TRUE(std::ranges::is_sorted(counted));
-    EXPECT_GT(counted.front(), 0);
     EXPECT_GE(QuestProgress("pass_weekly_heal"), goal);
     LookAtBothSizes("road_lamplighter_kindled");
     CollectThePassQuest("pass_weekly_heal", "Weekly", fmt::format("Heal {0} health with your skills", goal));
+}
+
+namespace {
+
+// The pass's week asks for health healed with skills. A lamplighter, opened as the class screen opens it, comes home
+// to the camp as one who has seen the market; a tap on its kindle warms it, each tick of the warmth counts what it
+// healed, and with the row full the pass's quest is collected.
+TEST_F(Road, ALamplightersKindleHealsForThePasssWeek) {
+    StartInTheKeep();
+    BecomeALamplighterWhoHasSeenTheMarket();
+    GoFromTheKeepToTheCamp();
+    CompleteTheTutorial();
+    KindleHealsForThePass();
 }
 
 // What a battle location leaves waiting in solo play when it has no transitions, no objects placed to be used and no
@@ -2787,6 +2800,43 @@ TEST_F(SignedInMapRoad, TheWatchtowerIsUnlockedOnTheBackendOnceItHoldsTheWardens
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
     EXPECT_FALSE(held().IsLocked);
+    EXPECT_EQ(meta.Refused, 0);
+}
+
+// Signed in, the pass's heal errand is the backend's: the lamplighter opened and played reaches it, the warmth's
+// ticks count the errand up in the client, and its Collect is paid by the backend's pass, which refuses nothing.
+TEST_F(SignedInMapRoad, ALamplightersKindleHealsForThePasssWeekOnTheBackend) {
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    backend.Get<Testing::BackendClasses>();
+    StartSignedIn(backend);
+    EnterTheTutorial();
+    StepSeconds(1);
+    const Core::UserId user = Find<Model::UserStorage>()->CurrentUserAuthResult.UserId;
+    BecomeALamplighterWhoHasSeenTheMarket();
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    Store()->Dispatch(Testing::TheNewCraftsToldOf());
+    GoFromTheKeepToTheCamp();
+    StepSeconds(1);
+    WaitForTheBackendsPass();
+    CloseWhatTheArrivalOpens();
+    Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+    const Core::ClassId lamplighter = Core::IdOf<Core::ClassId>("lamplighter");
+    StepWithBackendUntil([&] { return meta.Get<State::PlayerClassState>(user)->CurrentClassId == lamplighter; });
+    EXPECT_TRUE(Rules::ClassUtils::IsClassOpened(*meta.Get<State::PlayerClassState>(user), lamplighter))
+        << "the opened lamplighter did not reach the backend";
+    const auto earned = [&] {
+        const State::BattlePassState& pass = *meta.Get<State::BattlePassState>(user);
+        return std::pair(pass.Level, pass.Experience);
+    };
+    const Core::QuestId heal = Core::IdOf<Core::QuestId>("pass_weekly_heal");
+    ASSERT_TRUE(meta.Get<State::QuestsState>(user)->Quests.Contains(heal)) << "the backend gives no heal errand";
+    const std::pair before = earned();
+    ASSERT_NO_FATAL_FAILURE(KindleHealsForThePass());
+    StepWithBackendUntil([&] { return earned() > before; });
+    EXPECT_GT(earned(), before) << "the backend's pass paid nothing for the heal errand";
+    EXPECT_FALSE(meta.Get<State::QuestsState>(user)->Quests.Contains(heal)) << "the backend keeps the collected errand";
     EXPECT_EQ(meta.Refused, 0);
 }
 

@@ -108,6 +108,7 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     EXPECT_TRUE(
         Testing::Player::FindText("Your storage keeps what does not go to your bag. Open the menu to reach it."));
     LookAtTheTipAtBothSizes("situational_tips_storage_menu");
+    ExpectTheTipOffTheControls();
     Testing::Player::Tap(OnTheHud("Root/Buttons/SideMenu"));
     StepFrames(10);
     ASSERT_EQ(Notification(), NotificationType::SideMenu) << "the menu's button does not open the menu";
@@ -336,17 +337,19 @@ TEST_F(SituationalTipsRoad, APairedClassExplainsItsSkillsOnceItIsChosen) {
     ASSERT_TRUE(Shows("skills_list")) << Where();
     EXPECT_TRUE(
         Testing::Player::FindText("These are all the skills the class can take. Tap one to read what it does."));
-    // Beside the list, the box covers the caption of the skill buttons, which the next step points at, and leaves the
-    // tabs above the list whole.
-    LookAtTheTipAtBothSizes("situational_tips_skills_list", {"Skill buttons"});
+    // The box covers no word nor control of the dimmed panel round the list: neither the skill buttons, which the
+    // next step points at, nor their caption.
+    LookAtTheTipAtBothSizes("situational_tips_skills_list");
+    ExpectTheTipOffTheControls();
     ExpectTheInvitationOffThePanels();
     TapAwayTheTutorialStep("skills_list");
     ASSERT_TRUE(Shows("skills_slots")) << Where();
     EXPECT_TRUE(Testing::Player::FindText(
         "Place the chosen skill on one of the three skill buttons, then apply to keep the change."));
-    // Between the chosen skill and its slots there is no room for the box: it covers that skill's description, read on
-    // the step before, and leaves the list of skills, the slots' caption and the apply button whole.
-    LookAtTheTipAtBothSizes("situational_tips_skills_slots", {"Spin and cut every enemy within 3 m."});
+    // Between the chosen skill's description and its slots, the box leaves both whole, and the list of skills, the
+    // slots' caption and the apply button.
+    LookAtTheTipAtBothSizes("situational_tips_skills_slots");
+    ExpectTheTipOffTheControls();
     ExpectTheInvitationOffThePanels();
     TapAwayTheTutorialStep("skills_slots");
     EXPECT_TRUE(CampTutorials::Viewed("class_skill_change"));

@@ -9,6 +9,7 @@
 #include "client/tutorial/tutorial_overlay.h"
 #include "client/tutorial/tutorial_quest_guards.h"
 #include "client/tutorial/tutorial_selection_shader.h"
+#include "client/tutorial/tutorial_step_foe.h"
 #include "client/tutorial/tutorial_ui_sound_controller.h"
 #include "model/flow/flow_events.h"
 #include "model/npcs/dialogue_service_interface.h"
@@ -30,7 +31,8 @@ namespace Orvane::Client::Tutorial {
 
 void RegisterTutorialTypes(Module& module) {
     DefineTutorialSelectionShader();
-    module.Add<TutorialInteractionAreaProvider, ActiveTutorialInteractionAreasController, TutorialUISoundController>();
+    module.Add<TutorialInteractionAreaProvider, ActiveTutorialInteractionAreasController, TutorialUISoundController,
+               TutorialStepFoe>();
     module.Add<TutorialRootUIComponent, TutorialStepUIComponent, TutorialInteractiveAreaUIComponent,
                InteractiveAreaBackground, TutorialDescriptionUIComponent, TutorialEffectsUIComponent>();
     module.Add<HiddenTutorialUIElement, LockedTutorialButton, TutorialStepCompletionButton>();

@@ -6,6 +6,7 @@
 
 #include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "client/tutorial/tutorial_screen_words.h"
+#include "client/tutorial/tutorial_step_foe.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/async/waits.h"
 #include "platform/base/clock.h"
@@ -62,6 +63,11 @@ bool TutorialInteractionAreaProviderWrapper::IsProviderReady() const {
 void TutorialRootUIComponent::OnCreate() {
     UpdateComponent(stepUIComponent)->InteractiveAreaClickedAction = {
         this, &TutorialRootUIComponent::OnStepInteractiveAreaClicked};
+    stepUIComponent->SetRoot(Handle<TutorialRootUIComponent>(this));
+}
+
+Ref<TutorialStepFoe> TutorialRootUIComponent::StepFoe() const {
+    return stepFoe;
 }
 
 void TutorialRootUIComponent::OnStateChanges() {
@@ -211,10 +217,17 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
     } else {
         CollectWordsRound(screen, Owner(), *rootRect, area, measured);
     }
+    // A step about a fight is shown while its foe is in reach, and the box that points at the attack button leaves
+    // the foe to be seen: it takes another side of the button, or above or below it, and stands apart, where it may
+    // hide the player, only where every place beside the button lies on the foe. Other steps stand apart where every
+    // place beside their target covers words or controls.
+    if (const std::optional<Rect> foe = FoeInRoot(entry)) {
+        measured.push_back({.Box = *foe, .Weight = TutorialUIUtils::Word::Kept});
+    }
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
     TutorialUIParamerters layout = TutorialUIUtils::GetTutorialParameters(
         *rootRect, area, {entry.DescriptionWidth, entry.DescriptionHeight}, placement,
-        {.Words = measured, .FingerSize = finger, .MayStandApart = !isWindowOpen});
+        {.Words = measured, .FingerSize = finger, .MayStandApart = !entry.Conditions.HasAttackTarget});
     if (const auto& wrapper = currentState.InteractionAreaProviderWrapper; wrapper && wrapper->Provider) {
         if (const Handle<Canvas::RectTransform>& place = wrapper->Provider->DescriptionArea()) {
             TutorialUIUtils::PlaceDescriptionIn(layout, *rootRect, *place);
@@ -223,16 +236,44 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
     return layout;
 }
 
+std::optional<Rect> TutorialStepUIComponent::FoeInRoot(const Rules::TutorialStepEntry& entry) const {
+    const Ref<TutorialStepFoe> foe = root && entry.Conditions.HasAttackTarget ? root->StepFoe() : nullptr;
+    const std::optional<Rect> seen = foe ? foe->OnScreen() : std::nullopt;
+    if (!seen) {
+        return std::nullopt;
+    }
+    const std::optional<Vector2> low = rootRect->ScreenToLocal(seen->Min());
+    const std::optional<Vector2> high = rootRect->ScreenToLocal(seen->Max());
+    if (!low || !high) {
+        return std::nullopt;
+    }
+    const Vector2 origin = rootRect->LocalRect().Center();
+    return Rect::FromCorners(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin);
+}
+
+bool TutorialStepUIComponent::CoversTheFoe() const {
+    const std::optional<Rect> foe = currentStepEntry ? FoeInRoot(*currentStepEntry) : std::nullopt;
+    if (!foe) {
+        return false;
+    }
+    const Vector2 size{currentStepEntry->DescriptionWidth, currentStepEntry->DescriptionHeight};
+    const Vector2 low = currentParameters.DescriptionAnchoredPosition - currentParameters.DescriptionPivot * size;
+    return Rect::FromCorners(low, low + size).Overlaps(*foe);
+}
+
 // A screen can fill in after its step was laid out, as a list whose rows come a moment later: for a while the words
 // are measured again now and then, and where the box or the finger now covers more than another place would, both move
-// at once.
+// at once. A foe walks on: as long as a step about it shows, the box moves whenever the foe comes under it.
 void TutorialStepUIComponent::KeepOffNewWords() {
     const float now = Clock::UnscaledTime();
-    if (!currentStepEntry || !laidOutArea || now - wordsMeasuredAt < WordsCheckInterval ||
-        now - laidOutAt > WordsSettleTime) {
+    if (!currentStepEntry || !laidOutArea || now - wordsMeasuredAt < WordsCheckInterval) {
         return;
     }
+    const bool settled = now - laidOutAt > WordsSettleTime;
     wordsMeasuredAt = now;
+    if (settled && !CoversTheFoe()) {
+        return;
+    }
     const TutorialUIParamerters fresh = LayOut(*currentStepEntry, *laidOutArea, freshWords);
     if (fresh == currentParameters) {
         return;
@@ -244,8 +285,9 @@ void TutorialStepUIComponent::KeepOffNewWords() {
             currentStepEntry->EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
         const Vector2 fingerLow = layout.EffectRootAnchoredPosition - finger / 2.0f;
         return TutorialUIUtils::CoverCost(Rect::FromCorners(low, low + size), freshWords) +
-               (finger.x > 0 ? TutorialUIUtils::CoverCost(Rect::FromCorners(fingerLow, fingerLow + finger), freshWords)
-                             : 0.0f);
+               (finger.x > 0
+                    ? TutorialUIUtils::CoverCost(Rect::FromCorners(fingerLow, fingerLow + finger), freshWords, false)
+                    : 0.0f);
     };
     if (cost(fresh) < cost(currentParameters)) {
         currentParameters = fresh;
@@ -470,7 +512,7 @@ void TutorialInteractiveAreaUIComponent::KeepTheInvitationOffTheBox(const Rules:
         const auto holds = [&](const Rect& frame) {
             return frame.Overlaps(moved) && frame.Height - 2 * ControlMargin < 2 * moved.Height;
         };
-        return TutorialUIUtils::CoverCost(moved, words) +
+        return TutorialUIUtils::CoverCost(moved, words, false) +
                2.0f * static_cast<float>(std::ranges::count_if(controls, cuts)) +
                0.1f * static_cast<float>(std::ranges::count_if(frames, cuts)) +
                static_cast<float>(std::ranges::count_if(frames, holds));

@@ -27,6 +27,8 @@ class Material;
 namespace Orvane::Client::Tutorial {
 
 class TutorialInteractionAreaProvider;
+class TutorialRootUIComponent;
+class TutorialStepFoe;
 
 // The target that a step is drawn around.
 struct TutorialInteractionAreaProviderWrapper {
@@ -215,6 +217,8 @@ public:
     const Handle<Canvas::RectTransform>& LaidOutArea() const { return laidOutArea; }
     // Whether a window is open under the overlay, which hides the screens round the target's: set by the root.
     void SetWindowOpen(bool open) { isWindowOpen = open; }
+    // The root that tells where the foe of a step about a fight stands.
+    void SetRoot(Handle<TutorialRootUIComponent> owner) { root = std::move(owner); }
 
 private:
     void OnCreate() override;
@@ -225,6 +229,10 @@ private:
     TutorialUIParamerters LayOut(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
                                  std::vector<TutorialUIUtils::Word>& measured) const;
     void KeepOffNewWords();
+    // Where the foe of a step about a fight stands, in the root's space with its centre as the origin.
+    std::optional<Rect> FoeInRoot(const Rules::TutorialStepEntry& entry) const;
+    // Whether the box or the finger laid out now lies on the foe of the step shown.
+    bool CoversTheFoe() const;
 
     Handle<UI::ViewToggler> toggler;
     Handle<Canvas::RectTransform> rootRect;
@@ -256,6 +264,7 @@ private:
     float laidOutAt = 0;
     float wordsMeasuredAt = 0;
     bool isWindowOpen = false;
+    Handle<TutorialRootUIComponent> root;
 
     ORVANE_FIELDS(toggler, rootRect, description, interactiveArea, effects, transitionDuration, selectionRoot,
                   selectionImage)
@@ -275,6 +284,8 @@ class TutorialRootUIComponent final : public UI::RootUIComponent<TutorialRootCur
 public:
     void OnStepInteractiveAreaClicked(Core::TutorialStepId stepId);
     bool IsStepSuitableForCurrentContext(const Rules::TutorialStepEntry& entry) const;
+    // Where the player's attack target stands, while a battle tells it.
+    Ref<TutorialStepFoe> StepFoe() const;
 
 private:
     void OnCreate() override;
@@ -284,12 +295,13 @@ private:
 
     Need<Rules::TutorialStepRegistry> tutorialStepRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
+    Optional<TutorialStepFoe> stepFoe;
     Handle<TutorialStepUIComponent> stepUIComponent;
 
     Core::TutorialStepId stepWithoutProvider;
     float missingSince = 0;
 
-    ORVANE_FIELDS(tutorialStepRegistry, localizationProvider, stepUIComponent)
+    ORVANE_FIELDS(tutorialStepRegistry, localizationProvider, stepFoe, stepUIComponent)
 };
 
 } // namespace Orvane::Client::Tutorial

@@ -7,6 +7,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/selectable.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/scene/scene.h"
@@ -32,6 +33,33 @@ bool IsScreenRoot(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const Ref<Component>& component) {
         return dynamic_cast<const UI::IRootUIComponent*>(component.Get()) != nullptr;
     });
+}
+
+// A control of the screen is kept clear of as a word is, such as an icon's button with no word on it: all but the
+// target's own, those that hold the target or lie in it, and those as large as half the screen, as a dimmer that
+// closes its window at a tap, which lie under everything.
+void CollectControls(const SceneObject& screen, const Canvas::RectTransform& root, const Rect& target,
+                     const SceneObject* skipped, float share, std::vector<TutorialUIUtils::Word>& words) {
+    const Vector2 origin = root.LocalRect().Center();
+    const Vector2 half = root.Size() / 2.0f;
+    for (const Handle<Canvas::Selectable>& control : screen.GetComponentsInChildren<Canvas::Selectable>()) {
+        if ((skipped && control->Owner().IsWithin(*skipped)) || !control->IsEnabled() ||
+            !control->Owner().IsActiveInHierarchy() || Canvas::CanvasGroup::TotalAt(&control->Owner()).Alpha <= 0) {
+            continue;
+        }
+        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(control->Owner());
+        Rect box = rect ? rect->BoundsIn(root) : Rect{};
+        if (box.IsEmpty()) {
+            continue;
+        }
+        box.X -= origin.x;
+        box.Y -= origin.y;
+        if (box.Contains(target.Center()) || target.Contains(box.Center()) || box.Width > half.x ||
+            box.Height > half.y) {
+            continue;
+        }
+        words.push_back({.Box = box, .Weight = share, .IsControl = true});
+    }
 }
 
 } // namespace
@@ -95,6 +123,7 @@ void CollectWords(const SceneObject& screen, const Canvas::RectTransform& root, 
         }
         words.push_back({.Box = *ink, .Weight = weight * share});
     }
+    CollectControls(screen, root, bounds, skipped, share, words);
 }
 
 // The screens drawn under the overlay other than the target's: with no window open they show round the target's,

@@ -21,7 +21,8 @@ std::optional<Rect> InkOf(Canvas::Text& text, const Canvas::RectTransform& root)
 
 // The words that `screen` shows into `words`, each with what it costs to cover: the target's own words and the counts
 // it shows are kept, a word that touches the target names it and costs most, a button's word more than a caption.
-// The words of a screen other than the target's, which only show round it, cost half.
+// Its controls other than the target's, such as an icon's button, are read as words too. The words of a screen other
+// than the target's, which only show round it, cost half.
 void CollectWords(const SceneObject& screen, const Canvas::RectTransform& root, const Canvas::RectTransform& target,
                   const SceneObject* skipped, std::vector<TutorialUIUtils::Word>& words);
 

@@ -75,9 +75,12 @@ void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTra
     parameters.ArrowEulerZ = 0;
 }
 
-float CoverCost(const Rect& box, std::span<const Word> words) {
+float CoverCost(const Rect& box, std::span<const Word> words, bool withControls) {
     float cost = 0;
     for (const Word& word : words) {
+        if (word.IsControl && !withControls) {
+            continue;
+        }
         const Rect covered = box.Intersection(word.Box);
         if (covered.IsEmpty()) {
             continue;
@@ -220,21 +223,36 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
             bestCost = cost;
         }
     }
-    // Every place beside the target covers some words, as where a character's plate and call stand next to it: over
-    // the world the box stands apart from the target at the nearest place that covers none and leaves the target
-    // clear, without its arrow; the finger still points at the target. In a window the box stays beside its target.
-    if (!mayStandApart) {
-        return best ? *best : first;
+    // Every place beside the target covers some words, as where a character's plate and call stand next to it: where
+    // it may, the box stands apart from the target at the nearest place that covers none and leaves the target clear,
+    // without its arrow; the finger still points at the target.
+    if (!mayStandApart && best) {
+        return *best;
     }
+    // A box that would cover a kept word wherever it stands beside the target, as the foe that a step about a fight
+    // is shown for, stands apart too, also where it may not otherwise: at the place that covers least.
     std::vector<DescriptionPlace> apart;
     PlacesOverTheTarget(rootSize, target, descriptionSize, apart);
+    std::optional<DescriptionPlace> cheapestApart;
+    float cheapestCost = Word::Kept;
     for (const DescriptionPlace& place : apart) {
         const Rect box = BoxAt(place, descriptionSize);
-        if (!box.Overlaps(target) && CoverCost(box, words) == 0) {
+        if (box.Overlaps(target)) {
+            continue;
+        }
+        const float cost = CoverCost(box, words);
+        if (cost == 0) {
             return place;
         }
+        if (cost < cheapestCost) {
+            cheapestApart = place;
+            cheapestCost = cost;
+        }
     }
-    return best ? *best : first;
+    if (best) {
+        return *best;
+    }
+    return cheapestApart ? *cheapestApart : first;
 }
 
 } // namespace
@@ -253,7 +271,7 @@ Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vec
     if (clearance.Words.empty() || size.x <= 0 || size.y <= 0) {
         return first;
     }
-    const float firstCost = CoverCost(square(first), clearance.Words);
+    const float firstCost = CoverCost(square(first), clearance.Words, false);
     if (firstCost == 0) {
         return first;
     }
@@ -271,7 +289,7 @@ Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vec
             if (!IsOnScreen(rootSize, placed)) {
                 continue;
             }
-            const float cost = CoverCost(placed, clearance.Words);
+            const float cost = CoverCost(placed, clearance.Words, false);
             const float distance = glm::length(centre - first);
             if (cost < bestCost || (cost == bestCost && cost != Word::Kept && distance < bestDistance)) {
                 best = centre;

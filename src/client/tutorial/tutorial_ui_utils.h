@@ -71,6 +71,9 @@ struct Word {
 
     Rect Box;
     float Weight = 1;
+    // A control that shows no word, as an icon's button: the box keeps off it as off a word, while the finger, which
+    // points past the controls round its target, and the invitation to tap on, which weighs their edges, do not.
+    bool IsControl = false;
 };
 
 // What the box and the finger keep off: the words of the screen and the size of the finger's square. Of the sides
@@ -82,14 +85,16 @@ struct Word {
 struct Clearance {
     std::span<const Word> Words;
     Vector2 FingerSize{};
-    // Over the world, with no window open, where every place beside the target covers some words, as the plates and
-    // calls of the characters that stand round it: the box may stand apart, at the nearest place that covers none.
+    // Where every place beside the target covers some words or controls, as the plates and calls of the characters
+    // that stand round it, or a window's buttons and descriptions: the box may stand apart, at the nearest place that
+    // covers none, or with none at the one that covers least and no kept word. Where every place beside it covers a
+    // kept word, it stands apart so even when it may not otherwise.
     bool MayStandApart = false;
 };
 
 // What a box, or the finger's square, at `box` costs for the words it covers: nothing when it covers none, Word::Kept
 // when it covers one that is kept.
-float CoverCost(const Rect& box, std::span<const Word> words);
+float CoverCost(const Rect& box, std::span<const Word> words, bool withControls = true);
 
 TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, const Canvas::RectTransform& target,
                                             const Vector2& descriptionSize,

@@ -170,23 +170,30 @@ TEST(TutorialLayout, ABoxWithNoClearSideSlidesAlongOneWithItsArrowStillOnTheTarg
     EXPECT_GT(slid.DescriptionPivot.x * size.x, TutorialUIUtils::SideArrowScale.y / 2);
     EXPECT_GT((1 - slid.DescriptionPivot.x) * size.x, TutorialUIUtils::SideArrowScale.y / 2);
 
-    // Where every place along every side would cover a kept word, the box keeps the first side's place in a window;
-    // over the world, as with a character's plate and call beside the button, it stands apart at the nearest place
-    // that covers none, under the words, without its arrow.
-    const std::array<TutorialUIUtils::Word, 2> everywhere{{{Rect{-700, 100, 1400, 40}, TutorialUIUtils::Word::Kept},
-                                                           {Rect{-700, 330, 1400, 30}, TutorialUIUtils::Word::Kept}}};
-    EXPECT_EQ(GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
-                                    {.Words = everywhere}),
-              first);
-    const TutorialUIParamerters apart =
-        GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
-                              {.Words = everywhere, .MayStandApart = true});
-    const Rect apartBox = boxOf(apart);
-    EXPECT_FALSE(std::ranges::any_of(everywhere, [&](const auto& word) { return apartBox.Overlaps(word.Box); }));
-    EXPECT_FALSE(apartBox.Overlaps(button));
-    EXPECT_FALSE(apart.IsArrowActive);
-    EXPECT_LE(apartBox.Max().y, 100.0f);
-    EXPECT_GT(apartBox.Max().y, 100.0f - 24) << "not the nearest free place";
+    // Where every place along every side would cover a word, a box that may not stand apart keeps beside its target,
+    // with its arrow; one that may, as with a character's plate and call beside the button, stands apart at the
+    // nearest place that covers none, under the words, without its arrow. Kept words there move even the first.
+    const std::array<TutorialUIUtils::Word, 2> everywhere{
+        {{Rect{-700, 100, 1400, 40}, 1}, {Rect{-700, 330, 1400, 30}, 1}}};
+    EXPECT_TRUE(GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                                      {.Words = everywhere})
+                    .IsArrowActive);
+    std::array<TutorialUIUtils::Word, 2> kept = everywhere;
+    for (TutorialUIUtils::Word& word : kept) {
+        word.Weight = TutorialUIUtils::Word::Kept;
+    }
+    for (const auto& [words, mayStandApart] : {std::pair{std::span<const TutorialUIUtils::Word>(everywhere), true},
+                                               std::pair{std::span<const TutorialUIUtils::Word>(kept), false}}) {
+        const TutorialUIParamerters apart =
+            GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                                  {.Words = words, .MayStandApart = mayStandApart});
+        const Rect apartBox = boxOf(apart);
+        EXPECT_FALSE(std::ranges::any_of(words, [&](const auto& word) { return apartBox.Overlaps(word.Box); }));
+        EXPECT_FALSE(apartBox.Overlaps(button));
+        EXPECT_FALSE(apart.IsArrowActive);
+        EXPECT_LE(apartBox.Max().y, 100.0f);
+        EXPECT_GT(apartBox.Max().y, 100.0f - 24) << "not the nearest free place";
+    }
     // With a word over the whole screen there is no such place: the first side's place is kept.
     const std::array<TutorialUIUtils::Word, 1> wholeScreen{
         {{Rect{-960, -540, 1920, 1080}, TutorialUIUtils::Word::Kept}}};
@@ -230,6 +237,36 @@ TEST(TutorialLayout, ABoxThatWouldRunOffTheScreenIsNotTakenForOneThatCoversNothi
     EXPECT_LE(box.Max().y, wide.y / 2);
     EXPECT_FALSE(box.Overlaps(key[0].Box));
     EXPECT_TRUE(layout.IsArrowActive);
+}
+
+// The strike's step points at the attack button at the lower right, kept beside it, and its foe, kept, stands by the
+// player: up and to the right, where the box first stands above the button, or on the left, at either width. The box
+// covers no part of it, and where both sides of the button lie on the foe it stands apart from both.
+TEST(TutorialLayout, ABoxAboutAFoeNeverCoversIt) {
+    constexpr float Kept = TutorialUIUtils::Word::Kept;
+    const Vector2 size{440, 190};
+    for (const float width : {1920.0f, 2400.0f}) {
+        SCOPED_TRACE(width);
+        const Vector2 root{width, 1080};
+        const Rect attack{width / 2 - 290, -500, 200, 200};
+        const Rect first =
+            BoxOf(GetTutorialParameters(root, attack, size, TutorialUIUtils::DescriptionPlacement::Beside), size);
+        const Rect right{first.Center().x - 80, first.Center().y - 100, 160, 260};
+        const Rect left{attack.Min().x - 330, attack.Center().y - 40, 160, 260};
+        const Rect both = Rect::FromCorners(left.Min(), right.Max());
+        for (const auto& [foe, where] : {std::pair{right, "right"}, std::pair{left, "left"}, std::pair{both, "both"}}) {
+            SCOPED_TRACE(where);
+            const std::array<TutorialUIUtils::Word, 1> words{{{foe, Kept}}};
+            const TutorialUIParamerters layout =
+                GetTutorialParameters(root, attack, size, TutorialUIUtils::DescriptionPlacement::Beside,
+                                      {.Words = words, .MayStandApart = true});
+            const Rect box = BoxOf(layout, size);
+            EXPECT_FALSE(box.Overlaps(foe)) << "the box covers the foe";
+            EXPECT_FALSE(box.Overlaps(attack)) << "the box covers the attack button";
+            EXPECT_GE(box.Min().x, -width / 2);
+            EXPECT_LE(box.Max().x, width / 2);
+        }
+    }
 }
 
 // The skills' screen: the list of skills on the left, the chosen one's name and description, the slots that the step

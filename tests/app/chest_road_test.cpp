@@ -75,6 +75,7 @@
 #include "state/containers/container_updates.h"
 #include "state/diaries/diaries_state.h"
 #include "state/energy/energy_state.h"
+#include "state/global_map/global_map_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/player_storage_state.h"
@@ -1571,6 +1572,37 @@ TEST_F(SignedInChestRoad, DISABLED_ServesTheCryptForHandPlay) {
         Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
         Rules::RouteToInventoryOrStorage(
             supplies.Items(), {State::Item{.Id = Core::IdOf<Core::ItemId>("health_potion"), .Count = 10}}, 0, "", "");
+        supplies.Commit();
+    });
+}
+
+// Not run by the suite: serves windows started by hand for the crypt's final chest at its ranks. A player who has
+// chosen a class and a name and closed the window comes back past the tutorial, in the camp, with the crypt open on the
+// map at its first rank and its foes felled, as one finds it who has cleared it; with the gold and bones that raise it
+// into the astral tide, the gold of its entry and gems for the chest's better draw.
+TEST_F(SignedInChestRoad, DISABLED_ServesTheClearedCryptAtItsRanksForHandPlay) {
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+        meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
+        const Core::LocationId crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
+        StoreEvents seeded{State::NodeInitEvent{.NodeId = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt"),
+                                                .StartRank = 1,
+                                                .IsEnabled = true,
+                                                .IsFogDisabled = true},
+                           State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 200},
+                           State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 30},
+                           State::LocationResetEvent{.LocationId = crypt}};
+        for (const Rules::RoomConfig& room :
+             backend.Get<Testing::BackendRules>().Get<Rules::LocationRegistry>()->Get(crypt).Rooms) {
+            for (const Rules::UnitSpawnerConfig& spawner : room.Spawners) {
+                seeded.emplace_back(
+                    State::LocationUnitDiedEvent{.LocationId = crypt, .InstanceId = spawner.InstanceId.Value});
+            }
+        }
+        meta.Change(player, std::move(seeded), Testing::BackendMetaStore::Notice::Withheld);
+        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
+        Rules::RouteToInventoryOrStorage(supplies.Items(),
+                                         {State::Item{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 3}}, 0, "", "");
         supplies.Commit();
     });
 }

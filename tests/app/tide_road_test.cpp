@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +23,9 @@
 #include "model/locations/astral_tide_state.h"
 #include "model/locations/location_state_provider.h"
 #include "model/screens/notification_state.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/key.h"
 #include "platform/scene/component_search.h"
@@ -133,6 +139,18 @@ struct TideRoad : MapRoad {
             }
         }
         return bonuses;
+    }
+
+    // The box on the screen of the words that a text shows, which stand in the middle of its rectangle: as tall as
+    // its lines, even where they run out of it.
+    static Rect WordsOnTheScreen(const SceneObject& object) {
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(object);
+        const Handle<Canvas::Text> text = object.GetComponent<Canvas::Text>();
+        const Rect box = rect.LocalRect();
+        const Vector2 words(std::min(text->PreferredWidth(), box.Width), text->PreferredHeight());
+        const Vector2 first = rect.LocalToScreen(box.Center() - 0.5f * words);
+        const Vector2 second = rect.LocalToScreen(box.Center() + 0.5f * words);
+        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
     }
 
     // The iron ingots that the player's storage holds.
@@ -249,6 +267,12 @@ TEST_F(TideRoad, InTheTideTheCryptsChestShowsAndGivesTheTidesCrystalsInPlaceOfIt
     LookAtBothSizes("tide_road_crypt_chest_in_the_tide");
 
     const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+    for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        const Handle<SceneObject> panel = screen->Owner().FindChild(fmt::format("Screen/Options/{0}/Panel", option));
+        const Rect words = WordsOnTheScreen(*panel->FindChild("Tide/TideText"));
+        const Rect button = Canvas::ShownBoxOnScreen(std::array{panel->FindChild("Open")});
+        EXPECT_GE(words.Y, button.Max().y) << option << ": the tide's word runs into the button";
+    }
     Tap(*screen->Owner().FindChild("Screen/Options/KeysOption/Panel/Open"));
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 300);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the chest did not open for keys";

@@ -1,10 +1,18 @@
 #include <map>
+#include <span>
+#include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/ids/id_of_name.h"
 #include "platform/content/asset_reference.h"
+#include "rules/locations/astral_tide/astral_tide_provider.h"
+#include "rules/locations/astral_tide_registry.h"
 #include "rules/locations/final_container_utils.h"
+#include "rules/locations/location_modifier_parameters.h"
+#include "rules/locations/location_modifier_registries.h"
+#include "rules/locations/modifiers/location_modifier_provider.h"
 #include "services/contracts/meta.keys.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
 #include "state/containers/module.h"
@@ -17,6 +25,7 @@
 #include "state/locations/locations_state.h"
 #include "state/locations/module.h"
 #include "state/player/module.h"
+#include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_final_container.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/online_store_test_fixture.h"
@@ -187,6 +196,68 @@ TEST_F(BackendFinalChests, EachWayToOpenGivesTheIngotsThatItsCardShows) {
     EXPECT_EQ(ingots(Open(Service::OpenPremium)), 3 * (1 + 3)) << "for gems";
     ClearTheCryptAgain();
     EXPECT_EQ(ingots(Open(Service::OpenWithAds)), 3 * (1 + 2)) << "for an ad";
+}
+
+// The armoury's rare weapon: a card for gems shows three times the keys card's share of it (twice in the astral tide)
+// and a card for an ad twice it, so a chest opened those ways draws from the armoury that many times as often, at
+// every tier and rank of the crypt and of the raid, in the tide and out of it.
+TEST_F(BackendFinalChests, EachWayToOpenDrawsFromTheArmouryAsOftenAsItsCardShows) {
+    using Source = Rules::LocationGenerationSourceType;
+    Testing::BackendRules& rules = backend.Get<Testing::BackendRules>();
+    backend.Get<Testing::BackendAstralTide>().Follow(*rules.Get<Rules::AstralTideRegistry>());
+    const Ref<Rules::LocationModifierRegistry> registry = rules.Get<Rules::LocationModifierRegistry>();
+    struct Ranks {
+        std::string_view Location;
+        std::uint8_t Tier;
+        std::uint16_t First, Last;
+    };
+    const Ranks played[] = {{"hollow_crypt", 0, 0, 4},
+                            {"hollow_crypt", 1, 0, 6},
+                            {"ember_crypt", 0, 6, 7},
+                            {"ember_crypt", 1, 6, 9},
+                            {"ember_crypt_depths", 1, 6, 9}};
+    int tideRanks = 0;
+    int armouryRanks = 0;
+    rules.Run<int>(
+        user, [&](DependencyTree& tree) { backend.Get<Testing::BackendAstralTide>().InstallLocationModifiers(tree); },
+        [&](GroupComponent& group) {
+            const Ref<Rules::ILocationModifierProvider> modifiers = group.Cast<Rules::ILocationModifierProvider>();
+            const Ref<Rules::IAstralTideProvider> tide = group.Cast<Rules::IAstralTideProvider>();
+            const DateTime now = DateTime::UtcNow();
+            for (const Ranks& ranks : played) {
+                const Core::LocationId location = Core::IdOf<Core::LocationId>(ranks.Location);
+                for (std::uint16_t rank = ranks.First; rank <= ranks.Last; ++rank) {
+                    const Rules::LocationModifierList selected = modifiers->GetModifiers(
+                        {.LocationId = location, .LocationTier = ranks.Tier, .LocationRank = rank, .RequestTime = now});
+                    // The draws from the armoury that a chest opened from the source makes on average.
+                    const auto draws = [&](Source source) {
+                        float expected = 0;
+                        for (const Rules::LocationModifierIdToChance& modifier : selected) {
+                            const Rules::LocationModifierEntry* entry = registry->TryGet(modifier.LocationModifierId);
+                            const auto* generators =
+                                entry ? entry->Parameters.As<Rules::LocationModifierAdditionalGeneratorParameters>()
+                                      : nullptr;
+                            if (generators && generators->AppliesTo(source)) {
+                                expected += modifier.Chance * static_cast<float>(generators->GetByRank(rank).size());
+                            }
+                        }
+                        return expected;
+                    };
+                    const bool inTheTide = Rules::AstralTideProviderExtensions::IsAstralTideTarget(
+                        *tide, now, std::span(&location, 1), ranks.Tier, rank);
+                    const float forKeys = draws(Source::FinalContainerDefault);
+                    const std::string where = fmt::format("{0} tier {1} rank {2}", ranks.Location, ranks.Tier, rank);
+                    EXPECT_NEAR(draws(Source::FinalContainerPremium), forKeys * (inTheTide ? 2 : 3), 1e-5f)
+                        << where << ", bought for gems";
+                    EXPECT_NEAR(draws(Source::FinalContainerAds), forKeys * 2, 1e-5f) << where << ", for an ad";
+                    tideRanks += inTheTide && forKeys > 0 ? 1 : 0;
+                    armouryRanks += forKeys > 0 ? 1 : 0;
+                }
+            }
+            return 0;
+        });
+    EXPECT_GT(tideRanks, 0) << "no rank of the armoury lies in the tide";
+    EXPECT_GT(armouryRanks, tideRanks) << "every rank of the armoury lies in the tide";
 }
 
 } // namespace

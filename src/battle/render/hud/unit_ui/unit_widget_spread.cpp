@@ -412,8 +412,8 @@ private:
 
     // The move in metres along `direction` (a metre across the view or up) from `from`, metres off the widget's rest,
     // that takes the `edge` of its box to `target` on the screen, in pixels: a first guess from a metre's move of its
-    // canvas, corrected by how far that guess moves the edge, since the camera's perspective bends the one into the
-    // other.
+    // canvas, then secant steps from how far each guess moves the edge, since the camera's perspective bends the one
+    // into the other. One step left a lift over a whole figure some pixels off, more than the gap between two widgets.
     float MetresTo(float target, const Vector3& direction, Edge edge, const Vector3& from, const Owner& owner) {
         const UnitWidgetFootprint* footprint = Find<UnitWidgetFootprint>(owner.Widget);
         Transform* transform = Find<Transform>(owner.Widget);
@@ -425,14 +425,26 @@ private:
             return 0;
         }
         const Vector3 standing = transform->Position();
-        transform->SetPosition(owner.Position + from);
-        const float before = EdgeOf(ShownBoxOnScreen(*footprint), edge);
-        const float pixels = target - before;
-        const float guess = pixels / perMetre;
-        transform->SetPosition(owner.Position + from + direction * guess);
-        const float moved = EdgeOf(ShownBoxOnScreen(*footprint), edge) - before;
+        const auto edgeAt = [&](float metres) {
+            transform->SetPosition(owner.Position + from + direction * metres);
+            return EdgeOf(ShownBoxOnScreen(*footprint), edge);
+        };
+        float last = 0;
+        float lastEdge = edgeAt(0);
+        float metres = (target - lastEdge) / perMetre;
+        for (int step = 0; step < secantSteps; ++step) {
+            const float reached = edgeAt(metres);
+            const float moved = reached - lastEdge;
+            if (std::abs(target - reached) < closeEnough || moved * (metres - last) <= 0) {
+                break;
+            }
+            const float next = metres + (target - reached) * (metres - last) / moved;
+            last = metres;
+            lastEdge = reached;
+            metres = next;
+        }
         transform->SetPosition(standing);
-        return moved * pixels > 0 ? guess * pixels / moved : guess;
+        return metres;
     }
 
     // Eases the widget towards `wanted`, metres across the view and up.
@@ -455,6 +467,8 @@ private:
     static constexpr float gap = 4;          // pixels between two widgets
     static constexpr float easing = 14;      // per second
     static constexpr float settled = 0.002f; // metres
+    static constexpr int secantSteps = 4;
+    static constexpr float closeEnough = 0.25f; // pixels
     static constexpr float figureHeight = 1.9f;
     static constexpr float figureWidth = 1.0f;
 

@@ -1,14 +1,20 @@
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/movement/nav_agent.h"
+#include "battle/core/movement/navigation_components.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/unit_visual_components.h"
@@ -31,6 +37,7 @@
 #include "platform/base/exception.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/quests/quest_registry.h"
@@ -239,6 +246,61 @@ struct CryptDepthsRoad : MapRoad {
         EXPECT_GT(felled, 0) << "no felled foe is shown " << when;
     }
 
+    // Where the name and bar over a unit are drawn now; empty while they are hidden.
+    static Rect DrawnWidget(Ecs::Entity unit) {
+        const auto* widget = World().Find<Battle::UnitUIReference>(unit);
+        const auto* footprint = widget ? World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
+        return footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
+    }
+
+    // The fox held at the player's feet, `by` the player, until its name and bar rest: nearer the camera, its name and
+    // bar stand as low as the player's head.
+    static std::optional<Ecs::Entity> HoldTheFoxAtThePlayersFeet(const Vector3& by) {
+        std::optional<Ecs::Entity> held;
+        for (int frame = 0; frame < 60; ++frame) {
+            held.reset();
+            for (const Ecs::Entity fox : Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities()) {
+                const auto* agent = World().Find<Battle::NavMeshAgentReference>(fox);
+                if (agent && !agent->Entity.IsNull() && !held) {
+                    Battle::NavMeshAgentExtensions::SetPosition(World(), *agent, PlayerPosition() + by, {});
+                    Battle::NavMeshAgentExtensions::Stop(World(), *agent);
+                    held = fox;
+                }
+            }
+            StepFrames(1);
+        }
+        return held;
+    }
+
+    // The fox held all round the warden, before and behind, to each side and at the feet, at both widths: its name and
+    // bar show, and lie on neither the warden's figure nor the warden's own bar and name.
+    static void ExpectTheFoxClearOfTheWarden() {
+        static const std::array<Vector3, 8> around{
+            Vector3(0, 0, -0.6f), Vector3(0.5f, 0, -1), Vector3(-0.5f, 0, -0.4f), Vector3(0, 0, -1.4f),
+            Vector3(0.8f, 0, 0),  Vector3(-0.8f, 0, 0), Vector3(0.3f, 0, 0.6f),   Vector3(-0.3f, 0, 1.2f)};
+        const auto described = [](const Rect& box) {
+            return fmt::format("{0:.1f}, {1:.1f}, {2:.1f} x {3:.1f}", box.X, box.Y, box.Width, box.Height);
+        };
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            for (const Vector3& by : around) {
+                const std::optional<Ecs::Entity> fox = HoldTheFoxAtThePlayersFeet(by);
+                ASSERT_TRUE(fox) << "no fox came";
+                const Rect drawn = DrawnWidget(*fox);
+                const std::string at =
+                    fmt::format("at {0}x1080, the fox {1} m across and {2} m back of the warden", width, by.x, by.z);
+                ASSERT_FALSE(drawn.IsEmpty()) << "the fox's name and bar do not show " << at;
+                const Rect figure = Battle::ShownOwnUnitFigureBox();
+                ASSERT_FALSE(figure.IsEmpty()) << at;
+                EXPECT_FALSE(drawn.Overlaps(figure)) << "the fox's name and bar " << described(drawn)
+                                                     << " lie on the warden " << described(figure) << " " << at;
+                const Rect own = Battle::ShownOwnUnitWidgetBox();
+                EXPECT_FALSE(drawn.Overlaps(own)) << "the fox's name and bar " << described(drawn)
+                                                  << " lie on the warden's own " << described(own) << " " << at;
+            }
+        }
+    }
+
     // Every foe of the stage falls, those that come later too.
     static void FellTheStagesFoes() {
         for (int frame = 0; frame < 1200 && !IsTheStageWon(); ++frame) {
@@ -274,6 +336,13 @@ TEST_F(CryptDepthsRoad, AWardenGoesDownIntoTheDepthsAloneAndIsAskedBeforeLeaving
     }
     OpenThePanelOf("ember_crypt");
     EnterFromThePanel("ember_crypt");
+
+    // The fox that runs about the warden never hides the warden, nor the warden's bar, under its name and bar.
+    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
+    ExpectTheFoxClearOfTheWarden();
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    LookAtBothSizes("crypt_depths_alone_the_fox_before_the_warden");
 
     ASSERT_NO_FATAL_FAILURE(PullTheLever());
     ASSERT_NO_FATAL_FAILURE(FellTheStagesFoes());

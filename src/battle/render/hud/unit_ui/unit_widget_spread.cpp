@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/core/replication/replica.h"
+#include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/camera/main_camera.h"
@@ -111,18 +112,21 @@ void SinkClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, floa
     }
 }
 
-// What the widget at `index` would lie on at `at`: a panel, a placed label or a widget placed before it, the gap
-// clear; null when it lies on none.
+// What the widget at `index` would lie on at `at`: a panel, a placed label, a box of `also` or a widget placed before
+// it, the gap clear; null when it lies on none.
 const Rect* InTheWay(std::span<const WidgetPlace> places, std::size_t index, const Rect& at, float gap,
-                     std::span<const Rect> keepOuts, std::span<const Rect> placed, Rect& earlierBox) {
+                     std::span<const Rect> keepOuts, std::span<const Rect> placed, std::span<const Rect> also,
+                     Rect& earlierBox) {
     for (const Rect& panel : keepOuts) {
         if (at.Overlaps(panel)) {
             return &panel;
         }
     }
-    for (const Rect& label : placed) {
-        if (Crowds(at, label, gap)) {
-            return &label;
+    for (const std::span<const Rect> labels : {placed, also}) {
+        for (const Rect& label : labels) {
+            if (Crowds(at, label, gap)) {
+                return &label;
+            }
         }
     }
     for (std::size_t earlier = 0; earlier < index; ++earlier) {
@@ -138,15 +142,15 @@ const Rect* InTheWay(std::span<const WidgetPlace> places, std::size_t index, con
 // it partly off the screen.
 std::optional<float> SidewaysClear(std::span<const WidgetPlace> places, std::size_t index, const Rect& at, float gap,
                                    std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed,
-                                   bool toTheLeft) {
+                                   std::span<const Rect> also, bool toTheLeft) {
     Rect earlierBox;
     float across = 0;
-    for (std::size_t passed = 0; passed <= keepOuts.size() + placed.size() + index; ++passed) {
+    for (std::size_t passed = 0; passed <= keepOuts.size() + placed.size() + also.size() + index; ++passed) {
         const Rect moved{at.X + across, at.Y, at.Width, at.Height};
         if (moved.X < screen.X || moved.X + moved.Width > screen.X + screen.Width) {
             return std::nullopt;
         }
-        const Rect* blocking = InTheWay(places, index, moved, gap, keepOuts, placed, earlierBox);
+        const Rect* blocking = InTheWay(places, index, moved, gap, keepOuts, placed, also, earlierBox);
         if (!blocking) {
             return across;
         }
@@ -155,12 +159,13 @@ std::optional<float> SidewaysClear(std::span<const WidgetPlace> places, std::siz
     return std::nullopt;
 }
 
-// How far a widget standing at `at` moves the shorter way sideways to lie on nothing and stay whole on the screen;
-// absent where neither way does.
+// How far a widget standing at `at` moves the shorter way sideways to lie on nothing, the boxes of `also` among it,
+// and stay whole on the screen; absent where neither way does.
 std::optional<float> ShorterSideways(std::span<const WidgetPlace> places, std::size_t index, const Rect& at, float gap,
-                                     std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed) {
-    const std::optional<float> left = SidewaysClear(places, index, at, gap, keepOuts, screen, placed, true);
-    const std::optional<float> right = SidewaysClear(places, index, at, gap, keepOuts, screen, placed, false);
+                                     std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed,
+                                     std::span<const Rect> also = {}) {
+    const std::optional<float> left = SidewaysClear(places, index, at, gap, keepOuts, screen, placed, also, true);
+    const std::optional<float> right = SidewaysClear(places, index, at, gap, keepOuts, screen, placed, also, false);
     if (left && right) {
         return -*left <= *right ? left : right;
     }
@@ -222,10 +227,45 @@ void KeepUnderTheTop(std::span<WidgetPlace> places, std::size_t index, float gap
     rising.Across += *across;
 }
 
+// The player keeps sight of their own figure: a fellow's widget that lies on it, as the companion's at the player's
+// heels does while it stands nearer the camera, goes the shorter way clear of it, up over the figure and whatever
+// stands over it, or aside at the height it stands, to a place that lies on nothing else either. Aside, it stays by
+// its unit, which stands at the player's side, rather than stack over the player's bar among the plates there. Where
+// neither way has such a place, it stays: its name and bar stay readable over its own unit, and the figure gives way.
+void KeepOffTheFigure(std::span<WidgetPlace> places, std::size_t index, float gap, std::span<const Rect> keepOuts,
+                      const Rect& screen, std::span<const Rect> placed, const Rect& figure) {
+    WidgetPlace& rising = places[index];
+    if (figure.IsEmpty() || rising.IsCrowdedOut || !Crowds(Raised(rising), figure, gap)) {
+        return;
+    }
+    const std::span<const Rect> onlyFigure(&figure, 1);
+    const std::optional<float> aside =
+        ShorterSideways(places, index, Raised(rising), gap, keepOuts, screen, placed, onlyFigure);
+    const WidgetPlace before = rising;
+    // Risen over the figure, it may lie on a placed label or an earlier widget there: the lift only grows, so this
+    // ends.
+    for (float lift = -1; lift != rising.Lift;) {
+        lift = rising.Lift;
+        RiseClearOfThePlaced(places, index, gap, onlyFigure);
+        RiseClearOfThePlaced(places, index, gap, placed);
+    }
+    const Rect risen = Raised(rising);
+    Rect earlierBox;
+    const bool fitsAbove = !InTheWay(places, index, risen, gap, keepOuts, placed, onlyFigure, earlierBox) &&
+                           (screen.IsEmpty() || risen.Y + risen.Height <= screen.Y + screen.Height);
+    if (fitsAbove && (!aside || rising.Lift - before.Lift <= std::abs(*aside))) {
+        return;
+    }
+    rising = before;
+    if (aside) {
+        rising.Across += *aside;
+    }
+}
+
 } // namespace
 
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts, const Rect& screen,
-                   std::span<const Rect> placed) {
+                   std::span<const Rect> placed, const Rect& ownFigure) {
     InsertionSort(places, [](const WidgetPlace& a, const WidgetPlace& b) {
         return a.IsOwn != b.IsOwn ? a.IsOwn : a.Distance < b.Distance;
     });
@@ -241,6 +281,9 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         }
         KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed);
         KeepUnderTheTop(places, index, gap, keepOuts, screen, placed);
+        if (rising.IsFellow) {
+            KeepOffTheFigure(places, index, gap, keepOuts, screen, placed, ownFigure);
+        }
     }
 }
 
@@ -302,6 +345,8 @@ private:
         places.clear();
         owners.clear();
         shown.clear();
+        teams.clear();
+        ownTeam.reset();
         for (const auto [unit, place, reference] : units) {
             auto* footprint = Find<UnitWidgetFootprint>(reference.Entity);
             const auto* canvas = Find<Canvas::UICanvas>(reference.Entity);
@@ -311,6 +356,7 @@ private:
             const Rect box = ShownBoxOnScreen(*footprint);
             // An ally that this client runs is its own as well, and a player's kind, but no player's own unit.
             const bool isOwn = Has<Self>(unit) && Has<Player>(unit) && !Has<Core::AllyId>(unit);
+            const auto* team = Find<TeamParameters>(unit);
             if (isOwn) {
                 OwnFigure() = FigureOnScreen(*canvas, place.Position, box);
             }
@@ -343,17 +389,24 @@ private:
             }
             const Vector3 anchor = canvas->Owner().GetTransform().Position() -
                                    Vector3{0, transform ? transform->Position().y - place.Position.y : 0, 0};
+            if (isOwn && team) {
+                ownTeam = team->TeamId;
+            }
             places.push_back({.OnScreen = resting,
                               .Distance = glm::length(place.Position - eye),
                               .IsOwn = isOwn,
                               .Index = static_cast<int>(owners.size())});
+            teams.push_back(team ? std::optional<int>(team->TeamId) : std::nullopt);
             owners.push_back({reference.Entity, place.Position, canvas, anchor, box});
+        }
+        for (WidgetPlace& place : places) {
+            place.IsFellow = !place.IsOwn && ownTeam && teams[place.Index] == ownTeam;
         }
         UI::LabelKeepOut::ShownRects(keepOuts);
         UI::FigureKeepOut::AddShownRects(keepOuts);
         const Vector2Int size = Render::Screen::Size();
         SpreadWidgets(places, gap, keepOuts, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)},
-                      UI::PlacedPlates());
+                      UI::PlacedPlates(), OwnFigure());
         const float step = 1 - std::exp(-easing * Clock::DeltaTime());
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
@@ -412,8 +465,8 @@ private:
 
     // The move in metres along `direction` (a metre across the view or up) from `from`, metres off the widget's rest,
     // that takes the `edge` of its box to `target` on the screen, in pixels: a first guess from a metre's move of its
-    // canvas, corrected by how far that guess moves the edge, since the camera's perspective bends the one into the
-    // other.
+    // canvas, then secant steps from how far each guess moves the edge, since the camera's perspective bends the one
+    // into the other. One step left a lift over a whole figure some pixels off, more than the gap between two widgets.
     float MetresTo(float target, const Vector3& direction, Edge edge, const Vector3& from, const Owner& owner) {
         const UnitWidgetFootprint* footprint = Find<UnitWidgetFootprint>(owner.Widget);
         Transform* transform = Find<Transform>(owner.Widget);
@@ -425,14 +478,26 @@ private:
             return 0;
         }
         const Vector3 standing = transform->Position();
-        transform->SetPosition(owner.Position + from);
-        const float before = EdgeOf(ShownBoxOnScreen(*footprint), edge);
-        const float pixels = target - before;
-        const float guess = pixels / perMetre;
-        transform->SetPosition(owner.Position + from + direction * guess);
-        const float moved = EdgeOf(ShownBoxOnScreen(*footprint), edge) - before;
+        const auto edgeAt = [&](float metres) {
+            transform->SetPosition(owner.Position + from + direction * metres);
+            return EdgeOf(ShownBoxOnScreen(*footprint), edge);
+        };
+        float last = 0;
+        float lastEdge = edgeAt(0);
+        float metres = (target - lastEdge) / perMetre;
+        for (int step = 0; step < secantSteps; ++step) {
+            const float reached = edgeAt(metres);
+            const float moved = reached - lastEdge;
+            if (std::abs(target - reached) < closeEnough || moved * (metres - last) <= 0) {
+                break;
+            }
+            const float next = metres + (target - reached) * (metres - last) / moved;
+            last = metres;
+            lastEdge = reached;
+            metres = next;
+        }
         transform->SetPosition(standing);
-        return moved * pixels > 0 ? guess * pixels / moved : guess;
+        return metres;
     }
 
     // Eases the widget towards `wanted`, metres across the view and up.
@@ -455,11 +520,15 @@ private:
     static constexpr float gap = 4;          // pixels between two widgets
     static constexpr float easing = 14;      // per second
     static constexpr float settled = 0.002f; // metres
+    static constexpr int secantSteps = 4;
+    static constexpr float closeEnough = 0.25f; // pixels
     static constexpr float figureHeight = 1.9f;
     static constexpr float figureWidth = 1.0f;
 
     Query<Entity, LocalTransform, UnitUIReference> units{*this, Required};
     std::vector<WidgetPlace> places;
+    std::vector<std::optional<int>> teams; // of the places' units, by their index
+    std::optional<int> ownTeam;            // of the player's own unit, for this update
     std::vector<Owner> owners;
     std::vector<Rect> shown;
     std::vector<Rect> keepOuts;

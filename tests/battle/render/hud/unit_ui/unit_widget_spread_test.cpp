@@ -217,5 +217,52 @@ TEST(UnitWidgetSpread, ALiftThatRoundsShortOfTheBarBelowEndsTheSpread) {
     }
 }
 
+// The player stands at 200..260 wide and 0..80 high, up to the foot of its own bar, which is 100 wide over it. A
+// companion's name on the player goes the shorter way clear of the figure, up over it and over what stands over it, or
+// aside, to where it lies on nothing else; where neither way is free, the figure gives way. A foe's stays over the foe.
+TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesStays) {
+    const Rect figure{200, 0, 60, 80};
+    const Rect ownBar{180, 80, 100, 20};
+    const Rect plateOverTheBar{170, 104, 120, 30};
+    struct Case {
+        const char* Name;
+        WidgetPlace Other;
+        std::vector<Rect> Placed;
+        Rect Screen;
+        float Lift;
+        float Across;
+    };
+    const WidgetPlace onTheHead{.OnScreen = {180, 50, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true};
+    const WidgetPlace onTheChest{.OnScreen = {150, 30, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true};
+    const Rect screen{0, 0, 1000, 400};
+    const Case cases[] = {
+        {"a fellow on the head rises over the bar", onTheHead, {}, screen, 104 - 50, 0},
+        {"a fellow on the chest goes aside, to the left", onTheChest, {}, screen, 0, 200 - Gap - 250},
+        {"a plate over the bar makes the way up the longer", onTheHead, {plateOverTheBar}, screen, 0, 200 - Gap - 280},
+        {"the top of the screen leaves only the way aside", onTheHead, {}, {0, 0, 1000, 120}, 0, 200 - Gap - 280},
+        {"with neither way free, the figure gives way", onTheHead, {}, {150, 0, 160, 120}, 0, 0},
+        {"a fellow beside the figure",
+         {.OnScreen = {300, 50, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true},
+         {},
+         screen,
+         0,
+         0},
+        {"a foe on the head", {.OnScreen = {180, 50, 100, 20}, .Distance = 6, .Index = 1}, {}, screen, 0, 0},
+    };
+    for (const Case& each : cases) {
+        std::vector<WidgetPlace> places{{.OnScreen = ownBar, .Distance = 5, .IsOwn = true}, each.Other};
+        SpreadWidgets(places, Gap, {}, each.Screen, each.Placed, figure);
+        ASSERT_EQ(places[1].Index, 1);
+        EXPECT_FLOAT_EQ(places[1].Lift, each.Lift) << each.Name;
+        EXPECT_FLOAT_EQ(places[1].Across, each.Across) << each.Name;
+        const Rect& rest = places[1].OnScreen;
+        const Rect at{rest.X + places[1].Across, rest.Y + places[1].Lift, rest.Width, rest.Height};
+        EXPECT_FALSE(at.Overlaps(ownBar)) << each.Name;
+        for (const Rect& plate : each.Placed) {
+            EXPECT_FALSE(at.Overlaps(plate)) << each.Name;
+        }
+    }
+}
+
 } // namespace
 } // namespace Orvane::Battle

@@ -282,7 +282,20 @@ TEST_F(InventoryRoad, TheHelmetDraggedFromThePocketsOntoItsSlotIsWornAgainAtBoth
             << "the helmet did not go to the first free pocket";
         Testing::Picture::Take(name);
 
-        DragByTouch(Pocket(pocket), headSlot);
+        // On its way the lifted helmet is drawn over the loadout, whose canvas stands above the pockets': held over
+        // the loadout's title, it changes what is seen there.
+        const SceneObject& title = In<Loadout::PresetRootUIComponent>("View/Panel/Title");
+        const Testing::Picture still = Testing::Picture::Take();
+        Testing::Player::Press(Pocket(pocket));
+        StepFrames(5);
+        Testing::Player::Move(title, 20);
+        StepFrames(25);
+        const Rect over = Testing::Player::ScreenRectOf(title);
+        EXPECT_GT(Testing::Picture::Take(fmt::format("{0}_held", name)).CountDifferences(still, over), 2000)
+            << "the lifted helmet is hidden under the loadout";
+        Testing::Player::Move(headSlot, 20);
+        StepFrames(25);
+        Testing::Player::Release();
         StepFrames(10);
         EXPECT_EQ(State::GetPresetSlot(*Inventory(), State::PresetSlot::Head), helmet)
             << "the helmet dragged from the pockets onto its slot is not worn";

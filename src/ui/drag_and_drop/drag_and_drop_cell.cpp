@@ -10,6 +10,9 @@ namespace Orvane::UI {
 
 namespace {
 
+// The order of the canvas that a dragged copy is drawn in: over every screen and window, under the toasts.
+constexpr int DraggedCopyOrder = 85;
+
 bool IsRightButton(const Canvas::PointerEvent& event) {
     return event.Button == Canvas::PointerButton::Secondary;
 }
@@ -50,6 +53,14 @@ void DragCellUIComponent::LiftCopy() {
     // The copy is under the pointer, where it would take the drop itself.
     const auto group = copy->GetComponent<Canvas::CanvasGroup>();
     (group ? group : copy->Owner().AddComponent<Canvas::CanvasGroup>())->SetBlocksPointer(false);
+    // It is drawn over every screen it may be dragged across, such as the loadout beside the pockets, whose canvas
+    // stands above the pockets' own.
+    auto canvas = copy->GetComponent<Canvas::UICanvas>();
+    if (!canvas) {
+        canvas = copy->Owner().AddComponent<Canvas::UICanvas>();
+    }
+    canvas->SetSortingOrder(DraggedCopyOrder);
+    canvas->SetTakesPointer(false);
 
     internalState.DraggedContentCopy = copy;
     MoveCopy();

@@ -12,6 +12,7 @@
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/inventory/inventory_root.h"
 #include "client/items_received/items_received_popup.h"
+#include "client/loadout/customization_screen.h"
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
 #include "client/tooltips/item_info_tooltip.h"
@@ -281,7 +282,20 @@ TEST_F(InventoryRoad, TheHelmetDraggedFromThePocketsOntoItsSlotIsWornAgainAtBoth
             << "the helmet did not go to the first free pocket";
         Testing::Picture::Take(name);
 
-        DragByTouch(Pocket(pocket), headSlot);
+        // On its way the lifted helmet is drawn over the loadout, whose canvas stands above the pockets': held over
+        // the loadout's title, it changes what is seen there.
+        const SceneObject& title = In<Loadout::PresetRootUIComponent>("View/Panel/Title");
+        const Testing::Picture still = Testing::Picture::Take();
+        Testing::Player::Press(Pocket(pocket));
+        StepFrames(5);
+        Testing::Player::Move(title, 20);
+        StepFrames(25);
+        const Rect over = Testing::Player::ScreenRectOf(title);
+        EXPECT_GT(Testing::Picture::Take(fmt::format("{0}_held", name)).CountDifferences(still, over), 2000)
+            << "the lifted helmet is hidden under the loadout";
+        Testing::Player::Move(headSlot, 20);
+        StepFrames(25);
+        Testing::Player::Release();
         StepFrames(10);
         EXPECT_EQ(State::GetPresetSlot(*Inventory(), State::PresetSlot::Head), helmet)
             << "the helmet dragged from the pockets onto its slot is not worn";
@@ -650,6 +664,57 @@ TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlay
     Testing::Player::Tap(Testing::Player::Spot(200, 200));
     StepFrames(3);
     EXPECT_FALSE(shown()) << "the last page's tap left the window open";
+}
+
+// The looks that a goods pack brings, as the starter kit's, have a page of their own in "You received", and a look
+// tapped there shows its picture, name and description beside its tile and inside the screen, at both widths.
+TEST_F(InventoryRoad, ALookReceivedShowsItsTooltipBesideItsTile) {
+    StartInTheKeep();
+    Store()->Dispatch(
+        Model::ItemReceivedChangedEvent{.GoodsPackConfigIds = {Core::IdOf<Core::GoodsPackConfigId>("starter_kit")}},
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ItemReceived});
+    const auto look = [] { return Testing::Player::FindText("Cropped"); };
+    for (int page = 0; page < 4 && !look(); ++page) {
+        StepSeconds(1.5);
+        if (!look()) {
+            Testing::Player::Tap(Testing::Player::Spot(200, 200));
+            StepFrames(3);
+        }
+    }
+    ASSERT_TRUE(look()) << "no page shows the kit's looks";
+    StepSeconds(1.5);
+    const SceneObject& tooltip = In<Loadout::CustomizationInfoTooltipNotificationRootUIComponent>("LookTooltip");
+    for (const auto& [width, name] :
+         {std::pair{1920, "inventory_road_look_received"}, std::pair{2400, "inventory_road_look_received_wide"}}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Handle<SceneObject> element(&look()->Owner());
+        while (element && !element->GetComponent<ItemsReceived::ItemReceivedElementUIComponent>()) {
+            element = element->Parent();
+        }
+        ASSERT_TRUE(element) << "the look's name lies in no received tile";
+        const Handle<SceneObject> cell = element->FindChild("Cell");
+        ASSERT_TRUE(cell);
+        const SceneObject* tile = cell.Get();
+        Testing::Player::Tap(*tile);
+        StepFrames(3);
+        ASSERT_TRUE(tooltip.IsActiveInHierarchy()) << "the tap on the look showed no tooltip";
+        EXPECT_EQ(tooltip.FindChild("LookHeader/LookName")->GetComponent<Canvas::Text>()->GetText(), "Cropped");
+        const Rect drawn = Testing::Player::ScreenRectOf(*tile);
+        const Rect frame = Testing::Player::ScreenRectOf(tooltip);
+        EXPECT_FALSE(frame.Overlaps(drawn)) << "the tooltip lies over the look it tells of";
+        EXPECT_LE(std::min(std::abs(frame.Min().y - drawn.Min().y), std::abs(frame.Max().y - drawn.Max().y)), 1.0f)
+            << "the tooltip is level with neither edge of the look";
+        EXPECT_TRUE(frame.Min().x >= 0 && frame.Min().y >= 0 && frame.Max().x <= static_cast<float>(width) &&
+                    frame.Max().y <= 1080)
+            << "the tooltip leaves the screen";
+        Testing::Picture::Take(name);
+        // A press outside the tooltip would close it and turn the page as well.
+        Store()->Dispatch(UI::InfoTooltipClearedEvent());
+        StepFrames(3);
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 // The tooltip's Lock and Delete close it, and a slot tapped a moment later, at both widths, shows its own at once: a

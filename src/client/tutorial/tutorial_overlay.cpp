@@ -66,8 +66,14 @@ void TutorialRootUIComponent::OnCreate() {
     stepUIComponent->SetRoot(Handle<TutorialRootUIComponent>(this));
 }
 
-Ref<TutorialStepFoe> TutorialRootUIComponent::StepFoe() const {
-    return stepFoe;
+std::optional<Rect> TutorialRootUIComponent::StepFoeOnScreen() const {
+    std::optional<Rect> box;
+    for (const auto& foe : stepFoes) {
+        if (const std::optional<Rect> seen = foe->OnScreen()) {
+            box = box ? Rect::FromCorners(glm::min(box->Min(), seen->Min()), glm::max(box->Max(), seen->Max())) : seen;
+        }
+    }
+    return box;
 }
 
 void TutorialRootUIComponent::OnStateChanges() {
@@ -237,8 +243,7 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
 }
 
 std::optional<Rect> TutorialStepUIComponent::FoeInRoot(const Rules::TutorialStepEntry& entry) const {
-    const Ref<TutorialStepFoe> foe = root && entry.Conditions.HasAttackTarget ? root->StepFoe() : nullptr;
-    const std::optional<Rect> seen = foe ? foe->OnScreen() : std::nullopt;
+    const std::optional<Rect> seen = root && entry.Conditions.HasAttackTarget ? root->StepFoeOnScreen() : std::nullopt;
     if (!seen) {
         return std::nullopt;
     }

@@ -284,8 +284,8 @@ class TutorialRootUIComponent final : public UI::RootUIComponent<TutorialRootCur
 public:
     void OnStepInteractiveAreaClicked(Core::TutorialStepId stepId);
     bool IsStepSuitableForCurrentContext(const Rules::TutorialStepEntry& entry) const;
-    // Where the player's attack target stands, while a battle tells it.
-    Ref<TutorialStepFoe> StepFoe() const;
+    // Where the player's attack target stands on the screen, while a battle tells it.
+    std::optional<Rect> StepFoeOnScreen() const;
 
 private:
     void OnCreate() override;
@@ -295,13 +295,15 @@ private:
 
     Need<Rules::TutorialStepRegistry> tutorialStepRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
-    Optional<TutorialStepFoe> stepFoe;
+    // Every local player's logic tells it; a battle that holds more than one (a mate played on this machine) tells
+    // the same target more than once.
+    Optional<TutorialStepFoe, Pick::All> stepFoes;
     Handle<TutorialStepUIComponent> stepUIComponent;
 
     Core::TutorialStepId stepWithoutProvider;
     float missingSince = 0;
 
-    ORVANE_FIELDS(tutorialStepRegistry, localizationProvider, stepFoe, stepUIComponent)
+    ORVANE_FIELDS(tutorialStepRegistry, localizationProvider, stepFoes, stepUIComponent)
 };
 
 } // namespace Orvane::Client::Tutorial

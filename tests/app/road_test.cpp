@@ -4639,6 +4639,46 @@ TEST_F(SignedInNewPlayerRoad, RandomMovesSplitsAndSortsKeepEveryItemOnceAcrossAR
 // The end of the tutorial opens the smith's whetstone. On the way through the camp before it, the smith says nothing of
 // it; home from the market once the tutorial has ended, he tells of it and of the trader's dice and crucible, and the
 // word is stored as heard.
+// A newcomer who runs past the skeletons, pulls the lever and fells the golem before the keep's five foes: the golem's
+// quest comes only once the five are down, and then counts the golem already felled, so its gold and the way home are
+// not lost whatever the order of the fights.
+TEST_F(NewPlayerRoad, TheGolemFelledBeforeTheFiveFoesStillCountsForItsQuest) {
+    EnterTheKeepAs("Preview1");
+    const auto fell = [](Ecs::Entity foe) {
+        World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        StepSeconds(0.3);
+    };
+    ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "wolf"}));
+    for (const Ecs::Entity golem : Units("keep_golem")) {
+        fell(golem);
+    }
+    StepSeconds(0.5);
+    EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("clear_the_keep")) << "the golem counted for the keep's five";
+    EXPECT_EQ(ProgressOf("slay_the_golem"), -1);
+    const int gold = Owned("gold");
+
+    int felled = 1;
+    for (const std::string_view kind : {"skeleton", "wolf"}) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            if (felled < 5 && World().Get<Battle::HealthParameter>(foe).Value > 0) {
+                fell(foe);
+                ++felled;
+            }
+        }
+    }
+    ASSERT_EQ(felled, 5);
+    StepSeconds(0.5);
+    EXPECT_EQ(ProgressOf("slay_the_golem"), -1) << "the golem's quest waits for a golem that has fallen already";
+    EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("speak_with_the_elder")) << "the golem's quest did not lead home";
+    EXPECT_EQ(Owned("gold"), gold + 80) << "the golem's quest did not pay";
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepSeconds(6);
+    EXPECT_TRUE(Testing::Player::FindText(
+        "The keep is quiet at last, friend. Come home to the camp; I would speak with you by the fire."))
+        << "the elder does not call the player home";
+}
+
 TEST_F(NewPlayerRoad, HomeAfterTheTutorialTheSmithTellsOfTheCraftsThatItsEndOpened) {
     // What each of the camp's folk stands in: the figure is a part of its own.
     const auto parts = [] {

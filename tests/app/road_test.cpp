@@ -16,6 +16,7 @@
 #include "app/map_road.h"
 #include "app/modules.h"
 #include "app/road.h"
+#include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/ai/model/behaviour_components.h"
@@ -4313,6 +4314,43 @@ struct NewPlayerRoad : MapRoad {
     // The health potions that the player carries.
     static std::uint32_t PotionsInPockets() { return Carried("health_potion"); }
 
+    // The box on the screen round the figure of the keep's chest, in pixels, y up.
+    static Rect ChestOnScreen(const Battle::SelfFinalContainer& chest) {
+        Vector2 low{1e9f, 1e9f};
+        Vector2 high{-1e9f, -1e9f};
+        const Handle<SceneObject> model = chest.ChestGroup().Owner().FindChild("Model");
+        for (const Handle<Render::Renderer>& renderer : model->GetComponentsInChildren<Render::Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 at = bounds.Center + bounds.Extents * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                                            corner & 4 ? 1 : -1);
+                const Vector3 point = Render::Camera::Main()->WorldToScreen(at);
+                low = glm::min(low, Vector2(point));
+                high = glm::max(high, Vector2(point));
+            }
+        }
+        return Rect::FromCorners(low, high);
+    }
+
+    // The keep cleared, its chest comes to stand beside the player, clear of the player's figure at both shapes of the
+    // screen.
+    static void ExpectTheKeepsChestBesideThePlayer() {
+        StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 600);
+        const Handle<Battle::SelfFinalContainer> chest = Find<Battle::SelfFinalContainer>();
+        ASSERT_TRUE(chest) << "no chest comes with the keep cleared";
+        StepSeconds(0.5);
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Rect figure = Battle::ShownOwnUnitFigureBox();
+            ASSERT_FALSE(figure.IsEmpty());
+            EXPECT_FALSE(ChestOnScreen(*chest).Overlaps(figure)) << "the chest stands over the player at " << width;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+        Testing::Picture::Take("road_keep_chest_beside_the_player");
+    }
+
     // From the entry into the keep, by the first quest and the golem's, to the elder's call home, read to its end.
     static void PlayTheKeep(std::string_view preview) {
         ExpectTheTutorialQuestTracked();
@@ -4364,6 +4402,7 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("slay_the_golem"));
         EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
         Testing::Picture::Take("road_first_quest_done");
+        ASSERT_NO_FATAL_FAILURE(ExpectTheKeepsChestBesideThePlayer());
         // The golem's mark stands over its head, as the skeletons' did.
         StepSeconds(0.5);
         EXPECT_GT(ExpectTheMarksOverTheHeads(), 0) << "the golem has no mark";

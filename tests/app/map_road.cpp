@@ -16,6 +16,7 @@
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
+#include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
@@ -108,7 +109,7 @@ void MapRoad::EnterTheKeepAs(std::string_view preview) {
 
 void MapRoad::ComeOntoTheMapPastTheKeepsTrial(std::string_view preview) {
     EnterTheKeepAs(preview);
-    FightInTheKeepAndFellItsGolem();
+    FightInTheKeepAndHoldItsGolem();
     FinishTheKeepsFirstTrial();
     GoHomeThroughTheWonKeepsPortal();
     LeaveByTheMinimapFor("World map");
@@ -131,6 +132,16 @@ void MapRoad::FightInTheKeepAndFellItsGolem() {
     for (const Ecs::Entity golem : Units("keep_golem")) {
         World().Write<Battle::HealthChangeRequestElement>(golem).Add(
             {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    StepSeconds(0.5);
+}
+
+void MapRoad::FightInTheKeepAndHoldItsGolem() {
+    EXPECT_TRUE(FellTheNearestEnemy()) << "the attack button felled no enemy of the keep";
+    // Its blows would break off the countdown at the portal beside it.
+    for (const Ecs::Entity golem : Units("keep_golem")) {
+        Battle::BlockerUtils::AddBlocker<Battle::MoveBlocker, Battle::AttackBlocker, Battle::SkillBlocker>(World(),
+                                                                                                           golem, 1u);
     }
     StepSeconds(0.5);
 }

@@ -34,6 +34,9 @@ struct MapRoad : Road {
     void ComeOutOfTheKeepOntoTheMapSignedIn(const Testing::TestBackend& backend);
     // One of the keep's enemies falls to the attack button, and its golem where it stands.
     static void FightInTheKeepAndFellItsGolem();
+    // One of the keep's enemies falls to the attack button, and its golem is held where it stands, neither moving nor
+    // striking: a player who leaves the won keep before the golem, with the golem's quest still to do.
+    static void FightInTheKeepAndHoldItsGolem();
     // The keep's first trial finished after that: its foes that stand from the start laid low where they stand until
     // the first quest is done, which wins the keep at its first rank.
     static void FinishTheKeepsFirstTrial();

@@ -207,7 +207,7 @@ TEST_F(PartyPanelRoad, ThePanelAndTheChatsLineLeaveTheMapsNodesClearWhereverTheM
 // final group, the modifiers, the quest cards and the rest of the HUD; a tap unfolds the members, another folds them.
 TEST_F(PartyPanelRoad, ThePanelFoldsBesideTheLocationsTaskWithTwoAndThreeMembers) {
     EnterTheKeepAs("Preview1");
-    FightInTheKeepAndFellItsGolem();
+    FightInTheKeepAndHoldItsGolem();
     FinishTheKeepsFirstTrial();
     GoHomeThroughTheWonKeepsPortal();
     ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("hollow_crypt"), "hollow_crypt"));
@@ -268,7 +268,7 @@ TEST_F(PartyPanelRoad, ThePanelFoldsBesideTheLocationsTaskWithTwoAndThreeMembers
 // them, stands clear of the quest cards under it, on a common screen and on a long one, and of a full screen.
 TEST_F(PartyPanelRoad, TwoMembersLeaveTheQuestCardsClearInTheCamp) {
     EnterTheKeepAs("Preview1");
-    FightInTheKeepAndFellItsGolem();
+    FightInTheKeepAndHoldItsGolem();
     FinishTheKeepsFirstTrial();
     GoHomeThroughTheWonKeepsPortal();
     AddTwoMembers();

@@ -16,6 +16,7 @@
 #include "app/map_road.h"
 #include "app/modules.h"
 #include "app/road.h"
+#include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/ai/model/behaviour_components.h"
@@ -4363,6 +4364,47 @@ struct NewPlayerRoad : MapRoad {
     // The health potions that the player carries.
     static std::uint32_t PotionsInPockets() { return Carried("health_potion"); }
 
+    // The box on the screen round the figure of the keep's chest, in pixels, y up.
+    static Rect ChestOnScreen(const Battle::SelfFinalContainer& chest) {
+        Vector2 low{1e9f, 1e9f};
+        Vector2 high{-1e9f, -1e9f};
+        const Handle<SceneObject> model = chest.ChestGroup().Owner().FindChild("Model");
+        for (const Handle<Render::Renderer>& renderer : model->GetComponentsInChildren<Render::Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 at = bounds.Center + bounds.Extents * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                                            corner & 4 ? 1 : -1);
+                const Vector3 point = Render::Camera::Main()->WorldToScreen(at);
+                low = glm::min(low, Vector2(point));
+                high = glm::max(high, Vector2(point));
+            }
+        }
+        return Rect::FromCorners(low, high);
+    }
+
+    // The keep cleared, its chest comes to stand beside the player, clear of the player's figure at both shapes of the
+    // screen, and its plate names the chest, not the player.
+    static void ExpectTheKeepsChestBesideThePlayer() {
+        StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 600);
+        const Handle<Battle::SelfFinalContainer> chest = Find<Battle::SelfFinalContainer>();
+        ASSERT_TRUE(chest) << "no chest comes with the keep cleared";
+        StepSeconds(0.5);
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Rect figure = Battle::ShownOwnUnitFigureBox();
+            ASSERT_FALSE(figure.IsEmpty());
+            EXPECT_FALSE(ChestOnScreen(*chest).Overlaps(figure)) << "the chest stands over the player at " << width;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+        const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
+        ASSERT_TRUE(plate && plate->IsActiveInHierarchy()) << "the chest's plate is not shown";
+        EXPECT_EQ(plate->FindChild("Name")->GetComponent<Canvas::Text>()->GetText(), "Final chest")
+            << "the chest's plate does not name the chest";
+        Testing::Picture::Take("road_keep_chest_beside_the_player");
+    }
+
     // From the entry into the keep, by the first quest and the golem's, to the elder's call home, read to its end.
     static void PlayTheKeep(std::string_view preview) {
         ExpectTheTutorialQuestTracked();
@@ -4414,6 +4456,7 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("slay_the_golem"));
         EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
         Testing::Picture::Take("road_first_quest_done");
+        ASSERT_NO_FATAL_FAILURE(ExpectTheKeepsChestBesideThePlayer());
         // The golem's mark stands over its head, as the skeletons' did.
         StepSeconds(0.5);
         EXPECT_GT(ExpectTheMarksOverTheHeads(), 0) << "the golem has no mark";
@@ -4689,6 +4732,46 @@ TEST_F(SignedInNewPlayerRoad, RandomMovesSplitsAndSortsKeepEveryItemOnceAcrossAR
 // The end of the tutorial opens the smith's whetstone. On the way through the camp before it, the smith says nothing of
 // it; home from the market once the tutorial has ended, he tells of it and of the trader's dice and crucible, and the
 // word is stored as heard.
+// A newcomer who runs past the skeletons, pulls the lever and fells the golem before the keep's five foes: the golem's
+// quest comes only once the five are down, and then counts the golem already felled, so its gold and the way home are
+// not lost whatever the order of the fights.
+TEST_F(NewPlayerRoad, TheGolemFelledBeforeTheFiveFoesStillCountsForItsQuest) {
+    EnterTheKeepAs("Preview1");
+    const auto fell = [](Ecs::Entity foe) {
+        World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        StepSeconds(0.3);
+    };
+    ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "wolf"}));
+    for (const Ecs::Entity golem : Units("keep_golem")) {
+        fell(golem);
+    }
+    StepSeconds(0.5);
+    EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("clear_the_keep")) << "the golem counted for the keep's five";
+    EXPECT_EQ(ProgressOf("slay_the_golem"), -1);
+    const int gold = Owned("gold");
+
+    int felled = 1;
+    for (const std::string_view kind : {"skeleton", "wolf"}) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            if (felled < 5 && World().Get<Battle::HealthParameter>(foe).Value > 0) {
+                fell(foe);
+                ++felled;
+            }
+        }
+    }
+    ASSERT_EQ(felled, 5);
+    StepSeconds(0.5);
+    EXPECT_EQ(ProgressOf("slay_the_golem"), -1) << "the golem's quest waits for a golem that has fallen already";
+    EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("speak_with_the_elder")) << "the golem's quest did not lead home";
+    EXPECT_EQ(Owned("gold"), gold + 80) << "the golem's quest did not pay";
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepSeconds(6);
+    EXPECT_TRUE(Testing::Player::FindText(
+        "The keep is quiet at last, friend. Come home to the camp; I would speak with you by the fire."))
+        << "the elder does not call the player home";
+}
+
 TEST_F(NewPlayerRoad, HomeAfterTheTutorialTheSmithTellsOfTheCraftsThatItsEndOpened) {
     // What each of the camp's folk stands in: the figure is a part of its own.
     const auto parts = [] {

@@ -9,7 +9,9 @@ void FinalContainerInGameRootUIComponent::OnStateChanges() {
     const auto edit = UpdateInternalState();
     edit->IsVisible = isVisible;
     if (isVisible) {
-        edit->OwnerName = std::string(owner.UnitName.View());
+        edit->IsOwn = containerInfo->OwnerId == playerInGameState->Id;
+        edit->OwnerName =
+            edit->IsOwn ? localizationProvider->GetLocalizedString(ownChestName) : std::string(owner.UnitName.View());
         edit->Icon = finalContainerGradeVisualRegistry->Get(containerInfo->FinalContainerGradeId).Icon;
     }
 }
@@ -19,8 +21,12 @@ void FinalContainerInGameRootUIComponent::OnRender() {
     if (!internalState.IsVisible) {
         return;
     }
-    // A player's name is shown as it stands.
-    nameText->SetLiteral(internalState.OwnerName);
+    if (internalState.IsOwn) {
+        nameText->SetText(internalState.OwnerName);
+    } else {
+        // A player's name is shown as it stands.
+        nameText->SetLiteral(internalState.OwnerName);
+    }
     iconImage->SetReference(internalState.Icon);
 }
 

@@ -63,7 +63,8 @@ TEST_F(LocationProgress, KillingTheCountedOpponentsReachesTheStoreAndBringsTheCh
     StepFor(1);
     EXPECT_TRUE(State().CanTakeRewards);
     const Vector3 offset = PositionOf(world, Only<FinalContainerState>(world)) - PositionOf(world, player);
-    EXPECT_LT(glm::distance(offset, Vector3(0, 0, 2.25f)), 0.2f);
+    // In the open the chest stands at the player's side, across the camera's view and clear of the player's figure.
+    EXPECT_LT(glm::distance(offset, Vector3(2.25f, 0, 0)), 0.2f);
 
     group->Send(Model::CleanStatic{});
     EXPECT_FALSE(State().LocationCompleted);

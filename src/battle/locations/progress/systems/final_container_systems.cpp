@@ -1,3 +1,5 @@
+#include <array>
+
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/replication/receive_object_system.h"
 #include "battle/core/replication/receive_system.h"
@@ -17,7 +19,11 @@ namespace {
 
 using Fields = FinalContainerTemplate;
 
-constexpr int AngleStep = 15;
+// Turns from the world's forward axis, the sides first: the camera looks along that axis, so a chest straight ahead of
+// or behind the player would stand over the player's figure on the screen. Of two turns as far to the side, the one
+// towards the camera comes first, since a chest in front hides less of the player than one behind.
+constexpr std::array<int, 24> Turns = {90, 270, 105, 255, 75, 285, 120, 240, 60, 300, 135, 225,
+                                       45, 315, 150, 210, 30, 330, 165, 195, 15, 345, 180, 0};
 constexpr float MinDistance = 1.5f;
 constexpr float MaxDistance = 3;
 // How far from the wanted place the ground may be.
@@ -26,7 +32,7 @@ constexpr float RotateContainerAngle = -150;
 
 // The first place around the player to which one can walk straight; failing that, where the player stands.
 Vector3 GetPositionNearPlayer(const Vector3& player, const Vector3& meshOffset) {
-    for (int degrees = 0; degrees < 360; degrees += AngleStep) {
+    for (const int degrees : Turns) {
         const Vector3 direction = RotationAround(Axis::Up, static_cast<float>(degrees)) * Axis::Forward;
         const Vector3 wanted = player + direction * ((MinDistance + MaxDistance) / 2);
         const std::optional<Vector3> place = NavigationUtils::SamplePosition(meshOffset, wanted, MaxOffset);

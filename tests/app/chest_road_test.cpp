@@ -793,12 +793,13 @@ void ChestRoad::ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of) {
         glm::length(fromMiddle) > 0.5f ? glm::normalize(fromMiddle) : glm::normalize(PlayerPosition() - at);
     WalkTo(at + front * 1.2f, 6);
     StayWhenAskedToLeave();
-    // A plate over the player's own chest names the chest, not the player.
+    // A plate over the chest names its owner.
     const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
     ASSERT_TRUE(plate) << "the chest has no plate";
     EXPECT_TRUE(plate->IsActiveInHierarchy()) << "the chest's plate is not shown";
-    EXPECT_EQ(plate->FindChild("Name")->GetComponent<Canvas::Text>()->GetText(), "Final chest")
-        << "the plate over the player's own chest does not name the chest";
+    EXPECT_EQ(plate->FindChild("Name")->GetComponent<Canvas::Text>()->GetText(),
+              Store()->Get<State::PlayerState>()->Name)
+        << "the plate does not name the chest's owner";
     LookAtBothSizes(picture("final_chest_plate"));
     ExpectTheLabelsClearAtBothSizes();
     ASSERT_NO_FATAL_FAILURE(ExpectThePlateClearOfTheOwnBar());

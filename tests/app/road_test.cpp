@@ -4383,7 +4383,7 @@ struct NewPlayerRoad : MapRoad {
     }
 
     // The keep cleared, its chest comes to stand beside the player, clear of the player's figure at both shapes of the
-    // screen, and its plate names the chest, not the player.
+    // screen.
     static void ExpectTheKeepsChestBesideThePlayer() {
         StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 600);
         const Handle<Battle::SelfFinalContainer> chest = Find<Battle::SelfFinalContainer>();
@@ -4398,10 +4398,6 @@ struct NewPlayerRoad : MapRoad {
         }
         Render::Screen::SetSize(1920, 1080);
         StepFrames(3);
-        const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
-        ASSERT_TRUE(plate && plate->IsActiveInHierarchy()) << "the chest's plate is not shown";
-        EXPECT_EQ(plate->FindChild("Name")->GetComponent<Canvas::Text>()->GetText(), "Final chest")
-            << "the chest's plate does not name the chest";
         Testing::Picture::Take("road_keep_chest_beside_the_player");
     }
 

@@ -9,9 +9,7 @@ void FinalContainerInGameRootUIComponent::OnStateChanges() {
     const auto edit = UpdateInternalState();
     edit->IsVisible = isVisible;
     if (isVisible) {
-        edit->IsOwn = containerInfo->OwnerId == playerInGameState->Id;
-        edit->OwnerName =
-            edit->IsOwn ? localizationProvider->GetLocalizedString(ownChestName) : std::string(owner.UnitName.View());
+        edit->OwnerName = std::string(owner.UnitName.View());
         edit->Icon = finalContainerGradeVisualRegistry->Get(containerInfo->FinalContainerGradeId).Icon;
     }
 }
@@ -21,12 +19,8 @@ void FinalContainerInGameRootUIComponent::OnRender() {
     if (!internalState.IsVisible) {
         return;
     }
-    if (internalState.IsOwn) {
-        nameText->SetText(internalState.OwnerName);
-    } else {
-        // A player's name is shown as it stands.
-        nameText->SetLiteral(internalState.OwnerName);
-    }
+    // A player's name is shown as it stands.
+    nameText->SetLiteral(internalState.OwnerName);
     iconImage->SetReference(internalState.Icon);
 }
 

@@ -7,8 +7,6 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/config/visual_registries.h"
-#include "configuration/localization/localization_provider.h"
-#include "model/battle/player_in_game_state.h"
 #include "platform/canvas/text.h"
 #include "platform/content/asset_reference.h"
 #include "ui/core/root_ui_component.h"
@@ -24,17 +22,14 @@ struct FinalContainerPlateCurrentState {
 
 struct FinalContainerPlateInternalState {
     bool IsVisible = false;
-    // The player's own chest shows its own name, so that its plate is not read as the player's; another member's
-    // shows whose it is.
-    bool IsOwn = false;
     std::string OwnerName;
     AssetReference Icon;
 
     bool operator==(const FinalContainerPlateInternalState&) const = default;
 };
 
-// The name plate over a final chest, every member's: the icon of its grade and, over another member's, its owner's
-// name, while the owner's unit is known and the chest is not spent.
+// The name plate over a final chest, every member's: its owner's name and the icon of its grade, while the owner's unit
+// is known and the chest is not spent.
 class FinalContainerInGameRootUIComponent final
     : public UI::RootUIComponent<FinalContainerPlateCurrentState, FinalContainerPlateInternalState> {
     void OnStateChanges() override;
@@ -46,18 +41,14 @@ class FinalContainerInGameRootUIComponent final
     Need<Battle::FinalContainerGradeVisualRegistry> finalContainerGradeVisualRegistry;
     Need<Battle::FinalContainer> containerInfo;
     Need<Battle::IInteractionStageProvider> interactionStageProvider;
-    Need<Model::PlayerInGameState> playerInGameState;
-    Need<Configuration::ILocalizationProvider> localizationProvider;
     // Turns the plate to the camera; there is none where nothing is drawn.
     Optional<Battle::MainCamera> mainCamera;
     Handle<SceneObject> plate;
     Handle<Canvas::Text> nameText;
     Handle<UI::ContentImage> iconImage;
-    // What the player's own chest is called.
-    Core::UILocalizationId ownChestName;
 
-    ORVANE_FIELDS(unitStates, finalContainerGradeVisualRegistry, containerInfo, interactionStageProvider,
-                  playerInGameState, localizationProvider, mainCamera, plate, nameText, iconImage, ownChestName)
+    ORVANE_FIELDS(unitStates, finalContainerGradeVisualRegistry, containerInfo, interactionStageProvider, mainCamera,
+                  plate, nameText, iconImage)
 };
 
 } // namespace Orvane::Client::FinalChest

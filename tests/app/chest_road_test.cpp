@@ -331,6 +331,11 @@ struct ChestRoad : MapRoad {
             if (fightsFromAfar && round > 0 && (DistanceTo(nearest) > reach + 1 || HealthOf(nearest) >= health)) {
                 WalkUpTo(nearest, std::max(reach - 3, 1.5f), 1.5);
             }
+            // A foe that fights from afar steps back out of arm's reach after its shots: with no other foe in reach to
+            // strike meanwhile, the player goes after it.
+            if (!fightsFromAfar && round > 0 && DistanceTo(nearest) > reach + 1 && !AnyWithin(kinds, reach + 1)) {
+                WalkUpTo(nearest, reach, 1.5);
+            }
             health = HealthOf(nearest);
             KeepAway(kinds);
             // A run may lead past the shrine's way out, which asks whether to leave.
@@ -346,6 +351,11 @@ struct ChestRoad : MapRoad {
         }
         EndNote(note, nearest, round);
         return !IsPlayerDead();
+    }
+
+    static bool AnyWithin(std::initializer_list<std::string_view> kinds, float distance) {
+        const std::vector<Ecs::Entity> foes = LivingFoes(kinds);
+        return std::ranges::any_of(foes, [&](const Ecs::Entity foe) { return DistanceTo(foe) <= distance; });
     }
 
     // What one fight did: where its foe stood and went, what its AI ran, whom the player's strikes sought, and how much

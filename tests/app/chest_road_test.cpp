@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "app/ads_by_backend.h"
@@ -17,6 +19,9 @@
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/interaction/interaction_cost_steps.h"
 #include "battle/client/interaction/interaction_providers.h"
+#include "battle/core/ai/model/ai_components.h"
+#include "battle/core/ai/model/behaviour_components.h"
+#include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/nav_agent.h"
@@ -56,6 +61,7 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
+#include "platform/base/clock.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
@@ -313,29 +319,156 @@ struct ChestRoad : MapRoad {
         }
         const Ecs::Entity nearest = *std::ranges::min_element(foes, {}, DistanceTo);
         const float reach = fightsFromAfar ? ShotReach : 1.5f;
+        FightNote note = StartNote(nearest);
         WalkUpTo(nearest, reach, 6);
         const auto attack =
             CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
         float health = HealthOf(nearest);
-        for (int round = 0; round < 60 && Standing(kinds) == before && !IsPlayerDead(); ++round) {
+        int round = 0;
+        for (; round < 60 && Standing(kinds) == before && !IsPlayerDead(); ++round) {
+            NoteRound(note, nearest, reach);
             // A foe that ran out of a shot's reach, or that the last shots did not touch, stands behind something:
             // the player goes up closer.
             if (fightsFromAfar && round > 0 && (DistanceTo(nearest) > reach + 1 || HealthOf(nearest) >= health)) {
                 WalkUpTo(nearest, std::max(reach - 3, 1.5f), 1.5);
+            }
+            // A foe that fights from afar steps back out of arm's reach after its shots: with no other foe in reach to
+            // strike meanwhile, the player goes after it.
+            if (!fightsFromAfar && round > 0 && DistanceTo(nearest) > reach + 1 && !AnyWithin(kinds, reach + 1)) {
+                WalkUpTo(nearest, reach, 1.5);
             }
             health = HealthOf(nearest);
             KeepAway(kinds);
             // A run may lead past the shrine's way out, which asks whether to leave.
             StayWhenAskedToLeave();
             Testing::Player::Press(*attack);
+            const double pressed = Clock::PreciseTime();
             StepFrames(30);
+            note.Held += Clock::PreciseTime() - pressed;
             Testing::Player::Release();
             StayWhenAskedToLeave();
             DrinkWhenHurt();
             CastSkills();
         }
+        EndNote(note, nearest, round);
         return !IsPlayerDead();
     }
+
+    static bool AnyWithin(std::initializer_list<std::string_view> kinds, float distance) {
+        const std::vector<Ecs::Entity> foes = LivingFoes(kinds);
+        return std::ranges::any_of(foes, [&](const Ecs::Entity foe) { return DistanceTo(foe) <= distance; });
+    }
+
+    // What one fight did: where its foe stood and went, what its AI ran, whom the player's strikes sought, and how much
+    // of the game's time passed; a road that ends with a foe still up, or fallen, shows them all.
+    struct FightNote {
+        std::string Text;
+        double Began = 0;
+        std::chrono::steady_clock::time_point BeganOnTheWall;
+        std::map<std::string, int> Actions;
+        std::map<std::string, int> Targets;
+        // The game's seconds for which the attack was held, of the rounds' 0.5 s each.
+        double Held = 0;
+        // Rounds that began with the foe out of the player's reach.
+        int Away = 0;
+        float Nearest = 1e9f;
+        float Farthest = 0;
+    };
+    inline static std::vector<std::string> fightLog;
+
+    static std::string At(const Vector3& point) { return fmt::format("({0:.1f}, {1:.1f})", point.x, point.z); }
+
+    // The behaviour that the unit's AI runs now.
+    static std::string ActionOf(Ecs::Entity unit) {
+        const auto* current = World().Find<Battle::AICurrentAction>(unit);
+        if (!current || current->Entity.IsNull() || !World().Exists(current->Entity)) {
+            return "none";
+        }
+        const Ecs::Entity action = current->Entity;
+        if (World().Has<Battle::AttackAIActionTag>(action)) {
+            return "attack";
+        }
+        if (World().Has<Battle::SkillAIActionTag>(action)) {
+            return "skill";
+        }
+        if (World().Has<Battle::ChaseSettings>(action)) {
+            return "chase";
+        }
+        if (World().Has<Battle::FleeSettings>(action)) {
+            return "flee";
+        }
+        if (World().Has<Battle::RoamingSettings>(action)) {
+            return "roam";
+        }
+        if (World().Has<Battle::FollowSettings>(action)) {
+            return "follow";
+        }
+        if (World().Has<Battle::IdleAIActionTag>(action)) {
+            return "idle";
+        }
+        return "other";
+    }
+
+    static std::string KindOf(Ecs::Entity unit) {
+        for (const std::string_view kind : {"skeleton", "cultist", "golem"}) {
+            if (std::ranges::count(Units(kind), unit) > 0) {
+                return std::string(kind);
+            }
+        }
+        return "foe";
+    }
+
+    static FightNote StartNote(Ecs::Entity foe) {
+        FightNote note;
+        note.Began = Clock::PreciseTime();
+        note.BeganOnTheWall = std::chrono::steady_clock::now();
+        note.Text =
+            fmt::format("fight {0}: {1} {2} at {3}, health {4:.0f}, {5:.1f} m from the player at {6} "
+                        "(health {7:.0f}%)",
+                        fightLog.size() + 1, KindOf(foe), foe.Index, At(World().Get<Ecs::LocalTransform>(foe).Position),
+                        HealthOf(foe), DistanceTo(foe), At(PlayerPosition()), HealthShare() * 100);
+        return note;
+    }
+
+    static void NoteRound(FightNote& note, Ecs::Entity foe, float reach) {
+        note.Away += DistanceTo(foe) > reach + 1 ? 1 : 0;
+        ++note.Actions[ActionOf(foe)];
+        const auto* target = World().Find<Battle::AttackTarget>(PlayerUnit());
+        if (!target || !target->HasTarget) {
+            ++note.Targets["nobody"];
+        } else if (target->Value == foe) {
+            ++note.Targets["it"];
+        } else {
+            ++note.Targets[fmt::format("{0} {1}", KindOf(target->Value), target->Value.Index)];
+        }
+        note.Nearest = std::min(note.Nearest, DistanceTo(foe));
+        note.Farthest = std::max(note.Farthest, DistanceTo(foe));
+    }
+
+    static void EndNote(FightNote& note, Ecs::Entity foe, int rounds) {
+        const auto counts = [](const std::map<std::string, int>& of) {
+            std::string text;
+            for (const auto& [what, count] : of) {
+                text += fmt::format(" {0} {1}", what, count);
+            }
+            return text;
+        };
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - note.BeganOnTheWall).count();
+        note.Text +=
+            fmt::format("; {0} rounds, {1} begun out of reach, in {2:.1f} s of the game ({3:.1f} s held, {4:.1f} s "
+                        "on the wall)",
+                        rounds, note.Away, Clock::PreciseTime() - note.Began, note.Held, wall);
+        note.Text += fmt::format(
+            ": health {0:.0f}, at {1}, {2:.1f} to {3:.1f} m away, its AI{4}, the player's target{5}; "
+            "the player at {6}{7}",
+            HealthOf(foe), At(World().Get<Ecs::LocalTransform>(foe).Position), note.Nearest, note.Farthest,
+            counts(note.Actions), counts(note.Targets), At(PlayerPosition()), IsPlayerDead() ? ", fallen" : "");
+        fmt::print("{0}\n", note.Text);
+        fightLog.push_back(std::move(note.Text));
+    }
+
+    static std::string FightLog() { return fmt::format("{0}", fmt::join(fightLog, "\n")); }
 
     // Steps until the condition holds, for at most so many frames; whether it holds.
     static bool WaitFor(const std::function<bool()>& condition, int frames) {
@@ -406,9 +539,9 @@ struct ChestRoad : MapRoad {
     // may take several.
     static void FellAll(std::initializer_list<std::string_view> kinds) {
         for (int attempt = 0; attempt < 24 && Standing(kinds) > 0; ++attempt) {
-            ASSERT_TRUE(FightTheNearest(kinds)) << "the player fell in the crypt";
+            ASSERT_TRUE(FightTheNearest(kinds)) << "the player fell in the crypt, after:\n" << FightLog();
         }
-        ASSERT_EQ(Standing(kinds), 0u) << "foes still stand";
+        ASSERT_EQ(Standing(kinds), 0u) << "foes still stand, after:\n" << FightLog();
     }
 
     static void TapTheInteractButton() {
@@ -735,7 +868,8 @@ void ChestRoad::EnterTheCryptFromTheMapAndClearItsHall(const ClassCase& of) {
     // The hall's three stand between the stairs and the keyhole; a blow may fell two of them at once.
     const std::size_t standing = Standing({"skeleton", "cultist"});
     for (int fight = 0; fight < 6 && standing - Standing({"skeleton", "cultist"}) < 3; ++fight) {
-        ASSERT_TRUE(FightTheNearest({"skeleton", "cultist"})) << "the player fell in the crypt's hall";
+        ASSERT_TRUE(FightTheNearest({"skeleton", "cultist"})) << "the player fell in the crypt's hall, after:\n"
+                                                              << FightLog();
     }
     Testing::Picture::Take(picture("hall_cleared"));
 }

@@ -61,6 +61,7 @@
 #include "state/inventory/currency_state.h"
 #include "state/npcs/npc_repairs_state.h"
 #include "state/npcs/npcs_state.h"
+#include "state/quests/quests_state.h"
 #include "state/time/player_time_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
@@ -711,7 +712,7 @@ TEST_F(CampRoad, PlatesKeepClearOfTheNoteAndTheAnswersOfADialogueOpenedByCommand
     std::vector<Ref<SceneObject>> answers;
     for (const Handle<Client::NpcDialogue::DialogueOptionUIComponent>& answer :
          pages->Owner()
-             .FindChild("Options/List")
+             .FindChild("Options/Scroll/List")
              ->GetComponentsInChildren<Client::NpcDialogue::DialogueOptionUIComponent>()) {
         answers.emplace_back(&answer->Owner());
     }
@@ -1103,8 +1104,22 @@ TEST_F(CampShopsRoad, TheSmithTakesThePasssIronOreOnlyWhenThereIsEnough) {
         EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the farewell does not end the talk";
     };
 
+    // The story's errand for ore as well gives him seven answers, more than stand over his panel: each can be read,
+    // the last ones at once and the first by turning the list.
+    Store()->Dispatch(State::QuestAddedEvent{.QuestId = Core::IdOf<Core::QuestId>("bring_the_smith_ore"),
+                                             .Source = State::QuestSource::ClassUnlock});
+    StepFrames(3);
+    const auto turnTo = [](std::string_view answer) {
+        for (int notch = 0; notch < 8 && !FindText(answer); ++notch) {
+            Testing::Player::TurnWheel(*FindText("Forge"), 1);
+            StepFrames(3);
+        }
+    };
     talk();
-    ASSERT_TRUE(FindText(handOver)) << "the smith does not offer to take the ore";
+    ASSERT_TRUE(FindText("Hand over 3 iron ore")) << "the story's errand gives the smith no answer";
+    turnTo(handOver);
+    ASSERT_TRUE(FindText(handOver)) << "the smith's first answer is off the screen";
+    TakeBothPictures("npc_road_smith_seven_answers");
     TapText(handOver);
     StepUntil([] { return static_cast<bool>(FindText("Farewell")); }, 600);
     StepSeconds(4);
@@ -1117,6 +1132,7 @@ TEST_F(CampShopsRoad, TheSmithTakesThePasssIronOreOnlyWhenThereIsEnough) {
     Rules::ExchangeSteps::Deliver(*Find<Rules::IPlayerItems>(), {{.Id = Id("iron_ore"), .Count = 2, .Durability = 1}});
     StepFrames(3);
     talk();
+    turnTo(handOver);
     ASSERT_TRUE(FindText(handOver));
     TapText(handOver);
     StepUntil([] { return static_cast<bool>(FindText("Farewell")); }, 600);

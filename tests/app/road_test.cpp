@@ -82,6 +82,7 @@
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
 #include "client/npc/npc_visuals.h"
+#include "client/npc/plate_clearance.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/scenarios/quest_item_notification.h"
@@ -4395,6 +4396,17 @@ struct NewPlayerRoad : MapRoad {
             const Rect figure = Battle::ShownOwnUnitFigureBox();
             ASSERT_FALSE(figure.IsEmpty());
             EXPECT_FALSE(ChestOnScreen(*chest).Overlaps(figure)) << "the chest stands over the player at " << width;
+            // Its plate, the chest's icon at its left end, keeps off the player's figure and bar as a fellow's name
+            // and bar do.
+            const Handle<Client::Npc::NpcPlateClearance> plate =
+                chest->ChestGroup().Owner().GetComponentInChildren<Client::Npc::NpcPlateClearance>(true);
+            ASSERT_TRUE(plate) << "the chest has no plate";
+            const Rect shown = Canvas::ShownBoxOnScreen(plate->Parts());
+            ASSERT_FALSE(shown.IsEmpty()) << "the chest's plate is not shown at " << width;
+            const Rect bar = Battle::ShownOwnUnitBarBox();
+            EXPECT_FALSE(shown.Overlaps(figure)) << "the chest's plate lies on the player at " << width;
+            EXPECT_FALSE(shown.Overlaps(bar)) << "the chest's plate lies on the player's bar at " << width;
+            Testing::Picture::Take(fmt::format("road_keep_chest_plate_{0}", width));
         }
         Render::Screen::SetSize(1920, 1080);
         StepFrames(3);

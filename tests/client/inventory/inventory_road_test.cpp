@@ -112,12 +112,23 @@ struct InventoryRoad : Testing::TutorialClient {
             return r.X < tip.X + tip.Width && tip.X < r.X + r.Width && r.Y < tip.Y + tip.Height &&
                    tip.Y < r.Y + r.Height;
         };
+        // A cell that the backpack does not open yet, drawn with its cross, holds and takes nothing: the tip may lie
+        // on it.
+        const auto opens = [](const SceneObject& pocket) {
+            const Handle<SceneObject> cross = pocket.FindChild("Inactive/Cross");
+            return !cross || !cross->IsActiveInHierarchy();
+        };
         SceneObject& groups = In<InventoryRootUIComponent>("View/Panel/Groups");
         for (const auto& group : groups.Children()) {
             for (const auto& pocket : group->FindChild("Slots")->Children()) {
-                EXPECT_FALSE(pocket->IsActiveInHierarchy() && overlaps(*pocket)) << "the tip covers a pocket";
+                EXPECT_FALSE(pocket->IsActiveInHierarchy() && opens(*pocket) && overlaps(*pocket))
+                    << "the tip covers a pocket";
             }
         }
+        EXPECT_FALSE(overlaps(In<Loadout::PresetRootUIComponent>("View/Panel/Slots/Stage")))
+            << "the tip covers the character it tells of";
+        EXPECT_FALSE(overlaps(In<Loadout::PresetRootUIComponent>("View/Panel/Side/Showcase")))
+            << "the tip covers the loadout's numbers";
         for (const std::string_view column : {"Armour", "Gear"}) {
             SceneObject& slots = In<Loadout::PresetRootUIComponent>(std::string("View/Panel/Slots/") + column.data());
             for (const auto& slot : slots.Children()) {
@@ -329,8 +340,8 @@ TEST_F(InventoryRoad, WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAnd
         Render::Screen::SetSize(width, 1080);
         StepFrames(5);
         ASSERT_TRUE(IsTheBagsTipShown());
-        // The tip lies whole on the screen, over everything, clear of the pockets and of the slots it tells the player
-        // to drag onto.
+        // The tip lies whole on the screen, over everything, clear of the pockets, of the slots it tells the player to
+        // drag onto and of the character that wears them.
         StepUntil([] { return In<Tutorial::TutorialStepUIComponent>("Shown/Description/Box").IsActiveInHierarchy(); });
         StepFrames(5);
         Testing::Picture::Take(name);

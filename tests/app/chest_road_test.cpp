@@ -881,6 +881,11 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
     ExpectTheReelsToSpinInsideTheirSlots(*results, picture("results_spinning"));
     Render::Screen::SetSize(1920, 1080);
     StepSeconds(3);
+    // Opened, its lid stands open, turned back by some 105 degrees from the shut chest.
+    const Handle<SceneObject> lid = chest->ChestGroup().Owner().FindChild("Model/Lid");
+    ASSERT_TRUE(lid) << "the chest has no lid";
+    const float lidTurn = 2 * std::acos(std::min(1.0f, std::abs(lid->GetTransform().LocalRotation().w)));
+    EXPECT_GT(lidTurn, 1.5f) << "the opened chest's lid stays shut";
     // Opened, what is left in it is taken: its button shows a bag.
     const auto object = chest->ChestGroup().Cast<Battle::InteractableObjectEntity>();
     ASSERT_TRUE(object);

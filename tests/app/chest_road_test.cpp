@@ -697,6 +697,8 @@ struct ChestRoad : MapRoad {
         EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the emptied chest is not spent";
         EXPECT_FALSE(chest->ChestGroup().Owner().FindChild("Plate/Canvas")->IsActiveInHierarchy())
             << "the spent chest's plate is still shown";
+        EXPECT_TRUE(chest->ChestGroup().Owner().FindChild("Spent")->IsActiveInHierarchy())
+            << "the spent chest no longer stands open";
         // Spent, it is no longer offered: neither its ring nor the interact button, and F opens nothing.
         EXPECT_FALSE(Target() && Target()->HasTarget && Target()->TargetGroup &&
                      &*Target()->TargetGroup == &chest->ChestGroup())
@@ -881,11 +883,17 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
     ExpectTheReelsToSpinInsideTheirSlots(*results, picture("results_spinning"));
     Render::Screen::SetSize(1920, 1080);
     StepSeconds(3);
-    // Opened, its lid stands open, turned back by some 105 degrees from the shut chest.
-    const Handle<SceneObject> lid = chest->ChestGroup().Owner().FindChild("Model/Lid");
-    ASSERT_TRUE(lid) << "the chest has no lid";
-    const float lidTurn = 2 * std::acos(std::min(1.0f, std::abs(lid->GetTransform().LocalRotation().w)));
-    EXPECT_GT(lidTurn, 1.5f) << "the opened chest's lid stays shut";
+    // Opened, its lid has swung open, turned back by some 105 degrees, and the open chest stands in the shut one's
+    // place.
+    const SceneObject& chestObject = chest->ChestGroup().Owner();
+    const auto lidTurn = [&](std::string_view model) {
+        const Handle<SceneObject> lid = chestObject.FindChild(fmt::format("{0}/Model/Lid", model));
+        return lid ? 2 * std::acos(std::min(1.0f, std::abs(lid->GetTransform().LocalRotation().w))) : 0.0f;
+    };
+    EXPECT_GT(lidTurn("Shut"), 1.5f) << "the opened chest's lid did not swing";
+    EXPECT_GT(lidTurn("Open"), 1.5f) << "the open chest's lid stands shut";
+    EXPECT_FALSE(chestObject.FindChild("Shut")->IsActiveInHierarchy()) << "the shut chest stays";
+    EXPECT_TRUE(chestObject.FindChild("Open")->IsActiveInHierarchy()) << "the open chest does not show";
     // Opened, what is left in it is taken: its button shows a bag.
     const auto object = chest->ChestGroup().Cast<Battle::InteractableObjectEntity>();
     ASSERT_TRUE(object);

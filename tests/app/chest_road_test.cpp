@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <ranges>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -828,6 +830,8 @@ struct ChestRoad : MapRoad {
         EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the emptied chest is not spent";
         EXPECT_FALSE(chest->ChestGroup().Owner().FindChild("Plate/Canvas")->IsActiveInHierarchy())
             << "the spent chest's plate is still shown";
+        EXPECT_TRUE(chest->ChestGroup().Owner().FindChild("Spent")->IsActiveInHierarchy())
+            << "the spent chest no longer stands open";
         // Spent, it is no longer offered: neither its ring nor the interact button, and F opens nothing.
         EXPECT_FALSE(Target() && Target()->HasTarget && Target()->TargetGroup &&
                      &*Target()->TargetGroup == &chest->ChestGroup())
@@ -1013,6 +1017,17 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
     ExpectTheReelsToSpinInsideTheirSlots(*results, picture("results_spinning"));
     Render::Screen::SetSize(1920, 1080);
     StepSeconds(3);
+    // Opened, its lid has swung open, turned back by some 105 degrees, and the open chest stands in the shut one's
+    // place.
+    const SceneObject& chestObject = chest->ChestGroup().Owner();
+    const auto lidTurn = [&](std::string_view model) {
+        const Handle<SceneObject> lid = chestObject.FindChild(fmt::format("{0}/Model/Lid", model));
+        return lid ? 2 * std::acos(std::min(1.0f, std::abs(lid->GetTransform().LocalRotation().w))) : 0.0f;
+    };
+    EXPECT_GT(lidTurn("Shut"), 1.5f) << "the opened chest's lid did not swing";
+    EXPECT_GT(lidTurn("Open"), 1.5f) << "the open chest's lid stands shut";
+    EXPECT_FALSE(chestObject.FindChild("Shut")->IsActiveInHierarchy()) << "the shut chest stays";
+    EXPECT_TRUE(chestObject.FindChild("Open")->IsActiveInHierarchy()) << "the open chest does not show";
     // Opened, what is left in it is taken: its button shows a bag.
     const auto object = chest->ChestGroup().Cast<Battle::InteractableObjectEntity>();
     ASSERT_TRUE(object);
@@ -1713,32 +1728,64 @@ TEST_F(SignedInChestRoad, DISABLED_ServesTheCryptForHandPlay) {
 // Not run by the suite: serves windows started by hand for the crypt's final chest at its ranks. A player who has
 // chosen a class and a name and closed the window comes back past the tutorial, in the camp, with the crypt open on the
 // map at its first rank and its foes felled, as one finds it who has cleared it; with the gold and bones that raise it
-// into the astral tide, the gold of its entry and gems for the chest's better draw.
+// into the astral tide, the gold of its entry and gems for the chest's better draw. The order "keys N SECONDS" in the
+// file "orders" beside the settings leaves every player made with N keys and the next one coming in SECONDS, so that
+// the keys can be seen to run out and come back.
 TEST_F(SignedInChestRoad, DISABLED_ServesTheClearedCryptAtItsRanksForHandPlay) {
-    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
-        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
-        meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
-        const Core::LocationId crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
-        StoreEvents seeded{State::NodeInitEvent{.NodeId = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt"),
-                                                .StartRank = 1,
-                                                .IsEnabled = true,
-                                                .IsFogDisabled = true},
-                           State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 200},
-                           State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 30},
-                           State::LocationResetEvent{.LocationId = crypt}};
-        for (const Rules::RoomConfig& room :
-             backend.Get<Testing::BackendRules>().Get<Rules::LocationRegistry>()->Get(crypt).Rooms) {
-            for (const Rules::UnitSpawnerConfig& spawner : room.Spawners) {
-                seeded.emplace_back(
-                    State::LocationUnitDiedEvent{.LocationId = crypt, .InstanceId = spawner.InstanceId.Value});
-            }
+    const Path orders = device / "orders";
+    const auto carryOut = [&](const std::vector<Core::UserId>& made) {
+        if (!File::Exists(orders)) {
+            return;
         }
-        meta.Change(player, std::move(seeded), Testing::BackendMetaStore::Notice::Withheld);
-        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
-        Rules::RouteToInventoryOrStorage(supplies.Items(),
-                                         {State::Item{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 3}}, 0, "", "");
-        supplies.Commit();
-    });
+        std::istringstream lines(File::Read(orders));
+        File::Delete(orders);
+        std::string order;
+        int keys = 0;
+        int seconds = 0;
+        while (lines >> order >> keys >> seconds) {
+            if (order != "keys" || keys < 0 || seconds <= 0 || seconds > 1800) {
+                std::fprintf(stdout, "no order reads %s %d %d\n", order.c_str(), keys, seconds);
+                continue;
+            }
+            Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+            for (Core::UserId player : made) {
+                const Ref<State::EnergyState> energy = meta.Get<State::EnergyState>(player);
+                // A key takes 1800 s: the interval already run is what is left of it.
+                meta.Change(player, {State::EnergyKeysChangedEvent{.Delta = keys - (energy ? energy->Keys : 0)},
+                                     State::EnergyLastRestoreTimeChangedEvent{
+                                         .Value = DateTime::UtcNow() - TimeSpan::FromSeconds(1800 - seconds)}});
+            }
+            std::fprintf(stdout, "keys %d, the next in %d s: done\n", keys, seconds);
+        }
+        std::fflush(stdout);
+    };
+    Testing::ServeForHandPlay(
+        backend, device / "online_settings.json",
+        [&](Core::UserId player, const auto&) {
+            Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+            meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
+            const Core::LocationId crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
+            StoreEvents seeded{State::NodeInitEvent{.NodeId = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt"),
+                                                    .StartRank = 1,
+                                                    .IsEnabled = true,
+                                                    .IsFogDisabled = true},
+                               State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 200},
+                               State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 30},
+                               State::LocationResetEvent{.LocationId = crypt}};
+            for (const Rules::RoomConfig& room :
+                 backend.Get<Testing::BackendRules>().Get<Rules::LocationRegistry>()->Get(crypt).Rooms) {
+                for (const Rules::UnitSpawnerConfig& spawner : room.Spawners) {
+                    seeded.emplace_back(
+                        State::LocationUnitDiedEvent{.LocationId = crypt, .InstanceId = spawner.InstanceId.Value});
+                }
+            }
+            meta.Change(player, std::move(seeded), Testing::BackendMetaStore::Notice::Withheld);
+            Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
+            Rules::RouteToInventoryOrStorage(
+                supplies.Items(), {State::Item{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 3}}, 0, "", "");
+            supplies.Commit();
+        },
+        carryOut);
 }
 
 } // namespace

@@ -61,6 +61,7 @@
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/fog.h"
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
@@ -129,12 +130,15 @@
 #include "platform/base/math/rect.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
+#include "platform/render/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/class_rank/player_class_stat_utils.h"
@@ -2298,6 +2302,61 @@ void BringIntoSight(std::string_view node) {
     ASSERT_TRUE(inSight(MapRoad::NodeOnScreen(node))) << node << " is out of sight";
 }
 
+// What the map's camera sees of a node under a fog that has not lifted: the points of its shown pictures and words,
+// the middle and near each corner, that neither a cloud nor the land stands in front of. A lock or a renown badge over
+// the clouds tells of a place the player has not reached, and reads as a mark that lost its node.
+std::vector<std::string> SeenThroughItsFog(std::string_view node) {
+    const auto nodeId = Core::IdOf<Core::GlobalMapNodeId>(node);
+    const auto fogs = Scenes::FindComponents(TypeId<Client::GlobalMap::FogController>());
+    if (std::ranges::none_of(fogs, [&](const Handle<Component>& fog) {
+            const auto nodes = fog.As<Client::GlobalMap::FogController>()->NodeIds();
+            return std::ranges::find(nodes, nodeId) != nodes.end();
+        })) {
+        return {fmt::format("{} lies under no fog", node)};
+    }
+    // Everything drawn stops the look for this while, then the map is left as it was.
+    std::vector<Handle<Render::MeshCollider>> added;
+    for (const Handle<Component>& drawn : Scenes::FindComponents(TypeId<Render::MeshRenderer>())) {
+        if (!drawn->Owner().GetComponent<Render::Collider>()) {
+            added.push_back(drawn->Owner().AddComponent<Render::MeshCollider>());
+        }
+    }
+    const auto blockers = Scenes::FindComponents(TypeId<Render::Collider>());
+    const Vector3 eye = MapRoad::MapCamera()->Camera->GetTransform().Position();
+    std::vector<std::string> seen;
+    for (const Handle<Canvas::Graphic>& shown :
+         MapRoad::Node(node)->Owner().GetComponentsInChildren<Canvas::Graphic>()) {
+        if (shown->GetColor().a <= 0) {
+            continue;
+        }
+        const auto text = shown.As<Canvas::Text>();
+        if (text && text->GetText().empty()) {
+            continue;
+        }
+        // The corners are taken a little inward, where a rounded or notched picture has no ink.
+        const auto corners = shown->GetRect().WorldCorners();
+        const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        std::vector<Vector3> points{middle};
+        for (const Vector3& corner : corners) {
+            points.push_back(middle + (corner - middle) * 0.85f);
+        }
+        for (const Vector3& point : points) {
+            const Vector3 way = point - eye;
+            const Render::Ray ray{eye, Normalize(way)};
+            if (std::ranges::none_of(blockers, [&](const Handle<Component>& blocker) {
+                    return blocker.As<Render::Collider>()->Intersect(ray, Length(way) - 0.05f).has_value();
+                })) {
+                const Vector2 spot = MapRoad::OnScreen(point);
+                seen.push_back(fmt::format("{} at {:.0f},{:.0f}", shown->Owner().Name(), spot.x, spot.y));
+            }
+        }
+    }
+    for (const Handle<Render::MeshCollider>& collider : added) {
+        collider->DestroyComponentNow();
+    }
+    return seen;
+}
+
 // The crypt's panel opened, which unlocks it and reveals the watchtower behind it, and closed again; the tower's fog
 // lifted and the tower in sight.
 void RevealTheWatchtowerByTheCrypt() {
@@ -2332,6 +2391,23 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     ASSERT_EQ(WardensProgress()->ActiveStageIndex, 0);
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
+    // Before the crypt's road leads to it, the tower stands under the western fog, its lock and the renown it asks
+    // with it, at both widths (the wider screen sees the land from further off); the map opens on the camp, and again
+    // with the tower brought into sight.
+    // The northern fog lifts from the crypt as the map opens; the tower's stays.
+    StepUntil([] { return StateOf("hollow_crypt").IsFogDisabled; }, 900);
+    StepSeconds(2);
+    EXPECT_FALSE(StateOf("old_watchtower").IsFogDisabled);
+    const auto expectTheTowerUnderItsFog = [](std::string_view where) {
+        for (const int width : {2400, 1920}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            EXPECT_THAT(SeenThroughItsFog("old_watchtower"), testing::IsEmpty()) << where << " at " << width;
+        }
+    };
+    expectTheTowerUnderItsFog("as the map opens");
+    ASSERT_NO_FATAL_FAILURE(BringIntoSight("old_watchtower"));
+    expectTheTowerUnderItsFog("with the tower in sight");
     ASSERT_NO_FATAL_FAILURE(RevealTheWatchtowerByTheCrypt());
     const auto mark = [](std::string_view path) {
         return Node("old_watchtower")->Owner().FindChild(path)->IsActiveInHierarchy();

@@ -133,6 +133,7 @@
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
+#include "platform/canvas/pointers.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/input/feed.h"
@@ -4568,6 +4569,19 @@ struct NewPlayerRoad : MapRoad {
         ArriveInTheLocation();
         ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
         EXPECT_TRUE(ExitShut()) << "the camp lets the player out before the elder was spoken to";
+        // A tap on the map says why the way out stays shut, in words that fit the camp: the keep is cleared by now.
+        {
+            const Handle<Client::HUD::HUDRootUIComponent> hud =
+                CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+            ASSERT_TRUE(hud);
+            const Handle<SceneObject> minimap = hud->Owner().FindChild("Root/Minimap");
+            StepUntil([&] { return !Canvas::Pointers::IsShielded(Testing::Player::Spot(*minimap).Point); }, 600);
+            Tap(*minimap);
+            StepFrames(3);
+            EXPECT_THAT(Popups(), testing::Contains("Your work here is not done yet: the way out stays shut."))
+                << "the camp's shut way out is not explained, or is explained as the keep's";
+            EXPECT_EQ(Scenes::Active().Name(), "lantern_camp");
+        }
         const Model::NpcPlacementState elder =
             Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder"));
         StepSeconds(0.5);

@@ -47,55 +47,41 @@ struct CampZoneRoad : Road {
         return line ? line->Text : std::string();
     }
 
-    // The watchman's plate and call stand within a fifth of the screen's height of his own figure, where a player
-    // reads the call as his, and no character's labels that are shown lie under the HUD's panels.
+    // Each character's plate and call that a player sees stand by its own figure, within a fifth of the screen's
+    // height of it and over no other's, and under none of the HUD's panels.
     static void ExpectEachLabelByItsOwnFigure(int width) {
-        const std::vector<Ref<SceneObject>> hud = HUDParts();
-        int looked = 0;
-        bool watchmanLooked = false;
-        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
-            const auto& clearance = *found.As<Client::Npc::NpcPlateClearance>();
-            const Handle<UI::FigureKeepOut> figure = clearance.Owner().Parent()->GetComponent<UI::FigureKeepOut>();
-            if (!figure) {
-                continue;
-            }
-            const Rect own = figure->WholeOnScreen();
-            const Rect box = Canvas::ShownBoxOnScreen(clearance.Parts());
-            if (box.IsEmpty() || own.IsEmpty()) {
-                continue;
-            }
-            ++looked;
-            const float across = std::max({0.0f, own.X - (box.X + box.Width), box.X - (own.X + own.Width)});
-            const float up = std::max({0.0f, own.Y - (box.Y + box.Height), box.Y - (own.Y + own.Height)});
-            const Handle<SceneObject> name = clearance.Owner().Parent()->FindChild("Ui/Canvas/Plate/View/Name");
-            const bool isTheWatchman = name && name->GetComponent<Canvas::Text>()->GetText() == "Tobin";
-            watchmanLooked = watchmanLooked || isTheWatchman;
-            EXPECT_TRUE(!isTheWatchman || std::max(across, up) <= 216)
-                << (name ? std::string(name->GetComponent<Canvas::Text>()->GetText()) : std::string("a character"))
-                << "'s labels at " << box.X << ", " << box.Y << " stand " << across << " px across and " << up
-                << " px up or down from the figure at " << own.X << ", " << own.Y << " at " << width;
-            std::vector<Ref<SceneObject>> labels;
-            for (const Handle<SceneObject>& part : clearance.Parts()) {
-                if (part) {
-                    labels.push_back(part.Lock());
-                }
-            }
-            EXPECT_THAT(Testing::Player::FindCoverings(hud, labels), testing::IsEmpty()) << width;
-        }
-        EXPECT_GE(looked, 2) << "the labels of the watchman and the trader are not both shown at " << width;
-        EXPECT_TRUE(watchmanLooked) << "the watchman's labels are not shown at " << width;
+        EXPECT_THAT(LabelsAwayFromTheirFigures(), testing::IsEmpty()) << width;
+        EXPECT_THAT(CrowdedLabels(), testing::IsEmpty()) << width;
     }
 
     // The first homecoming opens the day's reward, then what it gave: the player's line and the watchman's call,
-    // which the scenarios of the arrival say as the camp loads, wait for them, and once they have closed both show
-    // whole on the screen at either shape, and the ring before the beacon is marked on the ground in sight.
+    // which the scenarios of the arrival say as the camp loads, wait for them. Once they have closed, on a wide screen,
+    // the player's line shows at once, and each call by its own figure within a few seconds: one that has no place
+    // there yet waits for one. Then at either shape the labels stand by their figures, the watchman's call shows whole
+    // on the screen, and the ring before the beacon is marked on the ground in sight.
     static void ExpectTheArrivalsLinesAfterItsWindows() {
         EXPECT_EQ(SaidByThePlayer(), "") << "the player spoke under the arrival's windows";
         EXPECT_EQ(SaidByTheWatchman(), "") << "the watchman called under the arrival's windows";
+        Render::Screen::SetSize(2400, 1080);
         ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
         StepUntil([] { return !SaidByThePlayer().empty() && !SaidByTheWatchman().empty(); }, 300);
         EXPECT_EQ(SaidByThePlayer(), "The beacon is cold. Tobin the watchman is waving me over to it.");
         EXPECT_EQ(SaidByTheWatchman(), "Warden! Over here, by the beacon!");
+        const auto expectShownWhole = [](const std::string& line, int width) {
+            const Handle<Canvas::Text> shown = Testing::Player::FindText(line);
+            EXPECT_TRUE(shown) << "\"" << line << "\" is not shown at " << width;
+            if (!shown) {
+                return;
+            }
+            const Rect ink = Testing::Player::ScreenInkOf(*shown);
+            EXPECT_TRUE(ink.X >= 0 && ink.Y >= 0 && ink.X + ink.Width <= static_cast<float>(width) &&
+                        ink.Y + ink.Height <= 1080)
+                << "\"" << line << "\" leaves the screen at " << width;
+            EXPECT_THAT(Testing::Player::FindTextFaults(shown->Owner()), testing::IsEmpty()) << width;
+        };
+        StepFrames(3);
+        expectShownWhole(SaidByThePlayer(), 2400);
+        ExpectEachCallSeenByItsFigure(300);
         const Handle<SceneObject> mark = [] {
             const auto zones = Scenes::FindComponent<Client::QuestZones::SpawnZoneController>();
             return zones ? zones->Owner().FindChild("ZoneMark") : Handle<SceneObject>();
@@ -105,21 +91,12 @@ struct CampZoneRoad : Road {
         for (const auto& [width, picture] :
              {std::pair{1920, "road_camp_arrival_lines"}, std::pair{2400, "road_camp_arrival_lines_wide"}}) {
             Render::Screen::SetSize(width, 1080);
-            StepFrames(20);
+            StepFrames(3);
+            StepUntil([] { return IsCallSeen(Core::IdOf<Core::NpcId>("camp_watchman")); }, 300);
             const Rect screen{0, 0, static_cast<float>(width), 1080};
             Testing::Picture::Take(picture);
             ExpectEachLabelByItsOwnFigure(width);
-            for (const std::string& line : {SaidByThePlayer(), SaidByTheWatchman()}) {
-                const Handle<Canvas::Text> shown = Testing::Player::FindText(line);
-                EXPECT_TRUE(shown) << "\"" << line << "\" is not shown at " << width;
-                if (!shown) {
-                    continue;
-                }
-                const Rect ink = Testing::Player::ScreenInkOf(*shown);
-                EXPECT_TRUE(ink.X >= 0 && ink.Y >= 0 && ink.X + ink.Width <= screen.Width && ink.Y + ink.Height <= 1080)
-                    << "\"" << line << "\" leaves the screen at " << width;
-                EXPECT_THAT(Testing::Player::FindTextFaults(shown->Owner()), testing::IsEmpty()) << width;
-            }
+            expectShownWhole(SaidByTheWatchman(), width);
             const Vector3 ring = Render::Camera::Main()->WorldToScreen(mark->GetTransform().Position());
             EXPECT_TRUE(screen.Contains({ring.x, ring.y})) << "the ring is out of sight at " << width;
         }

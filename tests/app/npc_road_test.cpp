@@ -278,7 +278,10 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     EXPECT_TRUE(call->Text == "Furs and herbs from the woods, fresh today!" ||
                 call->Text == "Bring me what the dead dropped!")
         << call->Text;
-    EXPECT_TRUE(FindText(call->Text)) << "her bubble does not show her line";
+    // Where nothing by her figure is free at first, her call waits unseen for a place there, and is seen within a few
+    // seconds, as each of the folk's calls is.
+    ExpectEachCallSeenByItsFigure(300);
+    EXPECT_TRUE(IsCallSeen(trader)) << "her bubble does not show her line";
     Testing::Picture::Take("npc_road_camp_folk");
     // From the way in, the plates of those who stand at the top of the view, and the bubbles over them, keep out from
     // under every part of the HUD and below the top of the screen.
@@ -297,7 +300,7 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
         EXPECT_THAT(CrowdedPlates(), testing::IsEmpty()) << width << "x1080";
         for (const Ref<SceneObject>& shown : plates) {
             const std::vector<Handle<SceneObject>> part{Handle<SceneObject>(&*shown)};
-            const Rect box = Canvas::ShownBoxOnScreen(part);
+            const Rect box = Testing::Player::IsSeen(*shown) ? Canvas::ShownBoxOnScreen(part) : Rect();
             EXPECT_TRUE(box.IsEmpty() || box.Y >= 1080 || box.Y + box.Height <= 1080)
                 << shown->Path() << " is cut by the top at " << width;
         }

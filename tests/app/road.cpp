@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <span>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/client/player/player_entity.h"
@@ -36,6 +38,7 @@
 #include "client/match_flow/location_change_elements.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
+#include "client/npc/npc_spawning.h"
 #include "client/npc/plate_clearance.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_in_world_icons.h"
@@ -53,6 +56,7 @@
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
 #include "model/npcs/npc_dialogue_state.h"
+#include "model/npcs/npc_messages_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -89,6 +93,7 @@
 #include "support/render/picture.h"
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
+#include "ui/layout/figure_keep_out.h"
 #include "ui/layout/notice_keep_out.h"
 
 namespace Orvane::App {
@@ -1038,6 +1043,91 @@ std::vector<Ref<SceneObject>> Road::HUDParts() {
         shown.push_back(quest);
     }
     return shown;
+}
+
+std::vector<std::string> Road::LabelsAwayFromTheirFigures() {
+    struct Character {
+        std::string Name;
+        Rect Figure;
+        std::vector<Handle<SceneObject>> Seen;
+    };
+    std::vector<Character> characters;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
+        const auto& clearance = *found.As<Client::Npc::NpcPlateClearance>();
+        const Handle<UI::FigureKeepOut> figure = clearance.Owner().Parent()->GetComponent<UI::FigureKeepOut>();
+        if (!figure) {
+            continue;
+        }
+        const Handle<SceneObject> name = clearance.Owner().Parent()->FindChild("Ui/Canvas/Plate/View/Name");
+        Character& character = characters.emplace_back(Character{
+            .Name = name ? std::string(name->GetComponent<Canvas::Text>()->GetText()) : std::string("a character"),
+            .Figure = figure->WholeOnScreen()});
+        for (const Handle<SceneObject>& part : clearance.Parts()) {
+            if (part && Testing::Player::IsSeen(*part)) {
+                character.Seen.push_back(part);
+            }
+        }
+    }
+    const float farthest = 0.2f * static_cast<float>(Render::Screen::Size().y);
+    std::vector<std::string> faults;
+    for (const Character& character : characters) {
+        for (const Handle<SceneObject>& part : character.Seen) {
+            const Rect box = Canvas::ShownBoxOnScreen(std::array{part});
+            if (box.IsEmpty() || character.Figure.IsEmpty()) {
+                continue;
+            }
+            const Rect& own = character.Figure;
+            const float across = std::max({0.0f, own.X - (box.X + box.Width), box.X - (own.X + own.Width)});
+            const float up = std::max({0.0f, own.Y - (box.Y + box.Height), box.Y - (own.Y + own.Height)});
+            if (std::max(across, up) > farthest) {
+                faults.push_back(fmt::format("{0}'s {1} at {2}, {3} stands {4} px across and {5} px up or down from "
+                                             "the figure at {6}, {7}",
+                                             character.Name,
+                                             part->Name() == "View" ? part->Parent()->Name() : part->Name(), box.X,
+                                             box.Y, across, up, own.X, own.Y));
+            }
+            for (const Character& other : characters) {
+                if (&other != &character && box.Overlaps(other.Figure)) {
+                    faults.push_back(fmt::format("{0}'s {1} lies over {2}'s figure", character.Name,
+                                                 part->Parent()->Name(), other.Name));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+bool Road::IsCallSeen(Core::NpcId npc) {
+    const Model::NpcMessage* line = Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(npc);
+    const Handle<Canvas::Text> shown = line ? Testing::Player::FindText(line->Text) : Handle<Canvas::Text>();
+    if (!shown) {
+        return false;
+    }
+    for (const Handle<Client::Npc::NpcGroup>& character :
+         CurrentBattle()->Owner().GetComponentsInChildren<Client::Npc::NpcGroup>()) {
+        if (character->Cast<Client::Npc::NpcIdProvider>()->Id == npc) {
+            return shown->Owner().Path().starts_with(character->Owner().Path() + "/");
+        }
+    }
+    return false;
+}
+
+void Road::ExpectEachCallSeenByItsFigure(int frames) {
+    std::vector<Core::NpcId> waiting;
+    for (const auto& [npc, line] : Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap) {
+        waiting.push_back(npc);
+    }
+    std::set<std::string> faults;
+    for (int frame = 0; frame < frames && !waiting.empty(); ++frame) {
+        StepFrames(1);
+        std::erase_if(waiting, IsCallSeen);
+        std::ranges::move(LabelsAwayFromTheirFigures(), std::inserter(faults, faults.end()));
+    }
+    for (const Core::NpcId npc : waiting) {
+        ADD_FAILURE() << "\"" << Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.At(npc).Text
+                      << "\" is never seen by its figure in " << frames << " frames at " << Render::Screen::Size().x;
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << Render::Screen::Size().x;
 }
 
 std::vector<std::string> Road::CrowdedLabels() {

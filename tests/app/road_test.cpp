@@ -3323,7 +3323,9 @@ struct StationRoad : Road {
                 for (const std::string_view part : {"Ui/Canvas/Plate/View", "Ui/Canvas/Message/Bubble/View"}) {
                     const Handle<SceneObject> shown = npc->Owner().FindChild(part);
                     folks.push_back(shown);
-                    const Rect box = shown ? Canvas::ShownBoxOnScreen(std::array{shown}) : Rect();
+                    // A plate that gives way and a call that waits for room are not seen.
+                    const Rect box =
+                        shown && Testing::Player::IsSeen(*shown) ? Canvas::ShownBoxOnScreen(std::array{shown}) : Rect();
                     if (!box.IsEmpty()) {
                         labels.emplace_back(shown->Path(), box);
                     }

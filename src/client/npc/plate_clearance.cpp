@@ -1,6 +1,7 @@
 #include "client/npc/plate_clearance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include "platform/base/collections/sort.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/process_state.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/render/screen.h"
@@ -45,6 +47,11 @@ float Apart(const Rect& one, const Rect& other) {
     return std::max(across, up);
 }
 
+// Whether each of `pieces`, moved by `move`, stands within `farthest` of `by`.
+bool IsWithin(std::span<const Rect> pieces, const Vector2& move, const Rect& by, float farthest) {
+    return std::ranges::all_of(pieces, [&](const Rect& piece) { return Apart(Moved(piece, move), by) <= farthest; });
+}
+
 // The plates that are switched on, and this frame's layout of them.
 struct Plates {
     struct Laid {
@@ -56,6 +63,7 @@ struct Plates {
     std::vector<Laid> Order;
     std::vector<Rect> Obstacles;
     std::vector<Rect> PricePanels;
+    std::vector<Rect> Figures;
     int LaidOutFrame = 0;
 };
 
@@ -74,6 +82,7 @@ void NpcPlateClearance::OnEnabled() {
 
 void NpcPlateClearance::OnDisabled() {
     std::erase(AllPlates().Enabled, Handle<NpcPlateClearance>(this));
+    Show(true, true);
 }
 
 void NpcPlateClearance::OnLateFrame() {
@@ -105,9 +114,16 @@ void NpcPlateClearance::LayOutAll() {
     }
     UI::FigureKeepOut::AddShownRects(plates.Obstacles);
     UI::PriceKeepOut::ShownRects(plates.PricePanels);
+    plates.Figures.clear();
+    for (const Plates::Laid& laid : plates.Order) {
+        const Rect whole = laid.Plate->figure ? laid.Plate->figure->WholeOnScreen() : Rect{};
+        if (!whole.IsEmpty()) {
+            plates.Figures.push_back(whole);
+        }
+    }
     const std::size_t first = plates.Obstacles.size();
     for (const Plates::Laid& laid : plates.Order) {
-        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels);
+        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels, plates.Figures);
     }
     UI::SetPlacedPlates(std::span<const Rect>(plates.Obstacles).subspan(first));
 }
@@ -126,45 +142,60 @@ bool NpcPlateClearance::Measure() {
     const Vector2 origin = canvas->WorldToScreen(place);
     pixelsPerMetre = {canvas->WorldToScreen(place + transform.Right()).x - origin.x,
                       canvas->WorldToScreen(place + transform.Up()).y - origin.y};
-    restingBox = Moved(box, -Vector2{shift.x * pixelsPerMetre.x, shift.y * pixelsPerMetre.y});
+    shiftPixels = {shift.x * pixelsPerMetre.x, shift.y * pixelsPerMetre.y};
+    restingBox = Moved(box, -shiftPixels);
     return !box.IsEmpty() && std::abs(pixelsPerMetre.x) > 0 && pixelsPerMetre.y > 0 &&
            (IsNearTheScreen(restingBox) || IsPartlyOnTheScreen(restingBox));
 }
 
-void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels) {
+void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels,
+                              std::span<const Rect> figures) {
     if (!canvas) {
         return;
     }
-    Vector2 wanted{};
-    if (laidOut) {
-        const bool offPrices = keepsOffPricePanels && !pricePanels.empty();
-        const Rect own = figure ? figure->WholeOnScreen() : Rect{};
-        // What the labels are read by: their own figure, or where they rest for what has none.
-        const Rect by = own.IsEmpty() ? restingBox : own;
-        const float farthest = reach * Vector2{Render::Screen::Size()}.y;
-        const auto clearOf = [&](std::span<const Rect> inTheWay, float within) {
-            if (!offPrices && own.IsEmpty()) {
-                return Clearance(restingBox, inTheWay, by, within);
-            }
-            ownObstacles.assign(inTheWay.begin(), inTheWay.end());
-            if (offPrices) {
-                ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
-            }
-            if (!own.IsEmpty()) {
-                ownObstacles.push_back(own);
-            }
-            return Clearance(restingBox, ownObstacles, by, within);
-        };
-        // Only where no place near the figure is clear do the labels go as far as it takes to be clear of everything,
-        // and where nothing is, they stay where they rest.
-        std::optional<Vector2> pixels = clearOf(obstacles, farthest);
-        if (!pixels) {
-            pixels = clearOf(obstacles, std::numeric_limits<float>::infinity());
+    Vector2 moved{};
+    if (!laidOut) {
+        Show(true, true);
+    } else if (!figure) {
+        std::span<const Rect> inTheWay = obstacles;
+        if (keepsOffPricePanels && !pricePanels.empty()) {
+            ownObstacles.assign(obstacles.begin(), obstacles.end());
+            ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
+            inTheWay = ownObstacles;
         }
-        const Vector2 moved = pixels.value_or(Vector2{});
-        wanted = {moved.x / pixelsPerMetre.x, moved.y / pixelsPerMetre.y};
+        // What has no figure is read by where it rests: it goes as far as it takes to be clear of everything, and
+        // where nothing is, it stays where it rests.
+        const float farthest = reach * Vector2{Render::Screen::Size()}.y;
+        const std::span<const Rect> whole(&restingBox, 1);
+        std::optional<Vector2> pixels = Clearance(restingBox, whole, inTheWay, restingBox, farthest);
+        if (!pixels) {
+            pixels = Clearance(restingBox, whole, inTheWay, restingBox, std::numeric_limits<float>::infinity());
+        }
+        moved = pixels.value_or(Vector2{});
         obstacles.push_back(Moved(restingBox, moved));
+    } else {
+        const Rect own = figure->WholeOnScreen();
+        ownObstacles.assign(obstacles.begin(), obstacles.end());
+        if (keepsOffPricePanels) {
+            ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
+        }
+        for (const Rect& other : figures) {
+            if (other != own) {
+                ownObstacles.push_back(other);
+            }
+        }
+        if (!own.IsEmpty()) {
+            ownObstacles.push_back(own);
+        }
+        const std::optional<Vector2> pixels = PlaceByTheFigure(own, ownObstacles);
+        // With nothing of them seen, the labels keep where they stand and take no room.
+        if (!pixels) {
+            return;
+        }
+        moved = *pixels;
+        obstacles.push_back(seenBox);
     }
+    const Vector2 wanted{moved.x / pixelsPerMetre.x, moved.y / pixelsPerMetre.y};
     if (std::abs(wanted.x - shift.x) < StillShift && std::abs(wanted.y - shift.y) < StillShift) {
         return;
     }
@@ -175,11 +206,85 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
     transform.SetLocalPosition(*rest + glm::inverse(GetTransform().Rotation()) * along);
 }
 
+// The call matters more than the name: the plate gives way to it first, and only where the call has no place either
+// does it wait for one.
+std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles) {
+    const Rect by = own.IsEmpty() ? restingBox : own;
+    const float farthest = reach * Vector2{Render::Screen::Size()}.y;
+    const bool calling = call && call->IsShowing() && !ShownBox(false, true).IsEmpty();
+    struct Choice {
+        bool Plate;
+        bool Call;
+    };
+    static constexpr Choice WithACall[] = {{true, true}, {false, true}, {true, false}};
+    static constexpr Choice WithoutOne[] = {{true, true}};
+    for (const Choice& choice : calling ? std::span<const Choice>(WithACall) : std::span<const Choice>(WithoutOne)) {
+        const Rect resting = Moved(ShownBox(choice.Plate, choice.Call), -shiftPixels);
+        if (resting.IsEmpty()) {
+            continue;
+        }
+        // Each of plate and call, not only the two together, stands within reach.
+        std::array<Rect, 2> pieces{};
+        std::size_t count = 0;
+        for (const auto& [ofThePlate, ofTheCall] : {std::pair{choice.Plate, false}, std::pair{false, choice.Call}}) {
+            const Rect piece = ofThePlate || ofTheCall ? ShownBox(ofThePlate, ofTheCall) : Rect{};
+            if (!piece.IsEmpty()) {
+                pieces[count++] = Moved(piece, -shiftPixels);
+            }
+        }
+        const std::optional<Vector2> pixels =
+            Clearance(resting, std::span<const Rect>(pieces.data(), count), obstacles, by, farthest);
+        if (pixels) {
+            Show(choice.Plate, choice.Call);
+            seenBox = Moved(resting, *pixels);
+            return pixels;
+        }
+    }
+    Show(false, !calling);
+    return std::nullopt;
+}
+
+void NpcPlateClearance::Show(bool plateSeen, bool callSeen) {
+    if (plateSeen != isPlateSeen || callSeen != isCallSeen) {
+        isPlateSeen = plateSeen;
+        isCallSeen = callSeen;
+        for (const Handle<SceneObject>& part : parts) {
+            if (!part) {
+                continue;
+            }
+            const bool seen = IsOfTheCall(*part) ? callSeen : plateSeen;
+            Handle<Canvas::CanvasGroup> group = part->GetComponent<Canvas::CanvasGroup>();
+            if (!group && seen) {
+                continue;
+            }
+            if (!group) {
+                group = part->AddComponent<Canvas::CanvasGroup>();
+            }
+            group->SetAlpha(seen ? 1.0f : 0.0f);
+        }
+    }
+    if (call) {
+        call->Hold(call->IsShowing() && !callSeen);
+    }
+}
+
+bool NpcPlateClearance::IsOfTheCall(const SceneObject& part) const {
+    if (!call) {
+        return false;
+    }
+    for (const SceneObject* object = &part; object; object = object->Parent().Get()) {
+        if (object == &call->Owner()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The shortest way clear of every obstacle that stays on the screen and within `farthest` pixels of `by`, found among
 // the ways down and sideways out from under each obstacle in turn, a few deep; none when the label lies over none,
 // and nothing when there is no way out nearby.
-std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> obstacles,
-                                                    const Rect& by, float farthest) {
+std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> pieces,
+                                                    std::span<const Rect> obstacles, const Rect& by, float farthest) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
     const auto blocking = [&](const Rect& at) -> const Rect* {
@@ -199,6 +304,9 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
         start.x = gap - resting.X;
     } else if (resting.X + resting.Width > size.x - gap) {
         start.x = size.x - gap - (resting.X + resting.Width);
+    }
+    if (!IsWithin(pieces, start, by, farthest)) {
+        return std::nullopt;
     }
     ways.assign(1, start);
     std::optional<Vector2> best;
@@ -222,7 +330,7 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
              {Vector2{0, panel->Y - gap - (at.Y + at.Height)}, Vector2{panel->X - gap - (at.X + at.Width), 0},
               Vector2{panel->X + panel->Width + gap - at.X, 0}}) {
             const Rect there = Moved(at, way);
-            if (Encloses(screen, there) && Apart(there, by) <= farthest) {
+            if (Encloses(screen, there) && IsWithin(pieces, moved + way, by, farthest)) {
                 ways.push_back(moved + way);
             }
         }
@@ -230,8 +338,17 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     return best;
 }
 
-Rect NpcPlateClearance::ShownBox() const {
-    return Canvas::ShownBoxOnScreen(parts);
+Rect NpcPlateClearance::ShownBox(bool ofThePlate, bool ofTheCall) {
+    if (ofThePlate && ofTheCall) {
+        return Canvas::ShownBoxOnScreen(parts);
+    }
+    shownParts.clear();
+    for (const Handle<SceneObject>& part : parts) {
+        if (part && IsOfTheCall(*part) == ofTheCall) {
+            shownParts.push_back(part);
+        }
+    }
+    return Canvas::ShownBoxOnScreen(shownParts);
 }
 
 bool NpcPlateClearance::IsPartlyOnTheScreen(const Rect& resting) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "platform/base/math/rect.h"
 #include "platform/base/math/vector.h"
 #include "platform/canvas/ui_canvas.h"
@@ -18,11 +19,16 @@ namespace Orvane::Client::Npc {
 // over the plate of a nearer character or beyond the screen's top or side edges, the canvas that holds them slides the
 // shortest way down or sideways clear, and comes back to its place over the character once nothing is in its way. The
 // names and bars over units rise clear of the plates where they were placed (UI::PlacedPlates). A price over an object
-// (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel. A plate never lies
-// across its own character's `figure`: brought down from under a panel over the head, it goes beside the panel or on
-// down past the feet, the shorter way, and no farther from the figure than `reach` while a place so near is clear;
-// only where none is do the labels go farther. All the plates shown are laid out together once a frame, the
-// lowest on the screen, which stands nearest, first.
+// (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel, and labels of what
+// has no figure go as far as it takes to be clear.
+//
+// A character's labels never lie across its own `figure`, nor over another character's, and never stand farther from
+// their own figure than `reach`, where they would be read as another's: brought down from under a panel over the head,
+// they go beside the panel or on down past the feet, the shorter way. Where plate and bubble find no such place
+// together, the plate gives way (it fades out) so that the bubble's `call` stands by the figure alone; where the call
+// finds none either, it waits unseen, its show time held, and the plate stands alone if it can. Each comes back the
+// first frame a place is free. All the plates shown are laid out together once a frame, the lowest on the screen, which
+// stands nearest, first.
 class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
@@ -38,24 +44,33 @@ private:
     // it is shown or it is out of view.
     bool Measure();
     // Moves the canvas to the shortest place clear of `obstacles`, or back to its place when the plate is not laid
-    // out; the box it comes to is added to `obstacles`.
-    void Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels);
-    // The box on the screen around the parts that are shown; empty when none is.
-    Rect ShownBox() const;
+    // out; the box of what is seen there is added to `obstacles`. `figures` are those of all the characters.
+    void Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels,
+               std::span<const Rect> figures);
+    // A character's labels: the shortest place near its figure for as much of them as can be seen, the call first.
+    std::optional<Vector2> PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles);
+    // Fades the plate and the call as `plateSeen` and `callSeen` say, and holds the call's time while it is unseen.
+    void Show(bool plateSeen, bool callSeen);
+    // Whether the part belongs to the speech bubble.
+    bool IsOfTheCall(const SceneObject& part) const;
+    // The box on the screen around the parts that are shown, of the plate, of the call or both; empty when none is.
+    Rect ShownBox(bool ofThePlate = true, bool ofTheCall = true);
     // Whether the character's feet are in view, or beyond the top edge by no more than the height of its labels
     // at rest, as for one who stands at the top of the view: those are brought down under the edge, so that a call of
     // the character is read. A label of one farther out of view stays where it is, unless it would stand partly on the
     // screen at its place.
     bool IsNearTheScreen(const Rect& resting) const;
     static bool IsPartlyOnTheScreen(const Rect& resting);
-    // In pixels, how far the box at rest must move to lie over none of `obstacles` and stay within `farthest` of `by`;
-    // nothing when no such place is near.
-    std::optional<Vector2> Clearance(const Rect& resting, std::span<const Rect> obstacles, const Rect& by,
-                                     float farthest);
+    // In pixels, how far the box at rest must move to lie over none of `obstacles` with each of its `pieces` within
+    // `farthest` of `by`; nothing when no such place is near.
+    std::optional<Vector2> Clearance(const Rect& resting, std::span<const Rect> pieces, std::span<const Rect> obstacles,
+                                     const Rect& by, float farthest);
 
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;
     Handle<UI::FigureKeepOut> figure;
+    // The speech bubble among `parts`, whose lines wait while they have no place.
+    Handle<Battle::UnitMessageUIComponent> call;
     float gap = 8;
     // The most that lies between the labels and their own figure on the screen, as a share of the screen's height:
     // farther off they would be read as another character's.
@@ -68,10 +83,16 @@ private:
     // Measured for this frame's layout.
     Rect restingBox;
     Vector2 pixelsPerMetre{};
+    Vector2 shiftPixels{};
     std::vector<Vector2> ways;
     std::vector<Rect> ownObstacles;
+    std::vector<Handle<SceneObject>> shownParts;
+    // What of the labels is seen after this frame's layout, and where; the parts are faded only when that changes.
+    bool isPlateSeen = true;
+    bool isCallSeen = true;
+    Rect seenBox;
 
-    ORVANE_FIELDS(canvas, parts, figure, gap, reach, keepsOffPricePanels)
+    ORVANE_FIELDS(canvas, parts, figure, call, gap, reach, keepsOffPricePanels)
 };
 
 } // namespace Orvane::Client::Npc

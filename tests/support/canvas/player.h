@@ -61,12 +61,14 @@ Handle<Canvas::Text> FindTextBeginning(std::string_view start);
 // What a player would find wrong with the visible texts below an object: those that spill out of their rectangle,
 // leave the screen or overlap one another.
 std::vector<std::string> FindTextFaults(const SceneObject& root);
+// Whether a player could see the object: switched on and not wholly faded out.
+bool IsSeen(const SceneObject& object);
 // Where the rectangle of an object lies on the screen, in pixels from the bottom left corner, once the layout is done.
 Rect ScreenRectOf(const SceneObject& object);
 // Where the letters of a text lie on the screen, as much of them as masks let through, once the layout is done.
 Rect ScreenInkOf(Canvas::Text& text);
 // Each of the rectangles of the objects of `front` that covers one of those of `back`, said as "FRONT covers BACK".
-// Objects that are switched off are left out.
+// Objects that are not seen are left out.
 std::vector<std::string> FindCoverings(std::span<const Ref<SceneObject>> front, std::span<const Ref<SceneObject>> back);
 
 } // namespace Orvane::Testing::Player

@@ -102,6 +102,10 @@ Handle<Text> FindTextBeginning(std::string_view start) {
     return found;
 }
 
+bool IsSeen(const SceneObject& object) {
+    return object.IsActiveInHierarchy() && CanvasGroup::TotalAt(&object).Alpha > 0;
+}
+
 Rect ScreenRectOf(const SceneObject& object) {
     Layout::Flush();
     const RectTransform* rect = RectTransform::Of(object);
@@ -118,8 +122,7 @@ std::vector<std::string> FindCoverings(std::span<const Ref<SceneObject>> front,
     std::vector<std::string> coverings;
     for (const Ref<SceneObject>& over : front) {
         for (const Ref<SceneObject>& under : back) {
-            if (over->IsActiveInHierarchy() && under->IsActiveInHierarchy() &&
-                ScreenRectOf(*over).Overlaps(ScreenRectOf(*under))) {
+            if (IsSeen(*over) && IsSeen(*under) && ScreenRectOf(*over).Overlaps(ScreenRectOf(*under))) {
                 coverings.push_back(fmt::format("{0} covers {1}", over->Path(), under->Path()));
             }
         }

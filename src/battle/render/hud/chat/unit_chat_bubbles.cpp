@@ -12,6 +12,7 @@ namespace Orvane::Battle {
 
 void UnitMessageUIComponent::Hide() {
     internalState.IsActive = false;
+    heldSince.reset();
     if (viewToggler) {
         viewToggler->ForceSetVisible(false);
     }
@@ -22,8 +23,28 @@ void UnitMessageUIComponent::OnStateChanges() {
     if (!currentState.TimeProvider) {
         return;
     }
-    internalState.DisableTime = currentState.TimeProvider->Current() + TimeSpan::FromSeconds(currentState.ShowDuration);
+    const DateTime now = currentState.TimeProvider->Current();
+    internalState.DisableTime = now + TimeSpan::FromSeconds(currentState.ShowDuration);
     internalState.IsActive = !currentState.MessageText.empty();
+    if (heldSince) {
+        heldSince = now;
+    }
+}
+
+void UnitMessageUIComponent::Hold(bool held) {
+    if (held == IsHeld()) {
+        return;
+    }
+    if (!currentState.TimeProvider) {
+        return;
+    }
+    const DateTime now = currentState.TimeProvider->Current();
+    if (held) {
+        heldSince = now;
+        return;
+    }
+    internalState.DisableTime += now - *heldSince;
+    heldSince.reset();
 }
 
 void UnitMessageUIComponent::OnRender() {
@@ -36,7 +57,7 @@ void UnitMessageUIComponent::OnRender() {
 }
 
 void UnitMessageUIComponent::OnFrame() {
-    if (internalState.IsActive && currentState.TimeProvider &&
+    if (internalState.IsActive && !heldSince && currentState.TimeProvider &&
         !(currentState.TimeProvider->Current() < internalState.DisableTime)) {
         UpdateInternalState()->IsActive = false;
     }

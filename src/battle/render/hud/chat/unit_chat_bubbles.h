@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,15 @@ struct UnitMessageInternalState {
 
 // The speech bubble over a unit, shown for a while after each message.
 class UnitMessageUIComponent final : public UI::UIComponent<UnitMessageCurrentState, UnitMessageInternalState> {
+public:
+    // Whether a message is up, seen or held.
+    bool IsShowing() const { return internalState.IsActive; }
+    // A bubble that its holder keeps unseen for want of room waits: its show time does not run while it is held, so
+    // that it is shown for the whole of it once let go.
+    void Hold(bool held);
+    bool IsHeld() const { return heldSince.has_value(); }
+
+private:
     void OnCreate() override { Hide(); }
     void OnDisabled() override { Hide(); }
     void OnStateChanges() override;
@@ -80,6 +90,8 @@ class UnitMessageUIComponent final : public UI::UIComponent<UnitMessageCurrentSt
 
     Handle<Canvas::Text> messageText;
     Handle<UI::ViewToggler> viewToggler;
+
+    std::optional<DateTime> heldSince;
 
     ORVANE_FIELDS(messageText, viewToggler)
 };

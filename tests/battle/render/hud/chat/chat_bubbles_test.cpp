@@ -56,5 +56,37 @@ TEST_F(ChatBubbles, ShowWhatAPlayerWroteAsItStandsForAWhile) {
     EXPECT_TRUE(IsBubbleShown());
 }
 
+// A bubble that its holder keeps unseen for want of room waits: the time it was held does not count, and once let go it
+// shows for the rest of its time, and a new message while held starts its whole time again.
+TEST_F(ChatBubbles, AHeldBubbleKeepsItsShowTime) {
+    Say(Ann, "Over here!");
+    UnitMessageUIComponent& bubble = Get<UnitMessageUIComponent>("Bubble");
+    time->Skipped = TimeSpan::FromSeconds(1);
+    bubble.Hold(true);
+    time->Skipped = TimeSpan::FromSeconds(10);
+    StepFrames(2);
+    EXPECT_TRUE(bubble.IsShowing()) << "the held bubble's time ran out unseen";
+
+    bubble.Hold(false);
+    time->Skipped = TimeSpan::FromSeconds(10.5);
+    StepFrames(2);
+    EXPECT_TRUE(IsBubbleShown()) << "the bubble let go lost the rest of its time";
+    time->Skipped = TimeSpan::FromSeconds(11.2);
+    StepFrames(2);
+    EXPECT_FALSE(bubble.IsShowing());
+
+    Say(Ann, "By the beacon!");
+    bubble.Hold(true);
+    time->Skipped = TimeSpan::FromSeconds(30);
+    Say(Ann, "Warden!");
+    bubble.Hold(false);
+    time->Skipped = TimeSpan::FromSeconds(31.5);
+    StepFrames(2);
+    EXPECT_TRUE(IsBubbleShown()) << "a message said while held did not start its whole time";
+    time->Skipped = TimeSpan::FromSeconds(32.2);
+    StepFrames(2);
+    EXPECT_FALSE(bubble.IsShowing());
+}
+
 } // namespace
 } // namespace Orvane::Battle

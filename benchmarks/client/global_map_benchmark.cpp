@@ -1,16 +1,23 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "client/driver_time.h"
+#include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/node_view.h"
+#include "client/global_map/nodes/nodes_state.h"
 #include "core/container/static_group.h"
 #include "harness/figures.h"
 #include "model/flow/flow_events.h"
+#include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
+#include "platform/base/exception.h"
+#include "platform/input/feed.h"
 #include "platform/render/display.h"
 #include "platform/scene/scene.h"
 #include "support/canvas/player.h"
@@ -85,6 +92,53 @@ struct MapRun final : Testing::TutorialClient {
         Testing::Player::Release();
         return Median(own);
     }
+
+    struct Frame {
+        double Milliseconds = 0;
+        double ThreadMilliseconds = 0;
+    };
+
+    static bool IsPanelShown() {
+        return Store()->Get<Model::ScreenState>()->ActiveScreen == Rules::ScreenType::LocationInfo;
+    }
+
+    static Vector2 NodeOnScreen(std::string_view name) {
+        const auto found = Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapFocusCameraController>());
+        const auto focus = found.front().As<Client::GlobalMap::GlobalMapFocusCameraController>();
+        for (const auto& [id, node] : focus->Cast<Client::GlobalMap::GlobalMapNodesState>()->Nodes) {
+            if (node->Owner().Name() == name) {
+                const Vector3 point = node->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0};
+                const Vector3 screen = focus->Cast<Client::GlobalMap::GlobalMapCamera>()->Camera->WorldToScreen(point);
+                return {screen.x, screen.y};
+            }
+        }
+        throw KeyNotFoundException("The global map has no node {0}", name);
+    }
+
+    // The slowest frame from the finger lifted off a node to the third frame with its panel open, by the wall clock
+    // and by this thread's processor time, in milliseconds; the panel is then closed by its button.
+    static Frame OpenThePanelOf(std::string_view node) {
+        Testing::Player::Press(NodeOnScreen(node));
+        Input::Feed::ReleaseTouch(Testing::Player::FirstFinger);
+        Frame slowest;
+        int shown = 0;
+        for (int frame = 0; frame < 600 && shown < 3; ++frame) {
+            const Clock::time_point start = Clock::now();
+            const double threadStart = ThreadMilliseconds();
+            StepFrame();
+            slowest.Milliseconds = std::max(slowest.Milliseconds, Milliseconds(Clock::now() - start));
+            slowest.ThreadMilliseconds = std::max(slowest.ThreadMilliseconds, ThreadMilliseconds() - threadStart);
+            shown += IsPanelShown() ? 1 : 0;
+        }
+        if (shown == 0) {
+            throw InvalidOperationException("The panel of {0} did not open", node);
+        }
+        StepSeconds(1);
+        const auto panel = Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapLocationInfoRootUIComponent>());
+        Testing::Player::Tap(*panel.front()->Owner().FindChild("View/Panel/Close"));
+        StepSeconds(1);
+        return slowest;
+    }
 };
 
 // The map opened once from the keep and then again from itself: the second opening is the figure, as the scene's
@@ -107,6 +161,25 @@ void OpenAndPanTheMap(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenAndPanTheMap)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A node's panel opened on the map for the first time in the process, and then again: the slowest frame of each
+// opening, drawn off the screen at 1920 x 1080.
+void OpenANodesPanel(benchmark::State& state) {
+    for (auto _ : state) {
+        MapRun run;
+        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = 1920, .Height = 1080});
+        run.StartInTheKeep();
+        MapRun::OpenTheMap();
+        MapRun::StepSeconds(1);
+        const MapRun::Frame first = MapRun::OpenThePanelOf("sunken_keep");
+        const MapRun::Frame again = MapRun::OpenThePanelOf("sunken_keep");
+        ReportFigure("client.map_panel_first_frame_ms", first.Milliseconds);
+        ReportFigure("client.map_panel_first_frame_thread_ms", first.ThreadMilliseconds);
+        ReportFigure("client.map_panel_again_frame_ms", again.Milliseconds);
+        ReportFigure("client.map_panel_again_frame_thread_ms", again.ThreadMilliseconds);
+    }
+}
+BENCHMARK(OpenANodesPanel)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace Orvane::Benchmarks

@@ -1,5 +1,9 @@
 #include "client/global_map/location_panel/location_info_root.h"
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "battle/render/hud/config/hud_visual_registries.h"
 #include "client/common/common_buttons.h"
 #include "client/common/fraction_reputation.h"
@@ -18,6 +22,7 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/text/format.h"
+#include "platform/canvas/text.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/global_map/location_bonus_registries.h"
 #include "rules/global_map/node_registry.h"
@@ -93,6 +98,23 @@ void GlobalMapLocationInfoRootUIComponent::OnCreate() {
     header->InitState().OnItemClick = {this, &GlobalMapLocationInfoRootUIComponent::OnResourceClick};
     enterButton->InitState().OnEnterClick = {this, &GlobalMapLocationInfoRootUIComponent::OnEnterClick};
     rankSelection->InitState().OnClick = {this, &GlobalMapLocationInfoRootUIComponent::OnChangeRankClick};
+    PrepareGlyphs();
+}
+
+// The panel's texts would otherwise draw their glyphs into the atlas in the frame that first opens it, which stalls
+// that frame while the camera eases to the node; the map's loading draws them instead.
+void GlobalMapLocationInfoRootUIComponent::PrepareGlyphs() {
+    std::string characters;
+    for (char character = ' '; character <= '~'; ++character) {
+        characters += character;
+    }
+    std::set<std::pair<const Canvas::Font*, bool>> prepared;
+    for (const Handle<Canvas::Text>& text : Owner().GetComponentsInChildren<Canvas::Text>(true)) {
+        text->PrepareGlyphs(text->GetText());
+        if (prepared.emplace(text->GetFont().Get(), text->IsBold()).second) {
+            text->PrepareGlyphs(characters);
+        }
+    }
 }
 
 const Ref<LocationPanelContext>& GlobalMapLocationInfoRootUIComponent::Context() {

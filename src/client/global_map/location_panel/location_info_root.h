@@ -141,6 +141,7 @@ public:
 
 private:
     void OnCreate() override;
+    void PrepareGlyphs();
     void OnStateChanges() override;
     void OnRender() override;
     void OnFinalChestPreviewClick(const Handle<Canvas::RectTransform>& rect);

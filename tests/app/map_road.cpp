@@ -186,6 +186,12 @@ void MapRoad::GoHomeThroughTheWonKeepsPortal() {
 }
 
 void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
+    notesLeftBehind.clear();
+    for (const Model::PopupMessage& note : Store()->Get<Model::PopupState>()->MessagesQueue) {
+        if (place == "World map") {
+            notesLeftBehind.push_back(note.Message);
+        }
+    }
     // Blows break off the countdown; the player then fights off who struck and goes again, as a player would. A room
     // may hold several who come one after another.
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -221,6 +227,18 @@ void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
 
 void MapRoad::WaitForTheMap() {
     StepUntil(OnTheMap, 6000);
+    // The notes said in the location left, such as where the camp's daily reward went, stay behind with it, even one
+    // that the window of where to go held.
+    for (int frame = 0; frame < 120; ++frame) {
+        for (const std::string& note : notesLeftBehind) {
+            const auto& queue = Store()->Get<Model::PopupState>()->MessagesQueue;
+            EXPECT_FALSE(std::ranges::count(queue, note, &Model::PopupMessage::Message) > 0 ||
+                         Testing::Player::FindText(note))
+                << "\"" << note << "\" of the location left shows over the map, " << frame << " frames after it came";
+        }
+        StepFrame();
+    }
+    notesLeftBehind.clear();
     WaitForTheLoadingScreen();
     StepSeconds(1);
     PutAwayTheSeasonsPreview();

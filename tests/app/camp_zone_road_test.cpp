@@ -1,21 +1,26 @@
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "client/npc/plate_clearance.h"
 #include "client/quest_zones/zone_controllers.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/npcs/npc_messages_state.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "state/quests/quests_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
+#include "ui/layout/figure_keep_out.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -42,6 +47,45 @@ struct CampZoneRoad : Road {
         return line ? line->Text : std::string();
     }
 
+    // The watchman's plate and call stand within a fifth of the screen's height of his own figure, where a player
+    // reads the call as his, and no character's labels that are shown lie under the HUD's panels.
+    static void ExpectEachLabelByItsOwnFigure(int width) {
+        const std::vector<Ref<SceneObject>> hud = HUDParts();
+        int looked = 0;
+        bool watchmanLooked = false;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
+            const auto& clearance = *found.As<Client::Npc::NpcPlateClearance>();
+            const Handle<UI::FigureKeepOut> figure = clearance.Owner().Parent()->GetComponent<UI::FigureKeepOut>();
+            if (!figure) {
+                continue;
+            }
+            const Rect own = figure->WholeOnScreen();
+            const Rect box = Canvas::ShownBoxOnScreen(clearance.Parts());
+            if (box.IsEmpty() || own.IsEmpty()) {
+                continue;
+            }
+            ++looked;
+            const float across = std::max({0.0f, own.X - (box.X + box.Width), box.X - (own.X + own.Width)});
+            const float up = std::max({0.0f, own.Y - (box.Y + box.Height), box.Y - (own.Y + own.Height)});
+            const Handle<SceneObject> name = clearance.Owner().Parent()->FindChild("Ui/Canvas/Plate/View/Name");
+            const bool isTheWatchman = name && name->GetComponent<Canvas::Text>()->GetText() == "Tobin";
+            watchmanLooked = watchmanLooked || isTheWatchman;
+            EXPECT_TRUE(!isTheWatchman || std::max(across, up) <= 216)
+                << (name ? std::string(name->GetComponent<Canvas::Text>()->GetText()) : std::string("a character"))
+                << "'s labels at " << box.X << ", " << box.Y << " stand " << across << " px across and " << up
+                << " px up or down from the figure at " << own.X << ", " << own.Y << " at " << width;
+            std::vector<Ref<SceneObject>> labels;
+            for (const Handle<SceneObject>& part : clearance.Parts()) {
+                if (part) {
+                    labels.push_back(part.Lock());
+                }
+            }
+            EXPECT_THAT(Testing::Player::FindCoverings(hud, labels), testing::IsEmpty()) << width;
+        }
+        EXPECT_GE(looked, 2) << "the labels of the watchman and the trader are not both shown at " << width;
+        EXPECT_TRUE(watchmanLooked) << "the watchman's labels are not shown at " << width;
+    }
+
     // The first homecoming opens the day's reward, then what it gave: the player's line and the watchman's call,
     // which the scenarios of the arrival say as the camp loads, wait for them, and once they have closed both show
     // whole on the screen at either shape, and the ring before the beacon is marked on the ground in sight.
@@ -64,6 +108,7 @@ struct CampZoneRoad : Road {
             StepFrames(20);
             const Rect screen{0, 0, static_cast<float>(width), 1080};
             Testing::Picture::Take(picture);
+            ExpectEachLabelByItsOwnFigure(width);
             for (const std::string& line : {SaidByThePlayer(), SaidByTheWatchman()}) {
                 const Handle<Canvas::Text> shown = Testing::Player::FindText(line);
                 EXPECT_TRUE(shown) << "\"" << line << "\" is not shown at " << width;

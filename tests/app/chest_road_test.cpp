@@ -83,7 +83,7 @@
 #include "state/player/player_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
-#include "support/analytics/logged_analytics.h"
+#include "support/analytics/sent_analytics.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
 #include "support/backend/backend_diaries.h"
@@ -401,9 +401,10 @@ struct ChestRoad : MapRoad {
     static constexpr float StepBack = 3;
     static constexpr float FreeAhead = 6;
 
-    // Every foe of these kinds that stands, fought one after another.
+    // Every foe of these kinds that stands, fought one after another: a fight can end with its foe still up, so one foe
+    // may take several.
     static void FellAll(std::initializer_list<std::string_view> kinds) {
-        for (int attempt = 0; attempt < 12 && Standing(kinds) > 0; ++attempt) {
+        for (int attempt = 0; attempt < 24 && Standing(kinds) > 0; ++attempt) {
             ASSERT_TRUE(FightTheNearest(kinds)) << "the player fell in the crypt";
         }
         ASSERT_EQ(Standing(kinds), 0u) << "foes still stand";
@@ -1048,13 +1049,13 @@ TEST_F(ChestRoad, BackInTheClearedKeepItsChestShowsNoEmptyCard) {
 // collected, are logged as a currency spent, with what is left, and a currency received, each value of the kind it is
 // sent as. More gems come in by the shop's way before the purchase, which is no spend and tells nothing.
 TEST_F(ChestRoad, BackInTheClearedKeepTheGiftsGemsAndTheGemsSpentOnItsChestAreLogged) {
-    const Testing::LoggedAnalytics logged;
+    const Testing::SentAnalytics logged;
     ASSERT_NO_FATAL_FAILURE(OpenTheChestOfTheClearedPlace("sunken_keep", Core::LocationId(1161706185)));
     // The id's value, as the events carry it.
     const auto gems = static_cast<std::int32_t>(Core::IdOf<Core::ItemId>("gems").Value);
     const auto ofCurrency = [&](std::string_view eventId, std::int32_t currency) {
-        std::vector<Testing::LoggedAnalytics::Event> found;
-        for (const Testing::LoggedAnalytics::Event& event : logged.Of(fmt::format("orvane_{0}", eventId), eventId)) {
+        std::vector<Testing::SentAnalytics::Event> found;
+        for (const Testing::SentAnalytics::Event& event : logged.Of(fmt::format("orvane_{0}", eventId), eventId)) {
             const Model::AnalyticsValue* id = event.Parameters.Find("currency_id");
             if (id && Model::AnalyticsValueText(*id) == std::to_string(currency)) {
                 found.push_back(event);
@@ -1066,7 +1067,7 @@ TEST_F(ChestRoad, BackInTheClearedKeepTheGiftsGemsAndTheGemsSpentOnItsChestAreLo
     EXPECT_TRUE(ofCurrency("currency_received", gems).empty()) << "the gift came before the chest";
     const int held = Owned("gems") + 25;
     ASSERT_NO_FATAL_FAILURE(OpenTheChestForGems(Keep));
-    const std::vector<Testing::LoggedAnalytics::Event> spent = ofCurrency("currency_spend", gems);
+    const std::vector<Testing::SentAnalytics::Event> spent = ofCurrency("currency_spend", gems);
     ASSERT_EQ(spent.size(), 1u) << "the chest's gems are not logged once";
     Testing::ExpectTheFields(
         spent[0],
@@ -1074,7 +1075,7 @@ TEST_F(ChestRoad, BackInTheClearedKeepTheGiftsGemsAndTheGemsSpentOnItsChestAreLo
 
     // Its rewards collected, the chest brings the elder's gift.
     StepUntil([&] { return !ofCurrency("currency_received", gems).empty(); }, 600);
-    const std::vector<Testing::LoggedAnalytics::Event> received = ofCurrency("currency_received", gems);
+    const std::vector<Testing::SentAnalytics::Event> received = ofCurrency("currency_received", gems);
     ASSERT_EQ(received.size(), 1u) << "the gift's gems are not logged once";
     Testing::ExpectTheFields(
         received[0], {{"currency_id", gems}, {"currency_value", std::int64_t{20}}, {"source", std::string("Gift")}});

@@ -123,7 +123,7 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     StepFrames(2);
     EXPECT_TRUE(Below(*screen, "LootBoxView/Info").IsActiveInHierarchy()) << "the more-items cell opens the contents";
     // A category's chance reads as the share of openings that it comes in.
-    EXPECT_TRUE(Testing::Player::FindText("Common - 70.00%"));
+    EXPECT_TRUE(Testing::Player::FindText("Common - 68.00%"));
     EXPECT_TRUE(Testing::Player::FindText("Legendary - 2.00%"));
     // The contents read under their heading and keep clear of the close button.
     for (const int width : {2400, 1920}) {

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -9,10 +8,7 @@
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
-#include "battle/core/movement/nav_agent.h"
-#include "battle/core/movement/navigation_components.h"
 #include "battle/core/units/unit_tags.h"
-#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/unit_visual_components.h"
@@ -35,7 +31,6 @@
 #include "platform/base/exception.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
-#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/quests/quest_registry.h"
@@ -213,32 +208,6 @@ struct CryptDepthsRoad : MapRoad {
         StepSeconds(1);
     }
 
-    // Where the name and bar over a unit are drawn now; empty while they are hidden.
-    static Rect DrawnWidget(Ecs::Entity unit) {
-        const auto* widget = World().Find<Battle::UnitUIReference>(unit);
-        const auto* footprint = widget ? World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
-        return footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
-    }
-
-    // The fox held at the player's feet, `before` the player, until its name and bar rest: nearer the camera, its
-    // name and bar stand as low as the player's head.
-    static std::optional<Ecs::Entity> HoldTheFoxAtThePlayersFeet(const Vector3& before) {
-        std::optional<Ecs::Entity> held;
-        for (int frame = 0; frame < 60; ++frame) {
-            held.reset();
-            for (const Ecs::Entity fox : Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities()) {
-                const auto* agent = World().Find<Battle::NavMeshAgentReference>(fox);
-                if (agent && !agent->Entity.IsNull() && !held) {
-                    Battle::NavMeshAgentExtensions::SetPosition(World(), *agent, PlayerPosition() + before, {});
-                    Battle::NavMeshAgentExtensions::Stop(World(), *agent);
-                    held = fox;
-                }
-            }
-            StepFrames(1);
-        }
-        return held;
-    }
-
     // Each felled foe of the location lies as its fall left it: its figure at the last pose of one of the death
     // clips, not upright nor standing in the clip's first frame.
     static void ExpectEveryFelledFoeLying(std::string_view when) {
@@ -305,26 +274,6 @@ TEST_F(CryptDepthsRoad, AWardenGoesDownIntoTheDepthsAloneAndIsAskedBeforeLeaving
     }
     OpenThePanelOf("ember_crypt");
     EnterFromThePanel("ember_crypt");
-
-    // The fox that runs about the warden never hides the warden under its name and bar, at either width.
-    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
-    for (const int width : {1920, 2400}) {
-        Render::Screen::SetSize(width, 1080);
-        for (const Vector3& before : {Vector3(0, 0, -0.6f), Vector3(0.5f, 0, -1), Vector3(-0.5f, 0, -0.4f)}) {
-            const std::optional<Ecs::Entity> fox = HoldTheFoxAtThePlayersFeet(before);
-            ASSERT_TRUE(fox) << "no fox came";
-            const Rect drawn = DrawnWidget(*fox);
-            const Rect figure = Battle::ShownOwnUnitFigureBox();
-            ASSERT_FALSE(figure.IsEmpty());
-            EXPECT_FALSE(drawn.Overlaps(figure))
-                << "the fox's name and bar " << drawn.X << ", " << drawn.Y << ", " << drawn.Width << " x "
-                << drawn.Height << " lie on the warden " << figure.X << ", " << figure.Y << ", " << figure.Width
-                << " x " << figure.Height << " at " << width << "x1080, the fox " << -before.z << " m before";
-        }
-    }
-    Render::Screen::SetSize(1920, 1080);
-    StepFrames(3);
-    LookAtBothSizes("crypt_depths_alone_the_fox_before_the_warden");
 
     ASSERT_NO_FATAL_FAILURE(PullTheLever());
     ASSERT_NO_FATAL_FAILURE(FellTheStagesFoes());

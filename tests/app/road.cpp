@@ -23,6 +23,7 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "client/altar/altar_interaction.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/battle_pass/battle_pass_hud.h"
@@ -622,6 +623,25 @@ void Road::ExpectTheTutorialQuestTracked() {
     ExpectTheTrackedQuestPointedOut();
 }
 
+int Road::ExpectTheMarksOverTheHeads() {
+    int seen = 0;
+    for (const Handle<Client::Quests::InWorldQuestIconProvider>& mark :
+         CurrentBattle()->Owner().GetComponentsInChildren<Client::Quests::InWorldQuestIconProvider>()) {
+        const Handle<SceneObject> shape = mark->Owner().FindChild("Mark");
+        const Handle<GroupComponent> group = mark->IconGroup();
+        const Ref<Battle::IUnitBonesProvider> bones = group ? group->Cast<Battle::IUnitBonesProvider>() : nullptr;
+        const Handle<Transform> head = bones ? bones->Head() : nullptr;
+        if (!shape || !shape->IsActiveInHierarchy() || !head) {
+            continue;
+        }
+        ++seen;
+        EXPECT_GT(shape->GetTransform().Position().y, head->Position().y + 0.3f)
+            << "a mark stands inside its unit, " << head->Position().y - shape->GetTransform().Position().y
+            << " m under its head's bone";
+    }
+    return seen;
+}
+
 void Road::ExpectTheTrackedQuestPointedOut() {
     StepSeconds(0.5);
     const SceneObject& battle = CurrentBattle()->Owner();
@@ -660,6 +680,7 @@ void Road::ExpectTheTrackedQuestPointedOut() {
             [&](const auto& target) { return target && glm::distance(place, Flatten(target->Position())) < 0.5f; }))
             << "a mark stands at " << place.x << ", " << place.z << ", over no target of the quest";
     }
+    ExpectTheMarksOverTheHeads();
     // The tutorial's card names the quest on the HUD, once the window of the location's task is gone from over it.
     const Handle<Client::Quests::TutorialQuestTrackingRootUIComponent> panel =
         battle.GetComponentInChildren<Client::Quests::TutorialQuestTrackingRootUIComponent>();

@@ -86,6 +86,8 @@ struct Road : Testing::TutorialClient {
     static void ExpectTheTutorialQuestTracked();
     // The tracked quest is pointed out: the compass, the quest's icons on the minimap and over its targets, its card.
     static void ExpectTheTrackedQuestPointedOut();
+    // Each quest mark shown stands over its unit's head, whatever the unit's size; gives how many were looked at.
+    static int ExpectTheMarksOverTheHeads();
     // Hidden within two metres of the quest's nearest target, shown further away.
     static void ExpectTheCompassHiddenNearItsTarget();
     // Until a location has loaded with the player in it, and a second more; the season's preview of the battle pass,

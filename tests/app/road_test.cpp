@@ -115,6 +115,8 @@
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_interaction_areas_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "model/user/user_storage.h"
 #include "platform/animation/animator.h"
 #include "platform/base/clock.h"
@@ -140,6 +142,7 @@
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
+#include "rules/quests/quest_registry.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
 #include "rules/stats/player_stats_utils.h"
@@ -147,6 +150,7 @@
 #include "rules/stats/stat_registry.h"
 #include "services/contracts/matches.hubrooms.pb.h"
 #include "services/player_items/player_items.h"
+#include "state/battle_pass/battle_pass_state.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
@@ -165,7 +169,7 @@
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
-#include "support/analytics/logged_analytics.h"
+#include "support/analytics/sent_analytics.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
 #include "support/backend/backend_crafting.h"
@@ -235,24 +239,24 @@ void ExpectTheLocationTaskTold(std::string_view preview) {
     EXPECT_TRUE(store->Get<Model::LocationProgressState>()->TaskPreviewCompleted);
 }
 
-// The log tells of a fall in the keep by the wolves: "died" by loss of health, the tutorial's death screen, and the
-// rise it offers, free, with what the player wears and what the fall would cost as the inventory stood when it was
+// The analytics tell of a fall in the keep by the wolves: "died" by loss of health, the tutorial's death screen, and
+// the rise it offers, free, with what the player wears and what the fall would cost as the inventory stood when it was
 // chosen, each value of the kind it is sent as.
-void ExpectTheFallLogged(const Testing::LoggedAnalytics& logged, const Ref<State::PlayerInventoryState>& inventory,
-                         bool risen) {
-    const std::vector<Testing::LoggedAnalytics::Event> died = logged.Of("orvane_location_0", "died");
-    ASSERT_EQ(died.size(), 1u) << "the fall is not logged once";
+void ExpectTheFallSent(const Testing::SentAnalytics& sent, const Ref<State::PlayerInventoryState>& inventory,
+                       bool risen) {
+    const std::vector<Testing::SentAnalytics::Event> died = sent.Of("orvane_location_0", "died");
+    ASSERT_EQ(died.size(), 1u) << "the fall is not sent once";
     Testing::ExpectTheFields(died[0], {{"death_cause", std::string("health")}, {"game_in_group", std::int32_t{0}}});
-    const std::vector<Testing::LoggedAnalytics::Event> shown =
-        logged.Of("orvane_respawn", "restart_death_notification_showed");
-    ASSERT_EQ(shown.size(), 1u) << "the tutorial's death screen is not logged once";
+    const std::vector<Testing::SentAnalytics::Event> shown =
+        sent.Of("orvane_respawn", "restart_death_notification_showed");
+    ASSERT_EQ(shown.size(), 1u) << "the tutorial's death screen is not sent once";
     Testing::ExpectTheFields(shown[0], {{"game_in_group", std::int32_t{0}}});
-    const std::vector<Testing::LoggedAnalytics::Event> applied = logged.Of("orvane_respawn", "respawn_applied");
+    const std::vector<Testing::SentAnalytics::Event> applied = sent.Of("orvane_respawn", "respawn_applied");
     if (!risen) {
-        EXPECT_TRUE(applied.empty()) << "a rise is logged before the player chose one";
+        EXPECT_TRUE(applied.empty()) << "a rise is sent before the player chose one";
         return;
     }
-    ASSERT_EQ(applied.size(), 1u) << "the rise is not logged once";
+    ASSERT_EQ(applied.size(), 1u) << "the rise is not sent once";
     std::vector<Testing::ExpectedField> own = {{"respawn_view_state", std::string("FirstStage")}};
     for (const auto& [slot, key] : {std::pair{State::PresetSlot::Weapon, "weapon"},
                                     {State::PresetSlot::Body, "body"},
@@ -525,7 +529,7 @@ void Road::Play(std::string_view preview) {
     const Vector3 den = world.Get<Ecs::LocalTransform>(wolves[0]).Position;
     // Through the gap in the courtyard's north wall, where the wolves come out to meet the player.
     const Handle<Testing::Heard<Battle::SendTeamSignalEvent>> signals = HearTeamSignals();
-    const Testing::LoggedAnalytics logged;
+    const Testing::SentAnalytics sent;
     WalkTo({start.x + 17, 0, start.z + 9});
     WalkTo({den.x, 0, den.z - 2}, 6);
     StepUntil(IsPlayerDead, 60 * 120);
@@ -538,7 +542,7 @@ void Road::Play(std::string_view preview) {
     EXPECT_TRUE(notice && notice->IsActiveInHierarchy()) << "the tutorial's death screen is not shown";
     const Ref<State::PlayerInventoryState> inventoryAtTheFall =
         MakeRef<State::PlayerInventoryState>(*Store()->Get<State::PlayerInventoryState>());
-    ExpectTheFallLogged(logged, inventoryAtTheFall, false);
+    ExpectTheFallSent(sent, inventoryAtTheFall, false);
     TapText("Rise again");
     ExpectTheLoadCovered();
     StepUntil(
@@ -565,7 +569,7 @@ void Road::Play(std::string_view preview) {
         EXPECT_TRUE(shown) << "the minimap keeps an object that is gone, with icon " << config.IconId.Value;
     }
     Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
-    ExpectTheFallLogged(logged, inventoryAtTheFall, true);
+    ExpectTheFallSent(sent, inventoryAtTheFall, true);
     // The tutorial goes on with the same quest, which is not given twice.
     ExpectTheTutorialQuestTracked();
 
@@ -1851,6 +1855,71 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None) << "the back action leaves the window open";
+}
+
+// The pass's week asks for health healed with skills. A lamplighter, opened as the class screen opens it, comes home
+// to the camp as one who has seen the market; a tap on its kindle warms it, each tick of the warmth counts what it
+// healed, and with the row full the pass's quest is collected.
+TEST_F(Road, ALamplightersKindleHealsForThePasssWeek) {
+    StartInTheKeep();
+    const Core::ClassId lamplighter = Core::IdOf<Core::ClassId>("lamplighter");
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+                      State::PlayerClassOpenedEvent{.ClassId = lamplighter},
+                      State::PlayerSelectedClassSkillChangedEvent{
+                          .ClassId = lamplighter, .Index = 0, .SkillId = Core::IdOf<Core::SkillId>("flare")},
+                      State::PlayerSelectedClassSkillChangedEvent{
+                          .ClassId = lamplighter, .Index = 1, .SkillId = Core::IdOf<Core::SkillId>("kindle")},
+                      State::PlayerClassChangedEvent{.ClassId = lamplighter});
+    GoFromTheKeepToTheCamp();
+    CompleteTheTutorial();
+    ASSERT_EQ(QuestProgress("pass_weekly_heal"), 0) << "the pass's heal is not given, or counts before a heal";
+    const Core::QuestId heal = Core::IdOf<Core::QuestId>("pass_weekly_heal");
+    const int goal = Find<Rules::QuestRegistry>()->Get(heal).Goal;
+
+    const Ecs::Entity player = PlayerUnit();
+    const auto cooling = [&](std::string_view skill) {
+        return std::ranges::any_of(
+            World().Get<Battle::SkillCooldown>(player),
+            [&](const Battle::SkillCooldown& cooldown) { return cooldown.Id == Core::IdOf<Core::SkillId>(skill); });
+    };
+    StepUntil([&] { return World().Get<Battle::SkillCooldown>(player).Count() == 0; }, 1200);
+    const Handle<Client::Skills::SkillButtonsUIComponent> skills =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
+    ASSERT_TRUE(skills);
+    // The flare heals nothing, and a potion drunk when hurt heals by no skill.
+    Tap(*skills->Owner().FindChild("Skill1"));
+    StepSeconds(2);
+    EXPECT_EQ(QuestProgress("pass_weekly_heal"), 0) << "a skill that heals nothing counted";
+    const auto health = [&] { return World().Get<Battle::HealthParameter>(player).Value; };
+    World().Write<Battle::HealthChangeRequestElement>(player).Add(
+        {.Delta = 400, .HealthChangeType = Battle::HealthChangeType::Damage});
+    StepSeconds(0.3);
+    const float hurt = health();
+    const Handle<Client::ItemWidgets::QuickSlotContainerUIComponent> belt =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::QuickSlotContainerUIComponent>();
+    ASSERT_TRUE(belt);
+    Tap(*belt->Owner().FindChild("Slot1"));
+    StepSeconds(4);
+    EXPECT_GT(health(), hurt) << "the potion healed nothing";
+    EXPECT_EQ(QuestProgress("pass_weekly_heal"), 0) << "a potion counted as a skill's heal";
+    std::vector<int> counted;
+    for (int cast = 0; cast < 4 && QuestProgress("pass_weekly_heal") < goal; ++cast) {
+        StepUntil([&] { return !cooling("kindle"); }, 1200);
+        Tap(*skills->Owner().FindChild("Skill2"));
+        for (int tick = 0; tick < 14; ++tick) {
+            StepSeconds(0.5);
+            if (counted.empty() || counted.back() != QuestProgress("pass_weekly_heal")) {
+                counted.push_back(QuestProgress("pass_weekly_heal"));
+            }
+        }
+    }
+    ASSERT_GE(counted.size(), 3u) << "the warmth's ticks did not count up one by one: "
+                                  << testing::PrintToString(counted);
+    EXPECT_TRUE(std::ranges::is_sorted(counted));
+    EXPECT_GT(counted.front(), 0);
+    EXPECT_GE(QuestProgress("pass_weekly_heal"), goal);
+    LookAtBothSizes("road_lamplighter_kindled");
+    CollectThePassQuest("pass_weekly_heal", "Weekly", fmt::format("Heal {0} health with your skills", goal));
 }
 
 // What a battle location leaves waiting in solo play when it has no transitions, no objects placed to be used and no
@@ -3937,6 +4006,105 @@ TEST_F(SignedInStationRoad, DISABLED_ServesTheMarketAtTheTutorialsEndForHandPlay
     });
 }
 
+// Signed in, the windows of the first homecoming come from the backend's answers: the day's reward once its state is
+// in, what it gave once the backend has paid it, and the season's preview once the pass comes, up to 20 seconds after
+// the camp has loaded. No line of the player's or the watchman's is seen while one of them covers the game, and both
+// are said once they have closed.
+TEST_F(SignedInMapRoad, TheFirstHomecomingsLinesAreNeverUnderTheWindowsOfTheBackendsAnswers) {
+    using Rules::NotificationType;
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    StartSignedIn(backend);
+    EnterTheTutorial();
+    StepSeconds(1);
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    Store()->Dispatch(Testing::TheNewCraftsToldOf());
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    const auto notification = [] { return Store()->Get<Model::NotificationState>()->ActiveNotification; };
+    const auto covering = [&] {
+        const NotificationType shown = notification();
+        return ActiveScreen() != Rules::ScreenType::None ||
+               (shown != NotificationType::None && shown != NotificationType::DiaryStageCompletedNew &&
+                shown != NotificationType::DiaryQuestChainCompleted &&
+                shown != NotificationType::DiaryQuestItemCollected);
+    };
+    const auto lineShown = []() -> std::string {
+        for (const Handle<Component>& shown : Scenes::FindComponents(TypeId<Battle::UnitMessageUIComponent>(), true)) {
+            const Handle<SceneObject> text = shown->Owner().FindChild("View/Text");
+            if (text && text->IsActiveInHierarchy()) {
+                return text->GetComponent<Canvas::Text>()->GetText();
+            }
+        }
+        return {};
+    };
+    const auto said = [] {
+        const auto* player =
+            Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
+        const auto* watchman =
+            Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
+        return player && watchman;
+    };
+    const auto passHeld = [] { return State::HasBattlePass(*Store()->Get<State::BattlePassState>()); };
+    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    std::vector<std::string> covered;
+    bool rewardShown = false;
+    bool previewShown = false;
+    double windowSince = -1;
+    double quietSince = -1;
+    const double end = Clock::PreciseTime() + 60;
+    while (Clock::PreciseTime() < end) {
+        StepFrame();
+        const double now = Clock::PreciseTime();
+        if (const std::string line = lineShown(); covering() && !line.empty()) {
+            if (covered.empty()) {
+                Testing::Picture::Take("road_camp_signed_in_line_covered");
+            }
+            std::string seen = fmt::format("\"{}\" under notification {}, screen {}", line,
+                                           static_cast<int>(notification()), static_cast<int>(ActiveScreen()));
+            if (covered.empty() || covered.back() != seen) {
+                covered.push_back(std::move(seen));
+            }
+        }
+        if (!covering()) {
+            windowSince = -1;
+            quietSince = quietSince < 0 ? now : quietSince;
+            if (said() && passHeld() && rewardShown && now - quietSince > 3) {
+                break;
+            }
+            continue;
+        }
+        quietSince = -1;
+        windowSince = windowSince < 0 ? now : windowSince;
+        if (now - windowSince < 1) {
+            continue;
+        }
+        if (ActiveScreen() == Rules::ScreenType::BattlePassPreview) {
+            previewShown = true;
+            PutAwayTheSeasonsPreview();
+        } else if (notification() == NotificationType::EnterRewards) {
+            rewardShown = true;
+            Testing::Player::TapText("Collect");
+            StepFrames(3);
+        } else if (notification() == NotificationType::DiaryUnlockNotification) {
+            CloseTheDiaryAnnouncement();
+        } else {
+            Testing::Player::Tap(Testing::Player::Spot(200, 200));
+            StepFrames(3);
+        }
+        windowSince = -1;
+    }
+    EXPECT_TRUE(rewardShown) << "the backend's day's reward never opened";
+    EXPECT_TRUE(previewShown) << "the season's preview of the backend's pass never opened";
+    EXPECT_TRUE(passHeld()) << "the backend's pass never came";
+    EXPECT_TRUE(said()) << "the player's line or the watchman's call was never said";
+    EXPECT_THAT(covered, testing::IsEmpty()) << "a line was seen under a window of the arrival";
+    Testing::Picture::Take("road_camp_signed_in_lines_after_the_windows");
+}
+
 // Coming home, the camp's scenario gives the quest to light the watch's beacon, puts the ring before it and the
 // watchman beside it, who calls the player over as the quest is given, and the player says what is asked; a restart
 // before the player goes there brings the ring back, and the watchman, spoken to, tells of the ring. Stepping into the
@@ -4148,6 +4316,15 @@ struct NewPlayerRoad : MapRoad {
     // From the entry into the keep, by the first quest and the golem's, to the elder's call home, read to its end.
     static void PlayTheKeep(std::string_view preview) {
         ExpectTheTutorialQuestTracked();
+        // A newcomer tries the attack button before any foe is in reach: the strike is still to be taught.
+        const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+        ASSERT_TRUE(attack);
+        Testing::Player::Tap(*attack);
+        StepSeconds(0.5);
+        EXPECT_TRUE(Model::TutorialUtils::HasActiveStep(*Store()->Get<Model::ActiveTutorialStepsState>(),
+                                                        Core::IdOf<Core::TutorialStepId>("strike")))
+            << "a tap at the air ended the step that teaches the strike";
         // With the first foe in reach, the first quest's step frames the attack button.
         WalkUpToTheKeepsFirstFoe();
         StepSeconds(0.5);
@@ -4187,6 +4364,9 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("slay_the_golem"));
         EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
         Testing::Picture::Take("road_first_quest_done");
+        // The golem's mark stands over its head, as the skeletons' did.
+        StepSeconds(0.5);
+        EXPECT_GT(ExpectTheMarksOverTheHeads(), 0) << "the golem has no mark";
 
         for (const Ecs::Entity golem : Units("keep_golem")) {
             fell(golem);

@@ -28,6 +28,7 @@
 #include "rules/locations/location_registry.h"
 #include "services/player_items/player_items.h"
 #include "state/inventory/currency_state.h"
+#include "state/inventory/player_storage_state.h"
 #include "state/locations/locations_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
@@ -132,6 +133,17 @@ struct TideRoad : MapRoad {
             }
         }
         return bonuses;
+    }
+
+    // The iron ingots that the player's storage holds.
+    static std::uint32_t StoredIngots() {
+        std::uint32_t count = 0;
+        for (const auto& [id, element] : Store()->Get<State::PlayerStorageState>()->Elements) {
+            for (const State::Slot& slot : element.Items) {
+                count += slot && slot->Id == Core::IdOf<Core::ItemId>("iron_ingot") ? slot->Count : 0;
+            }
+        }
+        return count;
     }
 
     // What the crypt's opened chest holds of an item.
@@ -245,6 +257,40 @@ TEST_F(TideRoad, InTheTideTheCryptsChestShowsAndGivesTheTidesCrystalsInPlaceOfIt
     EXPECT_EQ(InTheChest("crystal") % 4, 0u) << "the crystals drawn are not doubled";
     EXPECT_EQ(InTheChest("iron_ingot"), 6u);
     LookAtBothSizes("tide_road_crypt_chest_opened_in_the_tide");
+}
+
+// At the crypt's first rank, out of the tide, the chest's card for gems shows three times the hoard's extra ingots and
+// its card for an ad twice it. Bought for gems, the chest's rewards go to a new storage element that holds what the
+// card said: the chest's three ingots and three times the three that the hoard adds.
+TEST_F(TideRoad, AtItsFirstRankTheCryptsChestBoughtForGemsHoldsTheIngotsThatItsCardShows) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    const auto ingots = Core::IdOf<Core::LocationBonusId>("more_ingots");
+    ASSERT_NO_FATAL_FAILURE(OpenTheChestOfTheClearedCrypt());
+    for (const auto& [option, worth] : {std::pair{"KeysOption", 1.0f}, {"GemsOption", 3.0f}, {"AdOption", 2.0f}}) {
+        const std::vector<Client::GlobalMap::LocationRankBonus> listed = Listed(option);
+        ASSERT_FALSE(listed.empty()) << option;
+        EXPECT_EQ(listed[0].BonusId, ingots) << option;
+        EXPECT_FLOAT_EQ(listed[0].Value, worth) << option;
+    }
+    LookAtBothSizes("tide_road_crypt_chest_cards_first_rank");
+
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 10});
+    StepFrames(2);
+    const std::size_t elements = Store()->Get<State::PlayerStorageState>()->Elements.Count();
+    const std::uint32_t held = StoredIngots();
+    const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+    Tap(*screen->Owner().FindChild("Screen/Options/GemsOption/Panel/Open"));
+    StepUntil([] { return Active() == NotificationType::ItemReceived; }, 300);
+    ASSERT_EQ(Active(), NotificationType::ItemReceived) << "what the gems bought is not shown";
+    StepSeconds(1);
+    const Ref<State::PlayerStorageState> storage = Store()->Get<State::PlayerStorageState>();
+    ASSERT_EQ(storage->Elements.Count(), elements + 1) << "the rewards did not land in the storage";
+    EXPECT_EQ(StoredIngots() - held, 3u * (1 + 3))
+        << "the chest bought for gems does not hold the ingots its card shows";
+    LookAtBothSizes("tide_road_crypt_chest_bought_for_gems");
 }
 
 } // namespace

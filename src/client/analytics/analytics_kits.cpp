@@ -36,6 +36,9 @@ void ProductKit::Initialize(std::string appKey, std::string userId) {
 }
 
 void ProductKit::RecordCustomEvent(std::string name, Parameters parameters) {
+    if (Listener) {
+        Listener(name, parameters);
+    }
     Events.emplace_back(std::move(name), std::move(parameters));
 }
 

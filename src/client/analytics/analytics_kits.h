@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -53,6 +54,8 @@ struct ProductKit {
     std::vector<std::pair<std::string, Parameters>> Events;
     std::vector<std::pair<int, OrderedMap<std::string, std::int64_t>>> LevelUps;
     std::vector<int> TutorialSteps;
+    // Told of each custom event as it is recorded, as the kit's debugging listener is.
+    std::function<void(const std::string& name, const Parameters& parameters)> Listener;
 };
 
 struct MobileKit {

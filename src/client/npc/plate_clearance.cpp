@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "platform/base/clock.h"
@@ -35,6 +36,13 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 
 float Length(const Vector2& move) {
     return std::abs(move.x) + std::abs(move.y);
+}
+
+// In pixels, how far apart two boxes stand on the screen, across or up, whichever is more; 0 when they touch.
+float Apart(const Rect& one, const Rect& other) {
+    const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
+    const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
+    return std::max(across, up);
 }
 
 // The plates that are switched on, and this frame's layout of them.
@@ -129,22 +137,33 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
     }
     Vector2 wanted{};
     if (laidOut) {
-        std::span<const Rect> inTheWay = obstacles;
         const bool offPrices = keepsOffPricePanels && !pricePanels.empty();
         const Rect own = figure ? figure->WholeOnScreen() : Rect{};
-        if (offPrices || !own.IsEmpty()) {
-            ownObstacles.assign(obstacles.begin(), obstacles.end());
+        // What the labels are read by: their own figure, or where they rest for what has none.
+        const Rect by = own.IsEmpty() ? restingBox : own;
+        const float farthest = reach * Vector2{Render::Screen::Size()}.y;
+        const auto clearOf = [&](std::span<const Rect> inTheWay, float within) {
+            if (!offPrices && own.IsEmpty()) {
+                return Clearance(restingBox, inTheWay, by, within);
+            }
+            ownObstacles.assign(inTheWay.begin(), inTheWay.end());
             if (offPrices) {
                 ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
             }
             if (!own.IsEmpty()) {
                 ownObstacles.push_back(own);
             }
-            inTheWay = ownObstacles;
+            return Clearance(restingBox, ownObstacles, by, within);
+        };
+        // Only where no place near the figure is clear do the labels go as far as it takes to be clear of everything,
+        // and where nothing is, they stay where they rest.
+        std::optional<Vector2> pixels = clearOf(obstacles, farthest);
+        if (!pixels) {
+            pixels = clearOf(obstacles, std::numeric_limits<float>::infinity());
         }
-        const Vector2 pixels = Clearance(restingBox, inTheWay);
-        wanted = {pixels.x / pixelsPerMetre.x, pixels.y / pixelsPerMetre.y};
-        obstacles.push_back(Moved(restingBox, pixels));
+        const Vector2 moved = pixels.value_or(Vector2{});
+        wanted = {moved.x / pixelsPerMetre.x, moved.y / pixelsPerMetre.y};
+        obstacles.push_back(Moved(restingBox, moved));
     }
     if (std::abs(wanted.x - shift.x) < StillShift && std::abs(wanted.y - shift.y) < StillShift) {
         return;
@@ -156,9 +175,11 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
     transform.SetLocalPosition(*rest + glm::inverse(GetTransform().Rotation()) * along);
 }
 
-// The shortest way clear of every obstacle that stays on the screen, found among the ways down and sideways out from
-// under each obstacle in turn, a few deep; none when the label lies over none, or when there is no way out nearby.
-Vector2 NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> obstacles) {
+// The shortest way clear of every obstacle that stays on the screen and within `farthest` pixels of `by`, found among
+// the ways down and sideways out from under each obstacle in turn, a few deep; none when the label lies over none,
+// and nothing when there is no way out nearby.
+std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> obstacles,
+                                                    const Rect& by, float farthest) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
     const auto blocking = [&](const Rect& at) -> const Rect* {
@@ -195,16 +216,18 @@ Vector2 NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> 
         if (ways.size() > MostWays) {
             continue;
         }
-        // Never up: over the plate floats the character's speech bubble, which would rise off the screen.
+        // Never up: over the plate floats the character's speech bubble, which would rise off the screen. Nor far
+        // from the figure, where the labels would be read as another's.
         for (const Vector2& way :
              {Vector2{0, panel->Y - gap - (at.Y + at.Height)}, Vector2{panel->X - gap - (at.X + at.Width), 0},
               Vector2{panel->X + panel->Width + gap - at.X, 0}}) {
-            if (Encloses(screen, Moved(at, way))) {
+            const Rect there = Moved(at, way);
+            if (Encloses(screen, there) && Apart(there, by) <= farthest) {
                 ways.push_back(moved + way);
             }
         }
     }
-    return best.value_or(Vector2{});
+    return best;
 }
 
 Rect NpcPlateClearance::ShownBox() const {

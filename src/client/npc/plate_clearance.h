@@ -20,8 +20,9 @@ namespace Orvane::Client::Npc {
 // names and bars over units rise clear of the plates where they were placed (UI::PlacedPlates). A price over an object
 // (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel. A plate never lies
 // across its own character's `figure`: brought down from under a panel over the head, it goes beside the panel or on
-// down past the feet, the shorter way. All the plates shown are laid out together once a frame, the lowest on the
-// screen, which stands nearest, first.
+// down past the feet, the shorter way, and no farther from the figure than `reach` while a place so near is clear;
+// only where none is do the labels go farther. All the plates shown are laid out together once a frame, the
+// lowest on the screen, which stands nearest, first.
 class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
@@ -47,13 +48,18 @@ private:
     // screen at its place.
     bool IsNearTheScreen(const Rect& resting) const;
     static bool IsPartlyOnTheScreen(const Rect& resting);
-    // In pixels, how far the box at rest must move to lie over none of `obstacles`.
-    Vector2 Clearance(const Rect& resting, std::span<const Rect> obstacles);
+    // In pixels, how far the box at rest must move to lie over none of `obstacles` and stay within `farthest` of `by`;
+    // nothing when no such place is near.
+    std::optional<Vector2> Clearance(const Rect& resting, std::span<const Rect> obstacles, const Rect& by,
+                                     float farthest);
 
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;
     Handle<UI::FigureKeepOut> figure;
     float gap = 8;
+    // The most that lies between the labels and their own figure on the screen, as a share of the screen's height:
+    // farther off they would be read as another character's.
+    float reach = 0.2f;
     bool keepsOffPricePanels = false;
 
     std::optional<Vector3> rest;
@@ -65,7 +71,7 @@ private:
     std::vector<Vector2> ways;
     std::vector<Rect> ownObstacles;
 
-    ORVANE_FIELDS(canvas, parts, figure, gap, keepsOffPricePanels)
+    ORVANE_FIELDS(canvas, parts, figure, gap, reach, keepsOffPricePanels)
 };
 
 } // namespace Orvane::Client::Npc

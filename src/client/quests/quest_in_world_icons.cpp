@@ -34,9 +34,17 @@ void InWorldQuestIconProvider::OnFrame() {
     }
 }
 
+// A figure with a head has its mark over it, whatever its size; any other keeps the height its mark was placed at.
 void InWorldQuestIconProvider::FollowTheFigure() {
     if (const Handle<Transform> root = bones ? bones->Root() : nullptr) {
-        GetTransform().SetPosition(root->Position());
+        const Vector3 feet = root->Position();
+        GetTransform().SetPosition(feet);
+        const Handle<Transform> head = bones->Head();
+        if (head && toggler) {
+            Transform& mark = toggler->Owner().GetTransform();
+            const Vector3 place = mark.Position();
+            mark.SetPosition({place.x, head->Position().y + aboveHead, place.z});
+        }
     } else if (navigation) {
         GetTransform().SetPosition(navigation->Position());
     }

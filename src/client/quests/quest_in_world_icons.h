@@ -35,9 +35,10 @@ private:
     Handle<UI::VisualObjectToggler> toggler;
     Optional<Battle::IUnitBonesProvider> bones;
     Optional<Battle::UnitNavigation> navigation;
+    float aboveHead = 0.7f; // metres from the head's bone to the mark
     bool isVisible = false;
 
-    ORVANE_FIELDS(toggler, bones, navigation)
+    ORVANE_FIELDS(toggler, bones, navigation, aboveHead)
 };
 
 // A mark placed apart from a person's own object, which stands for the person's group.

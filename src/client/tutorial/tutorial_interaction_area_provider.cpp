@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/presentation/presentation_states.h"
 #include "client/common/common_buttons.h"
 #include "model/tutorial/active_tutorial_interaction_areas_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
@@ -141,9 +142,19 @@ void TutorialInteractionAreaProvider::OnClick() {
             return;
         }
     }
-    if (registry->Get(currentStepId).InteractiveArea == areaType) {
-        Model::TutorialUtils::DeactivateTutorialStep(currentStepId, *store, *stepsState);
+    const Rules::TutorialStepEntry& entry = registry->Get(currentStepId);
+    if (entry.InteractiveArea != areaType) {
+        return;
     }
+    // A step shown only while the player has a foe to strike ends on a strike at one: a tap at the air before any foe
+    // is in reach would end it unseen, and the player would never be taught it.
+    if (entry.Conditions.HasAttackTarget) {
+        const Ref<Battle::PlayerAttackTargetState> attack = store->Get<Battle::PlayerAttackTargetState>();
+        if (!attack || attack->AttackTargetId == Relay::NetworkObjectId()) {
+            return;
+        }
+    }
+    Model::TutorialUtils::DeactivateTutorialStep(currentStepId, *store, *stepsState);
 }
 
 } // namespace Orvane::Client::Tutorial

@@ -212,9 +212,9 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
         CollectWordsRound(screen, Owner(), *rootRect, area, measured);
     }
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
-    TutorialUIParamerters layout =
-        TutorialUIUtils::GetTutorialParameters(*rootRect, area, {entry.DescriptionWidth, entry.DescriptionHeight},
-                                               placement, {.Words = measured, .FingerSize = finger});
+    TutorialUIParamerters layout = TutorialUIUtils::GetTutorialParameters(
+        *rootRect, area, {entry.DescriptionWidth, entry.DescriptionHeight}, placement,
+        {.Words = measured, .FingerSize = finger, .MayStandApart = !isWindowOpen});
     if (const auto& wrapper = currentState.InteractionAreaProviderWrapper; wrapper && wrapper->Provider) {
         if (const Handle<Canvas::RectTransform>& place = wrapper->Provider->DescriptionArea()) {
             TutorialUIUtils::PlaceDescriptionIn(layout, *rootRect, *place);
@@ -294,7 +294,10 @@ Routine TutorialStepUIComponent::Transition() {
     laidOutArea = area;
     previousParameters = currentParameters;
     currentParameters = LayOut(entry, *area, words);
-    laidOutAt = wordsMeasuredAt = Clock::UnscaledTime();
+    // The world's plates and calls take their places late in the frame, after this one: what moved there is measured
+    // in the next frame, not a check's interval later.
+    laidOutAt = Clock::UnscaledTime();
+    wordsMeasuredAt = laidOutAt - WordsCheckInterval;
     toggler->SetVisible(true);
     if (!entry.ShowInteractionAreaBorder) {
         selectionRoot->SetActive(false);

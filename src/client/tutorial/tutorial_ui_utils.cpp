@@ -31,7 +31,7 @@ struct DescriptionPlace {
 };
 
 DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                                  DescriptionPlacement placement, std::span<const Word> words);
+                                  DescriptionPlacement placement, std::span<const Word> words, bool mayStandApart);
 
 } // namespace
 
@@ -39,7 +39,8 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
                                             DescriptionPlacement placement, const Clearance& clearance) {
     const Vector2 centre = target.Center();
     const Vector2 size = target.Size();
-    const DescriptionPlace place = PlaceDescription(rootSize, target, descriptionSize, placement, clearance.Words);
+    const DescriptionPlace place =
+        PlaceDescription(rootSize, target, descriptionSize, placement, clearance.Words, clearance.MayStandApart);
     Vector2 arrowSize{};
     float arrowRotation = 0;
     const bool isArrowActive = TryGetArrowSizeAndRotation(place.Position, place.Anchor, arrowSize, arrowRotation);
@@ -159,7 +160,7 @@ void PlacesOverTheTarget(const Vector2& rootSize, const Rect& target, const Vect
 }
 
 DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                                  DescriptionPlacement placement, std::span<const Word> words) {
+                                  DescriptionPlacement placement, std::span<const Word> words, bool mayStandApart) {
     const Vector2 c = target.Center();
     const Vector2 e = target.Size() / 2.0f;
     const float width = descriptionSize.x;
@@ -219,6 +220,20 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
             bestCost = cost;
         }
     }
+    // Every place beside the target covers some words, as where a character's plate and call stand next to it: over
+    // the world the box stands apart from the target at the nearest place that covers none and leaves the target
+    // clear, without its arrow; the finger still points at the target. In a window the box stays beside its target.
+    if (!mayStandApart) {
+        return best ? *best : first;
+    }
+    std::vector<DescriptionPlace> apart;
+    PlacesOverTheTarget(rootSize, target, descriptionSize, apart);
+    for (const DescriptionPlace& place : apart) {
+        const Rect box = BoxAt(place, descriptionSize);
+        if (!box.Overlaps(target) && CoverCost(box, words) == 0) {
+            return place;
+        }
+    }
     return best ? *best : first;
 }
 
@@ -226,7 +241,7 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
 
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                             DescriptionPlacement placement, std::span<const Word> words) {
-    return PlaceDescription(rootSize, target, descriptionSize, placement, words).Anchor;
+    return PlaceDescription(rootSize, target, descriptionSize, placement, words, false).Anchor;
 }
 
 Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vector2& first,

@@ -82,6 +82,9 @@ struct Word {
 struct Clearance {
     std::span<const Word> Words;
     Vector2 FingerSize{};
+    // Over the world, with no window open, where every place beside the target covers some words, as the plates and
+    // calls of the characters that stand round it: the box may stand apart, at the nearest place that covers none.
+    bool MayStandApart = false;
 };
 
 // What a box, or the finger's square, at `box` costs for the words it covers: nothing when it covers none, Word::Kept

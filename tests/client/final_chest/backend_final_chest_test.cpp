@@ -169,5 +169,25 @@ TEST_F(BackendFinalChests, GemsBuyTheBetterDrawAndAnAdCostsNothing) {
     EXPECT_EQ(Chest()->Items.size(), static_cast<std::size_t>(watched.newitems_size())) << "the ad's draw is not there";
 }
 
+// Each way to open the crypt's chest at its first rank gives the ingots that its card shows: the hoard doubles the
+// chest's three for a key, and its card for gems shows three times that extra and its card for an ad twice it.
+TEST_F(BackendFinalChests, EachWayToOpenGivesTheIngotsThatItsCardShows) {
+    const Core::ItemId ingot = Core::IdOf<Core::ItemId>("iron_ingot");
+    const auto ingots = [&](const Wire::FinalContainerOpenResponse& response) {
+        EXPECT_EQ(response.errorcode(), 0);
+        std::int64_t count = 0;
+        for (const auto& wire : response.newitems()) {
+            const State::Item item = Services::Converter::Convert(wire);
+            count += item.Id == ingot ? item.Count : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(ingots(Open(Service::OpenDefault)), 3 * 2) << "for a key";
+    ClearTheCryptAgain();
+    EXPECT_EQ(ingots(Open(Service::OpenPremium)), 3 * (1 + 3)) << "for gems";
+    ClearTheCryptAgain();
+    EXPECT_EQ(ingots(Open(Service::OpenWithAds)), 3 * (1 + 2)) << "for an ad";
+}
+
 } // namespace
 } // namespace Orvane

@@ -170,11 +170,28 @@ TEST(TutorialLayout, ABoxWithNoClearSideSlidesAlongOneWithItsArrowStillOnTheTarg
     EXPECT_GT(slid.DescriptionPivot.x * size.x, TutorialUIUtils::SideArrowScale.y / 2);
     EXPECT_GT((1 - slid.DescriptionPivot.x) * size.x, TutorialUIUtils::SideArrowScale.y / 2);
 
-    // Where every place along every side would cover a kept word, the box keeps the first side's place.
+    // Where every place along every side would cover a kept word, the box keeps the first side's place in a window;
+    // over the world, as with a character's plate and call beside the button, it stands apart at the nearest place
+    // that covers none, under the words, without its arrow.
     const std::array<TutorialUIUtils::Word, 2> everywhere{{{Rect{-700, 100, 1400, 40}, TutorialUIUtils::Word::Kept},
                                                            {Rect{-700, 330, 1400, 30}, TutorialUIUtils::Word::Kept}}};
     EXPECT_EQ(GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
                                     {.Words = everywhere}),
+              first);
+    const TutorialUIParamerters apart =
+        GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                              {.Words = everywhere, .MayStandApart = true});
+    const Rect apartBox = boxOf(apart);
+    EXPECT_FALSE(std::ranges::any_of(everywhere, [&](const auto& word) { return apartBox.Overlaps(word.Box); }));
+    EXPECT_FALSE(apartBox.Overlaps(button));
+    EXPECT_FALSE(apart.IsArrowActive);
+    EXPECT_LE(apartBox.Max().y, 100.0f);
+    EXPECT_GT(apartBox.Max().y, 100.0f - 24) << "not the nearest free place";
+    // With a word over the whole screen there is no such place: the first side's place is kept.
+    const std::array<TutorialUIUtils::Word, 1> wholeScreen{
+        {{Rect{-960, -540, 1920, 1080}, TutorialUIUtils::Word::Kept}}};
+    EXPECT_EQ(GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                                    {.Words = wholeScreen, .MayStandApart = true}),
               first);
 }
 

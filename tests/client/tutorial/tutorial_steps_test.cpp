@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "battle/render/presentation/presentation_states.h"
 #include "client/tutorial/active_tutorial_interaction_areas_controller.h"
 #include "client/tutorial/module.h"
 #include "client/tutorial/tutorial_interaction_area_provider.h"
@@ -51,7 +52,8 @@ struct TutorialSteps : Testing::UITest {
             "attack": {"InteractiveArea": "AttackButton"},
             "shop": {"InteractiveArea": "NpcDialogueShopTab", "Conditions": {"NpcShopIds": [5, 7]}},
             "bag": {"InteractiveArea": "InventoryView", "Conditions": {"Screens": ["Preset"]}},
-            "later": {"InteractiveArea": "AttackButton", "Conditions": {"Screens": ["Preset"]}}})");
+            "later": {"InteractiveArea": "AttackButton", "Conditions": {"Screens": ["Preset"]}},
+            "strike": {"InteractiveArea": "AttackButton", "Conditions": {"HasAttackTarget": true}}})");
     }
 
     const Model::ActiveTutorialStepsState& Steps() const { return *store->Get<Model::ActiveTutorialStepsState>(); }
@@ -167,6 +169,20 @@ TEST_F(TutorialSteps, PressingTheBoundTargetEndsTheStepAndPressingAnUnboundOneDo
     const auto other = ShowTarget("Other", "InventoryView");
     other->GetComponent<Canvas::Button>()->Click();
     EXPECT_EQ(StepIds(), std::vector{Step("attack")});
+    attack->GetComponent<Canvas::Button>()->Click();
+    EXPECT_TRUE(StepIds().empty());
+}
+
+// A step shown only while the player has a foe to strike is not ended by a press it could not be seen for: a tap with
+// nothing in reach leaves it waiting, and the first strike at a foe ends it.
+TEST_F(TutorialSteps, AStepAboutAFoeEndsOnlyOnAPressWithAFoeInReach) {
+    Add<ActiveTutorialInteractionAreasController>();
+    const auto attack = ShowTarget("Attack", "AttackButton");
+    AddTutorialStep(*store, Steps(), Step("strike"), Model::TutorialPriority::Default);
+    attack->GetComponent<Canvas::Button>()->Click();
+    EXPECT_EQ(StepIds(), std::vector{Step("strike")}) << "a tap with no foe ended the step";
+
+    store->Dispatch(Battle::PlayerAttackTargetIdChangedEvent{.Id = Relay::NetworkObjectId::CreateRoomObjectId(7)});
     attack->GetComponent<Canvas::Button>()->Click();
     EXPECT_TRUE(StepIds().empty());
 }

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "battle/core/replication/replica.h"
-#include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/camera/main_camera.h"
@@ -172,20 +171,13 @@ std::optional<float> ShorterSideways(std::span<const WidgetPlace> places, std::s
 // rather than lie on them, and the farther ones are placed round it where it ends. One that can pass the panel neither
 // below nor above moves sideways out from under it.
 void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index, float gap,
-                               std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed,
-                               std::span<const Rect> figure) {
+                               std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed) {
     WidgetPlace& rising = places[index];
     const Rect raised = Raised(rising);
     const float down = UI::DownOutFrom(raised, keepOuts, gap);
     if (down > 0) {
         rising.Lift -= down;
-        // Down past the player's figure too, for a fellow: the lift only shrinks, so this ends.
-        float before = 0;
-        do {
-            before = rising.Lift;
-            SinkClearOfThePlaced(places, index, gap, placed);
-            SinkClearOfThePlaced(places, index, gap, figure);
-        } while (before != rising.Lift);
+        SinkClearOfThePlaced(places, index, gap, placed);
         return;
     }
     if (screen.IsEmpty() || std::ranges::none_of(keepOuts, [&](const Rect& panel) { return raised.Overlaps(panel); })) {
@@ -233,7 +225,7 @@ void KeepUnderTheTop(std::span<WidgetPlace> places, std::size_t index, float gap
 } // namespace
 
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts, const Rect& screen,
-                   std::span<const Rect> placed, const Rect& ownFigure) {
+                   std::span<const Rect> placed) {
     InsertionSort(places, [](const WidgetPlace& a, const WidgetPlace& b) {
         return a.IsOwn != b.IsOwn ? a.IsOwn : a.Distance < b.Distance;
     });
@@ -247,16 +239,7 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         if (rising.IsOwn) {
             continue;
         }
-        const std::span<const Rect> figure =
-            rising.IsFellow && !ownFigure.IsEmpty() ? std::span(&ownFigure, 1) : std::span<const Rect>();
-        // Risen over the figure, it may lie on a placed label or an earlier widget there: the lift only grows, so
-        // this ends.
-        for (float before = -1; !figure.empty() && before != rising.Lift;) {
-            before = rising.Lift;
-            RiseClearOfThePlaced(places, index, gap, figure);
-            RiseClearOfThePlaced(places, index, gap, placed);
-        }
-        KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed, figure);
+        KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed);
         KeepUnderTheTop(places, index, gap, keepOuts, screen, placed);
     }
 }
@@ -319,8 +302,6 @@ private:
         places.clear();
         owners.clear();
         shown.clear();
-        teams.clear();
-        ownTeam.reset();
         for (const auto [unit, place, reference] : units) {
             auto* footprint = Find<UnitWidgetFootprint>(reference.Entity);
             const auto* canvas = Find<Canvas::UICanvas>(reference.Entity);
@@ -330,7 +311,6 @@ private:
             const Rect box = ShownBoxOnScreen(*footprint);
             // An ally that this client runs is its own as well, and a player's kind, but no player's own unit.
             const bool isOwn = Has<Self>(unit) && Has<Player>(unit) && !Has<Core::AllyId>(unit);
-            const auto* team = Find<TeamParameters>(unit);
             if (isOwn) {
                 OwnFigure() = FigureOnScreen(*canvas, place.Position, box);
             }
@@ -363,24 +343,17 @@ private:
             }
             const Vector3 anchor = canvas->Owner().GetTransform().Position() -
                                    Vector3{0, transform ? transform->Position().y - place.Position.y : 0, 0};
-            if (isOwn && team) {
-                ownTeam = team->TeamId;
-            }
             places.push_back({.OnScreen = resting,
                               .Distance = glm::length(place.Position - eye),
                               .IsOwn = isOwn,
                               .Index = static_cast<int>(owners.size())});
-            teams.push_back(team ? std::optional<int>(team->TeamId) : std::nullopt);
             owners.push_back({reference.Entity, place.Position, canvas, anchor, box});
-        }
-        for (WidgetPlace& place : places) {
-            place.IsFellow = !place.IsOwn && ownTeam && teams[place.Index] == ownTeam;
         }
         UI::LabelKeepOut::ShownRects(keepOuts);
         UI::FigureKeepOut::AddShownRects(keepOuts);
         const Vector2Int size = Render::Screen::Size();
         SpreadWidgets(places, gap, keepOuts, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)},
-                      UI::PlacedPlates(), OwnFigure());
+                      UI::PlacedPlates());
         const float step = 1 - std::exp(-easing * Clock::DeltaTime());
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
@@ -487,8 +460,6 @@ private:
 
     Query<Entity, LocalTransform, UnitUIReference> units{*this, Required};
     std::vector<WidgetPlace> places;
-    std::vector<std::optional<int>> teams; // of the places' units, by their index
-    std::optional<int> ownTeam;            // of the player's own unit, for this update
     std::vector<Owner> owners;
     std::vector<Rect> shown;
     std::vector<Rect> keepOuts;

@@ -22,7 +22,6 @@ struct WidgetPlace {
     float Across = 0;           // in pixels, to the right; written by SpreadWidgets
     bool IsCrowdedOut = false;  // with no room left on the screen; written by SpreadWidgets
     bool IsUnderTheTop = false; // brought down to stand by the top of the screen; written by SpreadWidgets
-    bool IsFellow = false;      // over a unit of the player's own side, which keeps off the player's figure
 };
 
 // Keeps the widgets of a crowd from piling on one another. The player's own widget is placed first and the others by
@@ -36,11 +35,9 @@ struct WidgetPlace {
 // stand before them all: a widget rises clear of them as of the widgets placed before it, and one that a panel brings
 // down goes on down past them. A widget that rising takes past the top of `screen` comes down under it and moves the
 // shorter way sideways to where it lies on none of these; where there is no such place, it is crowded out and hidden.
-// A fellow's widget, such as the name of the companion who runs at the player's heels, rises clear of `ownFigure`,
-// the player's own figure up to its bar, as well: it never hides the player. A foe's stays over the foe.
 // Sorts the places in that order; allocates nothing.
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts = {},
-                   const Rect& screen = {}, std::span<const Rect> placed = {}, const Rect& ownFigure = {});
+                   const Rect& screen = {}, std::span<const Rect> placed = {});
 
 // The parts of a unit's widget that take room on the screen while they are shown, and how far the widget is lifted
 // now. The widget rises over the unit's head, and goes sideways only out from under a panel that it can pass neither

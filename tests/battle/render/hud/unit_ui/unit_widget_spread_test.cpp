@@ -217,31 +217,5 @@ TEST(UnitWidgetSpread, ALiftThatRoundsShortOfTheBarBelowEndsTheSpread) {
     }
 }
 
-// The player stands at 200..260 wide and 0..80 high, up to the foot of its own bar, which is 100 wide over it. A
-// companion's name over the player's head rises clear of the figure and then of the bar; a foe's stays over the foe.
-TEST(UnitWidgetSpread, AFellowsBarNeverLiesOnThePlayersFigureAndAFoesStays) {
-    const Rect figure{200, 0, 60, 80};
-    struct Case {
-        const char* Name;
-        WidgetPlace Other;
-        float Lift;
-    };
-    const Case cases[] = {
-        {"a fellow over the head",
-         {.OnScreen = {180, 50, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true},
-         104 - 50},
-        {"a fellow beside the figure",
-         {.OnScreen = {300, 50, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true},
-         0},
-        {"a foe over the head", {.OnScreen = {180, 50, 100, 20}, .Distance = 6, .Index = 1}, 0},
-    };
-    for (const Case& each : cases) {
-        std::vector<WidgetPlace> places{{.OnScreen = {180, 80, 100, 20}, .Distance = 5, .IsOwn = true}, each.Other};
-        SpreadWidgets(places, Gap, {}, {}, {}, figure);
-        ASSERT_EQ(places[1].Index, 1);
-        EXPECT_FLOAT_EQ(places[1].Lift, each.Lift) << each.Name;
-    }
-}
-
 } // namespace
 } // namespace Orvane::Battle

@@ -1,8 +1,9 @@
-#include "support/analytics/logged_analytics.h"
+#include "support/analytics/sent_analytics.h"
 
 #include <gtest/gtest.h>
 
 #include "client/analytics/analytics_event_builder.h"
+#include "client/analytics/analytics_kits.h"
 #include "core/container/static_group.h"
 #include "core/store/store.h"
 #include "model/user/user_storage.h"
@@ -40,6 +41,15 @@ Model::AnalyticsParameterMap TextsOf(std::string_view line) {
     return parameters;
 }
 
+// The kit's values as the kit holds them: every integer as a long.
+Model::AnalyticsParameterMap ValuesOf(const Client::Analytics::Kits::ProductKit::Parameters& recorded) {
+    Model::AnalyticsParameterMap parameters;
+    for (const auto& [key, value] : recorded) {
+        parameters.Set(key, std::visit([](const auto& held) { return Model::AnalyticsValue(held); }, value));
+    }
+    return parameters;
+}
+
 const char* KindName(const Model::AnalyticsValue& value) {
     static constexpr const char* names[] = {"none", "text", "int", "uint", "ushort", "long", "double", "bool"};
     return names[value.index()];
@@ -47,18 +57,25 @@ const char* KindName(const Model::AnalyticsValue& value) {
 
 } // namespace
 
-std::string LoggedAnalytics::Event::EventId() const {
+std::string SentAnalytics::Event::EventId() const {
     const Model::AnalyticsValue* id = Parameters.Find("event_id");
     return id ? Model::AnalyticsValueText(*id) : std::string();
 }
 
-LoggedAnalytics::LoggedAnalytics() : outer(Log::SetSink(this)) {}
+SentAnalytics::SentAnalytics() : outer(Log::SetSink(this)) {
+    Client::Analytics::Kits::ProductKit::Get().Listener =
+        [this](const std::string& name, const Client::Analytics::Kits::ProductKit::Parameters& recorded) {
+            const Model::AnalyticsParameterMap asSent = ValuesOf(recorded);
+            Keep({.Name = name, .Line = LineOf(asSent)}, asSent);
+        };
+}
 
-LoggedAnalytics::~LoggedAnalytics() {
+SentAnalytics::~SentAnalytics() {
+    Client::Analytics::Kits::ProductKit::Get().Listener = nullptr;
     Log::SetSink(outer);
 }
 
-std::vector<LoggedAnalytics::Event> LoggedAnalytics::Of(std::string_view group, std::string_view eventId) const {
+std::vector<SentAnalytics::Event> SentAnalytics::Of(std::string_view group, std::string_view eventId) const {
     std::vector<Event> found;
     for (const Event& event : events) {
         if (event.Name == group && event.EventId() == eventId) {
@@ -68,29 +85,31 @@ std::vector<LoggedAnalytics::Event> LoggedAnalytics::Of(std::string_view group, 
     return found;
 }
 
-void LoggedAnalytics::Write(LogLevel level, std::string_view text) {
+void SentAnalytics::Write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Info && text.starts_with(Prefix)) {
         const std::string_view rest = text.substr(Prefix.size());
         const std::size_t lineBreak = rest.find('\n');
         Event event{.Name = std::string(rest.substr(0, lineBreak)),
                     .Line = std::string(lineBreak == std::string_view::npos ? "" : rest.substr(lineBreak + 1))};
-        const Client::Analytics::AnalyticsEventBuilder& builder = Client::Analytics::AnalyticsEventBuilder::Instance();
-        if (builder.Name() == event.Name && LineOf(builder.Parameters()) == event.Line) {
-            event.Parameters = builder.Parameters();
-        } else {
-            event.Parameters = TextsOf(event.Line);
-        }
-        if (StaticGroup::Instance() && StaticGroup::Instance()->Cast<IStore>()) {
-            event.Common = CommonFieldsOfASoloBattle(event.EventId());
-        }
-        events.push_back(std::move(event));
+        const Model::AnalyticsParameterMap asSent = TextsOf(event.Line);
+        Keep(std::move(event), asSent);
     }
     if (outer) {
         outer->Write(level, text);
     }
 }
 
-void ExpectTheFields(const LoggedAnalytics::Event& event, const std::vector<ExpectedField>& own) {
+void SentAnalytics::Keep(Event event, const Model::AnalyticsParameterMap& asSent) {
+    const Client::Analytics::AnalyticsEventBuilder& builder = Client::Analytics::AnalyticsEventBuilder::Instance();
+    event.Parameters =
+        builder.Name() == event.Name && LineOf(builder.Parameters()) == event.Line ? builder.Parameters() : asSent;
+    if (StaticGroup::Instance() && StaticGroup::Instance()->Cast<IStore>()) {
+        event.Common = CommonFieldsOfASoloBattle(event.EventId());
+    }
+    events.push_back(std::move(event));
+}
+
+void ExpectTheFields(const SentAnalytics::Event& event, const std::vector<ExpectedField>& own) {
     SCOPED_TRACE(event.Name + " " + event.Line);
     ASSERT_FALSE(event.Common.empty()) << "the event was not sent by the client";
     std::vector<ExpectedField> fields = event.Common;

@@ -16,14 +16,17 @@ struct ExpectedField {
     bool KindOnly = false;
 };
 
-// The analytics events that the client writes to its log, as a build without the analytics kits does when its start
-// scene turns the log on. Each event is kept as it was sent, every value of its own kind: the log sink writes an event
-// while the process's one event builder still holds it. Every line goes on to the log as before.
-class LoggedAnalytics final : private LogSink {
+// The analytics events that the client sends, where its build sends them: a build without the analytics kits writes
+// them to its log when its start scene turns the log on, a signed build records them with the product analytics kit.
+// Each event is kept as it was sent, every value of its own kind: either sink takes an event while the process's one
+// event builder still holds it. Every line goes on to the log as before. The kit is listened to as it stood when this
+// was made: a start of the process state anew in between gives one that nobody listens to.
+class SentAnalytics final : private LogSink {
 public:
     struct Event {
         std::string Name;
-        // What the log shows after the name: "key=value;" for each parameter.
+        // What the log shows after the name: "key=value;" for each parameter (as the log would show it, for an event
+        // of the kit).
         std::string Line;
         Model::AnalyticsParameterMap Parameters;
         // What the parameters that every controller's event begins with were to be, read from the client as it
@@ -33,10 +36,10 @@ public:
         std::string EventId() const;
     };
 
-    LoggedAnalytics();
-    LoggedAnalytics(const LoggedAnalytics&) = delete;
-    LoggedAnalytics& operator=(const LoggedAnalytics&) = delete;
-    ~LoggedAnalytics();
+    SentAnalytics();
+    SentAnalytics(const SentAnalytics&) = delete;
+    SentAnalytics& operator=(const SentAnalytics&) = delete;
+    ~SentAnalytics();
 
     // The events of this group and event id, in the order they came.
     std::vector<Event> Of(std::string_view group, std::string_view eventId) const;
@@ -45,13 +48,14 @@ public:
 
 private:
     void Write(LogLevel level, std::string_view text) override;
+    void Keep(Event event, const Model::AnalyticsParameterMap& asSent);
 
     LogSink* outer;
 };
 
 // The event carries exactly the common parameters of a battle played alone and then these of its own, in this order,
 // each of its kind and value.
-void ExpectTheFields(const LoggedAnalytics::Event& event, const std::vector<ExpectedField>& own);
+void ExpectTheFields(const SentAnalytics::Event& event, const std::vector<ExpectedField>& own);
 
 // The parameters that every controller's event begins with, for the player as the client holds it now in a battle
 // played alone: "event_id" and the class, its level, the location and its rank, the sex, the match, the game type, the

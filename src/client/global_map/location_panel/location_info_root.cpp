@@ -170,9 +170,28 @@ void GlobalMapLocationInfoRootUIComponent::OnStateChanges() {
         UpdateInternalState()->IsActive = isActive;
     }
     if (!isActive) {
+        PrepareNodes();
         return;
     }
-    const Core::GlobalMapNodeId nodeId = currentState.GlobalMapSelectionState->SelectedNodeId;
+    ShowNode(currentState.GlobalMapSelectionState->SelectedNodeId);
+}
+
+// The first opening would otherwise make the panel's rows, start loading their pictures and decode them in the frame
+// that shows it, while the camera eases to the node; the map's loading fills the hidden panel with each node that it
+// opens on instead, so that each list holds as many rows as any node needs and every picture is at hand.
+void GlobalMapLocationInfoRootUIComponent::PrepareNodes() {
+    if (std::exchange(isPrepared, true)) {
+        return;
+    }
+    for (const auto& [nodeId, node] : *globalMapNodeRegistry) {
+        const Rules::GlobalMapNodeVisualEntry* visual = nodeVisualRegistry->TryGet(nodeId);
+        if (!node.AlwaysDisabled && visual && visual->OpenScreen == Rules::ScreenType::LocationInfo) {
+            ShowNode(nodeId);
+        }
+    }
+}
+
+void GlobalMapLocationInfoRootUIComponent::ShowNode(Core::GlobalMapNodeId nodeId) {
     const Rules::GlobalMapNodeEntry& node = globalMapNodeRegistry->Get(nodeId);
     const Rules::GlobalMapNodeData nodeData = globalMapNodeDataProvider->GetGlobalMapNodeData(nodeId);
     const Core::LocationId locationId = node.LocationByRank.GetByRank(nodeData.SelectedRank);

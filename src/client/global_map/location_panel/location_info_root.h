@@ -47,6 +47,10 @@ namespace Orvane::Client::Tutorial {
 class TutorialInteractionAreaProvider;
 }
 
+namespace Orvane::Rules {
+struct GlobalMapNodeVisualRegistry;
+}
+
 namespace Orvane::Client::GlobalMap {
 
 class GlobalMapLocationInfoHeaderUIComponent;
@@ -143,6 +147,8 @@ private:
     void OnCreate() override;
     void PrepareGlyphs();
     void OnStateChanges() override;
+    void PrepareNodes();
+    void ShowNode(Core::GlobalMapNodeId nodeId);
     void OnRender() override;
     void OnFinalChestPreviewClick(const Handle<Canvas::RectTransform>& rect);
     void OnResourceClick(const Handle<ItemWidgets::ItemPreviewWithInfoUIComponent>& item);
@@ -189,6 +195,7 @@ private:
     Need<Rules::LocationModifierOpponentLevelAppendixProvider> opponentLevelAppendixProvider;
     Need<Rules::ITutorialQuestChainRestrictionProvider> tutorialRestrictionProvider;
     Need<ItemWidgets::ItemPreviewRegistries> itemPreviewRegistries;
+    Need<Rules::GlobalMapNodeVisualRegistry> nodeVisualRegistry;
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<GlobalMapLocationInfoHeaderUIComponent> header;
@@ -202,6 +209,7 @@ private:
     Core::UILocalizationId notEnoughItemsId;
 
     Ref<LocationPanelContext> context;
+    bool isPrepared = false;
 
     ORVANE_FIELDS(screenInput, matchService, playerItems, localizationProvider, globalMapNodeDataProvider,
                   reputationRestrictionsProvider, globalMapNodeRegistry, locationRegistry, locationVisualRegistry,
@@ -212,8 +220,9 @@ private:
                   npcShopVisualRegistry, npcShopRepairRegistry, rarityProvider, tierVisualRegistry, rankVisualRegistry,
                   locationRankBonusesProvider, locationGearScoreProvider, finalContainerOpenPriceProvider,
                   experienceMultiplierProvider, opponentLevelAppendixProvider, tutorialRestrictionProvider,
-                  itemPreviewRegistries, viewToggler, header, infoDescription, enterButton, rankSelection, closeButton,
-                  backgroundCloseButton, waitMembersId, notEnoughReputationMaskId, notEnoughItemsId)
+                  itemPreviewRegistries, nodeVisualRegistry, viewToggler, header, infoDescription, enterButton,
+                  rankSelection, closeButton, backgroundCloseButton, waitMembersId, notEnoughReputationMaskId,
+                  notEnoughItemsId)
     ORVANE_METHODS(Back, OnEnterClick)
 };
 

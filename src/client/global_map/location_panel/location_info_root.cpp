@@ -1,5 +1,6 @@
 #include "client/global_map/location_panel/location_info_root.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -177,15 +178,18 @@ void GlobalMapLocationInfoRootUIComponent::OnStateChanges() {
 }
 
 // The first opening would otherwise make the panel's rows, start loading their pictures and decode them in the frame
-// that shows it, while the camera eases to the node; the map's loading fills the hidden panel with each node that it
-// opens on instead, so that each list holds as many rows as any node needs and every picture is at hand.
+// that shows it, while the camera eases to the node; the hidden panel is filled instead with each node of the map that
+// a tap opens it on, once, as the node comes, so that each list holds as many rows as any node needs and every picture
+// is at hand.
 void GlobalMapLocationInfoRootUIComponent::PrepareNodes() {
-    if (std::exchange(isPrepared, true)) {
-        return;
-    }
-    for (const auto& [nodeId, node] : *globalMapNodeRegistry) {
+    for (const auto& [nodeId, nodeState] : currentState.GlobalMapState->NodeStates) {
+        if (nodeState.IsLocked || std::ranges::count(preparedNodes, nodeId) > 0) {
+            continue;
+        }
+        const Rules::GlobalMapNodeEntry* node = globalMapNodeRegistry->TryGet(nodeId);
         const Rules::GlobalMapNodeVisualEntry* visual = nodeVisualRegistry->TryGet(nodeId);
-        if (!node.AlwaysDisabled && visual && visual->OpenScreen == Rules::ScreenType::LocationInfo) {
+        if (node && !node->AlwaysDisabled && visual && visual->OpenScreen == Rules::ScreenType::LocationInfo) {
+            preparedNodes.push_back(nodeId);
             ShowNode(nodeId);
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/global_map/location_panel/location_entrance.h"
 #include "client/global_map/location_panel/location_panel_context.h"
 #include "client/party/custom_party_members_state.h"
@@ -209,7 +211,8 @@ private:
     Core::UILocalizationId notEnoughItemsId;
 
     Ref<LocationPanelContext> context;
-    bool isPrepared = false;
+    // The nodes that the hidden panel has been filled with.
+    std::vector<Core::GlobalMapNodeId> preparedNodes;
 
     ORVANE_FIELDS(screenInput, matchService, playerItems, localizationProvider, globalMapNodeDataProvider,
                   reputationRestrictionsProvider, globalMapNodeRegistry, locationRegistry, locationVisualRegistry,

@@ -1,16 +1,27 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "client/driver_time.h"
+#include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/node_view.h"
+#include "client/global_map/nodes/nodes_state.h"
 #include "core/container/static_group.h"
 #include "harness/figures.h"
 #include "model/flow/flow_events.h"
+#include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
+#include "platform/base/exception.h"
+#include "platform/input/feed.h"
 #include "platform/render/display.h"
 #include "platform/scene/scene.h"
 #include "support/canvas/player.h"
@@ -29,6 +40,12 @@ double ThreadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The share of a thread's processor time that was ours, not the driver's, by where its samples fell.
+double OwnShare(const DriverTimeSampler::Samples& samples) {
+    const std::uint64_t apart = samples.InDriver + samples.Elsewhere;
+    return apart == 0 ? 1 : static_cast<double>(samples.Elsewhere) / static_cast<double>(apart);
 }
 
 double Median(std::vector<double> values) {
@@ -77,13 +94,62 @@ struct MapRun final : Testing::TutorialClient {
             const double start = ThreadMilliseconds();
             Testing::Player::Move(Vector2{x, 540});
             const double spent = ThreadMilliseconds() - start;
-            const DriverTimeSampler::Samples samples = sampler.Take();
-            const std::uint64_t apart = samples.InDriver + samples.Elsewhere;
-            const double share = apart == 0 ? 1 : static_cast<double>(samples.Elsewhere) / static_cast<double>(apart);
-            own.push_back(spent * share);
+            own.push_back(spent * OwnShare(sampler.Take()));
         }
         Testing::Player::Release();
         return Median(own);
+    }
+
+    struct Frame {
+        double Milliseconds = 0;
+        double ThreadMilliseconds = 0;
+        double OwnMilliseconds = 0;
+    };
+
+    static bool IsPanelShown() {
+        return Store()->Get<Model::ScreenState>()->ActiveScreen == Rules::ScreenType::LocationInfo;
+    }
+
+    static Vector2 NodeOnScreen(std::string_view name) {
+        const auto found = Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapFocusCameraController>());
+        const auto focus = found.front().As<Client::GlobalMap::GlobalMapFocusCameraController>();
+        for (const auto& [id, node] : focus->Cast<Client::GlobalMap::GlobalMapNodesState>()->Nodes) {
+            if (node->Owner().Name() == name) {
+                const Vector3 point = node->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0};
+                const Vector3 screen = focus->Cast<Client::GlobalMap::GlobalMapCamera>()->Camera->WorldToScreen(point);
+                return {screen.x, screen.y};
+            }
+        }
+        throw KeyNotFoundException("The global map has no node {0}", name);
+    }
+
+    // The slowest frame from the finger lifted off a node to the third frame with its panel open, by the wall clock,
+    // by this thread's processor time and by our own share of it, in milliseconds; the panel is then closed by its
+    // button.
+    static Frame OpenThePanelOf(DriverTimeSampler& sampler, std::string_view node) {
+        Testing::Player::Press(NodeOnScreen(node));
+        Input::Feed::ReleaseTouch(Testing::Player::FirstFinger);
+        Frame slowest;
+        int shown = 0;
+        for (int frame = 0; frame < 600 && shown < 3; ++frame) {
+            sampler.Take();
+            const Clock::time_point start = Clock::now();
+            const double threadStart = ThreadMilliseconds();
+            StepFrame();
+            const double spent = ThreadMilliseconds() - threadStart;
+            slowest.Milliseconds = std::max(slowest.Milliseconds, Milliseconds(Clock::now() - start));
+            slowest.ThreadMilliseconds = std::max(slowest.ThreadMilliseconds, spent);
+            slowest.OwnMilliseconds = std::max(slowest.OwnMilliseconds, spent * OwnShare(sampler.Take()));
+            shown += IsPanelShown() ? 1 : 0;
+        }
+        if (shown == 0) {
+            throw InvalidOperationException("The panel of {0} did not open", node);
+        }
+        StepSeconds(1);
+        const auto panel = Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapLocationInfoRootUIComponent>());
+        Testing::Player::Tap(*panel.front()->Owner().FindChild("View/Panel/Close"));
+        StepSeconds(1);
+        return slowest;
     }
 };
 
@@ -107,6 +173,29 @@ void OpenAndPanTheMap(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenAndPanTheMap)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A node's panel opened on the map for the first time in the process, and then again: the slowest frame of each
+// opening, drawn off the screen at 1920 x 1080 and at 2400 x 1080 (whose figures are named with their width).
+void OpenANodesPanel(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const std::string prefix = width == 1920 ? "client.map_panel_" : fmt::format("client.map_panel_{0}_", width);
+    for (auto _ : state) {
+        MapRun run;
+        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = width, .Height = 1080});
+        run.StartInTheKeep();
+        MapRun::OpenTheMap();
+        MapRun::StepSeconds(1);
+        DriverTimeSampler sampler;
+        const MapRun::Frame first = MapRun::OpenThePanelOf(sampler, "sunken_keep");
+        const MapRun::Frame again = MapRun::OpenThePanelOf(sampler, "sunken_keep");
+        for (const auto& [name, frame] : {std::pair{"first", first}, std::pair{"again", again}}) {
+            ReportFigure(fmt::format("{0}{1}_frame_ms", prefix, name), frame.Milliseconds);
+            ReportFigure(fmt::format("{0}{1}_frame_thread_ms", prefix, name), frame.ThreadMilliseconds);
+            ReportFigure(fmt::format("{0}{1}_frame_cpu_ms", prefix, name), frame.OwnMilliseconds);
+        }
+    }
+}
+BENCHMARK(OpenANodesPanel)->Arg(1920)->Arg(2400)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace Orvane::Benchmarks

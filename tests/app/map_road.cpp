@@ -197,6 +197,12 @@ void MapRoad::GoHomeThroughTheWonKeepsPortal() {
 }
 
 void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
+    notesLeftBehind.clear();
+    for (const Model::PopupMessage& note : Store()->Get<Model::PopupState>()->MessagesQueue) {
+        if (place == "World map") {
+            notesLeftBehind.push_back(note.Message);
+        }
+    }
     // Blows break off the countdown; the player then fights off who struck and goes again, as a player would. A room
     // may hold several who come one after another.
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -230,10 +236,26 @@ void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
     ADD_FAILURE() << "the way out was broken off again and again";
 }
 
+void MapRoad::ExpectNoNoteLeftBehind(std::string_view when) {
+    const auto& queue = Store()->Get<Model::PopupState>()->MessagesQueue;
+    for (const std::string& note : notesLeftBehind) {
+        EXPECT_FALSE(std::ranges::count(queue, note, &Model::PopupMessage::Message) > 0 ||
+                     Testing::Player::FindText(note))
+            << "\"" << note << "\" of the location left shows over the map " << when;
+    }
+}
+
 void MapRoad::WaitForTheMap() {
     StepUntil(OnTheMap, 6000);
+    // The notes said in the location left, such as where the camp's daily reward went, stay behind with it, even one
+    // that the window of where to go held. They are looked for in the frames that the wait steps anyway, so that the
+    // check changes nothing of what the road plays after it.
+    ExpectNoNoteLeftBehind("as it came");
     WaitForTheLoadingScreen();
+    ExpectNoNoteLeftBehind("once its loading screen went");
     StepSeconds(1);
+    ExpectNoNoteLeftBehind("a second later");
+    notesLeftBehind.clear();
     PutAwayTheSeasonsPreview();
     HearTheWayHome();
 }

@@ -54,6 +54,10 @@ struct MapRoad : Road {
     // Until the global map is loaded and its camera has settled. A player who comes out onto the map before speaking
     // with the elder hears the way home first.
     static void WaitForTheMap();
+    // Fails where a note of the location left is on the map or waits to show over it.
+    static void ExpectNoNoteLeftBehind(std::string_view when);
+    // The notes on the screen or waiting when the player last set out for the map.
+    static inline std::vector<std::string> notesLeftBehind;
     // While the elder waits to be spoken to: on the map he tells the way home, read to its end, and the step that
     // points at the camp is tapped away.
     static void HearTheWayHome();

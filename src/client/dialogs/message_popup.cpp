@@ -98,6 +98,13 @@ void MessagePopupRootUIComponent::OnEnabled() {
     }
 }
 
+// What was said in the location spoke of it: none of it comes back over the next one, not even a note that a window
+// held and that closing every window on the way out would bring back.
+void MessagePopupRootUIComponent::OnExitBattle(const Model::ExitBattle&) {
+    held.clear();
+    store->Dispatch(Model::PopupMessagesClearedEvent{});
+}
+
 Vector2 MessagePopupRootUIComponent::GetTargetPosition(MessagePopupPosition position) const {
     switch (position) {
     case MessagePopupPosition::Top:

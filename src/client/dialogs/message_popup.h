@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/match/battle_exit_events.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -31,7 +32,8 @@ struct MessagePopupInternalState {
 // Shows the queued messages one after another: each fades in, stays, fades out and leaves the queue. A note speaks of
 // what was in front of the player when it was said, so it lies over no screen or window opened after it: that takes it
 // off, with the notes that waited behind it, and they come back in their order, each shown whole, once the player is
-// back where they were said. Notes said as the window opens, or over it, are its own and show over it.
+// back where they were said. Notes said as the window opens, or over it, are its own and show over it. The notes of a
+// location, shown, waiting or held, go when the player leaves it.
 class MessagePopupRootUIComponent final
     : public UI::RootUIComponent<MessagePopupCurrentState, MessagePopupInternalState> {
 public:
@@ -42,6 +44,7 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void OnEnabled() override;
+    void OnExitBattle(const Model::ExitBattle&);
 
     // The screen and the window over it.
     struct Place {
@@ -86,6 +89,7 @@ private:
 
     ORVANE_FIELDS(rootGroup, viewToggler, rootRect, messageText, showDuration, revealDuration, hideDuration,
                   fadeInOutCurve, defaultPosition, topPosition, botPosition, middleLowPosition)
+    ORVANE_HANDLERS(OnExitBattle)
 };
 
 } // namespace Orvane::Client::Dialogs

@@ -1,5 +1,6 @@
 #include "platform/canvas/text.h"
 
+#include "platform/canvas/text/glyph_atlas.h"
 #include "platform/canvas/text/text_mesh.h"
 #include "platform/canvas/ui_canvas.h"
 
@@ -54,6 +55,14 @@ const ShapedText& Text::Shaped() {
         isShaped = true;
     }
     return shaped;
+}
+
+void Text::PrepareGlyphs(std::string_view characters) const {
+    ShapedText prepared;
+    prepared.Shape(characters, font ? *font : Font::Default(), {.HasTags = false, .IsBold = bold});
+    for (const ShapedGlyph& glyph : prepared.Glyphs()) {
+        GlyphAtlas::Get(*glyph.Face, glyph.Index);
+    }
 }
 
 TextFrame Text::Frame() const {

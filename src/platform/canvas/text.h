@@ -27,16 +27,21 @@ public:
     // Shows a text exactly as it is, such as one that another player wrote.
     void SetLiteral(std::string_view value);
 
+    const Ref<Font>& GetFont() const { return font; }
     void SetFont(const Ref<Font>& value);
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
     // Above zero, the text shrinks as far as this in order to fit.
     void SetMinFontSize(float value) { Set(minFontSize, value); }
+    bool IsBold() const { return bold; }
     void SetBold(bool value);
     void SetStruck(bool value) { Set(struck, value); }
     void SetAlignment(Alignment value) { Set(align, value); }
     void SetWraps(bool value);
     void SetOutlineColor(const Color& value) { Set(outline, value); }
+    // Draws the glyphs of these characters, in this text's font and weight, into the atlas now, so that a screen that
+    // is shown later does not draw them in the frame that shows it.
+    void PrepareGlyphs(std::string_view characters) const;
 
     // Pages count from 1; a text has several only with the overflow Pages.
     int Page() const { return page; }

@@ -1,5 +1,10 @@
 #include "client/global_map/location_panel/location_info_root.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "battle/render/hud/config/hud_visual_registries.h"
 #include "client/common/common_buttons.h"
 #include "client/common/fraction_reputation.h"
@@ -18,6 +23,7 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/text/format.h"
+#include "platform/canvas/text.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/global_map/location_bonus_registries.h"
 #include "rules/global_map/node_registry.h"
@@ -93,6 +99,23 @@ void GlobalMapLocationInfoRootUIComponent::OnCreate() {
     header->InitState().OnItemClick = {this, &GlobalMapLocationInfoRootUIComponent::OnResourceClick};
     enterButton->InitState().OnEnterClick = {this, &GlobalMapLocationInfoRootUIComponent::OnEnterClick};
     rankSelection->InitState().OnClick = {this, &GlobalMapLocationInfoRootUIComponent::OnChangeRankClick};
+    PrepareGlyphs();
+}
+
+// The panel's texts would otherwise draw their glyphs into the atlas in the frame that first opens it, which stalls
+// that frame while the camera eases to the node; the map's loading draws them instead.
+void GlobalMapLocationInfoRootUIComponent::PrepareGlyphs() {
+    std::string characters;
+    for (char character = ' '; character <= '~'; ++character) {
+        characters += character;
+    }
+    std::set<std::pair<const Canvas::Font*, bool>> prepared;
+    for (const Handle<Canvas::Text>& text : Owner().GetComponentsInChildren<Canvas::Text>(true)) {
+        text->PrepareGlyphs(text->GetText());
+        if (prepared.emplace(text->GetFont().Get(), text->IsBold()).second) {
+            text->PrepareGlyphs(characters);
+        }
+    }
 }
 
 const Ref<LocationPanelContext>& GlobalMapLocationInfoRootUIComponent::Context() {
@@ -148,9 +171,31 @@ void GlobalMapLocationInfoRootUIComponent::OnStateChanges() {
         UpdateInternalState()->IsActive = isActive;
     }
     if (!isActive) {
+        PrepareNodes();
         return;
     }
-    const Core::GlobalMapNodeId nodeId = currentState.GlobalMapSelectionState->SelectedNodeId;
+    ShowNode(currentState.GlobalMapSelectionState->SelectedNodeId);
+}
+
+// The first opening would otherwise make the panel's rows, start loading their pictures and decode them in the frame
+// that shows it, while the camera eases to the node; the hidden panel is filled instead with each node of the map that
+// a tap opens it on, once, as the node comes, so that each list holds as many rows as any node needs and every picture
+// is at hand.
+void GlobalMapLocationInfoRootUIComponent::PrepareNodes() {
+    for (const auto& [nodeId, nodeState] : currentState.GlobalMapState->NodeStates) {
+        if (nodeState.IsLocked || std::ranges::count(preparedNodes, nodeId) > 0) {
+            continue;
+        }
+        const Rules::GlobalMapNodeEntry* node = globalMapNodeRegistry->TryGet(nodeId);
+        const Rules::GlobalMapNodeVisualEntry* visual = nodeVisualRegistry->TryGet(nodeId);
+        if (node && !node->AlwaysDisabled && visual && visual->OpenScreen == Rules::ScreenType::LocationInfo) {
+            preparedNodes.push_back(nodeId);
+            ShowNode(nodeId);
+        }
+    }
+}
+
+void GlobalMapLocationInfoRootUIComponent::ShowNode(Core::GlobalMapNodeId nodeId) {
     const Rules::GlobalMapNodeEntry& node = globalMapNodeRegistry->Get(nodeId);
     const Rules::GlobalMapNodeData nodeData = globalMapNodeDataProvider->GetGlobalMapNodeData(nodeId);
     const Core::LocationId locationId = node.LocationByRank.GetByRank(nodeData.SelectedRank);

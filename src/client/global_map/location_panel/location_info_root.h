@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/global_map/location_panel/location_entrance.h"
 #include "client/global_map/location_panel/location_panel_context.h"
 #include "client/party/custom_party_members_state.h"
@@ -45,6 +47,10 @@ class ItemPreviewWithInfoUIComponent;
 
 namespace Orvane::Client::Tutorial {
 class TutorialInteractionAreaProvider;
+}
+
+namespace Orvane::Rules {
+struct GlobalMapNodeVisualRegistry;
 }
 
 namespace Orvane::Client::GlobalMap {
@@ -141,7 +147,10 @@ public:
 
 private:
     void OnCreate() override;
+    void PrepareGlyphs();
     void OnStateChanges() override;
+    void PrepareNodes();
+    void ShowNode(Core::GlobalMapNodeId nodeId);
     void OnRender() override;
     void OnFinalChestPreviewClick(const Handle<Canvas::RectTransform>& rect);
     void OnResourceClick(const Handle<ItemWidgets::ItemPreviewWithInfoUIComponent>& item);
@@ -188,6 +197,7 @@ private:
     Need<Rules::LocationModifierOpponentLevelAppendixProvider> opponentLevelAppendixProvider;
     Need<Rules::ITutorialQuestChainRestrictionProvider> tutorialRestrictionProvider;
     Need<ItemWidgets::ItemPreviewRegistries> itemPreviewRegistries;
+    Need<Rules::GlobalMapNodeVisualRegistry> nodeVisualRegistry;
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<GlobalMapLocationInfoHeaderUIComponent> header;
@@ -201,6 +211,8 @@ private:
     Core::UILocalizationId notEnoughItemsId;
 
     Ref<LocationPanelContext> context;
+    // The nodes that the hidden panel has been filled with.
+    std::vector<Core::GlobalMapNodeId> preparedNodes;
 
     ORVANE_FIELDS(screenInput, matchService, playerItems, localizationProvider, globalMapNodeDataProvider,
                   reputationRestrictionsProvider, globalMapNodeRegistry, locationRegistry, locationVisualRegistry,
@@ -211,8 +223,9 @@ private:
                   npcShopVisualRegistry, npcShopRepairRegistry, rarityProvider, tierVisualRegistry, rankVisualRegistry,
                   locationRankBonusesProvider, locationGearScoreProvider, finalContainerOpenPriceProvider,
                   experienceMultiplierProvider, opponentLevelAppendixProvider, tutorialRestrictionProvider,
-                  itemPreviewRegistries, viewToggler, header, infoDescription, enterButton, rankSelection, closeButton,
-                  backgroundCloseButton, waitMembersId, notEnoughReputationMaskId, notEnoughItemsId)
+                  itemPreviewRegistries, nodeVisualRegistry, viewToggler, header, infoDescription, enterButton,
+                  rankSelection, closeButton, backgroundCloseButton, waitMembersId, notEnoughReputationMaskId,
+                  notEnoughItemsId)
     ORVANE_METHODS(Back, OnEnterClick)
 };
 

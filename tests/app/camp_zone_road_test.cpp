@@ -66,7 +66,7 @@ struct CampZoneRoad : Road {
         ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
         StepUntil([] { return !SaidByThePlayer().empty() && !SaidByTheWatchman().empty(); }, 300);
         EXPECT_EQ(SaidByThePlayer(), "The beacon is cold. Tobin the watchman is waving me over to it.");
-        EXPECT_EQ(SaidByTheWatchman(), "Warden! Over here, by the beacon!");
+        EXPECT_EQ(SaidByTheWatchman(), "You there! Over here, by the beacon!");
         const auto expectShownWhole = [](const std::string& line, int width) {
             const Handle<Canvas::Text> shown = Testing::Player::FindText(line);
             EXPECT_TRUE(shown) << "\"" << line << "\" is not shown at " << width;

@@ -4278,7 +4278,7 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
         return Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
     };
     ASSERT_TRUE(called()) << "the watchman said nothing as the quest was given";
-    EXPECT_EQ(called()->Text, "Warden! Over here, by the beacon!");
+    EXPECT_EQ(called()->Text, "You there! Over here, by the beacon!");
     const Model::NpcPlacementState* watchman =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
     ASSERT_TRUE(watchman) << "the scenario places no watchman by the beacon";
@@ -4320,7 +4320,7 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     EXPECT_TRUE(beacon("Cold"));
     // The daily reward may have covered his first call: he calls again at each coming while the beacon is cold.
     ASSERT_TRUE(called()) << "the watchman does not call again while the beacon is cold";
-    EXPECT_EQ(called()->Text, "Warden! Over here, by the beacon!");
+    EXPECT_EQ(called()->Text, "You there! Over here, by the beacon!");
     using Dialogues = std::vector<Core::DialogueId>;
     const Vector3 arrival = PlayerPosition();
     OpenTheDialogue("camp_watchman");

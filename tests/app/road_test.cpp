@@ -4448,17 +4448,25 @@ struct NewPlayerRoad : MapRoad {
     static Rect ChestOnScreen(const Battle::SelfFinalContainer& chest) {
         Vector2 low{1e9f, 1e9f};
         Vector2 high{-1e9f, -1e9f};
-        const Handle<SceneObject> model = chest.ChestGroup().Owner().FindChild("Model");
-        for (const Handle<Render::Renderer>& renderer : model->GetComponentsInChildren<Render::Renderer>()) {
-            const Bounds bounds = renderer->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vector3 at = bounds.Center + bounds.Extents * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
-                                                                            corner & 4 ? 1 : -1);
-                const Vector3 point = Render::Camera::Main()->WorldToScreen(at);
-                low = glm::min(low, Vector2(point));
-                high = glm::max(high, Vector2(point));
+        // Each stage of the chest has a model of its own; the one shown is measured.
+        for (const std::string_view stage : {"Shut/Model", "Open/Model", "Spent/Model"}) {
+            const Handle<SceneObject> model = chest.ChestGroup().Owner().FindChild(stage);
+            if (!model || !model->IsActiveInHierarchy()) {
+                continue;
+            }
+            for (const Handle<Render::Renderer>& renderer : model->GetComponentsInChildren<Render::Renderer>()) {
+                const Bounds bounds = renderer->WorldBounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vector3 at =
+                        bounds.Center +
+                        bounds.Extents * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                    const Vector3 point = Render::Camera::Main()->WorldToScreen(at);
+                    low = glm::min(low, Vector2(point));
+                    high = glm::max(high, Vector2(point));
+                }
             }
         }
+        EXPECT_LE(low.x, high.x) << "no model of the chest is shown";
         return Rect::FromCorners(low, high);
     }
 

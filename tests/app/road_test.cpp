@@ -4369,7 +4369,7 @@ struct NewPlayerRoad : MapRoad {
     static Rect ChestOnScreen(const Battle::SelfFinalContainer& chest) {
         Vector2 low{1e9f, 1e9f};
         Vector2 high{-1e9f, -1e9f};
-        const Handle<SceneObject> model = chest.ChestGroup().Owner().FindChild("Model");
+        const Handle<SceneObject> model = chest.ChestGroup().Owner().FindChild("Shut/Model");
         for (const Handle<Render::Renderer>& renderer : model->GetComponentsInChildren<Render::Renderer>()) {
             const Bounds bounds = renderer->WorldBounds();
             for (int corner = 0; corner < 8; ++corner) {

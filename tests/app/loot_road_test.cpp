@@ -197,7 +197,7 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
     WalkBefore(leverAt, 1.6f, 0.6f);
     Handle<Transform> handle;
     for (const Handle<Component>& found : Scenes::FindComponents(TypeId<StagedInteractionStepsController>())) {
-        if (const Handle<SceneObject> grip = found->Owner().FindChild("Lever/Handle")) {
+        if (const Handle<SceneObject> grip = found->Owner().FindChild("Up/Lever/Handle")) {
             handle = &grip->GetTransform();
         }
     }
@@ -220,6 +220,22 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
         << "the lever was not thrown after a pull broken off";
     StepSeconds(1);
     EXPECT_GT(turnedFromRest(), 0.001f) << "the lever's handle did not move";
+    // Once thrown, the lever that stands down takes the place of the one that was pulled, its handle turned some 70
+    // degrees from rest.
+    Handle<SceneObject> thrown;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<StagedInteractionStepsController>())) {
+        if (const Handle<SceneObject> down = found->Owner().FindChild("Down")) {
+            thrown = down;
+        }
+    }
+    ASSERT_TRUE(thrown) << "the lever has no thrown stage";
+    EXPECT_TRUE(thrown->IsActiveInHierarchy()) << "the thrown lever does not show";
+    EXPECT_FALSE(handle->Owner().IsActiveInHierarchy()) << "the pulled lever still shows";
+    const Handle<SceneObject> down = thrown->FindChild("Lever/Handle");
+    ASSERT_TRUE(down);
+    const float fromRest =
+        2 * std::acos(std::min(1.0f, std::abs(glm::dot(before, down->GetTransform().LocalRotation()))));
+    EXPECT_GT(fromRest, 1.0f) << "the thrown lever's handle stands up";
 
     // Through the opened gate to the crypt's vein. The crypt's two cultists see the player there and hex it from a few
     // metres once their hex's 3 to 6 s have passed, which breaks off a use too: they are felled first, and their

@@ -166,6 +166,12 @@ void StagedInteractableObjectVisualController::OnInterrupted(const ObjectInterac
 }
 
 void StagedInteractableObjectVisualController::UpdateVisual(const InteractionStageChangedEvent& change) {
+    // An object made already used (a lever thrown, a box opened before the player came) is told its stage right
+    // after it is made: it is shown as it stands, and does not play its use again.
+    if (!met) {
+        Init();
+        return;
+    }
     const StagedInteraction::StageVisual* previous = VisualOf(change.PreviousInteractionStage);
     if (previous) {
         Fire(previous, complete);

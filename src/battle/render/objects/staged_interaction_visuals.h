@@ -64,6 +64,7 @@ struct StageVisual {
 // pulled, a lid opens.
 class StagedInteractableObjectVisualController final : public ObjectComponent {
     void Init() override;
+    void OnFirstFrame() override { met = true; }
     void OnUnavailable(const ObjectStartInteractionUnavailable&);
     void OnStarted(const ObjectInteractionStarted& started);
     void OnInterrupted(const ObjectInteractionInterrupted&);
@@ -77,6 +78,8 @@ class StagedInteractableObjectVisualController final : public ObjectComponent {
     Need<IInteractionStageProvider> currentInteractionStage;
     std::vector<StagedInteraction::StageVisual> visuals;
     Routine tickRoutine;
+    // Whether the object has been drawn: a stage that comes before that is the one it is met in.
+    bool met = false;
 
     const Animation::NameId startFull{"StartFull"};
     const Animation::NameId complete{"Complete"};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -21,6 +22,7 @@
 #include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/objects/life_cycle_presentation.h"
 #include "battle/render/objects/room_visuals.h"
+#include "battle/render/objects/staged_interaction_visuals.h"
 #include "battle/render/objects/trap_visual_controller.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/vfx/materials/tamsfell_shaders.h"
@@ -211,6 +213,18 @@ TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
     EXPECT_EQ(world.Get<InteractableObjectStage>(object).Stage, InteractionStage::Second)
         << "an opened box is looted next";
     StepSeconds(1);
+    // Once its lid has swung, the open chest stands in the shut one's place, its lid turned back some 105 degrees.
+    int open = 0;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<StagedInteractableObjectVisualController>())) {
+        const Handle<SceneObject> lid = found->Owner().FindChild("Open/Model/Lid");
+        if (lid && lid->IsActiveInHierarchy()) {
+            ++open;
+            EXPECT_FALSE(found->Owner().FindChild("Shut")->IsActiveInHierarchy()) << "the shut chest stays";
+            const float turn = 2 * std::acos(std::min(1.0f, std::abs(lid->GetTransform().LocalRotation().w)));
+            EXPECT_GT(turn, 1.5f) << "the open chest's lid stands shut";
+        }
+    }
+    EXPECT_EQ(open, 1) << "the opened chest does not stand open";
     Testing::Picture::Take("battle/objects/keep_chest_opened");
     chestCamera->Owner().Destroy();
 }

@@ -25,7 +25,7 @@ struct Stage final : IInteractionStageProvider {
 // A chest that shows its shut lid while it is closed and its open lid after; the shut lid's animator plays the use.
 // The shut lid stays half a second after the change, and the open one comes a quarter of a second after it.
 struct StagedVisuals : Testing::ContainerTest {
-    StagedVisuals() {
+    explicit StagedVisuals(bool drawn = true) {
         TypeRegistry::AddModule("animation", &Animation::RegisterAnimationTypes);
         TypeRegistry::AddModule("battle_objects", &RegisterBattleObjectTypes);
         const Handle<SceneObject> chest = SceneObject::Create("Chest", group->Owner());
@@ -54,7 +54,9 @@ layer Base
              .enableNextDelay = 0.25f},
             {.stage = InteractionStage::Second, .visual = open}};
         object->Define(Ref<IInteractionStageProvider>(stage));
-        StepFrame();
+        if (drawn) {
+            StepFrame();
+        }
     }
 
     // Whether the trigger was fired since the last look; it is taken back for the next.
@@ -119,6 +121,27 @@ TEST_F(StagedVisuals, AChangeOfStagePlaysTheEndAndHandsOverAfterEachDelay) {
     EXPECT_FALSE(shut->IsActiveSelf());
     StepFrame();
     EXPECT_TRUE(shut->IsActiveSelf());
+}
+
+// A chest made open, told so before it is first drawn: it stands open at once and plays nothing.
+struct MetVisuals : StagedVisuals {
+    MetVisuals() : StagedVisuals(false) {}
+};
+
+TEST_F(MetVisuals, AStageToldBeforeTheFirstFrameIsShownAtOnceWithoutItsUse) {
+    Become(InteractionStage::Second);
+    EXPECT_TRUE(open->IsActiveSelf()) << "the chest met open does not stand open";
+    EXPECT_FALSE(shut->IsActiveSelf()) << "the chest met open shows shut";
+    EXPECT_FALSE(Fired("Complete")) << "the chest met open plays its opening";
+    StepSeconds(1);
+    EXPECT_TRUE(open->IsActiveSelf());
+    EXPECT_FALSE(shut->IsActiveSelf());
+
+    // Once drawn, a change is played as before.
+    Become(InteractionStage::First);
+    StepFrame();
+    EXPECT_TRUE(shut->IsActiveSelf());
+    EXPECT_FALSE(open->IsActiveSelf());
 }
 
 // A lid of two meshes, one of them switched off, fades from opaque over a second after a wait of half a second.

@@ -20,7 +20,9 @@
 #include "client/item_leveling/item_level_upgrade_screen.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/minimap/minimap_icon_references.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/quests/quest_minimap_icons.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
 #include "client/quests/quest_target_validation_provider.h"
@@ -362,6 +364,19 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("raise_your_blade"));
     const Model::NpcPlacementState& smith =
         Road::Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_smith"));
+    // The quest rings the smith's anvil on the minimap, a few steps from where he stands.
+    Road::StepSeconds(0.5);
+    const auto marks = Scenes::FindComponent<Client::Quests::QuestMiniMapIconsController>();
+    ASSERT_TRUE(marks) << "the camp has no quest marks on its minimap";
+    Handle<Client::Minimap::MinimapFakeQuestIconReference> ring;
+    for (const auto& fake : marks->Owner().GetComponentsInChildren<Client::Minimap::MinimapFakeQuestIconReference>()) {
+        if (fake->GetConfig().IconId == Core::IdOf<Core::MinimapIconId>("quest_zone") && !fake->GetConfig().IsHidden) {
+            ring = fake;
+        }
+    }
+    ASSERT_TRUE(ring) << "the anvil's quest has no mark on the minimap";
+    EXPECT_LT(glm::distance(Flatten(ring->GetTransform().Position()), Flatten(smith.Position)), 3.0f)
+        << "the minimap's ring is not at the smith's anvil";
     SetPlayerAt(smith.Position - Vector3(0, 0, 1.5f));
     TapTheInteractButton();
     Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 300);

@@ -287,9 +287,12 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     EXPECT_FALSE(Station(Chest).Container.Items.empty() || Station(Chest).Container.Items[0])
         << "the take-all did not empty the chest";
 
-    // Closed, the trader's thanks follow.
+    // Closed, the trader's thanks follow, and send the emptied chest's wood and ore on to the workbench.
     Testing::Player::HitKey(Input::Key::Escape);
-    Road::StepFrames(3);
+    Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 300);
+    Road::StepSeconds(6);
+    EXPECT_TRUE(Shows("Good as new! Now take that wood and ore to the workbench beside it"))
+        << "the trader's thanks do not send the emptied chest's wood and ore on";
     ReadTheDialogueToItsEnd();
 }
 

@@ -20,7 +20,9 @@
 #include "client/item_leveling/item_level_upgrade_screen.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/minimap/minimap_icon_references.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/quests/quest_minimap_icons.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
 #include "client/quests/quest_target_validation_provider.h"
@@ -285,9 +287,12 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     EXPECT_FALSE(Station(Chest).Container.Items.empty() || Station(Chest).Container.Items[0])
         << "the take-all did not empty the chest";
 
-    // Closed, the trader's thanks follow.
+    // Closed, the trader's thanks follow, and send the emptied chest's wood and ore on to the workbench.
     Testing::Player::HitKey(Input::Key::Escape);
-    Road::StepFrames(3);
+    Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 300);
+    Road::StepSeconds(6);
+    EXPECT_TRUE(Shows("Good as new! Now take that wood and ore to the workbench beside it"))
+        << "the trader's thanks do not send the emptied chest's wood and ore on";
     ReadTheDialogueToItsEnd();
 }
 
@@ -362,6 +367,19 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("raise_your_blade"));
     const Model::NpcPlacementState& smith =
         Road::Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_smith"));
+    // The quest rings the smith's anvil on the minimap, a few steps from where he stands.
+    Road::StepSeconds(0.5);
+    const auto marks = Scenes::FindComponent<Client::Quests::QuestMiniMapIconsController>();
+    ASSERT_TRUE(marks) << "the camp has no quest marks on its minimap";
+    Handle<Client::Minimap::MinimapFakeQuestIconReference> ring;
+    for (const auto& fake : marks->Owner().GetComponentsInChildren<Client::Minimap::MinimapFakeQuestIconReference>()) {
+        if (fake->GetConfig().IconId == Core::IdOf<Core::MinimapIconId>("quest_zone") && !fake->GetConfig().IsHidden) {
+            ring = fake;
+        }
+    }
+    ASSERT_TRUE(ring) << "the anvil's quest has no mark on the minimap";
+    EXPECT_LT(glm::distance(Flatten(ring->GetTransform().Position()), Flatten(smith.Position)), 3.0f)
+        << "the minimap's ring is not at the smith's anvil";
     SetPlayerAt(smith.Position - Vector3(0, 0, 1.5f));
     TapTheInteractButton();
     Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 300);

@@ -1123,14 +1123,7 @@ void ChestRoad::OpenTheChestOfTheClearedPlace(std::string_view node, Core::Locat
     ComeOntoTheMapPastTheKeepsTrial();
     ASSERT_FALSE(HasFatalFailure());
     OpenThePanelOf(node);
-    StoreEvents cleared{State::LocationResetEvent{.LocationId = place}};
-    for (const Rules::RoomConfig& room : Find<Rules::LocationRegistry>()->Get(place).Rooms) {
-        for (const Rules::UnitSpawnerConfig& spawner : room.Spawners) {
-            cleared.emplace_back(
-                State::LocationUnitDiedEvent{.LocationId = place, .InstanceId = spawner.InstanceId.Value});
-        }
-    }
-    Store()->Dispatch(std::move(cleared));
+    Store()->Dispatch(FoesAllFelledIn(*Find<Rules::LocationRegistry>(), place));
     EnterFromThePanel(node);
     ASSERT_EQ(Scenes::Active().Name(), node);
     ArriveInTheLocation();
@@ -1734,11 +1727,11 @@ TEST_F(SignedInChestRoad, DISABLED_ServesTheCryptForHandPlay) {
 TEST_F(SignedInChestRoad, DISABLED_ServesTheClearedCryptAtItsRanksForHandPlay) {
     const Path orders = device / "orders";
     const auto carryOut = [&](const std::vector<Core::UserId>& made) {
-        if (!File::Exists(orders)) {
+        const std::optional<std::string> written = Testing::TakeOrders(orders);
+        if (!written) {
             return;
         }
-        std::istringstream lines(File::Read(orders));
-        File::Delete(orders);
+        std::istringstream lines(*written);
         std::string order;
         int keys = 0;
         int seconds = 0;
@@ -1770,14 +1763,10 @@ TEST_F(SignedInChestRoad, DISABLED_ServesTheClearedCryptAtItsRanksForHandPlay) {
                                                     .IsEnabled = true,
                                                     .IsFogDisabled = true},
                                State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 200},
-                               State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 30},
-                               State::LocationResetEvent{.LocationId = crypt}};
-            for (const Rules::RoomConfig& room :
-                 backend.Get<Testing::BackendRules>().Get<Rules::LocationRegistry>()->Get(crypt).Rooms) {
-                for (const Rules::UnitSpawnerConfig& spawner : room.Spawners) {
-                    seeded.emplace_back(
-                        State::LocationUnitDiedEvent{.LocationId = crypt, .InstanceId = spawner.InstanceId.Value});
-                }
+                               State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 30}};
+            for (StoreEvent& event :
+                 FoesAllFelledIn(*backend.Get<Testing::BackendRules>().Get<Rules::LocationRegistry>(), crypt)) {
+                seeded.push_back(std::move(event));
             }
             meta.Change(player, std::move(seeded), Testing::BackendMetaStore::Notice::Withheld);
             Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);

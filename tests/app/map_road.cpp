@@ -47,8 +47,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/locations/location_registry.h"
 #include "state/battle_pass/battle_pass_state.h"
 #include "state/inventory/currency_state.h"
+#include "state/locations/locations_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/seeded_players.h"
 #include "support/canvas/player.h"
@@ -243,6 +245,17 @@ void MapRoad::ExpectNoNoteLeftBehind(std::string_view when) {
                      Testing::Player::FindText(note))
             << "\"" << note << "\" of the location left shows over the map " << when;
     }
+}
+
+StoreEvents MapRoad::FoesAllFelledIn(const Rules::LocationRegistry& locations, Core::LocationId place) {
+    StoreEvents cleared{State::LocationResetEvent{.LocationId = place}};
+    for (const Rules::RoomConfig& room : locations.Get(place).Rooms) {
+        for (const Rules::UnitSpawnerConfig& spawner : room.Spawners) {
+            cleared.emplace_back(
+                State::LocationUnitDiedEvent{.LocationId = place, .InstanceId = spawner.InstanceId.Value});
+        }
+    }
+    return cleared;
 }
 
 void MapRoad::WaitForTheMap() {

@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "app/road.h"
+#include "core/ids/ids.h"
 #include "core/ids/user_id.h"
+#include "core/store/event_source.h"
 #include "rules/screens/screen_type.h"
 #include "state/global_map/global_map_state.h"
 
 namespace Orvane::Testing {
 class TestBackend;
+}
+
+namespace Orvane::Rules {
+struct LocationRegistry;
 }
 
 namespace Orvane::Client::GlobalMap {
@@ -51,6 +57,9 @@ struct MapRoad : Road {
     // confirmed when asked, the place chosen, and the location left. A countdown that blows break off is gone
     // through again once the one who struck has fallen.
     static void LeaveByTheMinimapFor(std::string_view place);
+    // What a player's record of `place` holds after a visit on which every foe of it fell: the place begun anew and
+    // each of its spawners' units dead, as one finds it who has cleared it.
+    static StoreEvents FoesAllFelledIn(const Rules::LocationRegistry& locations, Core::LocationId place);
     // Until the global map is loaded and its camera has settled. A player who comes out onto the map before speaking
     // with the elder hears the way home first.
     static void WaitForTheMap();

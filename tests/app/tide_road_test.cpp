@@ -89,14 +89,7 @@ struct TideRoad : MapRoad {
     static void OpenTheChestOfTheClearedCrypt() {
         OpenThePanelOf("hollow_crypt");
         const Core::LocationId crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
-        StoreEvents cleared{State::LocationResetEvent{.LocationId = crypt}};
-        for (const Rules::RoomConfig& room : Find<Rules::LocationRegistry>()->Get(crypt).Rooms) {
-            for (const Rules::UnitSpawnerConfig& spawner : room.Spawners) {
-                cleared.emplace_back(
-                    State::LocationUnitDiedEvent{.LocationId = crypt, .InstanceId = spawner.InstanceId.Value});
-            }
-        }
-        Store()->Dispatch(std::move(cleared));
+        Store()->Dispatch(FoesAllFelledIn(*Find<Rules::LocationRegistry>(), crypt));
         EnterFromThePanel("hollow_crypt");
         ASSERT_EQ(Scenes::Active().Name(), "hollow_crypt");
         ArriveInTheLocation();

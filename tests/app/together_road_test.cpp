@@ -606,11 +606,11 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     const Path orders = device / "orders";
     const auto carryOut = [&](const std::vector<Core::UserId>& made) {
-        if (!File::Exists(orders)) {
+        const std::optional<std::string> written = Testing::TakeOrders(orders);
+        if (!written) {
             return;
         }
-        std::istringstream lines(File::Read(orders));
-        File::Delete(orders);
+        std::istringstream lines(*written);
         std::string order;
         std::string name;
         while (lines >> order >> name) {

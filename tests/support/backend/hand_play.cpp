@@ -57,4 +57,13 @@ void ServeForHandPlay(TestBackend& backend, const Path& settings,
     }
 }
 
+std::optional<std::string> TakeOrders(const Path& file) {
+    if (!File::Exists(file)) {
+        return std::nullopt;
+    }
+    std::string text = File::Read(file);
+    File::Delete(file);
+    return text;
+}
+
 } // namespace Orvane::Testing

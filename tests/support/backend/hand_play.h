@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/ids/user_id.h"
@@ -17,5 +19,9 @@ class TestBackend;
 void ServeForHandPlay(TestBackend& backend, const Path& settings,
                       const std::function<void(Core::UserId, const std::vector<Core::UserId>&)>& ready,
                       const std::function<void(const std::vector<Core::UserId>&)>& each = {});
+
+// The orders that the person playing has written to `file` since it was last read, and the file removed, so that each
+// order is carried out once; none while there is no such file.
+std::optional<std::string> TakeOrders(const Path& file);
 
 } // namespace Orvane::Testing

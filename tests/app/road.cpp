@@ -218,6 +218,13 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
         }
         return ink;
     };
+    // Nor does the finger lie over the middle of its target, where its glyph or picture is: it points from beside it.
+    const Canvas::RectTransform& area = *step->LaidOutArea();
+    const Vector2 low = area.LocalToScreen(area.LocalRect().PointAt({0.25f, 0.25f}));
+    const Vector2 high = area.LocalToScreen(area.LocalRect().PointAt({0.75f, 0.75f}));
+    const Rect middle = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    EXPECT_FALSE(!finger.IsEmpty() && finger.Overlaps(middle))
+        << "the tutorial's finger hides its target " << area.Owner().Name() << " at " << width;
     const Handle<SceneObject> continues = step->Owner().FindChild("Shown/Input/Continue");
     const Handle<Canvas::Text> invitationText =
         continues && continues->IsActiveInHierarchy() ? continues->GetComponentInChildren<Canvas::Text>() : nullptr;

@@ -49,6 +49,7 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
     const float effectX = centre.x + mirror * size.x * EffectOffsetMultiplier;
     const float effectY =
         centre.y > 0 ? centre.y - size.y * EffectOffsetMultiplier : centre.y + size.y * EffectOffsetMultiplier;
+    const FingerPlace finger = GetFingerPlace(rootSize, target, {effectX, effectY}, clearance);
     return {
         .RootWidthHeight = rootSize,
         .SelectionSize = size,
@@ -59,8 +60,8 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
         .ArrowEulerZ = arrowRotation,
         .DescriptionPivot = place.Pivot,
         .DescriptionAnchoredPosition = place.Position,
-        .EffectRootLocalScale = {mirror, 1, 1},
-        .EffectRootAnchoredPosition = GetFingerPosition(rootSize, target, {effectX, effectY}, clearance),
+        .EffectRootLocalScale = {mirror, finger.ScaleY, 1},
+        .EffectRootAnchoredPosition = finger.Position,
     };
 }
 
@@ -262,37 +263,54 @@ DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const V
     return PlaceDescription(rootSize, target, descriptionSize, placement, words, false).Anchor;
 }
 
-Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vector2& first,
-                          const Clearance& clearance) {
+FingerPlace GetFingerPlace(const Vector2& rootSize, const Rect& target, const Vector2& first,
+                           const Clearance& clearance) {
     const Vector2 size = clearance.FingerSize;
-    const auto square = [&](const Vector2& centre) {
-        return Rect::FromCorners(centre - size / 2.0f, centre + size / 2.0f);
+    if (size.x <= 0 || size.y <= 0) {
+        return {first, 1};
+    }
+    const auto square = [&](const FingerPlace& place) {
+        return Rect::FromCorners(place.Position - size / 2.0f, place.Position + size / 2.0f);
     };
-    if (clearance.Words.empty() || size.x <= 0 || size.y <= 0) {
-        return first;
+    // The finger points with the top of its square, or turned over with its foot: that point just inside the
+    // target's edge, the square outside it, so the target's picture and words stay in sight.
+    const float inset = FingerInset * size.y;
+    const auto below = [&](float x) { return FingerPlace{{x, target.Min().y + inset - size.y / 2}, 1}; };
+    const auto above = [&](float x) { return FingerPlace{{x, target.Max().y - inset + size.y / 2}, -1}; };
+    const auto placeable = [&](const FingerPlace& place) { return IsOnScreen(rootSize, square(place)); };
+
+    std::optional<FingerPlace> start;
+    for (const FingerPlace& place : {below(first.x), above(first.x)}) {
+        if (!start && placeable(place)) {
+            start = place;
+        }
     }
-    const float firstCost = CoverCost(square(first), clearance.Words, false);
-    if (firstCost == 0) {
-        return first;
+    // A target with no room under or over it, as one that fills the screen, keeps the finger on itself.
+    if (!start) {
+        return {first, 1};
     }
-    // The finger points with the top of its square: that point stays in the target, and the square on the screen. Of
-    // the places that cover least, the nearest.
+    if (clearance.Words.empty()) {
+        return *start;
+    }
+    const float startCost = CoverCost(square(*start), clearance.Words, false);
+    if (startCost == 0) {
+        return *start;
+    }
+    // Of the places along the target's lower and upper edges that cover least, the nearest.
     constexpr std::array<float, 9> across{0.5f, 0.375f, 0.625f, 0.25f, 0.75f, 0.125f, 0.875f, 0.05f, 0.95f};
-    constexpr std::array<float, 6> up{0.5f, 0.25f, 0.75f, 0.1f, 0.9f, 0.97f};
-    Vector2 best = first;
-    float bestCost = firstCost;
+    FingerPlace best = *start;
+    float bestCost = startCost;
     float bestDistance = 0;
-    for (const float y : up) {
-        for (const float x : across) {
-            const Vector2 centre = target.PointAt({x, y}) - Vector2(0, size.y / 2);
-            const Rect placed = square(centre);
-            if (!IsOnScreen(rootSize, placed)) {
+    for (const float fraction : across) {
+        const float x = target.PointAt({fraction, 0}).x;
+        for (const FingerPlace& place : {below(x), above(x)}) {
+            if (!placeable(place)) {
                 continue;
             }
-            const float cost = CoverCost(placed, clearance.Words, false);
-            const float distance = glm::length(centre - first);
+            const float cost = CoverCost(square(place), clearance.Words, false);
+            const float distance = glm::length(place.Position - start->Position);
             if (cost < bestCost || (cost == bestCost && cost != Word::Kept && distance < bestDistance)) {
-                best = centre;
+                best = place;
                 bestCost = cost;
                 bestDistance = distance;
             }

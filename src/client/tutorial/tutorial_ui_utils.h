@@ -110,10 +110,17 @@ void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTra
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                             DescriptionPlacement placement = DescriptionPlacement::Anywhere,
                             std::span<const Word> words = {});
-// Where the centre of the finger's square goes: `first`, the place by the target's size, unless the square covers one
-// of the words there.
-Vector2 GetFingerPosition(const Vector2& rootSize, const Rect& target, const Vector2& first,
-                          const Clearance& clearance);
+// Where the centre of the finger's square goes, and whether it stands on its head: `first`, the place by the target's
+// size, where the finger's size is not known; otherwise under the target pointing up into it, or over it pointing down
+// where there is no room under it, moved along that edge off the words of the screen.
+struct FingerPlace {
+    Vector2 Position{};
+    float ScaleY = 1;
+};
+// How far into the target the finger's square reaches, as a share of its height: the tip of its picture just inside.
+inline constexpr float FingerInset = 0.15f;
+FingerPlace GetFingerPlace(const Vector2& rootSize, const Rect& target, const Vector2& first,
+                           const Clearance& clearance);
 Vector2 GetDescriptionAnchoredPosition(DescriptionAnchor anchor, const Rect& target);
 Vector2 GetAnchorPoint(DescriptionAnchor anchor);
 // False, with no size and no turn, where the box sits on the target.

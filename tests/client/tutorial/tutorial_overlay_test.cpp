@@ -87,6 +87,46 @@ TEST(TutorialLayout, TheDescriptionGoesWhereThereIsRoomAndTheFingerTowardsTheMid
     EXPECT_EQ(filled.ArrowSizeDelta, Vector2(0, 0));
 }
 
+// The finger hangs under its target, or stands over it turned over where the screen ends under it: its tip just
+// inside the target, its square clear of the target's middle, where the glyph of a button or the picture of a cell is.
+TEST(TutorialLayout, TheFingerPointsAtItsTargetAndLeavesItsMiddleInSight) {
+    const Vector2 finger{120, 120};
+    for (const float width : {1920.0f, 2400.0f}) {
+        SCOPED_TRACE(width);
+        const float half = width / 2;
+        struct Case {
+            const char* Name;
+            Rect Target;
+            float ScaleY;
+        };
+        const std::array<Case, 5> cases{{
+            {"a back button at the top left", {-half + 64, 388, 84, 84}, 1},
+            {"a cell of a list", {-half + 215, 62, 128, 128}, 1},
+            {"a wide button in the lower half", {-half + 1240, -300, 420, 100}, 1},
+            {"a wide button near the foot", {-half + 1240, -465, 420, 100}, -1},
+            {"a button at the foot of the screen", {half - 310, -520, 200, 200}, -1},
+        }};
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.Name);
+            const TutorialUIParamerters layout =
+                GetTutorialParameters({width, 1080}, each.Target, {560, 160},
+                                      TutorialUIUtils::DescriptionPlacement::Anywhere, {.FingerSize = finger});
+            const Vector2 centre = layout.EffectRootAnchoredPosition;
+            const Rect square = Rect::FromCorners(centre - finger / 2.0f, centre + finger / 2.0f);
+            const Rect middle =
+                Rect::FromCorners(each.Target.PointAt({0.25f, 0.25f}), each.Target.PointAt({0.75f, 0.75f}));
+            EXPECT_FALSE(square.Overlaps(middle)) << "the finger hides its target";
+            EXPECT_EQ(layout.EffectRootLocalScale.y, each.ScaleY);
+            const Vector2 tip = centre + Vector2(0, each.ScaleY * finger.y / 2);
+            EXPECT_TRUE(
+                Rect::FromCorners(each.Target.Min() - Vector2(0, 1), each.Target.Max() + Vector2(0, 1)).Contains(tip))
+                << "the finger does not point into its target";
+            EXPECT_LE(square.Max().x, half);
+            EXPECT_GE(square.Min().y, -540.0f);
+        }
+    }
+}
+
 // A menu's line, wide, with its word on its left half, as the storage's line of the side menu; the box has room on
 // several sides and the finger more than one place in the line.
 TEST(TutorialLayout, TheBoxAndTheFingerKeepOffTheWordsOfTheScreen) {
@@ -119,13 +159,14 @@ TEST(TutorialLayout, TheBoxAndTheFingerKeepOffTheWordsOfTheScreen) {
     EXPECT_TRUE(line.Contains(tip)) << "the finger no longer points into the line";
     EXPECT_EQ(clear.EffectRootLocalScale, first.EffectRootLocalScale);
 
-    // Where every side and every place covers a word, each keeps its first.
+    // Where every side and every place covers a word, each keeps its first: the finger its place under the target.
     const std::array<TutorialUIUtils::Word, 1> everywhere{
         {{Rect{-960, -540, 1920, 1080}, TutorialUIUtils::Word::Kept}}};
     const TutorialUIParamerters covered =
         GetTutorialParameters(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
                               {.Words = everywhere, .FingerSize = {120, 120}});
-    EXPECT_EQ(covered, first);
+    EXPECT_EQ(covered, GetTutorialParameters(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                                             {.FingerSize = {120, 120}}));
     // With no finger shown, only the box moves.
     const TutorialUIParamerters noFinger =
         GetTutorialParameters(root, line, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Words = labels});
@@ -363,7 +404,8 @@ TEST(TutorialLayout, AFingerThatMustCoverAWordHidesTheLeastOfIt) {
         SCOPED_TRACE(width);
         const std::vector<TutorialUIUtils::Word> words = Shifted(screen, shift);
         const Rect back{-232 + shift, 388, 104, 104};
-        const TutorialUIParamerters first = GetTutorialParameters({width, 1080}, back, {416, 264});
+        const TutorialUIParamerters first = GetTutorialParameters(
+            {width, 1080}, back, {416, 264}, TutorialUIUtils::DescriptionPlacement::Anywhere, {.FingerSize = finger});
         const TutorialUIParamerters layout =
             GetTutorialParameters({width, 1080}, back, {416, 264}, TutorialUIUtils::DescriptionPlacement::Anywhere,
                                   {.Words = words, .FingerSize = finger});
@@ -371,7 +413,7 @@ TEST(TutorialLayout, AFingerThatMustCoverAWordHidesTheLeastOfIt) {
             return Rect::FromCorners(at.EffectRootAnchoredPosition - finger / 2.0f,
                                      at.EffectRootAnchoredPosition + finger / 2.0f);
         };
-        EXPECT_LT(TutorialUIUtils::CoverCost(square(layout), words), TutorialUIUtils::CoverCost(square(first), words));
+        EXPECT_LE(TutorialUIUtils::CoverCost(square(layout), words), TutorialUIUtils::CoverCost(square(first), words));
         EXPECT_FALSE(square(layout).Overlaps(words[0].Box)) << "the finger covers the title";
         EXPECT_FALSE(square(layout).Overlaps(words[2].Box)) << "the finger covers the tier";
         const Vector2 tip = layout.EffectRootAnchoredPosition + Vector2(0, finger.y / 2);

@@ -42,6 +42,7 @@
 #include "platform/base/exception.h"
 #include "platform/base/math/bounds.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/ecs/local_transform.h"
@@ -67,6 +68,7 @@
 #include "support/canvas/player.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
+#include "ui/layout/figure_keep_out.h"
 #include "ui/layout/label_keep_out.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
@@ -810,6 +812,48 @@ TEST_F(CampRoad, TheBarOverThePlayerLeavesTheSpeakersFaceInView) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
     StepFrames(3);
     EXPECT_TRUE(ownBar.IsActiveInHierarchy()) << "the player's bar does not come back after the talk";
+}
+
+// The player's own bar keeps its place over the player's head, and there it lies on whoever stands just beyond the
+// player: before each of the folk, it fades while it lies on their figure, so that their faces show through it, and is
+// whole again where it lies on none.
+TEST_F(CampRoad, TheBarOverThePlayerFadesOnWhoStandsBehind) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    const Handle<SceneObject> own = OwnWidget();
+    ASSERT_TRUE(own);
+    const auto footprint = own->GetComponent<Battle::UnitWidgetFootprint>();
+    const auto group = own->FindChild("Canvas/Status")->GetComponent<Canvas::CanvasGroup>();
+    ASSERT_TRUE(footprint && group);
+    int fadedOnAFace = 0;
+    int wholeOnNothing = 0;
+    const auto look = [&](std::string_view where) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepSeconds(1);
+            const Rect bar = Battle::ShownOwnUnitBarBox();
+            ASSERT_FALSE(bar.IsEmpty()) << "the player's bar is not shown " << where << " at " << width;
+            std::vector<Rect> figures;
+            UI::FigureKeepOut::AddWholeRects(figures);
+            const auto onIt = [&](const Rect& box) { return bar.Overlaps(box); };
+            const bool onAFigure = std::ranges::any_of(figures, onIt) || std::ranges::any_of(UI::PlacedPlates(), onIt);
+            EXPECT_EQ(footprint->IsGivingWay(), onAFigure) << where << " at " << width;
+            EXPECT_NEAR(group->Alpha(), onAFigure ? 0.3f : 1.0f, 0.02f) << where << " at " << width;
+            (onAFigure ? fadedOnAFace : wholeOnNothing) += 1;
+            Testing::Picture::Take(fmt::format("npc_road_own_bar_{}_{}", where, width));
+        }
+        Render::Screen::SetSize(1920, 1080);
+    };
+    for (const char* npc : {"camp_smith", "camp_trader", "camp_elder"}) {
+        const Model::NpcPlacementState placed =
+            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
+        StandBefore(placed);
+        look(npc);
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    placed.Position - Vector3(0, 0, 6), {});
+        look(fmt::format("{}_away", npc));
+    }
+    EXPECT_GT(fadedOnAFace, 0) << "the bar lay on no one's figure";
+    EXPECT_GT(wholeOnNothing, 0) << "the bar lay on a figure everywhere";
 }
 
 // The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common

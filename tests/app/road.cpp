@@ -1061,14 +1061,14 @@ std::vector<std::string> Road::LabelsAwayFromTheirFigures() {
     std::vector<Character> characters;
     for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
         const auto& clearance = *found.As<Client::Npc::NpcPlateClearance>();
+        // A station carries a figure too, for the player's own bar, but no name: it is not a character.
         const Handle<UI::FigureKeepOut> figure = clearance.Owner().Parent()->GetComponent<UI::FigureKeepOut>();
-        if (!figure) {
+        const Handle<SceneObject> name = clearance.Owner().Parent()->FindChild("Ui/Canvas/Plate/View/Name");
+        if (!figure || !name) {
             continue;
         }
-        const Handle<SceneObject> name = clearance.Owner().Parent()->FindChild("Ui/Canvas/Plate/View/Name");
         Character& character = characters.emplace_back(Character{
-            .Name = name ? std::string(name->GetComponent<Canvas::Text>()->GetText()) : std::string("a character"),
-            .Figure = figure->WholeOnScreen()});
+            .Name = std::string(name->GetComponent<Canvas::Text>()->GetText()), .Figure = figure->WholeOnScreen()});
         for (const Handle<SceneObject>& part : clearance.Parts()) {
             if (part && Testing::Player::IsSeen(*part)) {
                 character.Seen.push_back(part);

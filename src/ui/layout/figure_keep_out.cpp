@@ -45,6 +45,19 @@ void FigureKeepOut::AddShownRects(std::vector<Rect>& rects) {
     }
 }
 
+void FigureKeepOut::AddWholeRects(std::vector<Rect>& rects) {
+    std::erase_if(Enabled(), [](const Handle<FigureKeepOut>& figure) { return !figure; });
+    for (const Handle<FigureKeepOut>& figure : Enabled()) {
+        if (!figure->Owner().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect box = figure->WholeOnScreen();
+        if (!box.IsEmpty()) {
+            rects.push_back(box);
+        }
+    }
+}
+
 // The whole figure is taken as deep as it is wide, so that its feet and the ground under them are in the box also where
 // they stand before its place, as a figure leaning into its work does.
 Rect FigureKeepOut::WholeOnScreen() const {

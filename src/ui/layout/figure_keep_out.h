@@ -12,12 +12,17 @@ namespace Orvane::UI {
 // A part of a figure of the world that the labels floating over the world keep off while it is marked, as they keep
 // out from under the screen's panels (LabelKeepOut): the face of the character who speaks, which the names and bars
 // over units and the plates of other characters would otherwise cover. Its box on the screen is that of the main
-// camera round its object's place, from `bottom` to `top` metres above it and `halfWidth` metres to either side.
+// camera round its object's place, from `bottom` to `top` metres above it and `halfWidth` metres to either side. Marked
+// or not, the bar over the player's own unit fades while it lies on the whole figure, of a character or of a thing such
+// as a station, so that what stands behind the player shows through it.
 class FigureKeepOut final : public Component {
 public:
     // Adds the boxes on the screen, in pixels from the bottom left corner, of the figures marked now that stand in
     // front of the main camera; allocates nothing once `rects` has room for them.
     static void AddShownRects(std::vector<Rect>& rects);
+    // Adds the boxes on the screen of all the figures that stand in front of the main camera, marked or not, each
+    // whole (WholeOnScreen); allocates nothing once `rects` has room for them.
+    static void AddWholeRects(std::vector<Rect>& rects);
 
     void Mark(bool marked) { isMarked = marked; }
     bool IsMarked() const { return isMarked; }

@@ -292,8 +292,22 @@ void UnitWidgetFootprint::SetCrowdedOut(bool crowdedOut) {
         return;
     }
     isCrowdedOut = crowdedOut;
+    ShowFade();
+}
+
+void UnitWidgetFootprint::GiveWay(bool givingWay, float step) {
+    isGivingWay = givingWay;
+    const float goal = givingWay ? givenWay : 1.0f;
+    const float before = fade;
+    fade = std::abs(goal - fade) < 0.01f ? goal : fade + (goal - fade) * std::clamp(step, 0.0f, 1.0f);
+    if (fade != before) {
+        ShowFade();
+    }
+}
+
+void UnitWidgetFootprint::ShowFade() const {
     if (group) {
-        group->SetAlpha(crowdedOut ? 0.0f : 1.0f);
+        group->SetAlpha(isCrowdedOut ? 0.0f : fade);
     }
 }
 
@@ -347,6 +361,7 @@ private:
         shown.clear();
         teams.clear();
         ownTeam.reset();
+        own = nullptr;
         for (const auto [unit, place, reference] : units) {
             auto* footprint = Find<UnitWidgetFootprint>(reference.Entity);
             const auto* canvas = Find<Canvas::UICanvas>(reference.Entity);
@@ -359,6 +374,7 @@ private:
             const auto* team = Find<TeamParameters>(unit);
             if (isOwn) {
                 OwnFigure() = FigureOnScreen(*canvas, place.Position, box);
+                own = footprint;
             }
             if (box.IsEmpty()) {
                 // Hidden, it comes down to its unit at once, so that it rises again from there when it shows. The
@@ -408,6 +424,10 @@ private:
         SpreadWidgets(places, gap, keepOuts, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)},
                       UI::PlacedPlates(), OwnFigure());
         const float step = 1 - std::exp(-easing * Clock::DeltaTime());
+        if (own) {
+            // Hidden, as for a talk, it shows again whole.
+            own->GiveWay(LiesOnTheWorld(OwnBar()), OwnBar().IsEmpty() ? 1 : step);
+        }
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
             auto* footprint = Find<UnitWidgetFootprint>(owner.Widget);
@@ -432,6 +452,23 @@ private:
                 spread.Across == 0 ? 0 : MetresTo(EdgeOf(rest, side) + spread.Across, right, side, up * lift, owner);
             Lift(owner, *footprint, {across, lift}, step);
         }
+    }
+
+    // Whether the player's own `bar` lies on a figure of the world or on a plate placed at the last frame.
+    bool LiesOnTheWorld(const Rect& bar) {
+        if (bar.IsEmpty()) {
+            return false;
+        }
+        figures.clear();
+        UI::FigureKeepOut::AddWholeRects(figures);
+        for (const std::span<const Rect> boxes : {std::span<const Rect>(figures), UI::PlacedPlates()}) {
+            for (const Rect& box : boxes) {
+                if (Crowds(bar, box, 0)) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     // The figure of a unit standing at `feet`, as tall and as wide as a player's, and on up to the foot of its bar
@@ -532,7 +569,9 @@ private:
     std::vector<Owner> owners;
     std::vector<Rect> shown;
     std::vector<Rect> keepOuts;
-    Vector3 right{1, 0, 0}; // of the camera, for this update
+    std::vector<Rect> figures;          // of the world, for the player's own bar
+    UnitWidgetFootprint* own = nullptr; // over the player's own unit, for this update
+    Vector3 right{1, 0, 0};             // of the camera, for this update
 };
 
 } // namespace

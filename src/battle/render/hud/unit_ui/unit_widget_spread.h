@@ -52,6 +52,13 @@ public:
     std::span<const Handle<SceneObject>> Parts() const { return parts; }
     bool IsCrowdedOut() const { return isCrowdedOut; }
     void SetCrowdedOut(bool crowdedOut);
+    // Over the player's own unit, which keeps its place: while its bar lies on a figure of the world
+    // (UI::FigureKeepOut) or a plate, such as those of the characters and things that stand just beyond the player, its
+    // `group` fades to `givenWay` so that they show through it, and it comes back as it moves off them. `step` is the
+    // share of the way to go this frame, 1 to get there at once.
+    void GiveWay(bool givingWay, float step);
+    bool IsGivingWay() const { return isGivingWay; }
+    float Fade() const { return fade; }
     // What else floats with the widget but takes no room in a crowd, such as its speech bubble. Over the player's own
     // unit, the labels of the world keep off these too.
     std::span<const Handle<SceneObject>> Labels() const { return labels; }
@@ -64,10 +71,15 @@ private:
     std::vector<Handle<SceneObject>> parts;
     std::vector<Handle<SceneObject>> labels;
     Handle<Canvas::CanvasGroup> group;
+    float givenWay = 0.3f;
 
     bool isCrowdedOut = false;
+    bool isGivingWay = false;
+    float fade = 1; // of the group while it is not crowded out
 
-    ORVANE_FIELDS(parts, labels, group)
+    void ShowFade() const;
+
+    ORVANE_FIELDS(parts, labels, group, givenWay)
 };
 
 // The box on the screen round the parts of a widget that are shown, in pixels, y up; empty when none is.

@@ -911,6 +911,30 @@ TEST_F(CampRoad, TheElderWelcomesThePlayerPageByPage) {
     EXPECT_GE(turns, 2) << "the welcome fits one page";
 }
 
+// "Tap the map to leave" shows only where a tap on the map leaves: not while the tutorial keeps a newcomer in the
+// camp, even for a quest that names no place; once the way north is open, it shows.
+TEST_F(CampRoad, TheLeaveHintShowsOnlyWhileTheWayOutIsOpen) {
+    GoHome(Core::IdOf<Core::QuestId>("raise_your_blade"));
+    LeaveTheDialogue();
+    const auto hint = [] { return static_cast<bool>(FindText("Tap the map to leave")); };
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_FALSE(hint()) << "the camp asks to be left while its way out is shut at " << width;
+        Testing::Picture::Take(fmt::format("npc_road_camp_shut_no_leave_hint_{0}", width));
+    }
+    Store()->Dispatch(State::TutorialQuestChangedEvent{.QuestId = Core::IdOf<Core::QuestId>("reach_greywatch")});
+    StepFrames(3);
+    LeaveTheDialogue();
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_TRUE(hint()) << "the open camp does not say how to leave at " << width;
+        Testing::Picture::Take(fmt::format("npc_road_camp_open_leave_hint_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+}
+
 // What the camp's folk sell to a player who has finished the tutorial and carries gear and trophies.
 struct CampShopsRoad : CampRoad {
     void GoShopping(bool seenTheMarket = false) {

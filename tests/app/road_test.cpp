@@ -4723,6 +4723,27 @@ TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMark
 struct SignedInNewPlayerRoad : NewPlayerRoad {
     SignedInNewPlayerRoad() { ServeTheClient(backend); }
 
+    // Serves windows started by hand: a player who has chosen a class and a name and closed the window comes back to
+    // the camp with this quest of the tutorial the one under way.
+    void ServeTheCampAtForHandPlay(std::string_view quest) {
+        backend.Get<Testing::BackendShop>();
+        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+        Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+            const Core::QuestId current = Core::IdOf<Core::QuestId>(quest);
+            StoreEvents events;
+            for (const auto& [added, state] : meta.Get<State::QuestsState>(player)->Quests) {
+                if (state.Source == State::QuestSource::Tutorial) {
+                    events.emplace_back(State::QuestRemovedEvent{.QuestId = added});
+                }
+            }
+            events.emplace_back(State::QuestAddedEvent{.QuestId = current, .Source = State::QuestSource::Tutorial});
+            events.emplace_back(State::TutorialStartedEvent{.QuestId = current});
+            events.emplace_back(State::PlayerCurrentLocationChangedEvent{
+                .LocationId = Configuration::LocationConstant::HomeLocationId});
+            meta.Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
+        });
+    }
+
     Testing::TestBackend backend;
 };
 
@@ -4937,22 +4958,13 @@ TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheHomecomingAfterTheTutorialForHan
 // and closed the window comes back to the camp just home from the keep, with the golem slain and the elder not yet
 // spoken to: the elder, the old stone, the chest, the workbench and the smith's anvil follow in the tutorial's order.
 TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheCampJustHomeFromTheKeepForHandPlay) {
-    backend.Get<Testing::BackendShop>();
-    Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
-    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
-        const Core::QuestId elder = Core::IdOf<Core::QuestId>("speak_with_the_elder");
-        StoreEvents events;
-        for (const auto& [quest, state] : meta.Get<State::QuestsState>(player)->Quests) {
-            if (state.Source == State::QuestSource::Tutorial) {
-                events.emplace_back(State::QuestRemovedEvent{.QuestId = quest});
-            }
-        }
-        events.emplace_back(State::QuestAddedEvent{.QuestId = elder, .Source = State::QuestSource::Tutorial});
-        events.emplace_back(State::TutorialStartedEvent{.QuestId = elder});
-        events.emplace_back(
-            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId});
-        meta.Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
-    });
+    ServeTheCampAtForHandPlay("speak_with_the_elder");
+}
+
+// Not run by the suite: serves windows started by hand for the camp's last work, which the camp keeps the player in
+// for: the smith's raise of a blade, with no place named by its quest.
+TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheCampAtTheSmithsQuestForHandPlay) {
+    ServeTheCampAtForHandPlay("raise_your_blade");
 }
 
 // Not run by the suite: serves windows started by hand for the tutorial's end. A player who has chosen a class and a

@@ -4598,8 +4598,7 @@ struct NewPlayerRoad : MapRoad {
         ExpectPointedAt(elder.Position);
         ExpectTheCompassHiddenNearItsTarget();
         Testing::Picture::Take("road_camp_elder_pointed_out");
-        // Round the fire, which stands between the way in and the elder.
-        ASSERT_TRUE(WalkTo({2.2f, 0, 0.8f}, 10)) << "the player did not reach the fire";
+        // He stands on the near side of the fire, beside the way in.
         ASSERT_TRUE(WalkTo(elder.Position + Vector3(0.9f, 0, -1.3f), 10)) << "the player did not reach the elder";
         StepSeconds(0.3);
         EXPECT_TRUE(InteractButtonGlows()) << "the interact button does not glow over the elder";
@@ -4635,6 +4634,8 @@ struct NewPlayerRoad : MapRoad {
         Testing::Picture::Take("road_camp_stone_pointed_out");
         EXPECT_TRUE(CampTutorials::Refuses(CampTutorials::Chest, Vector3(0, 0, -1)))
             << "the chest answers before the stone is read";
+        // Round the far side of the fire: the elder stands on its near side.
+        ASSERT_TRUE(WalkTo({2.2f, 0, 2.6f}, 10)) << "the player did not get round the fire";
         ASSERT_TRUE(WalkTo(Stone() - Vector3(0, 0, 1.8f), 10)) << "the player did not reach the stone";
         StepSeconds(0.3);
         EXPECT_TRUE(InteractButtonGlows()) << "the interact button does not glow over the stone";

@@ -69,8 +69,8 @@ void InputField::SelectAll() {
     Show();
 }
 
-void InputField::MoveCaret(int position) {
-    if (!Input::IsHeld(Input::Key::Shift)) {
+void InputField::MoveCaret(int position, bool withShift) {
+    if (!withShift) {
         return SetCaret(position);
     }
     caret = Clamp(position, 0, CountOf(text));
@@ -170,7 +170,7 @@ void InputField::OnLateFrame() {
     }
     for (const Input::Keystroke& stroke : Input::Keystrokes()) {
         if (isEditing) {
-            stroke.Key ? Press(*stroke.Key) : ReplaceSelection(stroke.Text);
+            stroke.Key ? Press(stroke) : ReplaceSelection(stroke.Text);
         }
     }
     if (isEditing) {
@@ -178,28 +178,29 @@ void InputField::OnLateFrame() {
     }
 }
 
-void InputField::Press(Input::Key key) {
+void InputField::Press(const Input::Keystroke& stroke) {
     using Input::Key;
-    const bool withControl = Input::IsHeld(Key::Control);
-    switch (key) {
+    const bool withControl = stroke.WithControl;
+    const bool withShift = stroke.WithShift;
+    switch (*stroke.Key) {
     case Key::Backspace:
         return HasSelection() ? ReplaceSelection("") : Replace(Max(caret - 1, 0), caret, "");
     case Key::Delete:
         return HasSelection() ? ReplaceSelection("") : Replace(caret, Min(caret + 1, CountOf(text)), "");
     case Key::Left:
-        if (HasSelection() && !Input::IsHeld(Key::Shift)) {
+        if (HasSelection() && !withShift) {
             return SetCaret(SelectionFirst());
         }
-        return MoveCaret(caret - 1);
+        return MoveCaret(caret - 1, withShift);
     case Key::Right:
-        if (HasSelection() && !Input::IsHeld(Key::Shift)) {
+        if (HasSelection() && !withShift) {
             return SetCaret(SelectionEnd());
         }
-        return MoveCaret(caret + 1);
+        return MoveCaret(caret + 1, withShift);
     case Key::Home:
-        return MoveCaret(0);
+        return MoveCaret(0, withShift);
     case Key::End:
-        return MoveCaret(CountOf(text));
+        return MoveCaret(CountOf(text), withShift);
     case Key::A:
         return withControl ? SelectAll() : void();
     case Key::C:

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/selectable.h"
 #include "platform/canvas/text.h"
+#include "platform/input/input.h"
 #include "platform/input/key.h"
 #include "platform/scene/scene_event.h"
 
@@ -54,9 +55,9 @@ protected:
 
 private:
     void SetEditing(bool value);
-    void Press(Input::Key key);
-    // Moves the caret, and with Shift held keeps the other end of the selection where it was.
-    void MoveCaret(int position);
+    void Press(const Input::Keystroke& stroke);
+    // Moves the caret, and with Shift keeps the other end of the selection where it was.
+    void MoveCaret(int position, bool withShift);
     // Replaces the selection, or with none inserts at the caret.
     void ReplaceSelection(std::string_view typed);
     // Replaces the characters from `first` up to `end`, and puts the caret after what has come in.

@@ -201,6 +201,15 @@ TEST_F(CanvasControls, AFieldSelectsAllWithControlAAndReplacesWhatIsSelected) {
     Player::HitKey(Key::Backspace);
     EXPECT_EQ(field.GetText(), "");
 
+    // Both keys pressed and let go within one frame, as a quick hand or a script does, still make the chord.
+    Player::Type("Mira");
+    for (const auto& [key, down] :
+         {std::pair{Key::Control, true}, {Key::A, true}, {Key::A, false}, {Key::Control, false}}) {
+        down ? Input::Feed::PressKey(key) : Input::Feed::ReleaseKey(key);
+    }
+    StepFrame();
+    EXPECT_EQ(field.SelectedText(), "Mira");
+
     // Editing ends the selection, and a field taken up again starts with none.
     Player::Type("Oswin");
     chord(Key::Control, Key::A);

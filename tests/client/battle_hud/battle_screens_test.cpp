@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "model/battle/player_input_events.h"
 #include "model/battle/player_input_state.h"
 #include "model/battle/respawn_events.h"
+#include "model/locations/location_progress_state.h"
 #include "model/match/battle_ticket.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
@@ -118,6 +121,29 @@ TEST_F(BattleScreens, TheTargetsEffectsWrapClearOfTheTopButtons) {
         }
         EXPECT_EQ(icons, 7);
         Picture::Take(fmt::format("target_effects_{}", width));
+    }
+}
+
+// The location's task card is a panel that the names and bars over units keep out from under, as the quest's card
+// under it is: the name of the companion at the player's side never lies hidden under its plate, at both shapes.
+TEST_F(BattleScreens, TheLocationsTaskCardKeepsTheNamesOverUnitsOut) {
+    auto progress = MakeRef<Model::LocationProgressState>();
+    progress->Progress = {.OpponentsTotal = 9, .OpponentsKilled = 3};
+    store->Dispatch(InitializeState(progress));
+    ShowScreens();
+    const Handle<SceneObject> card = canvas->Owner().GetComponentInChildren<HUDRootUIComponent>()->Owner().FindChild(
+        "Root/LocationProgress/View/Progress");
+    ASSERT_TRUE(card);
+    std::vector<Rect> panels;
+    for (const int width : {1920, 2400}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(0.5);
+        ASSERT_TRUE(card->IsActiveInHierarchy()) << "the task card is not shown";
+        const Rect plate = Testing::Player::ScreenRectOf(*card);
+        UI::LabelKeepOut::ShownRects(panels);
+        EXPECT_TRUE(std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Intersection(plate) == plate; }))
+            << "the task card at " << plate.X << ", " << plate.Y << " keeps no label out from under it";
     }
 }
 

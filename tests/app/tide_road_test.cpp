@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "client/final_chest/final_container_open_root.h"
 #include "client/global_map/astral_tide/astral_tide_preview.h"
 #include "client/global_map/astral_tide/astral_tide_start_notification.h"
+#include "client/global_map/global_map_root.h"
 #include "client/global_map/ranks/location_rank_bonuses.h"
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
@@ -23,11 +26,14 @@
 #include "model/locations/astral_tide_state.h"
 #include "model/locations/location_state_provider.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/exception.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/key.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/items/player_items_transfers.h"
@@ -193,12 +199,47 @@ TEST_F(TideRoad, TheCryptsRankRaisedIntoTheTideAnnouncesTheSeasonAndTheMapTellsO
     StepSeconds(0.5);
     EXPECT_TRUE(FindText("The astral tide rises"));
     LookAtBothSizes("tide_announced");
-    Tap(In<Client::GlobalMap::AstralTideStartNotificationRootUIComponent>("TideView/closeButton"));
+    const auto crossButton = []() -> SceneObject& {
+        for (const Handle<Canvas::Button>& button :
+             In<Client::GlobalMap::AstralTideStartNotificationRootUIComponent>("TideView")
+                 .GetComponentsInChildren<Canvas::Button>()) {
+            if (button->Owner().Name() == "closeButton") {
+                return button->Owner();
+            }
+        }
+        throw KeyNotFoundException("The announcement has no cross");
+    };
+    const auto cross = [&] { return Testing::Player::ScreenRectOf(crossButton()); };
+    std::vector<std::pair<int, Rect>> crosses;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        crosses.emplace_back(width, cross());
+        const Rect screen{0, 0, static_cast<float>(width), 1080};
+        EXPECT_EQ(cross().Intersection(screen), cross()) << "the cross is not all on the screen at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+    Tap(crossButton());
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::AstralTideStarted) << "the announcement was cut short";
     StepUntil([] { return Active() != NotificationType::AstralTideStarted; }, 900);
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::None);
+    // The cross does nothing, and the announcement ends by itself: a tap meant for it that comes just after the end
+    // falls where it stood, which is on no button of the hub that then shows again.
+    for (const auto& [width, rect] : crosses) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        for (const Handle<Canvas::Button>& button :
+             In<Client::GlobalMap::GlobalMapRootUIComponent>("Toggler").GetComponentsInChildren<Canvas::Button>()) {
+            EXPECT_FALSE(button->Owner().IsActiveInHierarchy() &&
+                         rect.Overlaps(Testing::Player::ScreenRectOf(button->Owner())))
+                << "the cross of the announcement stood over the hub's " << button->Owner().Name() << " at " << width;
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
     EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId,
               Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt"))
         << "the announcement did not show the crypt";

@@ -11,6 +11,7 @@
 #include "client/global_map/nodes/fog.h"
 #include "client/global_map/nodes/node_icon_shader.h"
 #include "client/global_map/nodes/node_view.h"
+#include "client/global_map/nodes/nodes_root.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/global_map/nodes/transitions.h"
 #include "core/container/static_group.h"
@@ -29,7 +30,9 @@
 #include "platform/scene/scene.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/diaries/diary_registry.h"
+#include "state/diaries/diary_events.h"
 #include "state/global_map/global_map_state.h"
+#include "state/tracking/tracking_states.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
@@ -279,6 +282,37 @@ TEST_F(GlobalMapRoad, EachFogsCloudsLeaveEveryOtherNodeInSight) {
             }
         }
     }
+}
+
+// The way that a locked node's notice offers leads to the diary that earns the missing reputation, the furthest one of
+// the fractions asked for, and asks the player to follow it instead of the diary followed before.
+TEST_F(GlobalMapRoad, TheLockedNodesNoticeLeadsToTheDiaryThatEarnsItsReputation) {
+    OpenTheMap();
+    const Handle<GlobalMapNodesRootUIComponent> root = Scenes::FindComponent<GlobalMapNodesRootUIComponent>();
+    ASSERT_TRUE(root);
+    const auto fraction = [](std::string_view name) { return Core::IdOf<Core::FractionId>(name); };
+    const auto diary = [](std::string_view name) { return Core::IdOf<Core::DiaryId>(name); };
+    Store()->Dispatch(State::DiaryProgressCreatedEvent{.DiaryId = diary("wardens_diary")},
+                      State::DiaryProgressCreatedEvent{.DiaryId = diary("lantern_folk_diary")},
+                      State::DiaryStageIndexChangedEvent{.DiaryId = diary("wardens_diary"), .StageIndexDelta = 1},
+                      State::DiaryTrackingIdChangedEvent{.DiaryId = diary("lantern_folk_diary")});
+    StepFrames(2);
+
+    root->OnApplyClick({fraction("lantern_folk"), fraction("wardens")});
+    StepFrames(10);
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::Diary);
+    EXPECT_EQ(Store()->Get<Model::DiaryUIState>()->SelectedDiaryId, diary("wardens_diary"))
+        << "the diaries open on another diary than the furthest of the fractions asked for";
+    EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, diary("wardens_diary"))
+        << "the player is not asked to follow the diary that earns the reputation";
+
+    // A fraction that keeps no diary: the diaries still open, on the one followed.
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(10);
+    root->OnApplyClick({fraction("no_such_fraction")});
+    StepFrames(10);
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::Diary);
+    EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, diary("wardens_diary"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
+#include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
 #include "model/flow/flow_events.h"
@@ -12,6 +13,7 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
@@ -151,6 +153,20 @@ TEST_F(LocationPanelRoad, TheKeepsPanelTellsOfItsRankAndGearAndEntersTheKeep) {
     EXPECT_FALSE(TextIn("View/Panel/Header/Battle/Block/Warnings/Line/Message").empty());
     EXPECT_EQ(TextIn("View/Panel/Header/Parameters/Values/Level"), "Foe level +0")
         << "the words of the foes' level read right for any number";
+    // What the next rank brings are changes, and each reads as one, the foes' levels as the experience does.
+    int changes = 0;
+    for (const Handle<GlobalMapNodeRankBonusTooltipUIComponent>& bonus :
+         InPanel("View/Panel/Description/Battle/RankUpgrade/Root/Next/Bonuses")
+             .GetComponentsInChildren<GlobalMapNodeRankBonusTooltipUIComponent>()) {
+        const Handle<SceneObject> value = bonus->Owner().FindChild("Default/Value");
+        if (!value || !value->IsActiveInHierarchy()) {
+            continue;
+        }
+        ++changes;
+        const std::string text = value->GetComponent<Canvas::Text>()->GetText();
+        EXPECT_TRUE(text.starts_with('+') || text.starts_with('-')) << "a change of the next rank reads " << text;
+    }
+    EXPECT_GT(changes, 1) << "the next rank brings too little";
     Testing::Picture::Take("client/global_map/keep_panel");
     Render::Screen::SetSize(2400, 1080);
     StepFrames(2);

@@ -4,6 +4,7 @@
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "configuration/localization/localization_provider.h"
+#include "model/diaries/diary_ui_state.h"
 #include "model/popups/popup_state.h"
 #include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/screen_state.h"
@@ -144,9 +145,15 @@ void GlobalMapNodesRootUIComponent::ShowRestrictionNotice(const Rules::Reputatio
     store->Dispatch(Model::YesNoNotificationParametersChangedEvent{.Parameters = std::move(parameters)});
 }
 
+// The diaries are where the missing reputation is earned: they open on the furthest diary of the fractions asked for,
+// which the player is then asked to follow.
 void GlobalMapNodesRootUIComponent::OnApplyClick(std::vector<Core::FractionId> fractionIds) {
-    // The diaries are where the missing reputation is earned.
-    static_cast<void>(fractionIds);
+    const Core::DiaryId diary =
+        diariesProvider->SelectDiaryWithMaxProgress(fractionIds, *store->Get<State::DiariesState>());
+    if (diary.Value != 0) {
+        store->Dispatch(Model::DiarySelectedDiaryIdChangedEvent{.DiaryId = diary});
+        Rules::DiaryUtils::AskChangeDiaryTracking(*diariesTrackingService, *store, diary);
+    }
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Diary});
 }
 

@@ -15,6 +15,7 @@
 #include "rules/client_core/reputation_restriction_registry.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/diaries/diaries_provider.h"
+#include "rules/diaries/diaries_tracking.h"
 #include "rules/diaries/diary_registry.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/global_map/node_data.h"
@@ -79,6 +80,7 @@ private:
     Need<Rules::MazeRegistry> mazeRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Rules::DiariesProvider> diariesProvider;
+    Need<Rules::IDiariesTrackingService> diariesTrackingService;
     Need<Core::ITimeProvider> timeProvider;
     Need<Rules::GlobalMapProvider> globalMapProvider;
     Need<Rules::IGlobalMapNodeDataProvider> nodeDataProvider;
@@ -96,9 +98,9 @@ private:
     ORVANE_FIELDS(playerItems, restrictionsProvider, nodeRegistry, nodeVisualRegistry, fractionVisualRegistry,
                   questRegistry, tutorialRestrictionRegistry, reputationRestrictionRegistry, diaryRegistry,
                   rankVisualRegistry, nodeRankRegistry, tierVisualRegistry, locationVisualRegistry,
-                  restrictionVisualRegistry, mazeRegistry, localizationProvider, diariesProvider, timeProvider,
-                  globalMapProvider, nodeDataProvider, lockedMessage, lockedMessageAnyFraction,
-                  completeQuestLocalizationId)
+                  restrictionVisualRegistry, mazeRegistry, localizationProvider, diariesProvider,
+                  diariesTrackingService, timeProvider, globalMapProvider, nodeDataProvider, lockedMessage,
+                  lockedMessageAnyFraction, completeQuestLocalizationId)
     ORVANE_METHODS(SelectLocation)
 };
 

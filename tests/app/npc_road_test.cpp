@@ -1156,16 +1156,61 @@ TEST_F(CampShopsRoad, TheSmithTakesThePasssIronOreOnlyWhenThereIsEnough) {
     Store()->Dispatch(State::QuestAddedEvent{.QuestId = Core::IdOf<Core::QuestId>("bring_the_smith_ore"),
                                              .Source = State::QuestSource::ClassUnlock});
     StepFrames(3);
-    const auto turnTo = [](std::string_view answer) {
-        for (int notch = 0; notch < 8 && !FindText(answer); ++notch) {
+    // The answers shown, in order, and how much of an answer's row stands inside the list's window, as a share of its
+    // height.
+    const auto answers = [] {
+        std::vector<std::string> shown;
+        for (const Handle<Client::NpcDialogue::DialogueOptionUIComponent>& row :
+             Pages()
+                 ->Owner()
+                 .FindChild("Options/Scroll")
+                 ->GetComponentsInChildren<Client::NpcDialogue::DialogueOptionUIComponent>()) {
+            if (row->Owner().IsActiveInHierarchy()) {
+                shown.push_back(row->Owner().FindChild("Label")->GetComponent<Canvas::Text>()->GetText());
+            }
+        }
+        return shown;
+    };
+    const auto shownShare = [](std::string_view answer) {
+        const Handle<SceneObject> view = Pages()->Owner().FindChild("Options/Scroll");
+        for (const Handle<Client::NpcDialogue::DialogueOptionUIComponent>& row :
+             view->GetComponentsInChildren<Client::NpcDialogue::DialogueOptionUIComponent>()) {
+            const Handle<SceneObject> label = row->Owner().FindChild("Label");
+            if (!row->Owner().IsActiveInHierarchy() || label->GetComponent<Canvas::Text>()->GetText() != answer) {
+                continue;
+            }
+            const Rect box = Testing::Player::ScreenRectOf(row->Owner());
+            const Rect window = Testing::Player::ScreenRectOf(*view);
+            return Max(Min(box.Max().y, window.Max().y) - Max(box.Min().y, window.Min().y), 0.0f) / box.Height;
+        }
+        return 0.0f;
+    };
+    const auto turnTo = [&](std::string_view answer) {
+        for (int notch = 0; notch < 8 && shownShare(answer) < 1; ++notch) {
             Testing::Player::TurnWheel(*FindText("Forge"), 1);
             StepFrames(3);
+        }
+        // A turn past the end pulls the list further, and it springs back.
+        StepSeconds(0.5);
+    };
+    // The answer next to an end beyond which more lie shows in part, cut by the edge, so that the list reads as one
+    // that turns: the first while the last ones are in view, and the last once the list is turned to the first.
+    const auto expectCut = [&](std::string_view answer) {
+        for (const int width : {2400, 1920}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            EXPECT_GT(shownShare(answer), 0.3f) << "\"" << answer << "\" shows no part of itself at " << width;
+            EXPECT_LT(shownShare(answer), 0.8f) << "\"" << answer << "\" shows nearly whole at " << width;
         }
     };
     talk();
     ASSERT_TRUE(FindText("Hand over 3 iron ore")) << "the story's errand gives the smith no answer";
+    ASSERT_EQ(answers().size(), 7u);
+    ASSERT_EQ(answers().front(), handOver);
+    expectCut(handOver);
     turnTo(handOver);
-    ASSERT_TRUE(FindText(handOver)) << "the smith's first answer is off the screen";
+    ASSERT_EQ(shownShare(handOver), 1) << "the smith's first answer is off the screen";
+    expectCut(answers().back());
     TakeBothPictures("npc_road_smith_seven_answers");
     TapText(handOver);
     StepUntil([] { return static_cast<bool>(FindText("Farewell")); }, 600);

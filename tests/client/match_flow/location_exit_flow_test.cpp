@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/interaction/interaction_utils.h"
+#include "battle/render/hud/lookup/player/player_states.h"
+#include "battle/render/hud/lookup/units/unit_states.h"
 #include "client/match_flow/location_exit_controllers.h"
 #include "client/match_flow/location_exit_utils.h"
 #include "client/match_flow/module.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "core/container/static_group.h"
+#include "model/battle/player_in_game_state.h"
+#include "model/flow/flow_events.h"
 #include "model/match/battle_exit_events.h"
 #include "model/match/location_requests.h"
 #include "model/npcs/npc_dialogue_state.h"
@@ -18,6 +22,9 @@
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/navigation/module.h"
+#include "platform/navigation/scene_pieces.h"
+#include "platform/render/module.h"
 #include "rules/maze/maze_registry.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
@@ -214,6 +221,70 @@ TEST_F(LocationExit, APartyRequestClosesTheWindowAndTheWayOutUntilItEnds) {
     block->Destroy();
     StepFrame();
     EXPECT_EQ(blocks(), 0) << "a block switched off stands on";
+}
+
+// No health left and a fight with other players each close the way out while they last, under their own names, and
+// tell the store only of a change; the zone's obstacle stands exactly while a block does, from the zone's load on.
+TEST_F(LocationExit, NoHealthAndAFightWithPlayersCloseTheWayOutWhileTheyLast) {
+    const Relay::NetworkObjectId player = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
+    const auto health = MakeRef<Battle::PlayerHealthState>();
+    const auto units = MakeRef<Battle::UnitStates>();
+    auto inGame = MakeRef<Model::PlayerInGameState>();
+    inGame->Id = player;
+    store->Dispatch(InitializeState(health), InitializeState(units), InitializeState(inGame));
+    group->Define(MakeRef<Model::LoadCompleted>());
+    store->Dispatch(Model::LocationExitBlockMessageAddedEvent{.Id = "rule", .Message = "Not yet"});
+    Enter(Dungeon, true);
+    TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+    TypeRegistry::AddModule("orvane.platform.navigation", &Navigation::RegisterNavigationTypes);
+    Catalog::Get().AddFile("tests/exit_rules.blueprint", R"(<Object name="Rules"
+        with="ExitLocationHealthBlockController ExitLocationPVPBlockController"
+        ExitLocationHealthBlockController.messageId="stay" ExitLocationPVPBlockController.messageId="stopped">
+        <Object name="Zone" with="BoxCollider NavigationObstacle LocationExitZoneBlockController"
+            BoxCollider.center="0 1 0" BoxCollider.size="4 2 2" NavigationObstacle.enabled="false"/></Object>)");
+    const Handle<SceneObject> rules =
+        Instantiate(*Content::Load<SceneObject>(AssetReference::Parse("tests/exit_rules")), game);
+    StepFrame();
+    const Model::LocationExitBlockState& block = *store->Get<Model::LocationExitBlockState>();
+    const Handle<Navigation::NavigationObstacle> obstacle =
+        rules->FindChild("Zone")->GetComponent<Navigation::NavigationObstacle>();
+    const auto removals = Add<Heard<Model::LocationExitBlockMessageRemovedEvent>>();
+    EXPECT_TRUE(obstacle->IsEnabled()) << "a zone closed at its load lets units walk in";
+    EXPECT_EQ(obstacle->Center(), Vector3(0, 1, 0));
+    EXPECT_EQ(obstacle->Size(), Vector3(3.9f, 2, 2));
+
+    const auto setHealth = [&](float value) {
+        health->LookupRef().State.HealthParameter = value;
+        ++health->LookupRef().Revision;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::PlayerHealthState>{});
+    };
+    std::int64_t revision = 0;
+    const auto setPvP = [&](bool pvp) {
+        Battle::UnitState& unit = units->LookupRef().GetOrCreateRef(player);
+        unit.IsPvPModeActive = pvp;
+        unit.Revision = ++revision;
+        units->LookupRef().Revision = revision;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+    };
+    setHealth(0);
+    EXPECT_EQ(block.BlockMessages.GetOrDefault("ExitLocationHealthBlockController"), "Stay");
+    setPvP(true);
+    EXPECT_EQ(block.BlockMessages.GetOrDefault("ExitLocationPVPBlockController"), "Stopped");
+    EXPECT_EQ(block.BlockMessages.Count(), 3);
+
+    store->Dispatch(Model::LocationExitBlockMessageRemovedEvent{.Id = "rule"});
+    removals->Events.clear();
+    setHealth(120);
+    setHealth(240);
+    EXPECT_FALSE(block.BlockMessages.Contains("ExitLocationHealthBlockController"));
+    EXPECT_EQ(removals->Events.size(), 1u) << "health back above 0 is not told once";
+    EXPECT_TRUE(obstacle->IsEnabled()) << "the zone opened while the fight with players still closes the way out";
+    setPvP(false);
+    EXPECT_EQ(block.BlockMessages.Count(), 0);
+    EXPECT_FALSE(obstacle->IsEnabled()) << "a zone whose way out is open still keeps units out";
+    game->Send(Model::LocationExitEvent{});
+    StepFrame();
+    EXPECT_EQ(started->Events.size(), 1u);
 }
 
 TEST_F(LocationExit, LeavingTheBattleClosesWhatIsOpenOverIt) {

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "battle/client/interaction/interaction_events.h"
 #include "battle/core/match/stage_switch_state.h"
+#include "battle/locations/scene/location_groups.h"
+#include "battle/locations/setup/location_markers.h"
+#include "battle/locations/setup/module.h"
 #include "client/match_flow/location_part_doors.h"
 #include "client/match_flow/module.h"
 #include "client/match_flow/stage_switch.h"
 #include "core/container/static_group.h"
+#include "model/locations/location_progress_state.h"
 #include "model/match/location_requests.h"
+#include "model/popups/popup_state.h"
 #include "model/popups/text_popup_state.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "state/player/player_location_state.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
 #include "support/time/test_time.h"
@@ -63,6 +70,72 @@ TEST_F(DoorMessages, AShutDoorSaysWhyOnceWhileItsMessageLasts) {
     time->Skipped = time->Skipped + TimeSpan::FromSeconds(3.5);
     Enter(false, false);
     EXPECT_EQ(Shown(), "Rank");
+}
+
+// A direct way out of the location at the spawn point that its configuration names, shut while the location's progress
+// locks it.
+struct DirectTransition : Testing::ContainerTest {
+    DirectTransition() {
+        TypeRegistry::AddModule("orvane.client.match_flow", &RegisterMatchFlowTypes);
+        TypeRegistry::AddModule("orvane.battle.locations.setup", &Battle::RegisterLocationSetupTypes);
+        DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {Core::IdOf<Core::UILocalizationId>("locked"), "Fell the foes first"}});
+        progress = MakeRef<Model::LocationProgressState>();
+        progress->IsTransitionLocked = true;
+        store->Dispatch(InitializeState(MakeRef<Configuration::LocalizationState>()), InitializeState(progress));
+        Configure<Rules::LocationRegistry>(
+            R"({"1": {"Transitions": [{"SpawnPointId": 3}, {"SpawnPointId": 4, "NextLocationId": 2}]}, "2": {}})");
+        DefineNew<Model::CurrentLocationId>(Core::LocationId{1});
+        toLocation = Add<Heard<Model::LocationMatchMakingRequest>>();
+        popups = Add<Heard<Model::PopupMessageAddedEvent>>();
+    }
+
+    Handle<SceneObject> Place(int spawnPointId) {
+        const std::string name = "tests/transition" + std::to_string(spawnPointId);
+        Catalog::Get().AddFile(name + ".blueprint", R"(<LocationGroup><Object name="Spawner"
+            with="LocationTransitionSpawner" LocationTransitionSpawner.spawnPointId=")" +
+                                                        std::to_string(spawnPointId) + R"(">
+            <Object name="Way" with="LocationDirectTransitionController"
+                LocationDirectTransitionController.killEnemiesToGoFurtherId="locked"/></Object></LocationGroup>)");
+        const Handle<SceneObject> spawner =
+            Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(name)), group);
+        StepFrame();
+        return spawner;
+    }
+
+    Ref<Model::LocationProgressState> progress;
+    Handle<Heard<Model::LocationMatchMakingRequest>> toLocation;
+    Handle<Heard<Model::PopupMessageAddedEvent>> popups;
+};
+
+TEST_F(DirectTransition, ALockedWaySaysWhyEachTimeAndAnOpenOneLeavesOnceAfterItsDelay) {
+    Place(4);
+    group->Send(Battle::ObjectInteracted::Instance());
+    group->Send(Battle::ObjectInteracted::Instance());
+    ASSERT_EQ(popups->Events.size(), 2u) << "a locked way does not say why at each use";
+    EXPECT_EQ(popups->Events[1].Message.Message, "Fell the foes first");
+    StepSeconds(1);
+    EXPECT_TRUE(toLocation->Events.empty()) << "a locked way was taken";
+
+    auto opened = MakeRef<Model::LocationProgressState>();
+    store->Dispatch(InitializeState(opened));
+    group->Send(Battle::ObjectInteracted::Instance());
+    StepSeconds(0.3);
+    EXPECT_TRUE(toLocation->Events.empty()) << "the way left before its half second";
+    group->Send(Battle::ObjectInteracted::Instance());
+    StepSeconds(0.5);
+    ASSERT_EQ(toLocation->Events.size(), 1u) << "two uses of the way did not leave once";
+    EXPECT_EQ(toLocation->Events[0].LocationId, Core::LocationId{2});
+    EXPECT_EQ(store->Get<State::PlayerLocationState>()->CurrentLocationId, Core::LocationId{2});
+    EXPECT_EQ(popups->Events.size(), 2u);
+}
+
+TEST_F(DirectTransition, AWayThatNamesNoKnownPlaceIgnoresItsUse) {
+    Place(3);
+    group->Send(Battle::ObjectInteracted::Instance());
+    StepSeconds(1);
+    EXPECT_TRUE(popups->Events.empty()) << "a way to nowhere says that it is shut";
+    EXPECT_TRUE(toLocation->Events.empty());
 }
 
 TEST(StageSwitchStateExtensions, VotesAreReadFromTheFirstSlotsOnly) {

@@ -481,10 +481,18 @@ TEST_F(BattleScreens, TheInteractButtonGlowsOverATargetOfTheTrackedQuest) {
                                                                          .QuestId = quest});
         StepFrames(2);
     };
+    // The gold that rims the button, which a player should see at a glance on any ground.
+    const auto rimmedInGold = [&] {
+        const Rect button = Testing::Player::ScreenRectOf(*hud->Owner().FindChild("Root/Interaction/View/Press"));
+        const Rect around = Rect::FromCorners(button.Min() - Vector2(20, 20), button.Max() + Vector2(20, 20));
+        return Picture::Take().CountNear(Color::FromBytes(0xf0, 0xb8, 0x4a), around);
+    };
     StepFrames(2);
     EXPECT_FALSE(glow->IsActiveInHierarchy()) << "nothing is tracked";
+    const int unlit = rimmedInGold();
     track(readTheStone);
     EXPECT_TRUE(glow->IsActiveInHierarchy());
+    EXPECT_GT(rimmedInGold() - unlit, 1000) << "the glow is too faint to be seen";
     track(slaySkeletons);
     EXPECT_FALSE(glow->IsActiveInHierarchy()) << "a kill quest asks for nothing to be used";
 }

@@ -144,4 +144,9 @@ private:
     ORVANE_FIELDS(space, order, scaler, takesPointer, overScenery)
 };
 
+// Brings the layouts at and below an object up to date and builds the meshes of its switched-on graphics, texts with
+// their arrangement, as drawing would, without drawing: for a part kept hidden by its group until it is first shown,
+// so that the frame that shows it only places and draws what is ready.
+void PrepareDrawing(SceneObject& object);
+
 } // namespace Orvane::Canvas

@@ -145,8 +145,9 @@ private:
 };
 
 // Brings the layouts at and below an object up to date and builds the meshes of its switched-on graphics, texts with
-// their arrangement, as drawing would, without drawing: for a part kept hidden by its group until it is first shown,
-// so that the frame that shows it only places and draws what is ready.
+// their arrangement, as drawing would, without drawing: for a part that is not drawn until it is first shown, kept at
+// alpha 0 by its group or switched on for the call alone, so that the frame that shows it only places and draws what
+// is ready.
 void PrepareDrawing(SceneObject& object);
 
 } // namespace Orvane::Canvas

@@ -285,7 +285,7 @@ TEST_F(LocationPanel, ThePlayersOwnNodeFirstOpensWithNoTextArrangedAgain) {
     store->Dispatch(State::NodeInitEvent{.NodeId = Core::GlobalMapNodeId(905), .StartRank = 1});
     StepFrame();
     ASSERT_FALSE(Shown("View"));
-    EXPECT_EQ(Text("Title/Name"), "Hard mode") << "the last node filled is 905";
+    EXPECT_EQ(Text("Title/Name"), "Hard mode") << "left on the player's own node, not on 905, filled last";
 
     std::vector<std::pair<Handle<Canvas::Text>, std::uint64_t>> built;
     for (const Handle<Canvas::Text>& text : At("View").GetComponentsInChildren<Canvas::Text>(true)) {

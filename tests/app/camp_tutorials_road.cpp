@@ -298,7 +298,7 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     ReadTheDialogueToItsEnd();
 }
 
-void CampTutorials::WorkTheBench(const std::string& pictures) {
+void CampTutorials::StartTheBenchsOrder(const std::string& pictures) {
     ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("work_the_bench"));
     ASSERT_NO_FATAL_FAILURE(ExpectTheOwnCraftingKeptToTheIngot());
     Use(Workbench, Vector3(-1, 0, 0));
@@ -325,6 +325,11 @@ void CampTutorials::WorkTheBench(const std::string& pictures) {
     ASSERT_TRUE(IsActive("craft_speed_up"));
     Road::StepSeconds(0.5);
     Road::LookAtTheTipAtBothSizes(pictures + "_craft_speed_up");
+}
+
+void CampTutorials::WorkTheBench(const std::string& pictures) {
+    ASSERT_NO_FATAL_FAILURE(StartTheBenchsOrder(pictures));
+    using Craft = Client::Crafting::EquipmentCraftRootUIComponent;
 
     // The hurry is left alone: it ends by itself when the ingot would be ready anyway, which ends the tutorial.
     Road::StepSeconds(31);

@@ -522,5 +522,31 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     LookAtBothSizes("app/battle_pass/last_level");
 }
 
+// The pass's button waits for the market that ends the tutorial, where the pass begins: a player sent back to the
+// tutorial's start keeps the pass, but its button hides, and comes back once the market is reached again.
+TEST_F(BattlePassRoad, ThePassButtonWaitsForTheMarketThatEndsTheTutorial) {
+    ComeHomeWithThePass();
+    WaitForTheSeasonsPreview();
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepSeconds(0.5);
+    SceneObject& button = In<BattlePassHudButtonRootUIComponent>("Toggle/Button");
+    const Canvas::CanvasGroup& look = *button.GetComponent<Canvas::CanvasGroup>();
+    ASSERT_TRUE(button.IsActiveInHierarchy()) << "the pass has no button on the HUD";
+    EXPECT_EQ(look.Alpha(), 1) << "the pass's button is hidden past the market";
+
+    Store()->Dispatch(State::TutorialsResetEvent{});
+    StepFrames(2);
+    ASSERT_TRUE(State::HasBattlePass(Pass())) << "the pass went with the tutorial";
+    EXPECT_EQ(look.Alpha(), 0) << "the pass's button shows before the market is reached";
+    EXPECT_FALSE(look.IsInteractable()) << "the hidden button can be pressed";
+
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    StepFrames(2);
+    EXPECT_EQ(look.Alpha(), 1) << "the pass's button stays hidden once the market is reached";
+    EXPECT_TRUE(look.IsInteractable());
+    OpenFromTheHud();
+    EXPECT_EQ(ActiveScreen(), ScreenType::BattlePassRewards) << "the button shown again opens no pass";
+}
+
 } // namespace
 } // namespace Orvane::Client::BattlePass

@@ -37,7 +37,9 @@
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/base/exception.h"
+#include "platform/base/math/rect.h"
 #include "platform/canvas/text.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_containers.h"
@@ -296,7 +298,7 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     ReadTheDialogueToItsEnd();
 }
 
-void CampTutorials::WorkTheBench(const std::string& pictures) {
+void CampTutorials::StartTheBenchsOrder(const std::string& pictures) {
     ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("work_the_bench"));
     ASSERT_NO_FATAL_FAILURE(ExpectTheOwnCraftingKeptToTheIngot());
     Use(Workbench, Vector3(-1, 0, 0));
@@ -323,6 +325,11 @@ void CampTutorials::WorkTheBench(const std::string& pictures) {
     ASSERT_TRUE(IsActive("craft_speed_up"));
     Road::StepSeconds(0.5);
     Road::LookAtTheTipAtBothSizes(pictures + "_craft_speed_up");
+}
+
+void CampTutorials::WorkTheBench(const std::string& pictures) {
+    ASSERT_NO_FATAL_FAILURE(StartTheBenchsOrder(pictures));
+    using Craft = Client::Crafting::EquipmentCraftRootUIComponent;
 
     // The hurry is left alone: it ends by itself when the ingot would be ready anyway, which ends the tutorial.
     Road::StepSeconds(31);
@@ -461,9 +468,27 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     Road::StepSeconds(0.5);
     ASSERT_TRUE(IsActive("level_back")) << "no step points at the way back";
     EXPECT_TRUE(Shows("Your weapon is stronger. Go back now"));
+    // The list dims round the back button meanwhile, and the raised weapon beside it stays lit.
+    const Handle<SceneObject> wayBack = Road::In<Root>("View/Content/Items").FindChild("WayBack");
+    ASSERT_TRUE(wayBack);
+    EXPECT_TRUE(wayBack->IsActiveInHierarchy()) << "the list does not dim while the way back is pointed out";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        Road::StepFrames(2);
+        const Rect open = Testing::Player::ScreenRectOf(*wayBack->FindChild("Open"));
+        const Rect back = Testing::Player::ScreenRectOf(Road::In<Root>("View/Content/Items/Header/Back"));
+        EXPECT_TRUE(open.Contains(back.Min()) && open.Contains(back.Max()))
+            << "the dimmed list covers the back button at " << width;
+        EXPECT_FALSE(Testing::Player::ScreenRectOf(*wayBack).Overlaps(
+            Testing::Player::ScreenRectOf(Road::In<Root>("View/Content/Details"))))
+            << "the raised weapon is dimmed at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    Road::StepFrames(2);
     Road::LookAtTheTipAtBothSizes(pictures + "_level_back");
     TapTheFramed(Road::In<Root>("View/Content/Items/Header/Back"));
     EXPECT_FALSE(IsActive("level_back")) << "the back button did not end its step";
+    EXPECT_FALSE(wayBack->IsActiveSelf()) << "the list stays dim once the way back is taken";
     EXPECT_NE(Road::ActiveScreen(), ScreenType::NpcItemLevelUpgrade) << "the framed back button did not leave";
 
     // Back from the anvil, the elder's word of the road north waits in the dialogue.

@@ -21,6 +21,9 @@ struct CampTutorials {
     // its first order started at the framed button, the hurry left to end by itself, the bread refused until the ingot
     // is collected, and the elder's praise read; the smith's quest is then the active one.
     static void WorkTheBench(const std::string& pictures);
+    // The first part of that: the own crafting kept to the ingot, the workbench mended and its first order started at
+    // the framed button, with its hurry pointed out.
+    static void StartTheBenchsOrder(const std::string& pictures);
     // The smith's answer, the weapon and the ingot chosen by the framed taps, and the weapon strengthened for nothing,
     // which brings the class's own draughts; back from the anvil, the elder's word of the road north is read.
     static void RaiseTheBlade(const std::string& pictures);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
+#include "client/crafting/stations/craft_screen.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
 #include "rules/quests/quest_registry.h"
 #include "services/quests/quest_service.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -37,6 +39,24 @@ TEST_F(CampTutorialsRoad, TheChestTheWorkbenchAndTheAnvilEachExplainThemselvesOn
     ASSERT_NO_FATAL_FAILURE(CampTutorials::MendTheChest("camp_tutorials"));
     ASSERT_NO_FATAL_FAILURE(CampTutorials::WorkTheBench("camp_tutorials"));
     ASSERT_NO_FATAL_FAILURE(CampTutorials::RaiseTheBlade("camp_tutorials"));
+}
+
+// A player who closes the workbench while its hurry is pointed out leaves the order to work on: the cross ends the
+// hurry and with it the bench's tutorial, and the bench opened again does not point at the hurry once more.
+TEST_F(CampTutorialsRoad, TheBenchClosedDuringItsHurryEndsTheHurry) {
+    ComeHomeForTheCampsWork();
+    ASSERT_NO_FATAL_FAILURE(CampTutorials::MendTheChest("camp_hurry"));
+    ASSERT_NO_FATAL_FAILURE(CampTutorials::StartTheBenchsOrder("camp_hurry"));
+    Testing::Player::Tap(In<Client::Crafting::EquipmentCraftRootUIComponent>("View/Close"));
+    StepFrames(3);
+    EXPECT_NE(ActiveScreen(), Rules::ScreenType::EquipmentCraft) << "the cross did not close the bench";
+    EXPECT_FALSE(CampTutorials::IsActive("craft_speed_up")) << "the hurry stays after the bench was closed";
+    EXPECT_TRUE(CampTutorials::Viewed("equipment_craft_tutorial"));
+    CampTutorials::BackToTheWorld();
+    CampTutorials::Use(CampTutorials::Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
+    StepSeconds(0.5);
+    EXPECT_FALSE(CampTutorials::IsActive("craft_speed_up")) << "the bench opened again points at the hurry";
 }
 
 } // namespace

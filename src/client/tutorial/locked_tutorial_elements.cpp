@@ -34,12 +34,19 @@ void TutorialStepCompletionButton::Init() {
     subscription = button->OnClick.Subscribe(this, [this] { OnClick(); });
 }
 
+void TutorialStepCompletionButton::OnFrame() {
+    shownLastFrame = ShownStep();
+}
+
 void TutorialStepCompletionButton::OnClick() {
-    const Core::TutorialStepId shown = Model::TutorialUtils::GetSuitableStep(
-        *tutorialStepState, screenState->ActiveScreen, notificationsState->ActiveNotification, *tutorialStepRegistry);
-    if (shown == completeStep) {
+    if (ShownStep() == completeStep || shownLastFrame == completeStep) {
         Model::TutorialUtils::DeactivateTutorialStep(completeStep, *store, *tutorialStepState);
     }
+}
+
+Core::TutorialStepId TutorialStepCompletionButton::ShownStep() const {
+    return Model::TutorialUtils::GetSuitableStep(*tutorialStepState, screenState->ActiveScreen,
+                                                 notificationsState->ActiveNotification, *tutorialStepRegistry);
 }
 
 } // namespace Orvane::Client::Tutorial

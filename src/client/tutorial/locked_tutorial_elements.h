@@ -46,10 +46,14 @@ class LockedTutorialButton final : public LockedTutorialUIElement {
     Handle<Canvas::Button> button;
 };
 
-// Ends its step when it is pressed while that step is the one the overlay shows.
+// Ends its step when it is pressed while that step is the one the overlay shows. The button's own action may run first
+// and take the step off the screen, as a close button does: so what the overlay showed in the last frame, which the
+// player pressed the button under, counts as well as what it shows now.
 class TutorialStepCompletionButton final : public ObjectComponent {
     void Init() override;
+    void OnFrame() override;
     void OnClick();
+    Core::TutorialStepId ShownStep() const;
 
     Need<Model::ActiveTutorialStepsState> tutorialStepState;
     Need<Model::ScreenState> screenState;
@@ -58,6 +62,7 @@ class TutorialStepCompletionButton final : public ObjectComponent {
     Need<IStore> store;
     Core::TutorialStepId completeStep;
 
+    Core::TutorialStepId shownLastFrame;
     ScopedSubscription subscription;
 
     ORVANE_FIELDS(tutorialStepState, screenState, notificationsState, tutorialStepRegistry, store, completeStep)

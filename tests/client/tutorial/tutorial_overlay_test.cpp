@@ -725,5 +725,20 @@ TEST_F(LockedElements, AControlWaitsForItsStoredStepAndAButtonEndsItsStepOnlyWhi
     EXPECT_FALSE(IsActive("block"));
 }
 
+// The button's own action may run first and take the step off the screen, as a close button's does: the step that was
+// shown when the player pressed the button still ends. One that was not shown then stays.
+TEST_F(LockedElements, AButtonEndsTheStepItWasPressedUnderThoughItsOwnActionHidItFirst) {
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step("block")});
+    StepFrame();
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step("late"), .Priority = 1});
+    Get<Canvas::Button>("Done").Click();
+    EXPECT_FALSE(IsActive("block"));
+
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step("block")});
+    StepFrame();
+    Get<Canvas::Button>("Done").Click();
+    EXPECT_TRUE(IsActive("block")) << "the step behind the one shown ended";
+}
+
 } // namespace
 } // namespace Orvane::Client::Tutorial

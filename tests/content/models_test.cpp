@@ -171,6 +171,10 @@ TEST_F(SampleModels, TheKit) {
     spacing = {3.8f, 4.8f};
     heading = 160;
     for (const Path& file : File::ListFiles(DataFolders::ReadOnly() / "assets/models/kit")) {
+        // The ground beyond a location lies under all of it and far past it: here it would cover the rest.
+        if (file.stem().string().starts_with("beyond_")) {
+            continue;
+        }
         Place("kit/" + file.stem().string());
         Advance();
     }

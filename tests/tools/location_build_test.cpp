@@ -291,5 +291,22 @@ TEST(LocationBuild, WritesItsNodeAndWhatItsPanelShows) {
     }
 }
 
+// The ground beyond lies under the whole location, drawn by itself and apart from the navigation, so that nothing
+// walks on it or is stopped by it; a location that names none has none.
+TEST(LocationBuild, LaysTheGroundBeyondUnderTheWholeLocationApartFromItsNavigation) {
+    std::string text = Plain;
+    text.insert(text.find("  floor"), "  beyond beyond_rock\n");
+    const std::string scene = MadeText(MakeLocationFiles(ParseLocation(text, "yard")), "yard.scene");
+    EXPECT_THAT(scene, HasSubstr("  </StaticScenery>\n  <Object name=\"Beyond\">\n"
+                                 "    <Use from=\"models/kit/beyond_rock\" position=\"0 0 0\"/>\n"
+                                 "  </Object>\n  <Object name=\"Navigation\">\n"));
+    EXPECT_THAT(MadeText(MakeLocationFiles(ParseLocation(Plain, "yard")), "yard.scene"),
+                testing::Not(HasSubstr("Beyond")));
+    std::string wrong = Plain;
+    wrong.insert(wrong.find("  floor"), "  beyond\n");
+    EXPECT_THAT([&] { ParseLocation(wrong, "yard"); },
+                testing::ThrowsMessage<Exception>(HasSubstr("expected a model of the ground beyond")));
+}
+
 } // namespace
 } // namespace Orvane::LocationBuild

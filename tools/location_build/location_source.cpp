@@ -235,6 +235,8 @@ void ReadProperty(Outline& line, LocationSource& location) {
         location.Logic.push_back(line.Next("a blueprint"));
     } else if (key == "floor") {
         location.Floor = SymbolOf(line.Next("a character"));
+    } else if (key == "beyond") {
+        location.Beyond = line.Next("a model of the ground beyond");
     } else if (key == "start") {
         location.StartTier = IntegerOption(line, "tier", 0);
         location.StartRank = IntegerOption(line, "rank", 0);

@@ -124,6 +124,10 @@ struct LocationSource {
     std::vector<std::string> Logic;
     std::vector<TierSource> Tiers;
     char Floor = '.';
+    // A model of models/kit/ that lies under the whole location and far past its edges, so that the camera, which
+    // looks over the outer walls from the south, sees ground there and not the scene's clear colour. Its top is below
+    // the floors', which cover it wherever the map has ground.
+    std::string Beyond;
     std::map<char, TileMeaning> Meanings;
     std::vector<RoomSource> Rooms;
     std::vector<PartSource> Parts;

@@ -175,7 +175,15 @@ MadeFile WriteScene(const LocationLayout& layout) {
     WriteWalls(layout, writer);
     text += "  </StaticScenery>\n  <StaticScenery name=\"Props\">\n";
     WriteProps(layout, writer);
-    text += "  </StaticScenery>\n  <Object name=\"Navigation\">\n";
+    text += "  </StaticScenery>\n";
+    // Drawn by itself, in one call: merged with the squares of the scenery it would keep the square of its middle in
+    // sight everywhere. It is neither floor nor wall, so nothing walks on it or is stopped by it.
+    if (!source.Beyond.empty()) {
+        text += "  <Object name=\"Beyond\">\n";
+        writer.Use(source.Beyond, Vector3(0));
+        text += "  </Object>\n";
+    }
+    text += "  <Object name=\"Navigation\">\n";
     WriteNavigation(layout, writer);
     text += "  </Object>\n</Scene>\n";
     return {Path("assets/locations") / (source.Name + ".scene"), std::move(text)};

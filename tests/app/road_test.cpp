@@ -173,6 +173,8 @@
 #include "state/locations/location_rewards_state.h"
 #include "state/locations/locations_state.h"
 #include "state/player/player_location_state.h"
+#include "state/player/player_resurrection_state.h"
+#include "state/player/player_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
@@ -2809,6 +2811,46 @@ struct SignedInMapRoad : MapRoad {
 
     Testing::TestBackend backend;
 };
+
+// One whose client closed while it lay dead in the camp starts there again dead, with the death screen, and its rise
+// on the spot raises it for the token that it costs.
+TEST_F(SignedInMapRoad, OneWhoLeftDeadRisesAtHomeForItsToken) {
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    ComeHomeSignedIn(backend);
+    CloseWhatTheArrivalOpens();
+    World()
+        .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+        .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
+    StepUntil(IsPlayerDead, 120);
+    ASSERT_TRUE(IsPlayerDead());
+    StepUntil([] { return Store()->Get<State::PlayerState>()->LifeStatus == State::LifeStatus::Knockdown; }, 60);
+    ASSERT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Knockdown);
+    const int tokens = Store()->Get<State::PlayerResurrectionState>()->Tokens;
+    ASSERT_GT(tokens, 0);
+    // The window is closed while the player lies there, once the fall has reached the backend, and the seat in the
+    // room is not kept.
+    Find<Model::IReconnectService>()->ClearConnections();
+    StepSeconds(5);
+
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
+    ASSERT_TRUE(IsPlayerDead()) << "one who left dead came back standing";
+    const Handle<Battle::BattleGroup> camp = CurrentBattle();
+    StepSeconds(3);
+    const Handle<SceneObject> notice = DeathNoticeIn<Client::LifeCycle::DeadNotificationDefaultRootUIComponent>(camp);
+    ASSERT_TRUE(notice && notice->IsActiveInHierarchy()) << "no death screen for one who came back dead";
+    Testing::Picture::Take("road_death_at_home");
+    TapText("Rise for free");
+    StepUntil([] { return !IsPlayerDead(); }, 300);
+    EXPECT_FALSE(IsPlayerDead()) << "the rise did not raise the player";
+    EXPECT_TRUE(camp) << "the rise on the spot left the camp";
+    EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
+    EXPECT_EQ(Store()->Get<State::PlayerResurrectionState>()->Tokens, tokens - 1);
+    StepSeconds(1);
+    EXPECT_FALSE(notice->IsActiveInHierarchy());
+    EXPECT_GT(World().Get<Battle::HealthParameter>(PlayerUnit()).Value, 0);
+}
 
 // Signed in, the watchtower's lock and its unlock are the backend's too. The tap that tells of the missing favour
 // stores nothing; the favour is earned through the backend's diaries; the tap that unlocks the tower is stored, held to

@@ -198,9 +198,6 @@ void DeathNotificationSecondStageDefaultUIComponent::OnStateChanges() {
 
 void DeadNotificationDefaultRootUIComponent::OnCreate() {
     cancelButton->OnClick.Subscribe(this, [this] { OnCancelResurrection(); });
-    firstStageView->InitState().OnRespawn = {this, &DeadNotificationDefaultRootUIComponent::OnPaidRespawn};
-    secondStageView->InitState().OnRespawn = {this, &DeadNotificationDefaultRootUIComponent::OnPaidRespawn};
-    secondStageView->InitState().OnAdsClick = {this, &DeadNotificationDefaultRootUIComponent::OnAdClick};
 }
 
 void DeadNotificationDefaultRootUIComponent::OnDefined() {
@@ -257,20 +254,20 @@ void DeadNotificationDefaultRootUIComponent::UpdateStages() {
                                                    .LocalizationProvider = localizationProvider,
                                                    .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
                                                    .AdsConfigVisualRegistry = adsConfigVisualRegistry};
+    // The buttons are bound here rather than when the root is created: a store root can have its first update before
+    // that, and a stage compares no callbacks, so one bound later would never reach its button.
+    const Action onRespawn = {this, &DeadNotificationDefaultRootUIComponent::OnPaidRespawn};
     {
         const auto first = UpdateComponent(firstStageView);
-        const Action onRespawn = first->OnRespawn;
         *first = shared;
         first->IsActive = !isSecond;
         first->OnRespawn = onRespawn;
     }
     const auto second = UpdateComponent(secondStageView);
-    const Action onRespawn = second->OnRespawn;
-    const Action onAds = second->OnAdsClick;
     *second = shared;
     second->IsActive = isSecond;
     second->OnRespawn = onRespawn;
-    second->OnAdsClick = onAds;
+    second->OnAdsClick = {this, &DeadNotificationDefaultRootUIComponent::OnAdClick};
 }
 
 void DeadNotificationDefaultRootUIComponent::OnRender() {

@@ -4,6 +4,7 @@
 #include "battle/client/player/player_entity.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/resurrection.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/skills/skill_block_flags.h"
 #include "battle/core/skills/skill_components.h"
@@ -77,6 +78,22 @@ TEST_F(LocalPlayer, IsBuiltFromTheStoredPlayer) {
     EXPECT_EQ(World().Get<Rules::AccessoryPreset>(PlayerUnit()).Ring1.Id.Value, 5);
     EXPECT_EQ(World().Get<ActiveSkill>(PlayerUnit()).Count(), 1);
     EXPECT_EQ(World().Get<LifeCycleState>(PlayerUnit()).Value, LifeCycleType::Dead);
+}
+
+// One who left dead comes back dead, and a paid rise raises it like one who fell here: alive, with all its health.
+TEST_F(LocalPlayer, OneWhoCameBackDeadRisesForAPaidResurrection) {
+    store->Dispatch(State::LifeStatusChangedEvent{.Status = State::LifeStatus::Knockdown});
+    Enter();
+    const Entity unit = PlayerUnit();
+    Step(10);
+    ASSERT_EQ(World().Get<LifeCycleState>(unit).Value, LifeCycleType::Dead);
+    ASSERT_EQ(HealthOf(World(), unit), 0);
+    World().SetAndEnable(unit, ResurrectRequest{.Target = unit, .IsPaid = true});
+    Step(10);
+    EXPECT_EQ(World().Get<LifeCycleState>(unit).Value, LifeCycleType::Alive);
+    EXPECT_FALSE(World().Has<DeadTag>(unit) || World().Has<SpawnedDeadTag>(unit));
+    EXPECT_EQ(HealthOf(World(), unit), World().Get<MaxHealthParameter>(unit).Value);
+    EXPECT_GT(HealthOf(World(), unit), 0);
 }
 
 TEST_F(LocalPlayer, AUnitThatIsThereAlreadyIsTakenOver) {

@@ -1104,6 +1104,32 @@ std::vector<std::string> Road::LabelsAwayFromTheirFigures() {
     return faults;
 }
 
+std::vector<std::string> Road::LabelsAwayFromTheirThings() {
+    const float farthest = 0.2f * static_cast<float>(Render::Screen::Size().y);
+    std::vector<std::string> faults;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
+        const auto& clearance = *found.As<Client::Npc::NpcPlateClearance>();
+        const Rect& rest = clearance.RestingBox();
+        if (clearance.HasFigure() || rest.IsEmpty()) {
+            continue;
+        }
+        for (const Handle<SceneObject>& part : clearance.Parts()) {
+            if (!part || !Testing::Player::IsSeen(*part)) {
+                continue;
+            }
+            const Rect box = Canvas::ShownBoxOnScreen(std::array{part});
+            const float across = std::max({0.0f, rest.X - (box.X + box.Width), box.X - (rest.X + rest.Width)});
+            const float up = std::max({0.0f, rest.Y - (box.Y + box.Height), box.Y - (rest.Y + rest.Height)});
+            if (!box.IsEmpty() && std::max(across, up) > farthest) {
+                faults.push_back(fmt::format("the label {0} at {1}, {2} stands {3} px across and {4} px up or down "
+                                             "from its place over its thing at {5}, {6}",
+                                             part->Path(), box.X, box.Y, across, up, rest.X, rest.Y));
+            }
+        }
+    }
+    return faults;
+}
+
 bool Road::IsCallSeen(Core::NpcId npc) {
     const Model::NpcMessage* line = Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(npc);
     const Handle<Canvas::Text> shown = line ? Testing::Player::FindText(line->Text) : Handle<Canvas::Text>();
@@ -1129,6 +1155,7 @@ void Road::ExpectEachCallSeenByItsFigure(int frames) {
         StepFrames(1);
         std::erase_if(waiting, IsCallSeen);
         std::ranges::move(LabelsAwayFromTheirFigures(), std::inserter(faults, faults.end()));
+        std::ranges::move(LabelsAwayFromTheirThings(), std::inserter(faults, faults.end()));
     }
     for (const Core::NpcId npc : waiting) {
         ADD_FAILURE() << "\"" << Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.At(npc).Text
@@ -1163,6 +1190,7 @@ void Road::ExpectTheLabelsClearAtBothSizes() {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         EXPECT_THAT(CrowdedLabels(), testing::IsEmpty()) << width << "x1080";
+        EXPECT_THAT(LabelsAwayFromTheirThings(), testing::IsEmpty()) << width << "x1080";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -1110,21 +1111,18 @@ std::vector<std::string> Road::LabelsAwayFromTheirThings() {
     for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
         const auto& clearance = *found.As<Client::Npc::NpcPlateClearance>();
         const Rect& rest = clearance.RestingBox();
-        if (clearance.HasFigure() || rest.IsEmpty()) {
+        const std::span<const Handle<SceneObject>> parts = clearance.Parts();
+        if (clearance.HasFigure() || rest.IsEmpty() ||
+            std::ranges::none_of(parts, [](const auto& part) { return part && Testing::Player::IsSeen(*part); })) {
             continue;
         }
-        for (const Handle<SceneObject>& part : clearance.Parts()) {
-            if (!part || !Testing::Player::IsSeen(*part)) {
-                continue;
-            }
-            const Rect box = Canvas::ShownBoxOnScreen(std::array{part});
-            const float across = std::max({0.0f, rest.X - (box.X + box.Width), box.X - (rest.X + rest.Width)});
-            const float up = std::max({0.0f, rest.Y - (box.Y + box.Height), box.Y - (rest.Y + rest.Height)});
-            if (!box.IsEmpty() && std::max(across, up) > farthest) {
-                faults.push_back(fmt::format("the label {0} at {1}, {2} stands {3} px across and {4} px up or down "
-                                             "from its place over its thing at {5}, {6}",
-                                             part->Path(), box.X, box.Y, across, up, rest.X, rest.Y));
-            }
+        const Rect box = Canvas::ShownBoxOnScreen(parts);
+        const Vector2 moved = box.Center() - rest.Center();
+        if (std::max(std::abs(moved.x), std::abs(moved.y)) > farthest) {
+            faults.push_back(fmt::format("the label {0} stands {1} px across and {2} px up from where it rests over "
+                                         "its thing at {3}, {4}",
+                                         parts.front() ? parts.front()->Path() : std::string("?"), moved.x, moved.y,
+                                         rest.X, rest.Y));
         }
     }
     return faults;

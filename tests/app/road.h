@@ -150,8 +150,8 @@ struct Road : Testing::TutorialClient {
     // Each place where a character's label that a player sees stands farther than a fifth of the screen's height from
     // its own figure, where it would be read as another's, or over another character's figure.
     static std::vector<std::string> LabelsAwayFromTheirFigures();
-    // The same for the labels of what has no figure, a station's, a price's or a chest's: each that a player sees
-    // stands within a fifth of the screen's height of where it rests over its thing.
+    // Each place where the label of what has no figure, a station's, a price's or a chest's, that a player sees stands
+    // moved farther than a fifth of the screen's height from where it rests over its thing.
     static std::vector<std::string> LabelsAwayFromTheirThings();
     // Whether the character's line is seen in its bubble.
     static bool IsCallSeen(Core::NpcId npc);

@@ -162,11 +162,14 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
             inTheWay = ownObstacles;
         }
-        // What has no figure is read by where it rests: farther than `reach` from there it would be read as the label
-        // of whatever it then stood over, so where it has no place that near it waits unseen and takes no room.
+        // What has no figure is read by where it rests: moved farther than `reach` from there, however wide its
+        // canvas, it would be read as the label of whatever it then stood over, so where it has no place that near it
+        // waits unseen and takes no room.
         const float farthest = reach * Vector2{Render::Screen::Size()}.y;
+        const Vector2 middle = restingBox.Center();
+        const Rect atRest{middle.x, middle.y, 0, 0};
         const std::optional<Vector2> pixels =
-            Clearance(restingBox, std::span<const Rect>(&restingBox, 1), inTheWay, restingBox, farthest);
+            Clearance(restingBox, std::span<const Rect>(&atRest, 1), inTheWay, atRest, farthest);
         Show(pixels.has_value(), true);
         if (!pixels) {
             return;

@@ -13,6 +13,7 @@ class IInteractableObjectIdProvider;
 class ILocationDataProvider;
 class IReputationRestrictionsProvider;
 struct LoadOperationsState;
+struct LocationExitBlockState;
 struct LocationProgressState;
 class LocationStateProvider;
 struct NotificationState;

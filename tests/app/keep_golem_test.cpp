@@ -4,8 +4,12 @@
 #include <cmath>
 #include <iostream>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
@@ -26,17 +30,22 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/dialogs/popups.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
 #include "client/quests/quest_targets.h"
+#include "client/skills/skill_buttons.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_input_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
+#include "platform/canvas/selectable.h"
+#include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_items_transfers.h"
@@ -45,6 +54,8 @@
 #include "state/inventory/preset_slot.h"
 #include "state/quests/quests_state.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
+#include "ui/layout/label_keep_out.h"
 
 // The keep's golem is the tutorial's lesson. A player who walks up to it and holds attack falls, whatever the class;
 // one who does what the rooms before taught wins: walks out of the slam's ring while it shows, casts the skills,
@@ -823,6 +834,91 @@ TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
             << fmt::format("at {0} the arrow faces {1}, not the lever", at, facing);
     }
     LookAtBothSizes("keep_arrow_to_the_lever");
+}
+
+} // namespace
+} // namespace Orvane::App
+
+namespace Orvane::App {
+namespace {
+
+// Each key that a button of the battle screen shows lies on what can be seen of its button, a round one's inside its
+// disc: a window over the button hides the key with it.
+void ExpectEachKeyOnItsButton(const SceneObject& screens, int width) {
+    int keys = 0;
+    for (const Handle<Canvas::Text>& text : screens.GetComponentsInChildren<Canvas::Text>()) {
+        const SceneObject& key = text->Owner();
+        if (key.Name() != "Key" || text->GetText().empty() || !Testing::Player::IsSeen(key)) {
+            continue;
+        }
+        ++keys;
+        const Handle<SceneObject> press = key.Parent()->FindChild("Press");
+        const SceneObject& button = press ? *press : *key.Parent();
+        const Rect shape = Testing::Player::ScreenRectOf(button);
+        const Rect ink = Testing::Player::ScreenInkOf(*text);
+        const bool isRound = button.GetComponentInParents<Client::ItemWidgets::InteractionUIComponent>() ||
+                             button.GetComponentInParents<Client::Skills::SkillButtonUIComponent>();
+        const Vector2 middle = shape.Center();
+        const float radius = std::min(shape.Width, shape.Height) / 2;
+        for (const Vector2& corner :
+             {ink.Min(), ink.Max(), Vector2{ink.X, ink.Y + ink.Height}, Vector2{ink.X + ink.Width, ink.Y}}) {
+            const bool inside = isRound ? glm::distance(corner, middle) <= radius : shape.Contains(corner);
+            EXPECT_TRUE(inside) << fmt::format("the key {0} stands off its button at {1}", text->GetText(), width);
+        }
+    }
+    EXPECT_GT(keys, 5) << "too few keys seen at " << width;
+}
+
+// Beside the lever, where the interact button shows, the way out is chosen from the minimap and counted down: under
+// the window of where to go no key stands apart from its button, and the countdown's plate keeps off every control
+// of the battle screen, the interact button too, at both widths.
+TEST_F(KeepGolem, BesideTheLeverTheWayOutsCountdownKeepsOffTheButtonsAndEachKeyToItsButton) {
+    EnterTheKeepAs(Warden.Preview);
+    // No blow of the skeletons on the way breaks the countdown off.
+    for (int skeleton = 0; skeleton < 2; ++skeleton) {
+        ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
+    }
+    Handle<SceneObject> press;
+    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Testing::Player::Tap(*hud->Owner().FindChild("Root/Minimap"));
+    StepFrames(10);
+    ASSERT_TRUE(bool(Testing::Player::FindText("Leave now?")));
+    Testing::Player::TapText("Leave");
+    StepFrames(10);
+    ASSERT_TRUE(bool(Testing::Player::FindText("Where to?")));
+    const SceneObject& screens = CurrentBattle()->Owner();
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        ExpectEachKeyOnItsButton(screens, width);
+        Testing::Picture::Take(fmt::format("keep_where_to_by_the_lever_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    Testing::Player::TapText("Lantern Camp");
+    StepFrames(3);
+    ASSERT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the way out is not counted down";
+    std::vector<Ref<SceneObject>> controls;
+    for (const Handle<Canvas::Selectable>& control : screens.GetComponentsInChildren<Canvas::Selectable>()) {
+        controls.emplace_back(&control->Owner());
+    }
+    for (const Handle<UI::LabelKeepOut>& panel : screens.GetComponentsInChildren<UI::LabelKeepOut>()) {
+        controls.emplace_back(&panel->Owner());
+    }
+    const Ref<SceneObject> plate(&In<Client::Dialogs::MessageTimerPopupRootUIComponent>("TimerView/Plate"));
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        ASSERT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the countdown ended at " << width;
+        EXPECT_TRUE(Testing::Player::IsSeen(*press)) << "the lever is not offered during the countdown at " << width;
+        EXPECT_THAT(Testing::Player::FindCoverings(std::span(&plate, 1), controls), testing::IsEmpty()) << width;
+        ExpectEachKeyOnItsButton(screens, width);
+        Testing::Picture::Take(fmt::format("keep_countdown_by_the_lever_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "client/common/tabs.h"
 #include "client/development/development_console.h"
 #include "client/dialogs/message_popup.h"
+#include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
@@ -337,11 +338,11 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     for (const auto& [npc, plate] :
          {std::pair{"camp_smith", "Brann"}, {"camp_trader", "Mira"}, {"camp_elder", "Oswin"}}) {
         StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)));
-        EXPECT_TRUE(FindText(plate)) << plate << " has no plate";
         // The plate alone and at its place: a label that would lie under the HUD's buttons slides down, over the
-        // figure, and a bubble shown makes it wider.
+        // figure, and a bubble shown makes it wider. While the character's call lasts, the plate may give way to it.
         const Handle<SceneObject> bubble = Npc(npc)->Owner().FindChild("Ui/Canvas/Message/Bubble/View");
         StepUntil([&] { return !bubble->IsActiveInHierarchy(); }, 1200);
+        EXPECT_TRUE(FindText(plate)) << plate << " has no plate";
         const Handle<SceneObject> canvas = Npc(npc)->Owner().FindChild("Ui/Canvas");
         for (const int width : {1920, 2400}) {
             Render::Screen::SetSize(width, 1080);
@@ -672,10 +673,10 @@ TEST_F(CampRoad, PlatesKeepClearOfTheNoteAndTheAnswersOfADialogueOpenedByCommand
     expectClear(std::vector<Ref<SceneObject>>{Ref<SceneObject>(&*note)}, "note_plates");
     StepSeconds(10);
 
-    // Down and to the left of her, where the key F would not reach her, but she is the nearest of the folk; her plate
-    // lies at the right, where her answers come.
+    // Down and a little to the left of her, where the key F would not reach her, but she is the nearest of the folk
+    // (further left the elder by the fire is); her plate lies right of the middle, where her answers come.
     Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                place.Position - Vector3(5, 0, 4), {});
+                                                place.Position - Vector3(1.5f, 0, 4.3f), {});
     StepSeconds(0.5);
     const auto folk = Folk();
     const auto her = std::ranges::find_if(folk, [&](const Handle<Client::Npc::NpcGroup>& npc) {
@@ -909,6 +910,61 @@ TEST_F(CampRoad, TheElderWelcomesThePlayerPageByPage) {
     }
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
     EXPECT_GE(turns, 2) << "the welcome fits one page";
+}
+
+// A newcomer called home by the elder comes into the camp with him nearer than the trader, who once stood nearest: the
+// interact button glows for his quest at both widths, and its tap talks to him.
+TEST_F(CampRoad, ANewcomerCalledHomeHasTheElderNearestOnArrival) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    LeaveTheDialogue();
+    const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
+    ASSERT_TRUE(interact);
+    const Vector3 arrival = PlayerPosition();
+    const Model::NpcPlacementState& trader =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_trader"));
+    const Model::NpcPlacementState& elder =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder"));
+    EXPECT_LT(glm::distance(arrival, elder.Position), glm::distance(arrival, trader.Position))
+        << "the trader stands nearer the arrival than the elder";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(0.5);
+        ASSERT_TRUE(Testing::Player::IsSeen(*interact->Owner().FindChild("View/Press")))
+            << "nothing is in reach on arrival at " << width;
+        EXPECT_TRUE(Testing::Player::IsSeen(*interact->Owner().FindChild("View/QuestBack")))
+            << "the interact button does not glow for the elder's quest at " << width;
+        Testing::Picture::Take(fmt::format("npc_road_arrival_elder_in_reach_{0}", width));
+    }
+    Tap(*interact->Owner().FindChild("View/Press"));
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepSeconds(1);
+    EXPECT_TRUE(FindText("Elder Oswin")) << "the interact button on arrival does not talk to the elder";
+    EXPECT_FALSE(FindText("Mira the Trader"));
+    Render::Screen::SetSize(1920, 1080);
+}
+
+// "Tap the map to leave" shows only where a tap on the map leaves: not while the tutorial keeps a newcomer in the
+// camp, even for a quest that names no place; once the way north is open, it shows.
+TEST_F(CampRoad, TheLeaveHintShowsOnlyWhileTheWayOutIsOpen) {
+    GoHome(Core::IdOf<Core::QuestId>("raise_your_blade"));
+    LeaveTheDialogue();
+    const auto hint = [] { return static_cast<bool>(FindText("Tap the map to leave")); };
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_FALSE(hint()) << "the camp asks to be left while its way out is shut at " << width;
+        Testing::Picture::Take(fmt::format("npc_road_camp_shut_no_leave_hint_{0}", width));
+    }
+    Store()->Dispatch(State::TutorialQuestChangedEvent{.QuestId = Core::IdOf<Core::QuestId>("reach_greywatch")});
+    StepFrames(3);
+    LeaveTheDialogue();
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_TRUE(hint()) << "the open camp does not say how to leave at " << width;
+        Testing::Picture::Take(fmt::format("npc_road_camp_open_leave_hint_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 // What the camp's folk sell to a player who has finished the tutorial and carries gear and trophies.
@@ -1156,16 +1212,61 @@ TEST_F(CampShopsRoad, TheSmithTakesThePasssIronOreOnlyWhenThereIsEnough) {
     Store()->Dispatch(State::QuestAddedEvent{.QuestId = Core::IdOf<Core::QuestId>("bring_the_smith_ore"),
                                              .Source = State::QuestSource::ClassUnlock});
     StepFrames(3);
-    const auto turnTo = [](std::string_view answer) {
-        for (int notch = 0; notch < 8 && !FindText(answer); ++notch) {
+    // The answers shown, in order, and how much of an answer's row stands inside the list's window, as a share of its
+    // height.
+    const auto answers = [] {
+        std::vector<std::string> shown;
+        for (const Handle<Client::NpcDialogue::DialogueOptionUIComponent>& row :
+             Pages()
+                 ->Owner()
+                 .FindChild("Options/Scroll")
+                 ->GetComponentsInChildren<Client::NpcDialogue::DialogueOptionUIComponent>()) {
+            if (row->Owner().IsActiveInHierarchy()) {
+                shown.push_back(row->Owner().FindChild("Label")->GetComponent<Canvas::Text>()->GetText());
+            }
+        }
+        return shown;
+    };
+    const auto shownShare = [](std::string_view answer) {
+        const Handle<SceneObject> view = Pages()->Owner().FindChild("Options/Scroll");
+        for (const Handle<Client::NpcDialogue::DialogueOptionUIComponent>& row :
+             view->GetComponentsInChildren<Client::NpcDialogue::DialogueOptionUIComponent>()) {
+            const Handle<SceneObject> label = row->Owner().FindChild("Label");
+            if (!row->Owner().IsActiveInHierarchy() || label->GetComponent<Canvas::Text>()->GetText() != answer) {
+                continue;
+            }
+            const Rect box = Testing::Player::ScreenRectOf(row->Owner());
+            const Rect window = Testing::Player::ScreenRectOf(*view);
+            return Max(Min(box.Max().y, window.Max().y) - Max(box.Min().y, window.Min().y), 0.0f) / box.Height;
+        }
+        return 0.0f;
+    };
+    const auto turnTo = [&](std::string_view answer) {
+        for (int notch = 0; notch < 8 && shownShare(answer) < 1; ++notch) {
             Testing::Player::TurnWheel(*FindText("Forge"), 1);
             StepFrames(3);
+        }
+        // A turn past the end pulls the list further, and it springs back.
+        StepSeconds(0.5);
+    };
+    // The answer next to an end beyond which more lie shows in part, cut by the edge, so that the list reads as one
+    // that turns: the first while the last ones are in view, and the last once the list is turned to the first.
+    const auto expectCut = [&](std::string_view answer) {
+        for (const int width : {2400, 1920}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            EXPECT_GT(shownShare(answer), 0.3f) << "\"" << answer << "\" shows no part of itself at " << width;
+            EXPECT_LT(shownShare(answer), 0.8f) << "\"" << answer << "\" shows nearly whole at " << width;
         }
     };
     talk();
     ASSERT_TRUE(FindText("Hand over 3 iron ore")) << "the story's errand gives the smith no answer";
+    ASSERT_EQ(answers().size(), 7u);
+    ASSERT_EQ(answers().front(), handOver);
+    expectCut(handOver);
     turnTo(handOver);
-    ASSERT_TRUE(FindText(handOver)) << "the smith's first answer is off the screen";
+    ASSERT_EQ(shownShare(handOver), 1) << "the smith's first answer is off the screen";
+    expectCut(answers().back());
     TakeBothPictures("npc_road_smith_seven_answers");
     TapText(handOver);
     StepUntil([] { return static_cast<bool>(FindText("Farewell")); }, 600);

@@ -26,6 +26,7 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "client/altar/altar_interaction.h"
 #include "client/battle_hud/hud_root.h"
@@ -399,49 +400,53 @@ void Road::ExpectTheTipOffTheControls() {
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
-        const Handle<Client::Tutorial::TutorialStepUIComponent> step =
-            Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
-        ASSERT_TRUE(step && step->LaidOutArea());
-        const Rect instruction = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
-        ASSERT_FALSE(instruction.IsEmpty()) << "the tip's box is not shown at " << width;
-        const auto onScreen = [](const SceneObject& owner) {
-            const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(owner);
-            const Vector2 first = rect.LocalToScreen(rect.LocalRect().Min());
-            const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
-            return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
-        };
-        const Rect target = onScreen(step->LaidOutArea()->Owner());
-        std::vector<const SceneObject*> screens{
-            &Client::Tutorial::ScreenOf(step->LaidOutArea()->Owner(), step->Owner())};
-        if (ActiveScreen() == Rules::ScreenType::None) {
-            const Canvas::UICanvas* overlay = Canvas::UICanvas::RootAbove(step->Owner());
-            for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Canvas::UICanvas>())) {
-                const auto* canvas = dynamic_cast<const Canvas::UICanvas*>(found.Get());
-                if (canvas && canvas != overlay && Canvas::UICanvas::RootAbove(canvas->Owner()) == canvas &&
-                    canvas->SortingOrder() < overlay->SortingOrder()) {
-                    screens.push_back(&canvas->Owner());
-                }
-            }
-        }
-        // The target's own controls, those that hold it, and the dimmers as large as half the screen aside.
-        for (const SceneObject* screen : screens) {
-            for (const Handle<Canvas::Selectable>& control : screen->GetComponentsInChildren<Canvas::Selectable>()) {
-                if (!control->IsEnabled() || !control->Owner().IsActiveInHierarchy() ||
-                    Canvas::CanvasGroup::TotalAt(&control->Owner()).Alpha <= 0) {
-                    continue;
-                }
-                const Rect box = onScreen(control->Owner());
-                if (box.IsEmpty() || box.Contains(target.Center()) || target.Contains(box.Center()) ||
-                    box.Width > width / 2.0f || box.Height > 540) {
-                    continue;
-                }
-                EXPECT_FALSE(instruction.Overlaps(box))
-                    << "the tip's box covers the control " << control->Owner().Path() << " at " << width;
-            }
-        }
+        ExpectTheStepsBoxOffTheControls(fmt::format("{0}", width));
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
+}
+
+void Road::ExpectTheStepsBoxOffTheControls(std::string_view where) {
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    ASSERT_TRUE(step && step->LaidOutArea());
+    const Rect instruction = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+    ASSERT_FALSE(instruction.IsEmpty()) << "the step's box is not shown at " << where;
+    const auto onScreen = [](const SceneObject& owner) {
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(owner);
+        const Vector2 first = rect.LocalToScreen(rect.LocalRect().Min());
+        const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
+        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    };
+    const Rect target = onScreen(step->LaidOutArea()->Owner());
+    std::vector<const SceneObject*> screens{&Client::Tutorial::ScreenOf(step->LaidOutArea()->Owner(), step->Owner())};
+    if (ActiveScreen() == Rules::ScreenType::None) {
+        const Canvas::UICanvas* overlay = Canvas::UICanvas::RootAbove(step->Owner());
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Canvas::UICanvas>())) {
+            const auto* canvas = dynamic_cast<const Canvas::UICanvas*>(found.Get());
+            if (canvas && canvas != overlay && Canvas::UICanvas::RootAbove(canvas->Owner()) == canvas &&
+                canvas->SortingOrder() < overlay->SortingOrder()) {
+                screens.push_back(&canvas->Owner());
+            }
+        }
+    }
+    const float width = static_cast<float>(Render::Screen::Size().x);
+    // The target's own controls, those that hold it, and the dimmers as large as half the screen aside.
+    for (const SceneObject* screen : screens) {
+        for (const Handle<Canvas::Selectable>& control : screen->GetComponentsInChildren<Canvas::Selectable>()) {
+            if (!control->IsEnabled() || !control->Owner().IsActiveInHierarchy() ||
+                Canvas::CanvasGroup::TotalAt(&control->Owner()).Alpha <= 0) {
+                continue;
+            }
+            const Rect box = onScreen(control->Owner());
+            if (box.IsEmpty() || box.Contains(target.Center()) || target.Contains(box.Center()) ||
+                box.Width > width / 2.0f || box.Height > 540) {
+                continue;
+            }
+            EXPECT_FALSE(instruction.Overlaps(box))
+                << "the step's box covers the control " << control->Owner().Path() << " at " << where;
+        }
+    }
 }
 
 void Road::ExpectTheInvitationOffThePanels() {
@@ -1213,6 +1218,10 @@ void Road::ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player) 
                 EXPECT_FALSE(box.Contains({seen.x, seen.y}))
                     << "the step's box covers the foe that it asks to strike at " << width << " " << where;
             }
+            // Nor the player, nor a control that the fight needs next, as the skills, the pockets and the stick.
+            EXPECT_FALSE(box.Overlaps(Battle::ShownOwnUnitFigureBox()))
+                << "the step's box covers the player at " << width << " " << where;
+            ExpectTheStepsBoxOffTheControls(fmt::format("{0} {1}", width, where));
         }
     };
     expectClear("where it stands");

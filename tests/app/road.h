@@ -140,8 +140,12 @@ struct Road : Testing::TutorialClient {
     // Waits for the first quest's step, and finds every control but the framed attack button covered: a finger on the
     // stick moves nothing. A press of the attack button ends the step.
     static void FollowTheFirstTutorialStep(std::string_view preview);
-    // The first step's box lies clear of the foe in reach, at 16:9 and 20:9.
+    // The first step's box, the foe it asks to strike, the player and every control but the attack button clear of each
+    // other at both widths, with the foe where it stands and brought to either side of the player.
     static void ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player);
+    // The step's box shown now covers no control round its target, on its screen or, with no window open, on those
+    // under the overlay.
+    static void ExpectTheStepsBoxOffTheControls(std::string_view where);
     // The HUD's parts that a card, a popup or a label over the ground must leave clear, and the followed quests.
     static std::vector<Ref<SceneObject>> HUDParts();
     // Each place where a part of the HUD lies over a label of the world (a character's plate or line, a station's or a

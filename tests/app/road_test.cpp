@@ -4598,8 +4598,7 @@ struct NewPlayerRoad : MapRoad {
         ExpectPointedAt(elder.Position);
         ExpectTheCompassHiddenNearItsTarget();
         Testing::Picture::Take("road_camp_elder_pointed_out");
-        // Round the fire, which stands between the way in and the elder.
-        ASSERT_TRUE(WalkTo({2.2f, 0, 0.8f}, 10)) << "the player did not reach the fire";
+        // He stands on the near side of the fire, beside the way in.
         ASSERT_TRUE(WalkTo(elder.Position + Vector3(0.9f, 0, -1.3f), 10)) << "the player did not reach the elder";
         StepSeconds(0.3);
         EXPECT_TRUE(InteractButtonGlows()) << "the interact button does not glow over the elder";
@@ -4635,6 +4634,8 @@ struct NewPlayerRoad : MapRoad {
         Testing::Picture::Take("road_camp_stone_pointed_out");
         EXPECT_TRUE(CampTutorials::Refuses(CampTutorials::Chest, Vector3(0, 0, -1)))
             << "the chest answers before the stone is read";
+        // Round the far side of the fire: the elder stands on its near side.
+        ASSERT_TRUE(WalkTo({2.2f, 0, 2.6f}, 10)) << "the player did not get round the fire";
         ASSERT_TRUE(WalkTo(Stone() - Vector3(0, 0, 1.8f), 10)) << "the player did not reach the stone";
         StepSeconds(0.3);
         EXPECT_TRUE(InteractButtonGlows()) << "the interact button does not glow over the stone";
@@ -4722,6 +4723,27 @@ TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMark
 // Signed in, so that the backend keeps the tutorial's progress across a restart of the client.
 struct SignedInNewPlayerRoad : NewPlayerRoad {
     SignedInNewPlayerRoad() { ServeTheClient(backend); }
+
+    // Serves windows started by hand: a player who has chosen a class and a name and closed the window comes back to
+    // the camp with this quest of the tutorial the one under way.
+    void ServeTheCampAtForHandPlay(std::string_view quest) {
+        backend.Get<Testing::BackendShop>();
+        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+        Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+            const Core::QuestId current = Core::IdOf<Core::QuestId>(quest);
+            StoreEvents events;
+            for (const auto& [added, state] : meta.Get<State::QuestsState>(player)->Quests) {
+                if (state.Source == State::QuestSource::Tutorial) {
+                    events.emplace_back(State::QuestRemovedEvent{.QuestId = added});
+                }
+            }
+            events.emplace_back(State::QuestAddedEvent{.QuestId = current, .Source = State::QuestSource::Tutorial});
+            events.emplace_back(State::TutorialStartedEvent{.QuestId = current});
+            events.emplace_back(State::PlayerCurrentLocationChangedEvent{
+                .LocationId = Configuration::LocationConstant::HomeLocationId});
+            meta.Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
+        });
+    }
 
     Testing::TestBackend backend;
 };
@@ -4937,22 +4959,13 @@ TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheHomecomingAfterTheTutorialForHan
 // and closed the window comes back to the camp just home from the keep, with the golem slain and the elder not yet
 // spoken to: the elder, the old stone, the chest, the workbench and the smith's anvil follow in the tutorial's order.
 TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheCampJustHomeFromTheKeepForHandPlay) {
-    backend.Get<Testing::BackendShop>();
-    Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
-    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
-        const Core::QuestId elder = Core::IdOf<Core::QuestId>("speak_with_the_elder");
-        StoreEvents events;
-        for (const auto& [quest, state] : meta.Get<State::QuestsState>(player)->Quests) {
-            if (state.Source == State::QuestSource::Tutorial) {
-                events.emplace_back(State::QuestRemovedEvent{.QuestId = quest});
-            }
-        }
-        events.emplace_back(State::QuestAddedEvent{.QuestId = elder, .Source = State::QuestSource::Tutorial});
-        events.emplace_back(State::TutorialStartedEvent{.QuestId = elder});
-        events.emplace_back(
-            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId});
-        meta.Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
-    });
+    ServeTheCampAtForHandPlay("speak_with_the_elder");
+}
+
+// Not run by the suite: serves windows started by hand for the camp's last work, which the camp keeps the player in
+// for: the smith's raise of a blade, with no place named by its quest.
+TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheCampAtTheSmithsQuestForHandPlay) {
+    ServeTheCampAtForHandPlay("raise_your_blade");
 }
 
 // Not run by the suite: serves windows started by hand for the tutorial's end. A player who has chosen a class and a

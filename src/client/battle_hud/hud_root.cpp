@@ -324,6 +324,7 @@ void HUDRootUIComponent::OnStateChanges() {
                                        .DiariesState = currentState.DiariesState,
                                        .PlayerLocationState = currentState.PlayerLocationState,
                                        .LocationProgress = currentState.LocationProgressState,
+                                       .LocationExitBlockState = currentState.LocationExitBlockState,
                                        .Icons = currentState.ActiveMinimapIconsState,
                                        .RuntimeLocationState = currentState.RuntimeLocationsState,
                                        .MinimapRegistry = minimapRegistry,

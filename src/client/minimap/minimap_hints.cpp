@@ -11,6 +11,9 @@
 namespace Orvane::Client::Minimap {
 
 bool LocationTooltipMinimapUIComponent::IsActive() const {
+    if (currentState.LocationExitBlockState && currentState.LocationExitBlockState->IsBlocked()) {
+        return false;
+    }
     const Core::LocationId location = Model::GetCurrentLocation(currentState.PlayerLocationState);
     if (currentState.LocationRegistry && Rules::HasRewards(*currentState.LocationRegistry, location)) {
         return currentState.LocationProgress && currentState.LocationProgress->IsRewardsInteracted;

@@ -2,6 +2,7 @@
 
 #include "battle/render/objects/location_visuals.h"
 #include "configuration/localization/localization_provider.h"
+#include "model/flow/location_exit_block_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/battle_ticket.h"
 #include "model/reputation/restrictions_provider_interface.h"
@@ -24,6 +25,7 @@ struct LocationTooltipMinimapCurrentState {
     Snapshot<State::DiariesState> DiariesState;
     Snapshot<State::PlayerLocationState> PlayerLocationState;
     Snapshot<Model::LocationProgressState> LocationProgress;
+    Snapshot<Model::LocationExitBlockState> LocationExitBlockState;
     Ref<Model::IReputationRestrictionsProvider> ReputationRestrictionsProvider;
     Ref<Rules::GlobalMapNodeRegistry> GlobalMapNodeRegistry;
     Ref<Rules::LocationRegistry> LocationRegistry;
@@ -31,7 +33,8 @@ struct LocationTooltipMinimapCurrentState {
 };
 
 // Tells the player under the minimap that a tap on it leaves the location: once the final rewards were taken, or,
-// where there are none, once the tracked quest is to be done elsewhere.
+// where there are none, once the tracked quest is to be done elsewhere. Never while the way out is shut, when the tap
+// only says why.
 class LocationTooltipMinimapUIComponent final : public UI::UIComponent<LocationTooltipMinimapCurrentState> {
 public:
     bool IsActive() const;

@@ -7,6 +7,7 @@
 #include "client/minimap/minimap_hints.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "core/content/content_extensions.h"
+#include "model/flow/location_exit_block_state.h"
 #include "model/flow/player_location_state_utils.h"
 #include "model/locations/location_progress_state.h"
 #include "model/locations/runtime_location_state.h"
@@ -157,6 +158,7 @@ void MinimapUIComponent::OnStateChanges() {
                                           .DiariesState = currentState.DiariesState,
                                           .PlayerLocationState = currentState.PlayerLocationState,
                                           .LocationProgress = currentState.LocationProgress,
+                                          .LocationExitBlockState = currentState.LocationExitBlockState,
                                           .ReputationRestrictionsProvider = currentState.ReputationRestrictionsProvider,
                                           .GlobalMapNodeRegistry = currentState.GlobalMapNodeRegistry,
                                           .LocationRegistry = currentState.LocationRegistry,

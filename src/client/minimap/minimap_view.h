@@ -89,6 +89,7 @@ struct MinimapCurrentState {
     Snapshot<State::DiariesState> DiariesState;
     Snapshot<State::PlayerLocationState> PlayerLocationState;
     Snapshot<Model::LocationProgressState> LocationProgress;
+    Snapshot<Model::LocationExitBlockState> LocationExitBlockState;
     Snapshot<ActiveMinimapIconsState> Icons;
     Snapshot<Model::RuntimeLocationState> RuntimeLocationState;
     Ref<MinimapRegistry> MinimapRegistry;

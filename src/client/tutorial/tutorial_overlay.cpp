@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "client/tutorial/tutorial_screen_words.h"
 #include "client/tutorial/tutorial_step_foe.h"
@@ -224,11 +225,19 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
         CollectWordsRound(screen, Owner(), *rootRect, area, measured);
     }
     // A step about a fight is shown while its foe is in reach, and the box that points at the attack button leaves
-    // the foe to be seen: it takes another side of the button, or above or below it, and stands apart, where it may
-    // hide the player, only where every place beside the button lies on the foe. Other steps stand apart where every
-    // place beside their target covers words or controls.
-    if (const std::optional<Rect> foe = FoeInRoot(entry)) {
-        measured.push_back({.Box = *foe, .Weight = TutorialUIUtils::Word::Kept});
+    // the fight to be seen: the foe, the player with its bar, and every control round the button, the skills, the
+    // pockets and the stick, which the player reaches for as soon as the step ends. It takes another side of the
+    // button, or above or below it, and stands apart only where every place beside the button lies on one of them.
+    // Other steps stand apart where every place beside their target covers words or controls.
+    if (entry.Conditions.HasAttackTarget) {
+        for (TutorialUIUtils::Word& word : measured) {
+            if (word.IsControl) {
+                word.Weight = TutorialUIUtils::Word::Kept;
+            }
+        }
+    }
+    for (const Rect& figure : FiguresInRoot(entry)) {
+        measured.push_back({.Box = figure, .Weight = TutorialUIUtils::Word::Kept});
     }
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
     TutorialUIParamerters layout = TutorialUIUtils::GetTutorialParameters(
@@ -242,33 +251,45 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
     return layout;
 }
 
-std::optional<Rect> TutorialStepUIComponent::FoeInRoot(const Rules::TutorialStepEntry& entry) const {
-    const std::optional<Rect> seen = root && entry.Conditions.HasAttackTarget ? root->StepFoeOnScreen() : std::nullopt;
-    if (!seen) {
-        return std::nullopt;
-    }
-    const std::optional<Vector2> low = rootRect->ScreenToLocal(seen->Min());
-    const std::optional<Vector2> high = rootRect->ScreenToLocal(seen->Max());
-    if (!low || !high) {
-        return std::nullopt;
+std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entry) const {
+    std::vector<Rect> figures;
+    if (!root || !entry.Conditions.HasAttackTarget) {
+        return figures;
     }
     const Vector2 origin = rootRect->LocalRect().Center();
-    return Rect::FromCorners(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin);
+    // A box that comes up to a figure's edge would seem to lean on it.
+    constexpr float Room = 12;
+    const auto add = [&](const Rect& seen) {
+        const std::optional<Vector2> low = rootRect->ScreenToLocal(seen.Min());
+        const std::optional<Vector2> high = rootRect->ScreenToLocal(seen.Max());
+        if (!seen.IsEmpty() && low && high) {
+            figures.push_back(Rect::FromCorners(glm::min(*low, *high) - origin - Vector2(Room),
+                                                glm::max(*low, *high) - origin + Vector2(Room)));
+        }
+    };
+    if (const std::optional<Rect> foe = root->StepFoeOnScreen()) {
+        add(*foe);
+    }
+    add(Battle::ShownOwnUnitFigureBox());
+    add(Battle::ShownOwnUnitBarBox());
+    return figures;
 }
 
-bool TutorialStepUIComponent::CoversTheFoe() const {
-    const std::optional<Rect> foe = currentStepEntry ? FoeInRoot(*currentStepEntry) : std::nullopt;
-    if (!foe) {
+bool TutorialStepUIComponent::CoversAFigure() const {
+    if (!currentStepEntry) {
         return false;
     }
     const Vector2 size{currentStepEntry->DescriptionWidth, currentStepEntry->DescriptionHeight};
     const Vector2 low = currentParameters.DescriptionAnchoredPosition - currentParameters.DescriptionPivot * size;
-    return Rect::FromCorners(low, low + size).Overlaps(*foe);
+    const Rect box = Rect::FromCorners(low, low + size);
+    return std::ranges::any_of(FiguresInRoot(*currentStepEntry),
+                               [&](const Rect& figure) { return box.Overlaps(figure); });
 }
 
 // A screen can fill in after its step was laid out, as a list whose rows come a moment later: for a while the words
 // are measured again now and then, and where the box or the finger now covers more than another place would, both move
-// at once. A foe walks on: as long as a step about it shows, the box moves whenever the foe comes under it.
+// at once. A foe walks on, and the player closes in on it: as long as a step about a fight shows, the box moves
+// whenever either comes under it.
 void TutorialStepUIComponent::KeepOffNewWords() {
     const float now = Clock::UnscaledTime();
     if (!currentStepEntry || !laidOutArea || now - wordsMeasuredAt < WordsCheckInterval) {
@@ -276,7 +297,7 @@ void TutorialStepUIComponent::KeepOffNewWords() {
     }
     const bool settled = now - laidOutAt > WordsSettleTime;
     wordsMeasuredAt = now;
-    if (settled && !CoversTheFoe()) {
+    if (settled && !CoversAFigure()) {
         return;
     }
     const TutorialUIParamerters fresh = LayOut(*currentStepEntry, *laidOutArea, freshWords);

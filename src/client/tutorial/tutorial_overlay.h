@@ -229,10 +229,11 @@ private:
     TutorialUIParamerters LayOut(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
                                  std::vector<TutorialUIUtils::Word>& measured) const;
     void KeepOffNewWords();
-    // Where the foe of a step about a fight stands, in the root's space with its centre as the origin.
-    std::optional<Rect> FoeInRoot(const Rules::TutorialStepEntry& entry) const;
-    // Whether the box or the finger laid out now lies on the foe of the step shown.
-    bool CoversTheFoe() const;
+    // What the box of a step about a fight keeps off in the world, in the root's space with its centre as the origin:
+    // the foe it asks to strike, and the player's own figure with its bar.
+    std::vector<Rect> FiguresInRoot(const Rules::TutorialStepEntry& entry) const;
+    // Whether the box laid out now lies on one of them.
+    bool CoversAFigure() const;
 
     Handle<UI::ViewToggler> toggler;
     Handle<Canvas::RectTransform> rootRect;

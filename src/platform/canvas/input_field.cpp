@@ -12,6 +12,7 @@ namespace Orvane::Canvas {
 namespace {
 
 constexpr const char* CaretName = "Caret";
+constexpr const char* SelectionName = "Selection";
 constexpr float CaretWidth = 0.08f; // ems
 constexpr float BlinkSeconds = 1;
 
@@ -51,6 +52,27 @@ void InputField::SetCharacterLimit(int value) {
 }
 
 void InputField::SetCaret(int position) {
+    caret = Clamp(position, 0, CountOf(text));
+    anchor = caret;
+    lastStroke = Clock::UnscaledTime();
+    Show();
+}
+
+std::string InputField::SelectedText() const {
+    return Slice(text, SelectionFirst(), SelectionEnd());
+}
+
+void InputField::SelectAll() {
+    anchor = 0;
+    caret = CountOf(text);
+    lastStroke = Clock::UnscaledTime();
+    Show();
+}
+
+void InputField::MoveCaret(int position, bool withShift) {
+    if (!withShift) {
+        return SetCaret(position);
+    }
     caret = Clamp(position, 0, CountOf(text));
     lastStroke = Clock::UnscaledTime();
     Show();
@@ -109,12 +131,24 @@ void InputField::OnInstantiated() {
     }
     label->SetWraps(false);
 
-    // A copy of a field that has been shown brings its caret along.
+    // A copy of a field that has been shown brings its caret and its selection along.
     const Handle<SceneObject> existing = label->Owner().FindChild(CaretName);
     caretMark =
         existing ? existing->GetComponent<Image>() : SceneObject::Create(CaretName, label)->AddComponent<Image>();
     caretMark->SetTakesPointer(false);
     caretMark->GetRect().SetAnchors(Anchors::At(0, 0));
+
+    // Under the label, so that the selected characters are drawn over it: the label's sibling just before it.
+    const Handle<SceneObject> holder = label->Owner().Parent();
+    const Handle<SceneObject> selected = holder ? holder->FindChild(SelectionName) : nullptr;
+    selectionMark = selected ? selected->GetComponent<Image>()
+                             : SceneObject::Create(SelectionName, holder ? SceneParent(holder) : SceneParent(label))
+                                   ->AddComponent<Image>();
+    if (!selected && holder) {
+        selectionMark->Owner().SetSiblingIndex(label->Owner().SiblingIndex());
+    }
+    selectionMark->SetTakesPointer(false);
+    selectionMark->GetRect().SetAnchors(Anchors::At(0, 0));
 }
 
 void InputField::OnEnabled() {
@@ -136,7 +170,7 @@ void InputField::OnLateFrame() {
     }
     for (const Input::Keystroke& stroke : Input::Keystrokes()) {
         if (isEditing) {
-            stroke.Key ? Press(*stroke.Key) : Replace(caret, caret, stroke.Text);
+            stroke.Key ? Press(stroke) : ReplaceSelection(stroke.Text);
         }
     }
     if (isEditing) {
@@ -144,23 +178,44 @@ void InputField::OnLateFrame() {
     }
 }
 
-void InputField::Press(Input::Key key) {
+void InputField::Press(const Input::Keystroke& stroke) {
     using Input::Key;
-    switch (key) {
+    const bool withControl = stroke.WithControl;
+    const bool withShift = stroke.WithShift;
+    switch (*stroke.Key) {
     case Key::Backspace:
-        return Replace(Max(caret - 1, 0), caret, "");
+        return HasSelection() ? ReplaceSelection("") : Replace(Max(caret - 1, 0), caret, "");
     case Key::Delete:
-        return Replace(caret, Min(caret + 1, CountOf(text)), "");
+        return HasSelection() ? ReplaceSelection("") : Replace(caret, Min(caret + 1, CountOf(text)), "");
     case Key::Left:
-        return SetCaret(caret - 1);
+        if (HasSelection() && !withShift) {
+            return SetCaret(SelectionFirst());
+        }
+        return MoveCaret(caret - 1, withShift);
     case Key::Right:
-        return SetCaret(caret + 1);
+        if (HasSelection() && !withShift) {
+            return SetCaret(SelectionEnd());
+        }
+        return MoveCaret(caret + 1, withShift);
     case Key::Home:
-        return SetCaret(0);
+        return MoveCaret(0, withShift);
     case Key::End:
-        return MoveCaretToEnd();
+        return MoveCaret(CountOf(text), withShift);
+    case Key::A:
+        return withControl ? SelectAll() : void();
+    case Key::C:
+        return withControl && HasSelection() ? Clipboard::SetText(SelectedText()) : void();
+    case Key::X:
+        if (withControl && HasSelection()) {
+            Clipboard::SetText(SelectedText());
+            ReplaceSelection("");
+        }
+        return;
     case Key::V:
-        return Input::IsHeld(Key::Control) ? Replace(caret, caret, Clipboard::GetText()) : void();
+        if (const std::string pasted = withControl ? Clipboard::GetText() : std::string(); !pasted.empty()) {
+            ReplaceSelection(pasted);
+        }
+        return;
     case Key::Enter:
         OnSubmit.Emit(std::string(text));
         return StopEditing();
@@ -171,6 +226,14 @@ void InputField::Press(Input::Key key) {
     }
 }
 
+// A stroke that brings only control characters, dropped, leaves the selection as it is.
+void InputField::ReplaceSelection(std::string_view typed) {
+    if (HasSelection() && !typed.empty() && WithoutControls(typed).empty()) {
+        return;
+    }
+    Replace(SelectionFirst(), SelectionEnd(), typed);
+}
+
 void InputField::Replace(int first, int end, std::string_view typed) {
     const std::string head = Slice(text, 0, first);
     const std::string tail = Slice(text, end);
@@ -179,6 +242,7 @@ void InputField::Replace(int first, int end, std::string_view typed) {
         inserted.resize(CutToUtf16Length(inserted, Max(limit - Utf16Length(head) - Utf16Length(tail), 0)).size());
     }
     caret = first + CountOf(inserted);
+    anchor = caret;
     SetText(head + inserted + tail);
 }
 
@@ -211,6 +275,7 @@ void InputField::Show() {
     }
     label->SetLiteral(Slice(text, firstShown, endShown));
     ShowCaret();
+    ShowSelection();
 }
 
 void InputField::ShowCaret() {
@@ -219,6 +284,36 @@ void InputField::ShowCaret() {
     caretMark->GetRect().SetOffsets(corner, corner + Vector2(label->FontSize() * CaretWidth, box.Height));
     caretMark->SetColor(label->GetColor());
     caretMark->SetEnabled(isEditing);
+}
+
+// Over the selected characters that the label shows, from where the caret would stand before the first of them to
+// where it would stand after the last.
+void InputField::ShowSelection() {
+    if (!selectionMark) {
+        return;
+    }
+    const int shown = label->CharacterCount();
+    const int first = Clamp(SelectionFirst() - firstShown, 0, shown);
+    const int end = Clamp(SelectionEnd() - firstShown, 0, shown);
+    const Handle<SceneObject> parent = selectionMark->Owner().Parent();
+    const RectTransform* holder = parent ? RectTransform::Of(*parent) : nullptr;
+    if (!isEditing || first >= end || !holder) {
+        selectionMark->SetEnabled(false);
+        return;
+    }
+    const Rect from = label->CharacterBox(first);
+    const Rect to = label->CharacterBox(end);
+    const RectTransform& own = label->GetRect();
+    const std::optional<Vector2> low = holder->ScreenToLocal(own.LocalToScreen({from.Min().x, from.Min().y}));
+    const std::optional<Vector2> high = holder->ScreenToLocal(own.LocalToScreen({to.Min().x, from.Max().y}));
+    if (!low || !high) {
+        selectionMark->SetEnabled(false);
+        return;
+    }
+    const Vector2 corner = holder->LocalRect().Min();
+    selectionMark->GetRect().SetOffsets(glm::min(*low, *high) - corner, glm::max(*low, *high) - corner);
+    selectionMark->SetColor(selectionColor);
+    selectionMark->SetEnabled(true);
 }
 
 } // namespace Orvane::Canvas

@@ -59,10 +59,13 @@ bool WasReleased(Key key);
 bool IsAnyKeyHeld();
 float PadValue(PadAxis axis);
 
-// One step of typing: either UTF-8 text, or a key going down or repeating.
+// One step of typing: either UTF-8 text, or a key going down or repeating, with the modifiers held as it went down. A
+// quick Ctrl+A can press and release both keys within one frame, in which Control no longer counts as held.
 struct Keystroke {
     std::string Text;
     std::optional<Input::Key> Key;
+    bool WithControl = false;
+    bool WithShift = false;
 };
 
 // This frame's steps, in order.

@@ -106,7 +106,9 @@ bool InputState::Apply(const KeyEvent& event) {
         (event.IsDown ? Pressed : Released).set(index);
     }
     if (event.IsDown && IsKeyboardKey(event.Key)) {
-        Keystrokes.push_back({.Key = event.Key});
+        Keystrokes.push_back({.Key = event.Key,
+                              .WithControl = Held[static_cast<std::size_t>(Key::Control)],
+                              .WithShift = Held[static_cast<std::size_t>(Key::Shift)]});
     }
     return true;
 }

@@ -21,6 +21,7 @@
 #include "client/class_rank/module.h"
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
+#include "client/crafting/module.h"
 #include "client/death/module.h"
 #include "client/death/respawn.h"
 #include "client/dialogs/module.h"
@@ -34,6 +35,7 @@
 #include "client/minimap/module.h"
 #include "client/notifiers/module.h"
 #include "client/notifiers/notifiers.h"
+#include "client/quests/module.h"
 #include "client/shop_screens/module.h"
 #include "client/skills/module.h"
 #include "client/skills/skill_block_utils.h"
@@ -269,6 +271,12 @@ void BattleScreens::ShowScreens() {
 
 void BattleScreens::ShowTextPopups() {
     Show(R"(<UICanvas name="Popups" order="65"><Use from="ui/popups/text_popup"/></UICanvas>)");
+}
+
+void BattleScreens::ShowQuestCards() {
+    TypeRegistry::AddModule("orvane.client.crafting", &Crafting::RegisterCraftingTypes);
+    TypeRegistry::AddModule("orvane.client.quests", &Quests::RegisterQuestTypes);
+    Show(R"(<Use from="ui/quests/quest_tracking"/>)");
 }
 
 void BattleScreens::ShowKeepCourtyard() {

@@ -86,6 +86,9 @@ struct BattleScreens : Testing::UITest {
     // The bubbles that say why a tap does nothing, over the HUD as the client's canvas of popups holds them.
     void ShowTextPopups();
 
+    // The cards of the quests that the player follows, with the list of the team's signals under them.
+    void ShowQuestCards();
+
     // The courtyard of the keep behind the screens, from where the battle camera sees the warden at the gate, with the
     // skeleton that the target panel names in front of them.
     void ShowKeepCourtyard();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "model/battle/player_input_events.h"
 #include "model/battle/player_input_state.h"
 #include "model/battle/respawn_events.h"
+#include "model/locations/location_progress_state.h"
 #include "model/match/battle_ticket.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
@@ -121,6 +124,29 @@ TEST_F(BattleScreens, TheTargetsEffectsWrapClearOfTheTopButtons) {
     }
 }
 
+// The location's task card is a panel that the names and bars over units keep out from under, as the quest's card
+// under it is: the name of the companion at the player's side never lies hidden under its plate, at both shapes.
+TEST_F(BattleScreens, TheLocationsTaskCardKeepsTheNamesOverUnitsOut) {
+    auto progress = MakeRef<Model::LocationProgressState>();
+    progress->Progress = {.OpponentsTotal = 9, .OpponentsKilled = 3};
+    store->Dispatch(InitializeState(progress));
+    ShowScreens();
+    const Handle<SceneObject> card = canvas->Owner().GetComponentInChildren<HUDRootUIComponent>()->Owner().FindChild(
+        "Root/LocationProgress/View/Progress");
+    ASSERT_TRUE(card);
+    std::vector<Rect> panels;
+    for (const int width : {1920, 2400}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(0.5);
+        ASSERT_TRUE(card->IsActiveInHierarchy()) << "the task card is not shown";
+        const Rect plate = Testing::Player::ScreenRectOf(*card);
+        UI::LabelKeepOut::ShownRects(panels);
+        EXPECT_TRUE(std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Intersection(plate) == plate; }))
+            << "the task card at " << plate.X << ", " << plate.Y << " keeps no label out from under it";
+    }
+}
+
 TEST_F(BattleScreens, AnEliteTargetSwapsThePanelsAndAScreenHidesTheHud) {
     ShowScreens();
     SetUnit(Golem, {.Name = "Golem", .Level = 5, .Health = 3000, .MaxHealth = 3000, .Unit = "golem", .IsElite = true});
@@ -166,6 +192,7 @@ TEST_F(BattleScreens, InABattleWithOthersTheSignalButtonOpensTheSignalsAndLocksW
                     InitializeState::Of<Battle::TeamSignalCooldownState>());
     const auto sent = Add<Testing::Heard<Battle::SendTeamSignalEvent>>();
     ShowScreens();
+    ShowQuestCards();
     Show(R"(<Use from="ui/battle_hud/team_signals"/>)");
     StepFrames(2);
     ASSERT_TRUE(IsShown("Signal"));
@@ -194,6 +221,53 @@ TEST_F(BattleScreens, InABattleWithOthersTheSignalButtonOpensTheSignalsAndLocksW
     store->Dispatch(Battle::TeamSignalCooldownStateChangedEvent{.OnCooldown = false});
     StepFrames(2);
     EXPECT_TRUE(Get<Canvas::Button>("Signal").IsInteractable());
+}
+
+// A signal of the team stands under the quest cards that the HUD shows, not over them: the list lay at a fixed place
+// at the left, on the card of the quest that a player past the tutorial follows, so that "I'm back" stood over
+// "Speak with Oswin the elder" (seen by hand in a party in the Ember Crypt at 1920). With one card and with two, at
+// both shapes, the line of a signal ("Help me!" here) covers no card, and it stays at the left of the screen.
+TEST_F(BattleScreens, ATeamSignalStandsUnderTheQuestCards) {
+    group->Define(Model::BattleTicket{.MemberId = 1, .MatchType = Rules::MatchType::Raid});
+    group->Define(MakeRegistry<Rules::TeamSignalsRegistry>(
+        R"({"signal_help": {"Icon": "icons/glyphs/hand", "NotificationColor": "#e2483e",
+                            "MessageKeyId": "hud.signal.help", "SortingOrder": 1}})"));
+    const auto timing = MakeRef<Battle::TeamSignalsUIConfig::State>();
+    timing->Value = {.MaxVisibleNotifications = 2, .NotificationLifeTime = 60, .NotificationFadeOutTime = 0.5f};
+    store->Dispatch(InitializeState(timing), InitializeState::Of<Model::NotificationState>(),
+                    InitializeState::Of<Battle::ActiveTeamSignalsState>(),
+                    InitializeState::Of<Battle::TeamSignalCooldownState>());
+    ShowScreens();
+    ShowQuestCards();
+    Show(R"(<Use from="ui/battle_hud/team_signals"/>)");
+    store->Dispatch(Battle::TeamSignalAddedEvent{.ObjectId = Ann,
+                                                 .SignalId = Core::IdOf<Core::TeamSignalId>("signal_help"),
+                                                 .ReceiveTime = DateTime(2026, 12, 28, 12, 0, 0)});
+    StepSeconds(0.5);
+    const Handle<Canvas::Text> said = Testing::Player::FindText("Help me!");
+    ASSERT_TRUE(said) << "the signal is not shown";
+    const SceneObject& line = *said->Owner().Parent();
+    for (const int cards : {1, 2}) {
+        Named("DiaryView").SetActive(true);
+        Named("ManualView").SetActive(cards == 2);
+        for (const int width : {1920, 2400}) {
+            SCOPED_TRACE(fmt::format("{0} cards at {1}", cards, width));
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(2);
+            const Rect signal = Testing::Player::ScreenRectOf(line);
+            for (const char* view : {"DiaryView", "ManualView"}) {
+                if (!Named(view).IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect card = Testing::Player::ScreenRectOf(Named(view));
+                EXPECT_FALSE(signal.Overlaps(card)) << "the signal at " << signal.X << ", " << signal.Y
+                                                    << " lies on the card at " << card.X << ", " << card.Y;
+            }
+            EXPECT_LT(signal.X + signal.Width, static_cast<float>(width) / 2) << "the signal left the left side";
+            EXPECT_GE(signal.Y, 0.0f) << "the signal left the screen";
+        }
+    }
+    Picture::Take("team_signal_under_the_cards");
 }
 
 // Knocked down, the player cannot reach the menu and the other buttons at the top: they dim until the player is up.

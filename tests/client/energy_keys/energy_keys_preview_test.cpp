@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "client/common/module.h"
@@ -52,6 +54,11 @@ TEST_F(EnergyKeysPreview, CountsDownToTheNextKeyAndRecountsWhenItComes) {
     EXPECT_EQ(TextOf("Keys"), "4/5");
     EXPECT_TRUE(IsShown("NextKey"));
     EXPECT_EQ(TextOf("NextKeyText").empty(), false);
+    const Rect pill = Testing::Player::ScreenRectOf(preview->Owner());
+    for (const std::string_view line : {"Keys", "NextKeyText"}) {
+        const Rect ink = Testing::Player::ScreenInkOf(Get<Canvas::Text>(line));
+        EXPECT_TRUE(ink.Min().y >= pill.Min().y && ink.Max().y <= pill.Max().y) << line << " leaves its pill";
+    }
 
     StepSeconds(3.2);
     EXPECT_EQ(TextOf("Keys"), "5/5") << "the update that the widget asked for came with the key";
@@ -64,9 +71,17 @@ TEST_F(EnergyKeysPreview, CountsDownToTheNextKeyAndRecountsWhenItComes) {
 
 TEST_F(EnergyKeysPreview, FullKeysShowNoTimer) {
     // A new state has been filling since the first date.
-    ShowPreview();
+    const auto preview = ShowPreview();
     EXPECT_EQ(TextOf("Keys"), "5/5");
     EXPECT_FALSE(IsShown("NextKey"));
+    // Alone, the count stands in the middle of its pill, beside the key, not at its top over an empty line.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrame();
+        const Rect pill = Testing::Player::ScreenRectOf(preview->Owner());
+        const Rect count = Testing::Player::ScreenInkOf(Get<Canvas::Text>("Keys"));
+        EXPECT_NEAR(count.Center().y, pill.Center().y, 3) << "the count stands off the middle of its pill at " << width;
+    }
 }
 
 } // namespace

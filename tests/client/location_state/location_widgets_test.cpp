@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client/location_results/module.h"
@@ -96,6 +97,29 @@ TEST_F(LocationWidgets, TheProgressShowsTheKillsThenTheChestAndNothingInAMaze) {
     EXPECT_EQ(show(true), (std::array{false, false, false}));
     progress->Progress.OpponentsTotal = 0;
     EXPECT_FALSE(show(false)[0]);
+}
+
+// The task's words stay on their card in every language: the longest of the sample game, the wilds' in Spanish, shrinks
+// to fit where it spilled out of the card over the world.
+TEST_F(LocationWidgets, ALongTaskStaysOnItsCard) {
+    const auto widget = ShowWidget<LocationProgressUIComponent>(R"(<Use from="ui/location_state/location_progress"/>)");
+    const auto visuals = Testing::MakeRegistry<Rules::LocationQuestVisualRegistry>(
+        R"({"1": {"InProgressDescritionId": 13, "InProgressColor": "#e2483e", "CompletedDescritionId": 12}})");
+    const auto texts = MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+        {Core::UILocalizationId(13), "Derrota a los enemigos de las tierras salvajes"}});
+    const auto progress = MakeRef<Model::LocationProgressState>();
+    progress->Progress = {.OpponentsTotal = 6, .OpponentsKilled = 1};
+    UpdateComponent(widget, {.LocationQuestId = KillQuest,
+                             .LocationProgress = Snap(progress),
+                             .LocalizationProvider = texts,
+                             .LocationQuestVisualRegistry = visuals});
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrame();
+        ASSERT_TRUE(IsShown("ProgressLabel"));
+        EXPECT_THAT(Testing::Player::FindTextFaults(widget->Owner()), testing::IsEmpty()) << width;
+    }
+    Testing::Picture::Take("client/location_state/progress_long_task");
 }
 
 TEST_F(LocationWidgets, KillsToSpawnCountDownInEachPhase) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/render/hud/module.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/battle_hud/hud_state.h"
 #include "client/crafting/module.h"
@@ -53,6 +54,8 @@ struct QuestTrackingScreens : Testing::UITest {
         TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
         TypeRegistry::AddModule("orvane.client.crafting", &Crafting::RegisterCraftingTypes);
         TypeRegistry::AddModule("orvane.client.quests", &RegisterQuestTypes);
+        // The team's signals stand under the cards.
+        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
         player.DefineIn(*group);
         const auto text = [](std::string_view name) { return IdOf<Core::UILocalizationId>(name); };
         Testing::DefineTexts(*group, {{text("quest.clear_the_keep"), "Clear the keep: {0} foes"},

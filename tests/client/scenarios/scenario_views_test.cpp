@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "battle/render/hud/module.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/scenarios/dialogue_actions.h"
@@ -11,6 +12,10 @@
 #include "configuration/localization/localization_provider.h"
 #include "core/ids/id_of_name.h"
 #include "model/npcs/npc_messages_state.h"
+#include "platform/canvas/text.h"
+#include "platform/content/catalog.h"
+#include "platform/render/screen.h"
+#include "support/canvas/player.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 
@@ -192,13 +197,12 @@ constexpr std::string_view Notice = R"(
       </VisualObjectToggler>
     </QuestItemCollectedNotificationRootUIComponent>)";
 
-struct QuestItemNotice : ScenarioViews {
-    QuestItemNotice() {
+struct QuestItemNotices : ScenarioViews {
+    QuestItemNotices() {
         Configure<Rules::QuestItemVisualRegistry>(
             R"({"4": {"NameId": "seal.name", "DescriptionId": "seal.text", "FractionId": 2}})");
         Configure<Battle::FractionVisualRegistry>(R"({"2": {"Color": {"r": 1, "g": 0.5, "b": 0, "a": 1}}})");
         Configure<Battle::UIGeneralRegistry>(R"({"1": {"QuestItemNotificationDuration": 2}})");
-        Show(Notice);
     }
 
     void Collect(std::optional<int> item) {
@@ -212,6 +216,26 @@ struct QuestItemNotice : ScenarioViews {
     }
 
     NotificationType Active() const { return store->Get<Model::NotificationState>()->ActiveNotification; }
+};
+
+struct QuestItemNotice : QuestItemNotices {
+    QuestItemNotice() { Show(Notice); }
+};
+
+// The sample game's own notice, as the battle's screens hold it.
+struct SampleQuestItemNotice : QuestItemNotices {
+    SampleQuestItemNotice() {
+        Catalog::Get().Mount("content/assets");
+        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
+        Show(R"(<Use from="ui/scenarios/quest_item_collected"/>)");
+    }
+
+    Rect RectOf(std::string_view path) const {
+        return Testing::Player::ScreenRectOf(*Named("QuestItemCollected").FindChild(path));
+    }
+    Rect InkOf(std::string_view path) const {
+        return Testing::Player::ScreenInkOf(*Named("QuestItemCollected").FindChild(path)->GetComponent<Canvas::Text>());
+    }
 };
 
 TEST_F(QuestItemNotice, NamesTheItemInItsFactionsColourForItsTimeThenClosesTheNotification) {
@@ -248,6 +272,25 @@ TEST_F(QuestItemNotice, ANotificationThatTookItsPlaceIsLeftAloneWhenItsTimeRunsO
     EXPECT_FALSE(IsShown("View"));
     EXPECT_EQ(Active(), NotificationType::LocationTask);
     EXPECT_EQ(store->Get<Model::QuestItemCollectedNotificationState>()->QuestItemId, Core::QuestItemId(4));
+}
+
+// The item's picture stands in the panel beside its name and its words, over neither of them, at either width.
+TEST_F(SampleQuestItemNotice, ThePictureStandsBesideTheNameAndTheWords) {
+    Collect(4);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrame();
+        ASSERT_TRUE(Named("QuestItemCollected").FindChild("View")->IsActiveInHierarchy()) << width;
+        const Rect panel = RectOf("View");
+        const Rect picture = RectOf("View/Preview");
+        const Rect name = InkOf("View/Name");
+        const Rect words = InkOf("View/Description");
+        ASSERT_GT(name.Width, 0) << width;
+        ASSERT_GT(words.Width, 0) << width;
+        EXPECT_GE(picture.Min().x, panel.Min().x) << width << ": the picture sticks out of the panel";
+        EXPECT_GE(name.Min().x - picture.Max().x, 16) << width << ": the name runs into the picture";
+        EXPECT_GE(words.Min().x - picture.Max().x, 16) << width << ": the words run into the picture";
+    }
 }
 
 } // namespace

@@ -310,6 +310,57 @@ TEST(TutorialLayout, ABoxAboutAFoeNeverCoversIt) {
     }
 }
 
+// The strike's step over the HUD as measured at 16:9: the attack button at the lower right among the skills, the
+// weapon's slot and the pockets, the stick and the chat at the lower left, the menu's buttons and the quest's card. A
+// step about a fight keeps every one of these, with the foe and the player: wherever the foe stands round the player,
+// the box covers none of them, whole on the screen, at 20:9 too, where the corners' controls move out with the
+// corners.
+TEST(TutorialLayout, AStrikesBoxKeepsOffTheControlsTheFoeAndThePlayer) {
+    constexpr float Kept = TutorialUIUtils::Word::Kept;
+    const std::array<Rect, 20> controls{{
+        {-908, 378, 110, 110},  {588, 168, 340, 340},  {-928, -508, 520, 420}, {522, -488, 136, 136},
+        {542, -318, 136, 136},  {682, -208, 136, 136}, {386, -448, 112, 112},  {406, -278, 112, 112},
+        {240, -500, 120, 120},  {400, 30, 120, 120},   {536, 30, 120, 120},    {672, 30, 120, 120},
+        {808, 30, 120, 120},    {108, 332, 104, 104},  {348, 332, 104, 104},   {468, 332, 104, 104},
+        {-928, -350, 104, 104}, {-928, -56, 560, 96},  {-960, 420, 640, 120},  {-800, -40, 315, 65},
+    }};
+    const Rect player{8, -12, 130, 197};
+    const Rect bar{-80, 161, 324, 63};
+    const Vector2 size{440, 190};
+    for (const float width : {1920.0f, 2400.0f}) {
+        SCOPED_TRACE(width);
+        const float shift = (width - 1920) / 2;
+        const Vector2 root{width, 1080};
+        const Rect attack{688 + shift, -468, 200, 200};
+        std::vector<TutorialUIUtils::Word> words;
+        for (Rect control : controls) {
+            control.X += control.Center().x > 0 ? shift : -shift;
+            words.push_back({.Box = control, .Weight = Kept, .IsControl = true});
+        }
+        words.push_back({.Box = player, .Weight = Kept});
+        words.push_back({.Box = bar, .Weight = Kept});
+        for (const auto& [foe, where] :
+             {std::pair{Rect{300, -140, 180, 180}, "right"}, std::pair{Rect{-330, -140, 180, 180}, "left"},
+              std::pair{Rect{120, -420, 180, 180}, "below"}, std::pair{Rect{160, 120, 180, 180}, "above"}}) {
+            SCOPED_TRACE(where);
+            std::vector<TutorialUIUtils::Word> withFoe = words;
+            withFoe.push_back({.Box = foe, .Weight = Kept});
+            const TutorialUIParamerters layout = GetTutorialParameters(
+                root, attack, size, TutorialUIUtils::DescriptionPlacement::Beside, {.Words = withFoe});
+            const Rect box = BoxOf(layout, size);
+            for (const TutorialUIUtils::Word& word : withFoe) {
+                EXPECT_FALSE(box.Overlaps(word.Box))
+                    << "the box covers " << word.Box.X << " " << word.Box.Y << " " << word.Box.Width;
+            }
+            EXPECT_FALSE(box.Overlaps(attack)) << "the box covers the attack button";
+            EXPECT_GE(box.Min().x, -width / 2);
+            EXPECT_LE(box.Max().x, width / 2);
+            EXPECT_GE(box.Min().y, -540);
+            EXPECT_LE(box.Max().y, 540);
+        }
+    }
+}
+
 // The skills' screen: the list of skills on the left, the chosen one's name and description, the slots that the step
 // points at with their caption, and the apply button; measured at 16:9. Every place beside the slots lies over some
 // word: the box covers the description, read on the step before, and none of the list's names, the slots' caption,

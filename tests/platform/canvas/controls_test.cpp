@@ -150,6 +150,75 @@ TEST_F(CanvasControls, AFieldTakesAPasteAsOneLine) {
     EXPECT_EQ(field.GetText(), "onetwo");
 }
 
+// Ctrl+A selects the whole text, shown under the label's characters; what is typed or pasted then replaces it, and
+// within the limit counts what it replaces out. Shift moves the caret with the selection's other end kept, an arrow
+// alone ends the selection at its end, and Ctrl+C and Ctrl+X copy and cut it.
+TEST_F(CanvasControls, AFieldSelectsAllWithControlAAndReplacesWhatIsSelected) {
+    InputField& field = ShowField("limit='6'");
+    const auto chord = [](Key held, Key key) {
+        Input::Feed::PressKey(held);
+        Player::HitKey(key);
+        Input::Feed::ReleaseKey(held);
+        StepFrame();
+    };
+    field.StartEditing();
+    Player::Type("Halden");
+    chord(Key::Control, Key::A);
+    EXPECT_EQ(field.SelectedText(), "Halden");
+    const Rect selection = ScreenRectOf("Selection");
+    Text& label = Get<Text>("Label");
+    EXPECT_NEAR(selection.Width, label.CharacterBox(6).Min().x - label.CharacterBox(0).Min().x, 0.5);
+    EXPECT_GT(selection.Width, 40);
+    EXPECT_LT(Named("Selection").SiblingIndex(), label.Owner().SiblingIndex()) << "the selection hides the characters";
+
+    Clipboard::SetText("Wrenna!");
+    chord(Key::Control, Key::V);
+    EXPECT_EQ(field.GetText(), "Wrenna") << "the paste went in beside the selection, or counted it against the limit";
+    EXPECT_FALSE(field.HasSelection());
+    EXPECT_FALSE(Get<Image>("Selection").IsEnabled());
+
+    chord(Key::Control, Key::A);
+    Player::HitKey(Key::Left);
+    EXPECT_EQ(field.Caret(), 0);
+    EXPECT_FALSE(field.HasSelection());
+    chord(Key::Shift, Key::End);
+    chord(Key::Shift, Key::Home);
+    EXPECT_FALSE(field.HasSelection()) << "the caret came back to where the selection began";
+    Player::HitKey(Key::Right);
+    chord(Key::Shift, Key::Right);
+    chord(Key::Shift, Key::Right);
+    EXPECT_EQ(field.SelectedText(), "re");
+    chord(Key::Control, Key::C);
+    EXPECT_EQ(Clipboard::GetText(), "re");
+    chord(Key::Control, Key::X);
+    EXPECT_EQ(field.GetText(), "Wnna");
+    EXPECT_EQ(field.Caret(), 1);
+
+    chord(Key::Control, Key::A);
+    Player::Type("T");
+    EXPECT_EQ(field.GetText(), "T") << "typing did not replace the selection";
+    chord(Key::Control, Key::A);
+    Player::HitKey(Key::Backspace);
+    EXPECT_EQ(field.GetText(), "");
+
+    // Both keys pressed and let go within one frame, as a quick hand or a script does, still make the chord.
+    Player::Type("Mira");
+    for (const auto& [key, down] :
+         {std::pair{Key::Control, true}, {Key::A, true}, {Key::A, false}, {Key::Control, false}}) {
+        down ? Input::Feed::PressKey(key) : Input::Feed::ReleaseKey(key);
+    }
+    StepFrame();
+    EXPECT_EQ(field.SelectedText(), "Mira");
+
+    // Editing ends the selection, and a field taken up again starts with none.
+    Player::Type("Oswin");
+    chord(Key::Control, Key::A);
+    field.StopEditing();
+    EXPECT_FALSE(Get<Image>("Selection").IsEnabled());
+    field.StartEditing();
+    EXPECT_FALSE(field.HasSelection());
+}
+
 TEST_F(CanvasControls, AFieldScrollsToItsCaretAndSurvivesAListenerThatRewritesIt) {
     InputField& field = ShowField();
     field.StartEditing();
@@ -167,7 +236,7 @@ TEST_F(CanvasControls, AFieldScrollsToItsCaretAndSurvivesAListenerThatRewritesIt
     Player::Type("!");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(field.Caret(), 2);
-    EXPECT_EQ(Instantiate(field, canvas)->GetComponentsInChildren<Image>().size(), 1u);
+    EXPECT_EQ(Instantiate(field, canvas)->GetComponentsInChildren<Image>().size(), 2u) << "the caret and the selection";
 
     Named("Field").SetActive(false);
     EXPECT_FALSE(Input::IsTextEntryOn());

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "battle/render/units/config/visual_registries.h"
@@ -27,6 +32,7 @@
 #include "platform/base/exception.h"
 #include "platform/base/types/registry.h"
 #include "platform/canvas/text.h"
+#include "platform/content/asset_reference.h"
 #include "platform/input/key.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -44,6 +50,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
+#include "ui/images/content_image.h"
 #include "ui/images/rank_preview.h"
 #include "ui/progress/indicators.h"
 #include "ui/togglers/view_toggler.h"
@@ -141,6 +148,55 @@ struct RankRoad : Testing::TutorialClient {
         return shown;
     }
 
+    static std::string TextOf(const SceneObject& object) { return object.GetComponent<Canvas::Text>()->GetText(); }
+
+    // The window of the raid's step from rank 6 to its hard rank 7, with the price held: the rank it makes, one flag of
+    // the third group; what the step asks, 300 gold and the 4 crystals; and what it changes, the key bonuses each from
+    // one value to another and the hard mode by its name alone, at both widths without a fault of its texts.
+    static void ExpectTheStepToTheHardRankShown() {
+        EXPECT_EQ(TextOf(InUpgrade("UpgradeView/Panel/Title")), "Next rank");
+        std::vector<AssetReference> flags;
+        for (const Ref<SceneObject>& star : InUpgrade("UpgradeView/Panel/NextRankStars").Children()) {
+            if (Testing::Player::IsSeen(*star)) {
+                flags.push_back(star->GetComponent<UI::ContentImage>()->Reference());
+            }
+        }
+        ASSERT_EQ(flags.size(), 1u) << "rank 7 is the first of its group";
+        EXPECT_EQ(flags.front(), AssetReference("icons/markers/flag_violet")) << flags.front().Describe();
+        EXPECT_EQ(TextOf(InUpgrade("UpgradeView/Panel/Footer/Buttons/RaiseRank/Content/Cost/Price")), "300");
+        EXPECT_EQ(ItemSlotsShown(), 1);
+        EXPECT_EQ(TextOf(InUpgrade("UpgradeView/Panel/Requirements/RequirementRow/RequiredItems/RequiredItem/Count")),
+                  "4/4");
+        int keyChanges = 0;
+        for (const Ref<SceneObject>& row : InUpgrade("UpgradeView/Panel/UpgradeKeyBonuses").Children()) {
+            if (!Testing::Player::IsSeen(*row)) {
+                continue;
+            }
+            ++keyChanges;
+            const std::string label = TextOf(*row->FindChild("Label"));
+            ASSERT_TRUE(Testing::Player::IsSeen(*row->FindChild("Values"))) << label << " shows no values";
+            EXPECT_NE(TextOf(*row->FindChild("Values/Current")), TextOf(*row->FindChild("Values/Next"))) << label;
+        }
+        EXPECT_GT(keyChanges, 0) << "the hard rank changes no key bonus";
+        std::vector<std::string> others;
+        for (const Ref<SceneObject>& row : InUpgrade("UpgradeView/Panel/UpgradeOtherBonuses").Children()) {
+            if (!Testing::Player::IsSeen(*row)) {
+                continue;
+            }
+            others.push_back(TextOf(*row->FindChild("Label")));
+            EXPECT_FALSE(Testing::Player::IsSeen(*row->FindChild("Values"))) << others.back() << " shows values";
+            EXPECT_FALSE(Testing::Player::IsSeen(*row->FindChild("Max"))) << others.back() << " shows a value";
+        }
+        EXPECT_EQ(others, std::vector<std::string>{"Hard mode"});
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(2);
+            EXPECT_EQ(Testing::Player::FindTextFaults(InUpgrade("UpgradeView")), std::vector<std::string>{}) << width;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(2);
+    }
+
     static void TakeAWidePicture(std::string_view name) {
         Render::Screen::SetSize(2400, 1080);
         StepFrames(2);
@@ -206,6 +262,23 @@ TEST_F(RankRoad, TheRaidIsRefusedItsHardRankUntilPaidAndIsLoweredBackToItsStart)
     Store()->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = raid});
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
     StepFrames(2);
+    // What rank 7 brings reads as changes: the rare finds' share as a signed gain, as the experience's, and the hard
+    // mode by its name, not as a bare 1.
+    std::vector<std::string> brought;
+    for (const Handle<GlobalMapNodeRankBonusTooltipUIComponent>& bonus :
+         In<GlobalMapLocationInfoRootUIComponent>("View/Panel/Description/Battle/RankUpgrade/Root/Next/Bonuses")
+             .GetComponentsInChildren<GlobalMapNodeRankBonusTooltipUIComponent>()) {
+        const Handle<SceneObject> value = bonus->Owner().FindChild("Default/Value");
+        if (value && value->IsActiveInHierarchy()) {
+            brought.push_back(value->GetComponent<Canvas::Text>()->GetText());
+        }
+    }
+    EXPECT_NE(std::ranges::find(brought, "Hard mode"), brought.end()) << fmt::format("{}", fmt::join(brought, ", "));
+    for (const std::string& text : brought) {
+        EXPECT_TRUE(text == "Hard mode" || text.starts_with('+') || text.starts_with('-'))
+            << "a change of the next rank reads " << text;
+    }
+    EXPECT_GT(brought.size(), 2u) << "rank 7 brings too little";
     EXPECT_FALSE(ArrowOver("ember_crypt")) << "an arrow over a rank whose price is not held";
     EXPECT_FALSE(DotOnTheRaise()) << "a dot on a raise whose price is not held";
     OpenTheUpgrade();
@@ -246,6 +319,8 @@ TEST_F(RankRoad, TheRaidIsRefusedItsHardRankUntilPaidAndIsLoweredBackToItsStart)
     EXPECT_TRUE(DotOnTheRaise()) << "no dot once the price is held";
     OpenTheUpgrade();
     ASSERT_EQ(Active(), NotificationType::LocationRankUpgrade);
+    ExpectTheStepToTheHardRankShown();
+    TakeAWidePicture("client/global_map/raid_rank_upgrade");
     const int gold = Gold();
     Testing::Player::Tap(raise);
     StepFrames(2);

@@ -1,0 +1,55 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "rules/battle/location_kind_registry.h"
+#include "rules/client_core/location_visual_registries.h"
+#include "rules/locations/location_registry.h"
+#include "support/built_content/built_content.h"
+
+namespace Orvane::Rules {
+namespace {
+
+// A location whose foes are counted shows the count on the HUD's task card, which its kind's task words: a kind with
+// no task left the card a skull over a bare bar, with nothing to say what it counted or what comes of it (so it was in
+// the Ember Crypt, both its stages, and in the Whispering Pines). Each such location names a task, in words, for while
+// it runs and for when its chest waits.
+TEST(LocationTasks, EveryLocationThatCountsItsFoesWordsItsTask) {
+    Testing::MountBuiltContent();
+    const auto locations = Testing::BuiltRegistry<LocationRegistry>();
+    const auto kinds = Testing::BuiltRegistry<LocationKindRegistry>();
+    const auto tasks = Testing::BuiltRegistry<LocationQuestVisualRegistry>();
+    const auto texts = Testing::BuiltEnglishTexts();
+    std::vector<std::string> faults;
+    int counting = 0;
+    for (const auto& [id, location] : *locations) {
+        const bool countsFoes = std::ranges::any_of(location.Rooms, [](const RoomConfig& room) {
+            return std::ranges::any_of(room.Spawners, &UnitSpawnerConfig::IncludeInLocationProgress);
+        });
+        if (!countsFoes) {
+            continue;
+        }
+        ++counting;
+        const LocationKindEntry* kind = kinds->TryGet(location.LocationKind);
+        const LocationQuestVisualEntry* task = kind ? tasks->TryGet(kind->LocationQuestId) : nullptr;
+        if (!task) {
+            faults.push_back(fmt::format("{0} names no task", location.Name));
+            continue;
+        }
+        if (texts->GetLocalizedString(task->InProgressDescritionId).empty()) {
+            faults.push_back(fmt::format("{0}'s task has no words while it runs", location.Name));
+        }
+        if (texts->GetLocalizedString(task->CompletedDescritionId).empty()) {
+            faults.push_back(fmt::format("{0}'s task has no words for its chest", location.Name));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(counting, 0) << "no location of the sample game counts its foes";
+}
+
+} // namespace
+} // namespace Orvane::Rules

@@ -57,6 +57,8 @@ public:
     void OnFieldsWritten() override { MarkMeshDirty(); }
     // Up to date, with the modifiers applied.
     const CanvasMesh& Mesh();
+    // A number of its own for each build of the mesh, greater than any before in the process.
+    std::uint64_t MeshRevision() const { return meshRevision; }
     // For the canvas: the mesh, the material and the tint.
     DrawItem Describe();
     // The same, for a canvas that knows the rectangle to be as it was at the last description: it is not read.

@@ -5,6 +5,8 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_list.h"
 #include "platform/canvas/drawing/painter.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/layout.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 
@@ -15,6 +17,22 @@ using Render::DrawSpace;
 
 // What is drawn may reach beyond the rectangle, and a free text has none. In the units of the world.
 constexpr float CullingMargin = 4;
+
+void BuildMeshesBelow(SceneObject& object) {
+    if (!object.IsActiveInHierarchy()) {
+        return;
+    }
+    if (const RectTransform* rect = RectTransform::Of(object)) {
+        for (const Handle<Graphic>& graphic : rect->GetRoles().Graphics) {
+            if (Graphic* on = SwitchedOn(graphic)) {
+                on->Mesh();
+            }
+        }
+    }
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        BuildMeshesBelow(object.Child(index));
+    }
+}
 
 UICanvas* CanvasOn(const SceneObject& object) {
     const RectTransform* rect = RectTransform::Of(object);
@@ -242,6 +260,11 @@ void UICanvas::Submit(Render::DrawList& list) {
     painted.Paint(Owner(), placed.LocalRect(), now.Alpha, *painter);
     painter->Submit(list, placed.LocalToWorld(), !Root().overScenery);
     drewNothing = painter->DrawCallCount() == 0;
+}
+
+void PrepareDrawing(SceneObject& object) {
+    Layout::Flush();
+    BuildMeshesBelow(object);
 }
 
 } // namespace Orvane::Canvas

@@ -144,4 +144,10 @@ private:
     ORVANE_FIELDS(space, order, scaler, takesPointer, overScenery)
 };
 
+// Brings the layouts at and below an object up to date and builds the meshes of its switched-on graphics, texts with
+// their arrangement, as drawing would, without drawing: for a part that is not drawn until it is first shown, kept at
+// alpha 0 by its group or switched on for the call alone, so that the frame that shows it only places and draws what
+// is ready.
+void PrepareDrawing(SceneObject& object);
+
 } // namespace Orvane::Canvas

@@ -12,6 +12,7 @@
 #include "client/battle_hud/battle_screens_fixture.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/minimap/minimap_icons_ui.h"
+#include "client/quests/module.h"
 #include "client/quests/quest_targets.h"
 #include "model/battle/player_input_events.h"
 #include "model/battle/player_input_state.h"
@@ -25,8 +26,11 @@
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/base/types/registry.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/screen.h"
@@ -77,6 +81,27 @@ TEST_F(BattleScreens, TheHudShowsThePlayerTheTargetAndTheMinimapAtBothShapes) {
         EXPECT_THAT(Testing::Player::FindTextFaults(canvas->Owner()), testing::IsEmpty());
         Picture::Take(name);
     }
+}
+
+// The quest compass at the warden's feet can be seen whichever way it points: also up the screen, away from the
+// camera, where the warden's own figure stands in front of the ground just ahead of it.
+TEST_F(BattleScreens, TheCompassCanBeSeenPointingAwayFromTheCameraAsWellAsTowardsIt) {
+    TypeRegistry::AddModule("orvane.client.quests", &Quests::RegisterQuestTypes);
+    ShowKeepCourtyard();
+    StepSeconds(0.5);
+    const Handle<SceneObject> compass = Instantiate(*Content::Load<SceneObject>("battle/markers/quest_compass"),
+                                                    warden->GetTransform().Position(), IdentityRotation);
+    compass->FindChild("Arrow")->SetActive(true);
+    const auto tealSeen = [&](float yaw) {
+        compass->GetTransform().SetRotation(RotationFromEuler({0, yaw, 0}));
+        StepFrames(2);
+        return Picture::Take(fmt::format("quest_compass_{0}", yaw)).Count([](const Color& pixel) {
+            return pixel.g > 0.6f && pixel.b > 0.5f && pixel.r < 0.45f && pixel.g > pixel.r + 0.25f;
+        });
+    };
+    const int towards = tealSeen(180);
+    ASSERT_GT(towards, 100) << "the arrow pointing at the camera is not seen";
+    EXPECT_GT(tealSeen(0), towards / 2) << "the arrow pointing away from the camera hides behind the warden";
 }
 
 // A target with as many effects as its panel holds, under the top buttons at the right, the way the market and the
@@ -555,10 +580,18 @@ TEST_F(BattleScreens, TheInteractButtonGlowsOverATargetOfTheTrackedQuest) {
                                                                          .QuestId = quest});
         StepFrames(2);
     };
+    // The gold that rims the button, which a player should see at a glance on any ground.
+    const auto rimmedInGold = [&] {
+        const Rect button = Testing::Player::ScreenRectOf(*hud->Owner().FindChild("Root/Interaction/View/Press"));
+        const Rect around = Rect::FromCorners(button.Min() - Vector2(20, 20), button.Max() + Vector2(20, 20));
+        return Picture::Take().CountNear(Color::FromBytes(0xf0, 0xb8, 0x4a), around);
+    };
     StepFrames(2);
     EXPECT_FALSE(glow->IsActiveInHierarchy()) << "nothing is tracked";
+    const int unlit = rimmedInGold();
     track(readTheStone);
     EXPECT_TRUE(glow->IsActiveInHierarchy());
+    EXPECT_GT(rimmedInGold() - unlit, 1000) << "the glow is too faint to be seen";
     track(slaySkeletons);
     EXPECT_FALSE(glow->IsActiveInHierarchy()) << "a kill quest asks for nothing to be used";
 }

@@ -18,15 +18,18 @@
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/client_core/rarity_visual_registry.h"
 #include "rules/containers/equipment_update_contexts.h"
 #include "rules/containers/inventory_update_contexts.h"
 #include "rules/containers/storage_update_contexts.h"
+#include "rules/global_map/global_map_provider.h"
 #include "rules/global_map/location_bonus_registries.h"
 #include "rules/goods_packs/config/node_rank_registry.h"
 #include "rules/locations/astral_tide/astral_tide_provider.h"
+#include "rules/maze/maze_registry.h"
 #include "rules/quests/tutorial_quest_chain_restrictions.h"
 #include "services/global_map/node_data_provider.h"
 #include "services/party/party_service_stubs.h"
@@ -202,6 +205,7 @@ struct LocationPanel : Testing::UITest {
         Build<LocationRankBonusesProvider>();
         Build<LocationGearScoreProvider>();
         Build<Services::GlobalMapNodeDataProvider>();
+        Build<Rules::GlobalMapProvider>();
         requests = Add<Testing::Heard<Model::LocationMatchMakingRequest>>();
     }
 
@@ -262,6 +266,42 @@ TEST_F(LocationPanel, OpensOnTheScreenStateAndClosesByItsButtons) {
     StepFrame();
     EXPECT_FALSE(Shown("View"));
     EXPECT_TRUE(store->Get<Model::BackTraceState>()->BackTrace.empty());
+}
+
+// The hidden panel is filled with each node that opens it as the node comes, then left on the node of the player's own
+// location, laid out and built: that node's first opening arranges no text again. (A picture still loading then is
+// built again when it comes.)
+TEST_F(LocationPanel, ThePlayersOwnNodeFirstOpensWithNoTextArrangedAgain) {
+    Configure<Rules::GlobalMapNodeRegistry>(R"({"905": {"Fraction": "wardens", "StartTier": 1, "StartRank": 1,
+        "IsEnabled": true, "LocationByRank": {"DefaultValue": 903}}})");
+    Configure<Rules::LocationRegistry>(R"({"903": {"MatchType": "Solo", "LocationType": "Battle",
+        "LocationKind": "dungeon", "LocationParts": [{"Id": 1, "RequiredRank": 2}]}})");
+    Configure<Rules::LocationVisualRegistry>(R"({"903": {"NameId": "location_panel.resources",
+        "LocationInfoTemplateId": "battle_theme", "TierToDescriptions": [{"Tier": 1, "BonusesPreviewPresetId": 910}]}})");
+    Configure<Rules::GlobalMapNodeVisualRegistry>(R"({"900": {}, "905": {}})");
+    auto location = OnTheMap();
+    location->CurrentLocationId = Core::LocationId(902);
+    store->Dispatch(InitializeState(location));
+    store->Dispatch(State::NodeInitEvent{.NodeId = Core::GlobalMapNodeId(905), .StartRank = 1});
+    StepFrame();
+    ASSERT_FALSE(Shown("View"));
+    EXPECT_EQ(Text("Title/Name"), "Hard mode") << "left on the player's own node, not on 905, filled last";
+
+    std::vector<std::pair<Handle<Canvas::Text>, std::uint64_t>> built;
+    for (const Handle<Canvas::Text>& text : At("View").GetComponentsInChildren<Canvas::Text>(true)) {
+        built.emplace_back(text, text->MeshRevision());
+    }
+    Open();
+    ASSERT_TRUE(Shown("View"));
+    Testing::Picture::Take();
+    int shown = 0;
+    for (const auto& [text, revision] : built) {
+        if (text->Owner().IsActiveInHierarchy()) {
+            ++shown;
+            EXPECT_EQ(text->MeshRevision(), revision) << "\"" << text->GetText() << "\" was arranged again";
+        }
+    }
+    EXPECT_GT(shown, 10);
 }
 
 TEST_F(LocationPanel, TheHardModeToggleChoosesTheRankAndTheLocation) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/dialogs/message_popup.h"
@@ -22,6 +23,7 @@
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/items/item_received_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
@@ -88,6 +90,18 @@ struct InventoryRoad : Testing::TutorialClient {
         Testing::Player::Move(to, 20);
         StepFrames(25);
         Testing::Player::Release();
+    }
+
+    // The bar and name over the player's own unit.
+    static Handle<SceneObject> OwnBar() {
+        const Relay::NetworkObjectId self = Store()->Get<Model::PlayerInGameState>()->Id;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Battle::UnitInGameRootUIComponent>())) {
+            const auto widget = found.As<Battle::UnitInGameRootUIComponent>();
+            if (widget->GetId() == self) {
+                return widget->Owner().FindChild("Canvas/Status");
+            }
+        }
+        return {};
     }
 
     static bool IsTheBagsTipShown() {
@@ -580,6 +594,8 @@ TEST_F(InventoryRoad, AtTheFourthRankTheWideBeltsLastTwoQuickSlotsEmptyIntoThePo
 // page plays in is ignored; once it has played, the tap goes on, and the last page's tap closes the window.
 TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlaysIsIgnored) {
     StartInTheKeep();
+    const Handle<SceneObject> ownBar = OwnBar();
+    ASSERT_TRUE(ownBar && ownBar->IsActiveInHierarchy()) << "the player's bar is not shown before the window";
     State::ItemList received;
     for (const std::string_view item :
          {"iron_ore", "wood", "health_potion", "ward_potion", "ember_sword", "hunting_bow", "oak_staff", "leather_hood",
@@ -648,6 +664,8 @@ TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlay
             }
         }
         EXPECT_EQ(bags, 2) << "the travel pack and the wide belt do not show their slots";
+        // The player's bar, over the middle of the screen where the title is, reads through the dimmer as a box.
+        EXPECT_FALSE(ownBar->IsActiveInHierarchy()) << "the player's bar shows under the window";
         Testing::Picture::Take(name);
         // A tile of the page, hung from the top of its cell, shows its tooltip beside it, level with its upper or its
         // lower edge.
@@ -675,6 +693,8 @@ TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlay
     Testing::Player::Tap(Testing::Player::Spot(200, 200));
     StepFrames(3);
     EXPECT_FALSE(shown()) << "the last page's tap left the window open";
+    StepFrames(3);
+    EXPECT_TRUE(ownBar->IsActiveInHierarchy()) << "the player's bar does not come back after the window";
 }
 
 // The looks that a goods pack brings, as the starter kit's, have a page of their own in "You received", and a look

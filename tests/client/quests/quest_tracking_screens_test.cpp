@@ -9,6 +9,7 @@
 #include "client/quests/quest_tracking_screens.h"
 #include "core/ids/id_of_name.h"
 #include "model/crafting/free_craft_state.h"
+#include "model/diaries/diary_screen_shown.h"
 #include "model/flow/location_exit_block_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -21,15 +22,20 @@
 #include "rules/battle_pass/battle_pass_registries.h"
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/diaries/diaries_provider.h"
+#include "rules/diaries/diary_registry.h"
 #include "rules/maze/maze_locations_provider.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/quests/quest_visual_registry.h"
 #include "state/battle_pass/battle_pass_state.h"
+#include "state/diaries/diaries_state.h"
+#include "state/diaries/diary_events.h"
+#include "state/player/player_location_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/configuration/texts.h"
+#include "support/container/heard.h"
 #include "support/player_items/test_player.h"
 #include "support/ui/ui_test_fixture.h"
 
@@ -41,10 +47,13 @@ using Core::IdOf;
 const Core::QuestId ClearTheKeep = IdOf<Core::QuestId>("clear_the_keep");
 const Core::QuestId FirstOre = IdOf<Core::QuestId>("first_ore");
 
-class NoMaze final : public Data, public Rules::IMazeLocationsService {
+// Every location is one of the maze while `inMaze` is set.
+class Maze final : public Data, public Rules::IMazeLocationsService {
 public:
-    bool IsMazeLocation(Core::LocationId) const override { return false; }
+    bool IsMazeLocation(Core::LocationId) const override { return inMaze; }
     Rules::MazeStage GetLocationStage(Core::LocationId) const override { return {}; }
+
+    bool inMaze = false;
 };
 
 // The panels of the followed quests over the HUD of a battle, with two quests of the tutorial.
@@ -69,7 +78,7 @@ struct QuestTrackingScreens : Testing::UITest {
         group->Define(Testing::MakeRegistry<Rules::ItemVisualRegistry>());
         group->Define(Testing::MakeRegistry<Rules::BattlePassQuestsRegistry>());
         group->Define(Testing::MakeRegistry<Battle::FractionVisualRegistry>());
-        group->Define(MakeRef<NoMaze>());
+        group->Define(maze);
         store->Dispatch(InitializeState::Of<HUD::HudState>(), InitializeState::Of<Model::ScreenState>(),
                         InitializeState::Of<Model::NotificationState>(), InitializeState::Of<State::QuestsState>(),
                         InitializeState::Of<State::TutorialState>(), InitializeState::Of<State::QuestTrackingState>(),
@@ -91,6 +100,7 @@ struct QuestTrackingScreens : Testing::UITest {
     bool IsTutorialShown() { return Named("TutorialQuest").Parent()->FindChild("TutorialView")->IsActiveInHierarchy(); }
 
     Testing::TestPlayer player;
+    Ref<Maze> maze = MakeRef<Maze>();
 };
 
 TEST_F(QuestTrackingScreens, TheTutorialsQuestShowsItsGoalAndProgressWhileTheHudIsClear) {
@@ -163,6 +173,74 @@ TEST_F(QuestTrackingScreens, TheQuestTrackedByHandOpensTheBattlePassQuestsOfTheD
     StepFrames(2);
     EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::BattlePassDailyQuests);
     EXPECT_FALSE(view->IsActiveInHierarchy()) << "the opened screen hides the panel";
+}
+
+// Each time the player tries to leave a location that the tutorial holds them in, its card draws attention to itself,
+// also for the attempts made before it showed.
+TEST_F(QuestTrackingScreens, TheTutorialsCardBeckonsAtEachBlockedWayOut) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        store->Dispatch(Model::LocationExitBlockedAttemptsIncreasedEvent{});
+    }
+    Show(R"(<Use from="ui/quests/quest_tracking"/>)");
+    StepFrame();
+    const Handle<Animation::TimelinePlayer> hint =
+        Named("TutorialQuest").Parent()->FindChild("TutorialView")->GetComponent<Animation::TimelinePlayer>();
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->IsPlaying()) << "the attempts before the card showed";
+    StepSeconds(1);
+    EXPECT_FALSE(hint->IsPlaying());
+    store->Dispatch(Model::LocationExitBlockedAttemptsIncreasedEvent{});
+    StepFrame();
+    EXPECT_TRUE(hint->IsPlaying()) << "another attempt";
+}
+
+// The diary of the wardens, of one stage whose one chain asks for ore to be mined, is tracked.
+TEST_F(QuestTrackingScreens, TheTrackedDiarysQuestShowsOverTheLocationsTaskOutsideTheMazeUntilItsLastStage) {
+    const Core::DiaryId wardens = IdOf<Core::DiaryId>("wardens");
+    group->Undefine(group->Cast<Battle::FractionVisualRegistry>());
+    group->Define(Testing::MakeRegistry<Battle::FractionVisualRegistry>(
+        R"({"4": {"ReputationIconReference": "icons/glyphs/skull"}})"));
+    group->Define(MakeRef<Rules::DiariesProvider>(
+        Testing::MakeRegistry<Rules::DiaryRegistry>(R"({"wardens": {"Stages": [10], "FractionId": 4}})"),
+        Testing::MakeRegistry<Rules::DiaryStageRegistry>(R"({"10": {"QuestChains": [{"QuestChainId": 100}]}})"),
+        Testing::MakeRegistry<Rules::QuestChainRegistry>(R"({"100": {"Quests": ["first_ore"]}})")));
+    store->Dispatch(InitializeState::Of<State::DiariesState>(), InitializeState::Of<State::DiariesTrackingState>(),
+                    InitializeState::Of<State::PlayerLocationState>(),
+                    State::QuestAddedEvent{.QuestId = FirstOre, .Source = State::QuestSource::Diary},
+                    State::DiaryProgressCreatedEvent{.DiaryId = wardens},
+                    State::DiaryTrackingIdChangedEvent{.DiaryId = wardens});
+    const auto shown = Add<Testing::Heard<Model::DiaryScreenShown>>();
+    ShowPanels();
+    const Handle<SceneObject> view = Named("DiaryQuest").Parent()->FindChild("DiaryView");
+    ASSERT_TRUE(view->IsActiveInHierarchy());
+    EXPECT_EQ(view->FindChild("Card/Card/Text")->GetComponent<Canvas::Text>()->GetText(), "Mine ore 3 times");
+
+    // The location's task leaves it in view; it hides the tutorial's card.
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::LocationTask});
+    StepFrames(2);
+    EXPECT_TRUE(view->IsActiveInHierarchy());
+    EXPECT_FALSE(IsTutorialShown());
+    store->Dispatch(Model::ActiveNotificationChangedEvent{});
+
+    maze->inMaze = true;
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>("maze_floor")});
+    StepFrames(2);
+    EXPECT_FALSE(view->IsActiveInHierarchy()) << "in the maze";
+    maze->inMaze = false;
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>("lantern_camp")});
+    StepFrames(2);
+    ASSERT_TRUE(view->IsActiveInHierarchy());
+
+    Testing::Player::Tap(*view->FindChild("Card/Card"));
+    StepFrames(2);
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::Diary);
+    ASSERT_EQ(shown->Events.size(), 1U);
+    EXPECT_EQ(shown->Events[0].Source, "tracking");
+    store->Dispatch(Model::ActiveScreenChangedEvent{});
+
+    store->Dispatch(State::DiaryStageIndexChangedEvent{.DiaryId = wardens, .StageIndexDelta = 1});
+    StepFrames(2);
+    EXPECT_FALSE(view->IsActiveInHierarchy()) << "past its last stage";
 }
 
 } // namespace

@@ -175,6 +175,45 @@ TEST_F(CanvasPictures, AGraphicOfOnesOwnReadsItsChannelsInItsShader) {
     EXPECT_THAT(At(picture, "Ring", 0.1f), IsNearColor(Colors::Cyan));
 }
 
+// Counts the meshes that it builds.
+class CountedQuad final : public Graphic {
+public:
+    int Builds = 0;
+
+private:
+    void BuildMesh(CanvasMesh& mesh) override {
+        ++Builds;
+        mesh.AddQuad(GetRect().LocalRect(), GetColor());
+    }
+};
+
+TEST_F(CanvasPictures, AHiddenPartPreparedAheadIsShownWithTheLayoutAndMeshesItWasGiven) {
+    Show(R"(<CanvasGroup name="Panel" alpha="0" anchor="BottomLeft" size="400 300">
+              <VerticalGroup name="Rows" anchor="BottomLeft" size="400 300" align="Top">
+                <Image name="First" size="400 50" color="#f00"/>
+                <RectTransform name="Counted" size="400 80"/>
+              </VerticalGroup>
+            </CanvasGroup>)");
+    auto& counted = *Named("Counted").AddComponent<CountedQuad>();
+    counted.SetColor(Colors::Blue);
+    Picture::Take();
+    EXPECT_EQ(counted.Builds, 0) << "a group at alpha 0 draws nothing";
+    const Rect before = ScreenRectOf("Counted");
+    Get<RectTransform>("First").SetSize({400, 120});
+
+    PrepareDrawing(Named("Panel"));
+    const Rect prepared = ScreenRectOf("Counted");
+    EXPECT_NE(prepared, before);
+    EXPECT_EQ(counted.Builds, 1);
+
+    Get<CanvasGroup>("Panel").SetAlpha(1);
+    const Picture picture = Picture::Take();
+    EXPECT_EQ(ScreenRectOf("Counted"), prepared);
+    EXPECT_EQ(counted.Builds, 1) << "the frame that shows it builds nothing again";
+    EXPECT_THAT(At(picture, "Counted"), IsNearColor(Colors::Blue));
+    EXPECT_THAT(At(picture, "First"), IsNearColor(Colors::Red));
+}
+
 TEST_F(CanvasPictures, TextAndCanvasesStandInTheWorld) {
     Testing::AddCamera({0, 0, -10}, {0, 0, 0});
     Testing::AddBox({2, 0, -1}, {1, 1, 0.1f}, Colors::White, Testing::PlainMaterial(Colors::Blue));

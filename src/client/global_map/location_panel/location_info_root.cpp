@@ -1,6 +1,7 @@
 #include "client/global_map/location_panel/location_info_root.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "model/screens/notification_state.h"
 #include "platform/base/text/format.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/ui_canvas.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/global_map/location_bonus_registries.h"
 #include "rules/global_map/node_registry.h"
@@ -180,8 +182,10 @@ void GlobalMapLocationInfoRootUIComponent::OnStateChanges() {
 // The first opening would otherwise make the panel's rows, start loading their pictures and decode them in the frame
 // that shows it, while the camera eases to the node; the hidden panel is filled instead with each node of the map that
 // a tap opens it on, once, as the node comes, so that each list holds as many rows as any node needs and every picture
-// is at hand.
+// is at hand. The filling ends on the node of the player's own location, which the map opens centred on, and the panel
+// is laid out and its texts and pictures built for it; an opening of that node then only draws.
 void GlobalMapLocationInfoRootUIComponent::PrepareNodes() {
+    bool filled = false;
     for (const auto& [nodeId, nodeState] : currentState.GlobalMapState->NodeStates) {
         if (nodeState.IsLocked || std::ranges::count(preparedNodes, nodeId) > 0) {
             continue;
@@ -191,8 +195,30 @@ void GlobalMapLocationInfoRootUIComponent::PrepareNodes() {
         if (node && !node->AlwaysDisabled && visual && visual->OpenScreen == Rules::ScreenType::LocationInfo) {
             preparedNodes.push_back(nodeId);
             ShowNode(nodeId);
+            filled = true;
         }
     }
+    if (!filled) {
+        return;
+    }
+    const std::optional<Core::GlobalMapNodeId> inView =
+        globalMapProvider->TryGetGlobalMapNodeByLocationId(currentState.PlayerLocationState->CurrentLocationId);
+    if (inView && std::ranges::count(preparedNodes, *inView) > 0) {
+        ShowNode(*inView);
+    }
+    PrepareView();
+}
+
+// The view is switched on for the preparation alone and off again within this call, so no frame draws it or lets a
+// finger reach it.
+void GlobalMapLocationInfoRootUIComponent::PrepareView() {
+    SceneObject& view = viewToggler->Owner();
+    if (view.IsActiveSelf()) {
+        return;
+    }
+    view.SetActive(true);
+    Canvas::PrepareDrawing(view);
+    view.SetActive(false);
 }
 
 void GlobalMapLocationInfoRootUIComponent::ShowNode(Core::GlobalMapNodeId nodeId) {

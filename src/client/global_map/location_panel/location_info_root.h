@@ -18,6 +18,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "rules/declarations.h"
+#include "rules/global_map/global_map_provider.h"
 #include "rules/global_map/node_data.h"
 #include "services/party/party_services.h"
 #include "state/diaries/diaries_state.h"
@@ -150,6 +151,7 @@ private:
     void PrepareGlyphs();
     void OnStateChanges() override;
     void PrepareNodes();
+    void PrepareView();
     void ShowNode(Core::GlobalMapNodeId nodeId);
     void OnRender() override;
     void OnFinalChestPreviewClick(const Handle<Canvas::RectTransform>& rect);
@@ -198,6 +200,7 @@ private:
     Need<Rules::ITutorialQuestChainRestrictionProvider> tutorialRestrictionProvider;
     Need<ItemWidgets::ItemPreviewRegistries> itemPreviewRegistries;
     Need<Rules::GlobalMapNodeVisualRegistry> nodeVisualRegistry;
+    Need<Rules::GlobalMapProvider> globalMapProvider;
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<GlobalMapLocationInfoHeaderUIComponent> header;
@@ -223,9 +226,9 @@ private:
                   npcShopVisualRegistry, npcShopRepairRegistry, rarityProvider, tierVisualRegistry, rankVisualRegistry,
                   locationRankBonusesProvider, locationGearScoreProvider, finalContainerOpenPriceProvider,
                   experienceMultiplierProvider, opponentLevelAppendixProvider, tutorialRestrictionProvider,
-                  itemPreviewRegistries, nodeVisualRegistry, viewToggler, header, infoDescription, enterButton,
-                  rankSelection, closeButton, backgroundCloseButton, waitMembersId, notEnoughReputationMaskId,
-                  notEnoughItemsId)
+                  itemPreviewRegistries, nodeVisualRegistry, globalMapProvider, viewToggler, header, infoDescription,
+                  enterButton, rankSelection, closeButton, backgroundCloseButton, waitMembersId,
+                  notEnoughReputationMaskId, notEnoughItemsId)
     ORVANE_METHODS(Back, OnEnterClick)
 };
 

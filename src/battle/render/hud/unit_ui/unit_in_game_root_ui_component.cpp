@@ -14,6 +14,7 @@
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/types/type_of.h"
 #include "rules/classes/class_config_registry.h"
@@ -126,9 +127,27 @@ bool UnitInGameRootUIComponent::IsTalkShown() const {
     return currentState.ScreenState && currentState.ScreenState->ActiveScreen == Rules::ScreenType::NpcDialogue;
 }
 
-bool UnitInGameRootUIComponent::IsOwnPutAwayForATalk() const {
+namespace {
+
+// The notices that tell something over the battle and leave it in view, undimmed, rather than a window over it.
+bool LeavesTheBattleInView(Rules::NotificationType shown) {
+    using enum Rules::NotificationType;
+    return shown == None || shown == LocationTask || shown == DiaryQuestChainCompleted ||
+           shown == DiaryQuestItemCollected || shown == TeamSignalsMenu;
+}
+
+} // namespace
+
+// The player's own bar stands in the middle of the screen, where the title of a window or a screen is, and being the
+// brightest thing there, it read through the window's dimmer as a box round the title. It is put away while one is
+// open, as for a talk, and comes back when the battle is in view again.
+bool UnitInGameRootUIComponent::IsOwnPutAway() const {
     const bool isOwn = currentState.PlayerInGame && internalState.Id == currentState.PlayerInGame->Id;
-    return isOwn && IsTalkShown();
+    const bool isScreenShown =
+        currentState.ScreenState && currentState.ScreenState->ActiveScreen != Rules::ScreenType::None;
+    const bool isWindowShown =
+        currentState.NotificationState && !LeavesTheBattleInView(currentState.NotificationState->ActiveNotification);
+    return isOwn && (isScreenShown || isWindowShown);
 }
 
 void UnitInGameRootUIComponent::OnRender() {
@@ -138,7 +157,7 @@ void UnitInGameRootUIComponent::OnRender() {
     const UnitState& unit = internalState.UnitState;
     const bool isAlive = unit.LifeCycleType != LifeCycleType::Dead;
     if (statusComponent) {
-        statusComponent->Owner().SetActive(isAlive && !IsOwnPutAwayForATalk());
+        statusComponent->Owner().SetActive(isAlive && !IsOwnPutAway());
     }
     // The ring of what a unit uses stands over its name, where the crowd's spread does not keep it off the face of
     // the character who speaks: it is put away for a talk, and shows again, still running, once the talk is over.

@@ -52,6 +52,7 @@ struct UnitInGameRootCurrentState {
     Snapshot<LeaderboardsState> LeaderboardsState;
     Snapshot<State::PlayerState> PlayerState;
     Snapshot<Model::ScreenState> ScreenState;
+    Snapshot<Model::NotificationState> NotificationState;
 };
 
 struct UnitInGameRootInternalState {
@@ -85,7 +86,8 @@ private:
     PlayerRelation RelationOf(const UnitState& unit) const;
     UnitWidgetRegistries Registries() const;
     bool IsTalkShown() const;
-    bool IsOwnPutAwayForATalk() const;
+    // A talk, another screen or a window stands over the battle.
+    bool IsOwnPutAway() const;
 
     Need<FractionVisualRegistry> fractionVisualRegistry;
     Need<Rules::ClassConfigRegistry> classRegistry;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/crafting/stations/craft_screen.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
+#include "model/screens/notification_state.h"
+#include "platform/canvas/pointers.h"
 #include "rules/quests/quest_registry.h"
 #include "services/quests/quest_service.h"
 #include "state/quests/quests_state.h"
@@ -33,12 +36,24 @@ struct CampTutorialsRoad : Road {
 // The trader asks for the chest; mended, it opens on its two steps, and the trader's thanks follow. The workbench's
 // first order shows its button and then its hurry, which ends by itself once the ingot is ready. At the smith's
 // anvil the answer, the weapon and the ingot are framed in turn and the level is raised for nothing; each tutorial is
-// stored as seen, and the road north is the next quest.
+// stored as seen, and the road north is the next quest. It sends the player out by the map: the first tap on the map
+// asks where to, and the question whether the player enjoys the game does not come in between.
 TEST_F(CampTutorialsRoad, TheChestTheWorkbenchAndTheAnvilEachExplainThemselvesOnce) {
     ComeHomeForTheCampsWork();
     ASSERT_NO_FATAL_FAILURE(CampTutorials::MendTheChest("camp_tutorials"));
     ASSERT_NO_FATAL_FAILURE(CampTutorials::WorkTheBench("camp_tutorials"));
     ASSERT_NO_FATAL_FAILURE(CampTutorials::RaiseTheBlade("camp_tutorials"));
+
+    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("reach_greywatch"));
+    const Handle<SceneObject> minimap =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+            "Root/Minimap");
+    StepUntil([&] { return !Canvas::Pointers::IsShielded(Testing::Player::Spot(*minimap).Point); }, 600);
+    Testing::Player::Tap(*minimap);
+    StepFrames(30);
+    EXPECT_NE(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::RateUs);
+    EXPECT_FALSE(Testing::Player::FindText("Enjoying Orvane?")) << "the rating question took the tap on the map";
+    EXPECT_TRUE(Testing::Player::FindText("Where to?")) << "the tap on the map did not ask where to";
 }
 
 // A player who closes the workbench while its hurry is pointed out leaves the order to work on: the cross ends the

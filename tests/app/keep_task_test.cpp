@@ -1,24 +1,32 @@
 // Each test of this file is a CTest entry of its own
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "battle/client/final_chest/self_final_container.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
+#include "battle/core/movement/navigation_components.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/quests/quest_target_compass.h"
 #include "core/ids/id_of_name.h"
 #include "model/locations/location_progress_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/transform.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
@@ -170,6 +178,108 @@ TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheHUDsPanels) {
             }
         }
         EXPECT_GT(shown, 0) << "the hint never showed on the way to the foe";
+    }
+    Render::Screen::SetSize(1920, 1080);
+}
+
+// The screen's box round what the renderers under `object` draw.
+Rect DrawnOnTheScreen(const SceneObject& object) {
+    Vector2 low(1e9f), high(-1e9f);
+    for (const Handle<Render::MeshRenderer>& renderer : object.GetComponentsInChildren<Render::MeshRenderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
+                             (corner & 2) ? bounds.Max().y : bounds.Min().y,
+                             (corner & 4) ? bounds.Max().z : bounds.Min().z};
+            const Vector2 point(Render::Camera::Main()->WorldToScreen(at));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
+}
+
+// Once the keep is won its chest comes to stand beside the player, while the compass at the player's feet leads on to
+// the golem. Where the chest stands between the camera and the arrow, the arrow is still seen. Where the chest stands
+// under the HUD's buttons, its plate waits unseen rather than stand far from the chest over something else, and it
+// comes back by the chest once the chest is out in the open. At 16:9 and 20:9.
+TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) {
+    StartInTheKeep();
+    StepUntil([] { return !NoWindow(); }, 300);
+    StepUntil(NoWindow, 900);
+    FightInTheKeepAndHoldItsGolem();
+    ASSERT_NO_FATAL_FAILURE(FinishTheKeepsFirstTrial());
+    StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 900);
+    const Ref<Battle::SelfFinalContainer> chest = Find<Battle::SelfFinalContainer>();
+    ASSERT_TRUE(chest) << "no chest stands once the keep is won";
+    StepUntil(NoWindow, 900);
+    // The chest as it stands, shut.
+    SceneObject& model = *chest->ChestGroup().Owner().FindChild("Shut");
+    const Handle<Client::Quests::QuestTargetCompass> compass =
+        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+    ASSERT_TRUE(compass);
+    const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
+    const auto place = [&](const Vector3& where) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    where, {});
+        StepSeconds(0.5);
+    };
+    const auto across = [] { return AlongPlane(Render::Camera::Main()->GetTransform().Right(), Axis::Up); };
+    const auto away = [] {
+        return glm::normalize(AlongPlane(Render::Camera::Main()->GetTransform().Forward(), Axis::Up));
+    };
+
+    for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
+        SCOPED_TRACE(name);
+        Render::Screen::SetSize(width, 1080);
+        // The player steps round the chest until it stands between the camera and the arrow.
+        bool behind = false;
+        for (int step = 0; step < 24 && !behind; ++step) {
+            const float turn = static_cast<float>(step % 12) * 0.5236f;
+            const float out = step < 12 ? 0.9f : 1.4f;
+            place(at + out * (std::cos(turn) * away() + std::sin(turn) * glm::normalize(across())));
+            if (!compass->IsShown()) {
+                continue;
+            }
+            const Vector3 arrow = compass->Owner().FindChild("Arrow")->GetTransform().Position();
+            const Vector3 eye = Render::Camera::Main()->GetTransform().Position();
+            const Vector2 seen(Render::Camera::Main()->WorldToScreen(arrow));
+            // Well within the chest's outline, not at its edge.
+            const Rect box = DrawnOnTheScreen(model);
+            const Rect inner{box.X + 0.25f * box.Width, box.Y + 0.25f * box.Height, 0.5f * box.Width,
+                             0.5f * box.Height};
+            behind = inner.Contains(seen) && Distance(eye, at) + 0.3f < Distance(eye, arrow);
+        }
+        ASSERT_TRUE(behind) << "the player found no place where the chest stands before the compass's arrow";
+        const Vector2 seen(
+            Render::Camera::Main()->WorldToScreen(compass->Owner().FindChild("Arrow")->GetTransform().Position()));
+        const Rect round{seen.x - 30, seen.y - 30, 60, 60};
+        compass->SetShown(false);
+        const Testing::Picture bare = Testing::Picture::Take();
+        compass->SetShown(true);
+        const Testing::Picture with =
+            Testing::Picture::Take(fmt::format("road_keep_compass_behind_the_chest_{0}", name));
+        const int shown = with.CountDifferences(bare, round);
+        EXPECT_GT(shown, 200) << "the chest hides the compass's arrow: " << shown << " pixels of it are seen";
+
+        // The player walks off up and to the left until the chest stands under the buttons at the foot of the screen.
+        int waited = 0;
+        for (float left = 3; left <= 9; left += 1.5f) {
+            for (float up = -1; up <= 6; up += 1.5f) {
+                place(at - left * glm::normalize(across()) + up * away());
+                EXPECT_THAT(LabelsAwayFromTheirThings(), testing::IsEmpty()) << left << " " << up;
+                const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
+                if (plate && plate->IsActiveInHierarchy() && !Testing::Player::IsSeen(*plate)) {
+                    ++waited;
+                }
+            }
+        }
+        EXPECT_GT(waited, 0) << "the chest never stood where its plate had no place by it";
+        place(at + 1.2f * away());
+        const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
+        ASSERT_TRUE(plate);
+        EXPECT_TRUE(Testing::Player::IsSeen(*plate)) << "the plate does not come back by the chest in the open";
+        EXPECT_THAT(LabelsAwayFromTheirThings(), testing::IsEmpty());
     }
     Render::Screen::SetSize(1920, 1080);
 }

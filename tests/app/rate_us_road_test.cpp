@@ -13,6 +13,7 @@
 #include "platform/device/application.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "services/contracts/meta.battlepass.public.pb.h"
 #include "state/rate_us/rate_us_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_basics.h"
@@ -31,10 +32,14 @@ using Rules::NotificationType;
 using Testing::Player::FindText;
 using Testing::Player::Tap;
 
-// A player signed in to the backend who has felled the keep's golem and stands in the camp: each way out of the camp
-// may first ask the player to rate the game. The links that the answers open are kept here, not opened.
+// A player signed in to the backend whose newcomer's road has reached the market and who stands in the camp: each way
+// out of the camp may first ask the player to rate the game. The links that the answers open are kept here, not opened.
+// The pass that the market's end of the road begins is answered with nothing, so that no preview of it comes between.
 struct RateUsRoad : Road {
-    RateUsRoad() { ServeTheClient(backend); }
+    RateUsRoad() {
+        ServeTheClient(backend);
+        backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
+    }
 
     void ComeToTheCamp() {
         StartSignedIn(backend);
@@ -42,7 +47,7 @@ struct RateUsRoad : Road {
         StepSeconds(1);
         user = backend.Get<Testing::BackendUsers>().Registered.front();
         StoreEvents events = Testing::ThroughTheTutorialInTheCamp();
-        events.push_back(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::CatacombCompleted});
+        events.push_back(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
         Meta().Change(user, events, Testing::BackendMetaStore::Notice::Withheld);
         ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
         CloseTheDiaryAnnouncement(600);

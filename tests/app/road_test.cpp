@@ -5029,7 +5029,12 @@ TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheWayToTheMarketForHandPlay) {
         }
         events.emplace_back(State::QuestAddedEvent{.QuestId = last, .Source = State::QuestSource::Tutorial});
         events.emplace_back(State::TutorialStartedEvent{.QuestId = last});
-        events.emplace_back(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation});
+        // The steps that the keep's quests mark, as for a player who came this way.
+        for (const State::TutorialStep step :
+             {State::TutorialStep::CompleteBridge, State::TutorialStep::CatacombCompleted,
+              State::TutorialStep::VisitHomeLocation}) {
+            events.emplace_back(State::TutorialStepCompletedEvent{.Step = step});
+        }
         events.emplace_back(Testing::TheNewCraftsToldOf());
         events.emplace_back(
             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId});

@@ -6,6 +6,7 @@
 #include "battle/render/units/body/unit_bones.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
@@ -14,6 +15,13 @@ namespace Orvane::Client::Quests {
 void QuestTargetCompass::Init() {
     self = &GetTransform();
     corridor.reserve(64);
+    // The arrow lies at the player's feet, where a chest that comes to stand beside the player or a crate the player
+    // walks past would cover it: it is drawn through them, though not over the player.
+    if (view) {
+        for (const Handle<Render::MeshRenderer>& renderer : view->GetComponentsInChildren<Render::MeshRenderer>(true)) {
+            renderer->SetOverScenery(true);
+        }
+    }
 }
 
 void QuestTargetCompass::SetTarget(const Vector3& position) {

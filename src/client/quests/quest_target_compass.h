@@ -15,6 +15,8 @@ namespace Orvane::Client::Quests {
 
 // The arrow at the feet of the player that turns towards a place: straight at it while the way there is open on the
 // ground, else along the way round, at the next corner that leads to it; straight at it again while no way leads there.
+// It is drawn through the scenery that stands between it and the camera, so that nothing at the player's feet hides the
+// way; a character in front of it stays in front.
 class QuestTargetCompass final : public ObjectComponent {
 public:
     // A place within a hair of the present one changes nothing.

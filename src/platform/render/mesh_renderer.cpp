@@ -1,5 +1,6 @@
 #include "platform/render/mesh_renderer.h"
 
+#include "platform/render/standard_shaders.h"
 #include "platform/render/static_batches.h"
 #include "platform/scene/transform.h"
 
@@ -15,14 +16,39 @@ void MeshRenderer::SetStatic(bool value) {
     }
 }
 
+void MeshRenderer::SetOverScenery(bool value) {
+    if (value == overScenery) {
+        return;
+    }
+    NoteChange();
+    overScenery = value;
+    for (const Ref<Material>& material : OwnMaterials()) {
+        material->SetQueue(value ? RenderQueue::Transparent : RenderQueue::FromShader);
+    }
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     return (mesh ? mesh->Data().Bounds : Bounds{}).Transformed(GetTransform().LocalToWorld());
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (mesh) {
-        SubmitMaterials(list, {.Mesh = mesh.Get(), .ToWorld = GetTransform().LocalToWorld()});
+    if (!mesh) {
+        return;
     }
+    const DrawCall call{.Mesh = mesh.Get(), .ToWorld = GetTransform().LocalToWorld()};
+    if (!overScenery) {
+        SubmitMaterials(list, call);
+        return;
+    }
+    // Where it is in sight it marks what it draws, as a character does; then it is drawn through the scenery
+    // everywhere but over a character, seen or drawn through what hides it, and over itself.
+    DrawCall seen = call;
+    seen.Stencil = StandardShaders::MarkVisible;
+    SubmitMaterials(list, seen);
+    DrawCall through = call;
+    through.DepthTest = false;
+    through.Stencil = StandardShaders::OnlyUnmarked;
+    SubmitMaterials(list, through);
 }
 
 void MeshRenderer::OnEnabled() {

@@ -19,6 +19,12 @@ public:
     bool IsStatic() const { return isStatic; }
     void SetStatic(bool value);
 
+    // A mark that no scenery standing in front of it may hide, such as the way drawn at the player's feet: it is drawn
+    // after everything solid, over whatever lies between it and the camera but the characters, which stay in front of
+    // it where they stand in front of it. Its materials become its own.
+    bool IsOverScenery() const { return overScenery; }
+    void SetOverScenery(bool value);
+
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
 
@@ -30,6 +36,7 @@ private:
 
     Ref<Mesh> mesh;
     bool isStatic = false;
+    bool overScenery = false;
 
     ORVANE_FIELDS(mesh, (isStatic, "static"))
 };

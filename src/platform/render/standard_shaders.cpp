@@ -181,11 +181,6 @@ void main() {
 }
 )";
 
-// A character marks the pixels where it can be seen. Its silhouette leaves those out, and marks its own, so that it
-// is blended only once where limbs overlap.
-constexpr StencilState MarkVisible{Comparison::Always, 1, StencilWrite::Replace};
-constexpr StencilState OnlyUnmarked{Comparison::NotEqual, 1, StencilWrite::Replace};
-
 ShaderDescription Basic(std::string_view name, int queue, ShaderPass forward) {
     ShaderDescription shader{.Name = std::string(name), .Queue = queue};
     shader.Defaults.SetVector("_BaseColor", Vector4(1));

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/render_state.h"
 #include "platform/render/shader.h"
 
 // The shaders that are always there; docs/rendering.md lists their properties.
@@ -18,6 +19,11 @@ constexpr std::string_view CharacterTransparent = "Orvane/CharacterTransparent";
 // For effects: not lit, see-through, both sides.
 constexpr std::string_view Unlit = "Orvane/Unlit";
 constexpr std::string_view Additive = "Orvane/Additive";
+
+// A character marks the pixels where it can be seen. Its silhouette leaves those out, and marks its own, so that it
+// is blended only once where limbs overlap.
+constexpr StencilState MarkVisible{Comparison::Always, 1, StencilWrite::Replace};
+constexpr StencilState OnlyUnmarked{Comparison::NotEqual, 1, StencilWrite::Replace};
 
 std::vector<ShaderDescription> Describe();
 

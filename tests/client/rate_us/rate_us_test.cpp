@@ -74,8 +74,8 @@ struct RateUsPrompt : Testing::UITest {
 
 TEST_F(RateUsPrompt, AsksOnceTheStepIsDoneAndAgainOnlyAfterTheDelay) {
     Leave();
-    EXPECT_FALSE(IsOpen()) << "before the keep's golem has fallen";
-    store->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::CatacombCompleted});
+    EXPECT_FALSE(IsOpen()) << "before the newcomer has reached the market";
+    store->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
     store->Dispatch(State::GlobalMapIsActiveStateChangedEvent{.IsActive = true});
     Leave();
     EXPECT_FALSE(IsOpen()) << "never from the map";
@@ -123,7 +123,7 @@ TEST_F(RateUsPrompt, AsksOnceTheStepIsDoneAndAgainOnlyAfterTheDelay) {
 }
 
 TEST_F(RateUsPrompt, TheTopRatingOpensTheStoreAndDontAskEndsItToo) {
-    store->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::CatacombCompleted});
+    store->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
     Leave();
     ASSERT_TRUE(IsOpen());
     Testing::Player::Tap(Named("Rate"));

@@ -5,6 +5,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/post_processing.h"
 #include "platform/render/quality.h"
+#include "platform/render/render_pass.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/standard_shaders.h"
@@ -146,6 +147,42 @@ TEST_F(DrawingTest, TheCharacterShaderShowsItsColours) {
         EXPECT_GT(side.r, front.r + 0.15f) << keyword;
         EXPECT_NEAR(side.g, 0.5f, 0.02f) << keyword;
     }
+}
+
+// A mark over the scenery lies behind a crate and a character: it shows through the crate, and the character stays in
+// front of it, where the character stands and where the character is drawn in silhouette through the crate.
+TEST_F(DrawingTest, AMarkOverTheSceneryShowsThroughItButNotThroughACharacter) {
+    const auto lighting = SceneObject::Create("Light")->AddComponent<SceneLighting>();
+    lighting->SunColor = Colors::Black;
+    lighting->SkyColor = lighting->GroundColor = Colors::White;
+    const auto mark = AddBox({0, 0, 3}, {12, 2, 1}, Colors::White, PlainMaterial(Colors::Green));
+    mark->SetOverScenery(true);
+    AddPlain({-2, 0, 0}, Colors::Red);
+    const auto character = AddBox({1, 0, 0}, Vector3(1), Colors::White);
+    character->SetMaterial(MakeRef<Material>(StandardShaders::Character));
+    character->SharedMaterial()->SetColor("_BaseColor", Colors::Blue);
+    // The crate before a character who is drawn through it.
+    AfterOpaques().Subscribe(
+        [](PassContext& context) { context.DrawRenderers({.Tag = "Highlight", .MaxQueue = RenderQueue::LastOpaque}); });
+    AddPlain({3, 0, -2}, Colors::Red);
+    const auto hidden = AddBox({3.75f, 0, 0}, Vector3(1), Colors::White);
+    hidden->SetMaterial(MakeRef<Material>(StandardShaders::Character));
+    hidden->SharedMaterial()->SetKeyword("HIGHLIGHT_ON", true);
+    hidden->SharedMaterial()->SetColor("_HighlightColor", Colors::Blue);
+
+    const Picture picture = Picture::Take();
+    EXPECT_THAT(picture.AtWorld({-2, 0, -0.5f}), IsNearColor(Colors::Green)) << "the crate hides the mark";
+    EXPECT_THAT(picture.AtWorld({-3.5f, 0, 2.5f}), IsNearColor(Colors::Green)) << "the mark is not drawn in the open";
+    // Blue, of the character's own colour or of its silhouette, and none of the mark's green.
+    for (const auto& [at, where] : {std::pair{Vector3(1, 0, -0.5f), "the character"},
+                                    std::pair{Vector3(3, 0, -2.5f), "the silhouette of the hidden character"}}) {
+        const Color seen = picture.AtWorld(at);
+        EXPECT_TRUE(seen.g < 0.1f && seen.b > 0.3f)
+            << "the mark lies over " << where << ": " << seen.r << " " << seen.g << " " << seen.b;
+    }
+
+    mark->SetOverScenery(false);
+    EXPECT_THAT(Picture::Take().AtWorld({-2, 0, -0.5f}), IsNearColor(Colors::Red));
 }
 
 TEST_F(DrawingTest, ARefilledMeshWithADeclaredLayoutIsDrawnAnew) {

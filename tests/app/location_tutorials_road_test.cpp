@@ -144,8 +144,9 @@ TEST_F(LocationTutorialsRoad, HomeFromTheCryptTheElderHearsOfItOnceAndItsBannerS
     EXPECT_TRUE(BannerStands());
 }
 
-// Come into the Whispering Pines through the Hollow Crypt's arch, a second later the pines tell of their task, pointing
-// at its bar; tapped away, the tip is stored as seen, and the next way through the arch tells nothing.
+// Come into the Whispering Pines through the Hollow Crypt's arch, the pines tell of their task once the notice that
+// names it has gone, pointing at its bar; tapped away, the tip is stored as seen, and the next way through the arch
+// tells nothing.
 TEST_F(LocationTutorialsRoad, ThroughTheCryptsArchThePinesTellOfTheirTaskOnce) {
     StartInTheKeep();
     CompleteTheTutorial();
@@ -153,7 +154,8 @@ TEST_F(LocationTutorialsRoad, ThroughTheCryptsArchThePinesTellOfTheirTaskOnce) {
     ASSERT_NO_FATAL_FAILURE(WinTheCryptAndGoThroughItsArch());
     StepUntil([] { return StepShown("pines_goal"); }, 300);
     ASSERT_TRUE(StepShown("pines_goal")) << "the pines do not tell of their task";
-    StepSeconds(1);
+    // The tip waits for the notice of the pines' own task, which comes as the player does, to end.
+    StepUntil([] { return Shows("Your task in the Whispering Pines"); }, 600);
     EXPECT_TRUE(Shows("Your task in the Whispering Pines")) << "the task's tip does not show";
     LookAtBothSizes("location_goal_pines");
     TapAwayTheTutorialStep("pines_goal");

@@ -27,6 +27,7 @@
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/locations/rooms/room.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "client/battle_hud/hud_root.h"
@@ -553,7 +554,17 @@ TEST_F(KeepGolem, TheLeversKeyPullsIt) {
     Input::Feed::PressKey(Input::Key::F);
     Input::Feed::ReleaseKey(Input::Key::F);
     StepSeconds(3);
-    EXPECT_FALSE(press->IsActiveInHierarchy()) << "F left the lever as it was";
+    // The crypt opens; the button may stay for the body of the gate's skeleton, which fell beside the lever.
+    const auto cryptLocked = [] {
+        for (const Ecs::Entity room : Battle::Query<Battle::With<Battle::Room>>(World()).Entities()) {
+            if (World().Get<Battle::Room>(room).Id == 2) {
+                return World().Get<Battle::IsLocked>(room).Value;
+            }
+        }
+        ADD_FAILURE() << "the keep has no crypt";
+        return true;
+    };
+    EXPECT_FALSE(cryptLocked()) << "F left the lever as it was";
 }
 
 TEST_F(KeepGolem, ACarelessWardenFalls) {

@@ -210,9 +210,9 @@ TEST_F(KeepTarget, TheQuestsCardSeesThroughWhileThePlayersTargetStandsUnderIt) {
     }
 }
 
-// The tutorial's quest sends the player to the keep's skeletons. The one further west, standing under the quest's card
-// at 1920 while the player is still on the way to it and aims at nothing, turns the card see-through as every target
-// of the tracked quest does, such as the lever that it sends the player to later.
+// The tutorial's quest sends the player to the keep's skeletons. The one of the courtyard's east, standing under the
+// quest's card at 1920 while the player is still on the way to it and aims at nothing, turns the card see-through as
+// every target of the tracked quest does, such as the lever that it sends the player to later.
 TEST_F(KeepTarget, TheQuestsCardSeesThroughOverTheTrackedQuestsTargetOnTheWayToIt) {
     ASSERT_NO_FATAL_FAILURE(EnterTheKeepAs("Preview1"));
     Render::Screen::SetSize(1920, 1080);
@@ -221,13 +221,14 @@ TEST_F(KeepTarget, TheQuestsCardSeesThroughOverTheTrackedQuestsTargetOnTheWayToI
     ASSERT_TRUE(card) << "the tutorial quest's card is not shown";
     const Handle<UI::SeeThroughOverTarget> seeThrough = card->GetComponent<UI::SeeThroughOverTarget>();
     ASSERT_TRUE(seeThrough);
-    // The westmost target of the tracked quest.
+    // The southernmost target of the tracked quest, the courtyard's eastern skeleton: east of it the courtyard runs on
+    // out of the reach of every other foe.
     const auto provider = Scenes::FindComponent<Client::Quests::QuestTargetValidationProvider>();
     ASSERT_TRUE(provider);
     StepUntil([&] { return !provider->ValidQuestTargets().empty(); }, 120);
     Handle<Model::IQuestTarget> target;
     for (const Handle<Model::IQuestTarget>& valid : provider->ValidQuestTargets()) {
-        if (valid && valid->IsTargetExists() && (!target || valid->Position().x < target->Position().x)) {
+        if (valid && valid->IsTargetExists() && (!target || valid->Position().z < target->Position().z)) {
             target = valid;
         }
     }

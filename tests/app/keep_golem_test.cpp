@@ -27,6 +27,7 @@
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/locations/rooms/room.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "client/battle_hud/hud_root.h"
@@ -35,6 +36,7 @@
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
 #include "client/quests/quest_targets.h"
+#include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_input_state.h"
@@ -43,6 +45,8 @@
 #include "platform/base/clock.h"
 #include "platform/canvas/selectable.h"
 #include "platform/canvas/text.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
 #include "platform/render/screen.h"
@@ -53,6 +57,8 @@
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/preset_slot.h"
 #include "state/quests/quests_state.h"
+#include "state/scenarios/scenario_objects_state.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "ui/layout/label_keep_out.h"
@@ -553,7 +559,17 @@ TEST_F(KeepGolem, TheLeversKeyPullsIt) {
     Input::Feed::PressKey(Input::Key::F);
     Input::Feed::ReleaseKey(Input::Key::F);
     StepSeconds(3);
-    EXPECT_FALSE(press->IsActiveInHierarchy()) << "F left the lever as it was";
+    // The crypt opens; the button may stay for the body of the gate's skeleton, which fell beside the lever.
+    const auto cryptLocked = [] {
+        for (const Ecs::Entity room : Battle::Query<Battle::With<Battle::Room>>(World()).Entities()) {
+            if (World().Get<Battle::Room>(room).Id == 2) {
+                return World().Get<Battle::IsLocked>(room).Value;
+            }
+        }
+        ADD_FAILURE() << "the keep has no crypt";
+        return true;
+    };
+    EXPECT_FALSE(cryptLocked()) << "F left the lever as it was";
 }
 
 TEST_F(KeepGolem, ACarelessWardenFalls) {
@@ -919,6 +935,81 @@ TEST_F(KeepGolem, BesideTheLeverTheWayOutsCountdownKeepsOffTheButtonsAndEachKeyT
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
+}
+
+} // namespace
+} // namespace Orvane::App
+
+namespace Orvane::App {
+namespace {
+
+// The golem's fire lights its hall: the two braziers burn while it stands, and once it has fallen and its quest is
+// done they flicker and go out to embers. The hall's look is stored as quenched, so that a hall built again from the
+// stored state, as the next visit builds it, comes up dark.
+TEST_F(KeepGolem, TheHallsFiresBurnWhileTheGolemStandsAndGoOutAsItFalls) {
+    EnterTheKeepAs(Warden.Preview);
+    const auto fires = [] { return Scenes::FindComponent<Client::Scenarios::ScenarioObjectGroup>(); };
+    ASSERT_TRUE(fires()) << "the keep's hall has no fires that a scenario switches";
+    const auto lit = [](const Client::Scenarios::ScenarioObjectGroup& hall) {
+        const bool flames = hall.Owner().FindChild("Fires/Flames")->IsActiveInHierarchy();
+        const bool embers = hall.Owner().FindChild("Embers/Coals")->IsActiveInHierarchy();
+        EXPECT_NE(flames, embers) << "the braziers show flames and embers at once, or neither";
+        return flames;
+    };
+    EXPECT_TRUE(lit(*fires())) << "the hall is dark before the golem has fallen";
+    const auto layLow = [](Ecs::Entity foe) {
+        World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        StepSeconds(0.5);
+    };
+    for (const std::string_view kind : {"skeleton", "wolf"}) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            layLow(foe);
+        }
+    }
+    const auto golemsQuest = Core::IdOf<Core::QuestId>("slay_the_golem");
+    StepUntil([&] { return Store()->Get<State::QuestsState>()->Quests.Find(golemsQuest) != nullptr; }, 600);
+    EXPECT_TRUE(lit(*fires())) << "the hall went dark as the golem's quest began";
+    // Beside the hall's western brazier, which is then in sight at either width.
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {-5, 0, 12}, {});
+    StepSeconds(0.5);
+    LookAtBothSizes("keep_hall_fires_burning");
+
+    layLow(Units("keep_golem").front());
+    StepUntil(
+        [] {
+            return State::IsStepComplete(*Store()->Get<State::TutorialState>(), State::TutorialStep::CatacombCompleted);
+        },
+        600);
+    ASSERT_TRUE(State::IsStepComplete(*Store()->Get<State::TutorialState>(), State::TutorialStep::CatacombCompleted))
+        << "the golem's quest did not end";
+    // They flicker on the way out.
+    bool flickered = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        StepSeconds(0.05);
+        flickered = flickered || lit(*fires());
+    }
+    StepSeconds(1);
+    EXPECT_TRUE(flickered) << "the fires went out without a flicker";
+    EXPECT_FALSE(lit(*fires())) << "the hall's fires burn on after the golem has fallen";
+    EXPECT_EQ(State::GetObjectVisualTypeOrDefault(*Store()->Get<State::ScenarioObjectsState>(), fires()->GetId()),
+              State::ScenarioObjectVisualType::Visual1)
+        << "the hall's quenched look is not stored";
+    LookAtBothSizes("keep_hall_fires_out");
+
+    // The hall as the next visit builds it, from what is stored: the fires taken away and built anew.
+    const Handle<SceneObject> logic = fires()->Owner().Parent();
+    fires()->Owner().Destroy();
+    StepFrames(2);
+    ASSERT_FALSE(fires());
+    const Handle<SceneObject> again =
+        Instantiate(*Content::Load<SceneObject>("battle/tutorial/keep_hall_fires"), SceneParent(*logic));
+    StepSeconds(1);
+    const Handle<Client::Scenarios::ScenarioObjectGroup> built =
+        again->GetComponent<Client::Scenarios::ScenarioObjectGroup>();
+    ASSERT_TRUE(built);
+    EXPECT_FALSE(lit(*built)) << "the hall's fires burn again at the next visit";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Each test of this file is a CTest entry of its own
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,9 +15,11 @@
 
 #include "app/map_road.h"
 #include "battle/client/final_chest/self_final_container.h"
+#include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/quests/quest_target_compass.h"
 #include "core/ids/id_of_name.h"
@@ -126,9 +131,9 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.X < b.Max().x && b.X < a.Max().x && a.Y < b.Max().y && b.Y < a.Max().y;
 }
 
-// The first quest's hint lies on the ground by the nearest foe, who at the start stands in a corner of the screen that
-// the HUD takes: the minimap's at one width, the player's own panel at the other, whose plate lets the ground show
-// through. There the hint stays away, at either width, until the player stands where it lies in the open.
+// The first quest's hint lies on the ground before the nearest foe, on the player's side of it. Wherever the HUD's
+// panels would cover it, the minimap's or the player's own, whose plate lets the ground show through, it stays away,
+// at either width; on the way up to the foe from the start it lies in the open.
 TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheHUDsPanels) {
     StartInTheKeep();
     StepUntil(NoWindow, 900);
@@ -139,45 +144,53 @@ TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheHUDsPanels) {
         {"the minimap", hud->Owner().FindChild("Root/Minimap").Get()},
         {"the player's panel", hud->Owner().FindChild("Root/Status").Get()}};
     const Vector3 start = PlayerPosition();
-    for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
-        SCOPED_TRACE(name);
+    const auto place = [&](const Vector3& at) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    at, {});
+        StepSeconds(0.5);
+    };
+    const auto expectClear = [&](const std::string& where) {
+        const Handle<Canvas::Text> hint = Testing::Player::FindText("Strike it down!");
+        if (!hint) {
+            return false;
+        }
+        for (const auto& [panel, object] : panels) {
+            EXPECT_FALSE(Overlap(OnTheScreen(hint->Owner()), OnTheScreen(*object)))
+                << "the hint lies under " << panel << " " << where;
+        }
+        return true;
+    };
+    const std::array<std::pair<int, std::string_view>, 2> widths{std::pair{1920, "16x9"}, std::pair{2400, "20x9"}};
+    for (const auto& [width, name] : widths) {
         Render::Screen::SetSize(width, 1080);
-        const auto place = [&](const Vector3& at) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at, {});
-            StepSeconds(0.5);
-        };
-        const auto expectClear = [&](const std::string& where) {
-            const Handle<Canvas::Text> hint = Testing::Player::FindText("Strike it down!");
-            if (!hint) {
-                return false;
-            }
-            for (const auto& [panel, object] : panels) {
-                EXPECT_FALSE(Overlap(OnTheScreen(hint->Owner()), OnTheScreen(*object)))
-                    << "the hint lies under " << panel << " " << where;
-            }
-            return true;
-        };
-        place(start);
-        expectClear("at the start");
-        // Below the nearest foe the hint comes into the open, and wherever it shows it is clear of the panels.
-        std::vector<Ecs::Entity> foes = Units("skeleton");
-        std::ranges::copy(Units("wolf"), std::back_inserter(foes));
-        ASSERT_FALSE(foes.empty());
-        const auto distance = [&](Ecs::Entity foe) {
-            return glm::length(World().Get<Ecs::LocalTransform>(foe).Position - start);
-        };
-        const Ecs::Entity nearest = *std::ranges::min_element(foes, std::less{}, distance);
-        const Vector3 foe = World().Get<Ecs::LocalTransform>(nearest).Position;
-        int shown = 0;
-        for (const float away : {10.0f, 9.0f, 8.0f, 7.0f}) {
-            place(foe * Vector3(1, 0, 1) - Vector3(0, 0, away));
-            if (expectClear(fmt::format("{0} steps from the foe", away))) {
-                ++shown;
-                Testing::Picture::Take(fmt::format("road_keep_hint_{0}_{1}", name, shown));
+        StepSeconds(0.2);
+        expectClear(fmt::format("at the start at {0}", name));
+    }
+    // On the way up from the start the hint lies in the open, and wherever it shows it is clear of the panels. The
+    // foe keeps its post until the player comes into its sight, two steps before the last.
+    std::vector<Ecs::Entity> foes = Units("skeleton");
+    std::ranges::copy(Units("wolf"), std::back_inserter(foes));
+    ASSERT_FALSE(foes.empty());
+    const auto distance = [&](Ecs::Entity foe) {
+        return glm::length(World().Get<Ecs::LocalTransform>(foe).Position - start);
+    };
+    const Ecs::Entity nearest = *std::ranges::min_element(foes, std::less{}, distance);
+    const Vector3 foe = World().Get<Ecs::LocalTransform>(nearest).Position;
+    std::array<int, 2> shown{};
+    for (const float away : {10.0f, 9.0f, 8.0f, 7.0f}) {
+        place(Vector3(start.x, 0, foe.z - away));
+        for (std::size_t size = 0; size < widths.size(); ++size) {
+            const auto& [width, name] = widths[size];
+            Render::Screen::SetSize(width, 1080);
+            StepSeconds(0.2);
+            if (expectClear(fmt::format("{0} steps from the foe at {1}", away, name))) {
+                ++shown[size];
+                Testing::Picture::Take(fmt::format("road_keep_hint_{0}_{1}", name, shown[size]));
             }
         }
-        EXPECT_GT(shown, 0) << "the hint never showed on the way to the foe";
+    }
+    for (std::size_t size = 0; size < widths.size(); ++size) {
+        EXPECT_GT(shown[size], 0) << "the hint never showed on the way to the foe at " << widths[size].second;
     }
     Render::Screen::SetSize(1920, 1080);
 }
@@ -282,6 +295,76 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
         EXPECT_THAT(LabelsAwayFromTheirThings(), testing::IsEmpty());
     }
     Render::Screen::SetSize(1920, 1080);
+}
+
+// A newcomer who follows the first quest walks from the start straight at the foe that it points to, the skeleton at
+// the crypt's gate. The hint lies on the path before it, in the open between the HUD's panels, at the start and on
+// the first steps, until the foe comes into reach and its ring takes over.
+void MeetTheHintOnTheWayToTheFirstFoe(KeepTask& road, int width, std::string_view name) {
+    using Road = KeepTask;
+    road.StartInTheKeep();
+    Render::Screen::SetSize(width, 1080);
+    Road::StepUntil(Road::NoWindow, 900);
+    Road::StepSeconds(0.5);
+    std::vector<Ecs::Entity> foes = Road::Units("skeleton");
+    ASSERT_FALSE(foes.empty());
+    const Vector3 start = Road::PlayerPosition();
+    const auto distance = [&](Ecs::Entity foe) {
+        return glm::length(Road::World().Get<Ecs::LocalTransform>(foe).Position - start);
+    };
+    const Ecs::Entity foe = *std::ranges::min_element(foes, std::less{}, distance);
+    EXPECT_GT(distance(foe), 9.5f) << "the first foe stands in reach of the start, where its ring hides the hint";
+    const std::vector<Ref<SceneObject>> panels = Road::HUDParts();
+    const auto shownClear = [&] {
+        const Handle<Canvas::Text> hint = Testing::Player::FindText("Strike it down!");
+        if (!hint || !Testing::Player::IsSeen(hint->Owner())) {
+            return false;
+        }
+        const Rect words = OnTheScreen(hint->Owner());
+        EXPECT_TRUE(words.X >= 0 && words.Y >= 0 && words.Max().x <= width && words.Max().y <= 1080)
+            << "the hint is cut by the edge of the screen at " << name;
+        for (const Ref<SceneObject>& panel : panels) {
+            if (panel->IsActiveInHierarchy() && Overlap(words, OnTheScreen(*panel))) {
+                ADD_FAILURE() << "the hint lies under " << panel->Path() << " at " << name;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(shownClear()) << "the hint is not seen at the start at " << name;
+    Testing::Picture::Take(fmt::format("road_keep_hint_at_the_start_{0}", name));
+    const Handle<Battle::VirtualJoystick> stick =
+        Road::CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+    ASSERT_TRUE(stick);
+    const Vector2 centre = Testing::Player::Spot(*stick).Point;
+    Testing::Player::Press(centre);
+    int seenOnTheWay = 0;
+    bool inReach = false;
+    for (int step = 0; step < 40 && !inReach; ++step) {
+        const Vector3 offset = Road::World().Get<Ecs::LocalTransform>(foe).Position - Road::PlayerPosition();
+        const Vector2 flat(offset.x, offset.z);
+        Testing::Player::Move(centre + flat / glm::length(flat) * 120.0f);
+        Road::StepSeconds(0.1);
+        const Battle::AttackTarget& target = Road::World().Get<Battle::AttackTarget>(Road::PlayerUnit());
+        inReach = target.HasTarget && target.Value == foe;
+        if (!inReach && shownClear()) {
+            ++seenOnTheWay;
+        }
+    }
+    Testing::Player::Release();
+    EXPECT_TRUE(inReach) << "the walk never brought the foe into reach";
+    EXPECT_GE(seenOnTheWay, 3) << "the hint was seen on only " << seenOnTheWay << " steps of the way at " << name;
+    // Once the foe is the target its ring marks it, and the hint is gone.
+    Road::StepSeconds(0.3);
+    EXPECT_FALSE(Testing::Player::FindText("Strike it down!")) << "the hint stays beside the marked foe at " << name;
+    Render::Screen::SetSize(1920, 1080);
+}
+
+TEST_F(KeepTask, TheHintIsMetOnTheWayToTheFirstFoeAt16x9) {
+    MeetTheHintOnTheWayToTheFirstFoe(*this, 1920, "16x9");
+}
+
+TEST_F(KeepTask, TheHintIsMetOnTheWayToTheFirstFoeAt20x9) {
+    MeetTheHintOnTheWayToTheFirstFoe(*this, 2400, "20x9");
 }
 
 } // namespace

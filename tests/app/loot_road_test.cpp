@@ -188,6 +188,9 @@ struct LootRoad : App::Road {
 // mined into the pockets with experience.
 TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreUsedAgain) {
     StartInTheKeep();
+    // The skeleton that keeps the crypt's gate would come for the player at the lever beside it, and the tutorial's
+    // strike would cover it.
+    Fell("skeleton");
     Ecs::World& world = World();
 
     // The lever by the keys: its handle is thrown when it is pulled.
@@ -195,6 +198,7 @@ TEST_F(LootRoad, TheLeverAndTheVeinBehindItBrokenOffByTheStickGiveNothingAndAreU
     ASSERT_TRUE(world.Exists(lever));
     const Vector3 leverAt = world.Get<Ecs::LocalTransform>(lever).Position;
     WalkBefore(leverAt, 1.6f, 0.6f);
+    ASSERT_NO_FATAL_FAILURE(SearchTheRemainsBefore("pull_lever"));
     Handle<Transform> handle;
     for (const Handle<Component>& found : Scenes::FindComponents(TypeId<StagedInteractionStepsController>())) {
         if (const Handle<SceneObject> grip = found->Owner().FindChild("Up/Lever/Handle")) {

@@ -596,12 +596,12 @@ std::vector<Ecs::Entity> Road::Units(std::string_view name) {
 }
 
 void Road::WalkUpToTheKeepsFirstFoe() {
-    Input::Feed::PressKey(Input::Key::W);
-    StepSeconds(2);
-    Input::Feed::ReleaseKey(Input::Key::W);
     Input::Feed::PressKey(Input::Key::D);
     StepUntil([] { return PlayerPosition().x > 8; }, 600);
     Input::Feed::ReleaseKey(Input::Key::D);
+    Input::Feed::PressKey(Input::Key::W);
+    StepUntil([] { return PlayerPosition().z > -12; }, 600);
+    Input::Feed::ReleaseKey(Input::Key::W);
 }
 
 bool Road::WalkTo(const Vector3& target, double seconds) {

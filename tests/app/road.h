@@ -49,7 +49,7 @@ struct Road : Testing::TutorialClient {
     static std::vector<Ecs::Entity> Units(std::string_view name);
     // A finger on the stick steers the player straight at the point; false if it does not get there in time.
     static bool WalkTo(const Vector3& target, double seconds = 12);
-    // From the keep's entry, W and then D walk the player up to the first foe.
+    // From the keep's entry, D walks the player along its row and W up to the courtyard's eastern skeleton.
     static void WalkUpToTheKeepsFirstFoe();
     static bool IsPlayerDead();
     // Saves a picture of the screen as NAME at 16:9, and as NAME_wide at 20:9.

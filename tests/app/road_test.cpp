@@ -323,20 +323,22 @@ void Road::Play(std::string_view preview) {
     const Vector3 start = world.Get<Ecs::LocalTransform>(player).Position;
     const float fullHealth = world.Get<Battle::HealthParameter>(player).Value;
     const std::size_t enemiesAtTheStart = LivingEnemies(world).size();
+    // A few steps only: the skeleton at the crypt's gate, straight ahead, comes into reach two metres on.
     Input::Feed::PressKey(Input::Key::W);
-    StepSeconds(1);
+    StepSeconds(0.4);
     Testing::Picture::Take(fmt::format("road_walking_{0}", preview));
     Input::Feed::ReleaseKey(Input::Key::W);
     StepSeconds(1);
     const Ecs::LocalTransform walked = world.Get<Ecs::LocalTransform>(player);
-    EXPECT_GT(walked.Position.z - start.z, 1.5f);
+    EXPECT_GT(walked.Position.z - start.z, 1.2f);
     EXPECT_NEAR(walked.Position.x, start.x, 0.3f);
     EXPECT_GT(Dot(walked.Forward(), Vector3(0, 0, 1)), 0.9f);
     const Vector3 behind =
         Find<Battle::MainCamera>()->Value().GetTransform().Position() - target->GetTransform().Position();
     EXPECT_NEAR(behind.z, -9, 0.5f);
 
-    // A finger (here the mouse) on the stick walks the player on as well.
+    // A finger (here the mouse) on the stick walks the player on as well, to the right, towards the courtyard's
+    // eastern skeleton.
     const Handle<Battle::VirtualJoystick> stick =
         CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
     if (!stick) {
@@ -345,11 +347,11 @@ void Road::Play(std::string_view preview) {
     }
     const Vector2 center = Testing::Player::Spot(*stick).Point;
     Testing::Player::Press(center);
-    Testing::Player::Move(center + Vector2(0, 120), 5);
+    Testing::Player::Move(center + Vector2(120, 0), 5);
     StepSeconds(1);
     Testing::Player::Release();
     StepSeconds(0.5);
-    EXPECT_GT(world.Get<Ecs::LocalTransform>(player).Position.z - walked.Position.z, 1.5f);
+    EXPECT_GT(world.Get<Ecs::LocalTransform>(player).Position.x - walked.Position.x, 1.5f);
 
     // The first room's enemies stand in the world beside the player.
     EXPECT_GT(Battle::Query<Battle::With<Battle::UnitTag>>(CurrentBattle()->Cast<Battle::EcsWorld>()->Value())

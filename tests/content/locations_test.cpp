@@ -266,8 +266,10 @@ struct SampleLocation : Testing::LocationTest {
     const LocationLayout layout;
 };
 
+// With the golem's fire in its hall, a scenario object: `looks` registers the scenarios' types too.
 struct SunkenKeep : SampleLocation {
-    explicit SunkenKeep(RegisterFunction looks = [](Module&) {}) : SampleLocation("sunken_keep", looks) {}
+    explicit SunkenKeep(RegisterFunction looks = &Client::Scenarios::RegisterScenarioTypes)
+        : SampleLocation("sunken_keep", looks) {}
 };
 
 // With the scenario object of its beacon, its folk, the smith's hearth and the altar of desires.
@@ -410,7 +412,11 @@ TEST_F(SunkenKeep, SeenFromAbove) {
 // The keep's objects as they show themselves: the chest from its look, the spikes as the trap's own look, and the gate
 // of the crypt. The vein stands in the crypt, which fills only when it opens.
 struct SunkenKeepUpClose : SunkenKeep {
-    SunkenKeepUpClose() : SunkenKeep([](Module& module) { RegisterUnitVisualTypes(module); }) {
+    SunkenKeepUpClose()
+        : SunkenKeep([](Module& module) {
+              Client::Scenarios::RegisterScenarioTypes(module);
+              RegisterUnitVisualTypes(module);
+          }) {
         Configure<UnitVisualRegistry>(R"({"skeleton": {"Visual": "battle/units/skeleton"},
             "wolf": {"Visual": "battle/units/wolf"}, "cultist": {"Visual": "battle/units/cultist"},
             "golem": {"Visual": "battle/units/golem"}, "keep_golem": {"Visual": "battle/units/golem"}})");

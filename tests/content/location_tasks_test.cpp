@@ -6,9 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/ids/id_of_name.h"
 #include "rules/battle/location_kind_registry.h"
 #include "rules/client_core/location_visual_registries.h"
-#include "core/ids/id_of_name.h"
 #include "rules/locations/location_registry.h"
 #include "support/built_content/built_content.h"
 

@@ -543,8 +543,8 @@ TEST_F(BuiltReferences, TheQuestAndTheElderPlaceTheOldStoneAlike) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-// The bag's first step shows wherever the bag is first opened, in the camp as in a battle, so it ends by closing the bag
-// in every language. It sent the player "back to the fight" while the player stood in the camp.
+// The bag's first step shows wherever the bag is first opened, in the camp as in a battle, so it ends by closing the
+// bag in every language. It sent the player "back to the fight" while the player stood in the camp.
 TEST_F(BuiltReferences, TheBagsFirstStepFitsTheCampAsTheBattle) {
     const JsonOptions options = ConfigurationSerializerOptions::CreateOptions();
     UILocalizedString step;

@@ -273,12 +273,13 @@ TEST_F(InventoryRoad, TheBagOpensThePocketsWhosePotionsGoToTheBeltAndWhoseSortAl
     EXPECT_EQ(std::vector<Core::ItemId>(orders[1].rbegin(), orders[1].rend()), orders[0]);
 }
 
-// The loadout's row of the warden's skills greys those that the rank has not unlocked, as the battle's buttons lock them:
-// it drew the bulwark and the war cry as usable while the HUD's third button showed the bulwark's padlock. Once the
-// fourth rank unlocks both, the row draws every skill whole.
+// The loadout's row of the warden's skills greys those that the rank has not unlocked, as the battle's buttons lock
+// them: it drew the bulwark and the war cry as usable while the HUD's third button showed the bulwark's padlock. Once
+// the fourth rank unlocks both, the row draws every skill whole.
 TEST_F(InventoryRoad, TheLoadoutGreysTheSkillsThatTheRankHasNotUnlockedAsTheHudLocksThem) {
     StartInTheKeep();
-    const Handle<Skills::SkillButtonsUIComponent> buttons = Scenes::FindComponent<Skills::SkillButtonsUIComponent>(true);
+    const Handle<Skills::SkillButtonsUIComponent> buttons =
+        Scenes::FindComponent<Skills::SkillButtonsUIComponent>(true);
     ASSERT_TRUE(buttons);
     const auto locked = [&](std::string_view button) {
         return buttons->Owner().FindChild(std::string(button))->FindChild("RankLock")->IsActiveInHierarchy();

@@ -569,7 +569,7 @@ TEST_F(BuiltReferences, TheBagsFirstStepFitsTheCampAsTheBattle) {
         {Locale::VI, {"Đóng túi", "Quay lại trận chiến"}}};
     std::vector<std::string> faults;
     for (const Locale locale : OfferedLocales()) {
-        const std::string text = step.GetValue(locale);
+        const std::string& text = step.GetValue(locale);
         const auto& [close, battle] = words.at(locale);
         if (text.find(close) == std::string::npos || text.find(battle) != std::string::npos) {
             faults.push_back(fmt::format("in language {0}: \"{1}\" does not end by closing the bag",

@@ -107,7 +107,7 @@ TEST_F(KeepTask, TheLocationsCardAndTheFirstQuestCountTheSameFiveKills) {
     EXPECT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("slay_the_golem"));
     StepUntil([] { return Store()->Get<Model::LocationProgressState>()->CanTakeRewards && NoWindow(); }, 1200);
     StepFrames(2);
-    EXPECT_TRUE(Testing::Player::FindText("The keep is cleared: open the reward chest"));
+    EXPECT_TRUE(Testing::Player::FindText("The courtyard is cleared: open the reward chest"));
 }
 
 // The box of a rectangle on the screen: of the words alone for a text, which stand in the middle of theirs.

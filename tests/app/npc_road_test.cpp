@@ -593,6 +593,53 @@ TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
     }
 }
 
+// A character's plate stands over no panel of the screen nearer it than its own figure, where it reads as the panel's:
+// coming home, the smith's, brought down past his feet from under the player's bar, lay on top of the quest's card at
+// the left, like the card's title.
+TEST_F(CampRoad, NoPlateStandsNearerAPanelThanItsOwnFigure) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    StepSeconds(3);
+    const auto apart = [](const Rect& one, const Rect& other) {
+        const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
+        const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
+        return std::max(across, up);
+    };
+    int looked = 0;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(5);
+        std::vector<Rect> panels;
+        UI::LabelKeepOut::ShownRects(panels);
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+            const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
+            const Rect figure = keepOut ? keepOut->WholeOnScreen() : Rect{};
+            const Handle<Canvas::CanvasGroup> fade = view->GetComponent<Canvas::CanvasGroup>();
+            if (plate.IsEmpty() || figure.IsEmpty() || (fade && fade->Alpha() == 0) ||
+                !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
+                continue;
+            }
+            ++looked;
+            const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
+            for (const Rect& panel : panels) {
+                const bool over = plate.X < panel.X + panel.Width && panel.X < plate.X + plate.Width &&
+                                  plate.Y + plate.Height > panel.Y;
+                if (!over) {
+                    continue;
+                }
+                EXPECT_GE(apart(plate, panel), apart(plate, figure))
+                    << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, panel)
+                    << " px from the panel at " << panel.X << ", " << panel.Y << " and " << apart(plate, figure)
+                    << " px from its figure, at " << width;
+            }
+        }
+        Testing::Picture::Take(fmt::format("npc_road_plates_off_the_panels_{}", width));
+    }
+    EXPECT_GT(looked, 4) << "too few plates were in view to be looked at";
+    Render::Screen::SetSize(1920, 1080);
+}
+
 // A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
 // his feet are near the left edge, and with the player on his left, until they are near the right edge.
 TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {

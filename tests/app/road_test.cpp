@@ -1188,7 +1188,7 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     StepSeconds(2);
     Testing::Picture::Take("road_class_token_rank");
     EXPECT_FALSE(Testing::Player::FindText("What you wear and carry into battle: drag gear from your pockets onto a "
-                                           "slot to put it on. Go back to the fight when you are ready."))
+                                           "slot to put it on. Close the bag when you are ready."))
         << "the loadout's tip lies over the new rank";
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);

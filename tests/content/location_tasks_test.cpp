@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/ids/id_of_name.h"
 #include "rules/battle/location_kind_registry.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/locations/location_registry.h"
@@ -49,6 +50,19 @@ TEST(LocationTasks, EveryLocationThatCountsItsFoesWordsItsTask) {
     }
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_GT(counting, 0) << "no location of the sample game counts its foes";
+}
+
+// At its first rank the keep is won by the five foes of its courtyard, and its golem, the next quest, still stands: the
+// card that shows the chest beside "Slay the crypt golem" said the keep was cleared.
+TEST(LocationTasks, TheKeepsChestWordsLeaveItsGolemStanding) {
+    Testing::MountBuiltContent();
+    const auto tasks = Testing::BuiltRegistry<LocationQuestVisualRegistry>();
+    const auto texts = Testing::BuiltEnglishTexts();
+    const LocationQuestVisualEntry* task = tasks->TryGet(Core::IdOf<Core::LocationQuestId>("keep_hunt"));
+    ASSERT_NE(task, nullptr);
+    const std::string words = texts->GetLocalizedString(task->CompletedDescritionId);
+    EXPECT_THAT(words, testing::HasSubstr("courtyard"));
+    EXPECT_THAT(words, testing::Not(testing::HasSubstr("keep is cleared")));
 }
 
 } // namespace

@@ -543,6 +543,42 @@ TEST_F(BuiltReferences, TheQuestAndTheElderPlaceTheOldStoneAlike) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The bag's first step shows wherever the bag is first opened, in the camp as in a battle, so it ends by closing the
+// bag in every language. It sent the player "back to the fight" while the player stood in the camp.
+TEST_F(BuiltReferences, TheBagsFirstStepFitsTheCampAsTheBattle) {
+    const JsonOptions options = ConfigurationSerializerOptions::CreateOptions();
+    UILocalizedString step;
+    const std::int32_t id = Core::IdOf<Core::UILocalizationId>("tutorial.inventory.intro").Value;
+    for (const BuiltEntry& entry : entries) {
+        if (entry.Registry && entry.Registry->EntryType == TypeOf<UILocalizedString>() && entry.Data.Id.Value == id) {
+            const std::string json(entry.Data.Data.begin(), entry.Data.Data.end());
+            options.Read(JsonValue::Parse(json), TypeOf<UILocalizedString>(), &step);
+        }
+    }
+    const std::map<Locale, std::pair<std::string_view, std::string_view>> words{
+        {Locale::EN, {"Close the bag", "fight when"}},
+        {Locale::RU, {"Закройте сумку", "Вернитесь в бой"}},
+        {Locale::DE, {"Schließe die Tasche", "in den Kampf zurück"}},
+        {Locale::FR, {"Fermez le sac", "Retournez au combat"}},
+        {Locale::POR, {"Feche a bolsa", "Volte à luta"}},
+        {Locale::ESP, {"Cierra la bolsa", "Vuelve al combate"}},
+        {Locale::JPN, {"バッグを閉じよう", "戦いに戻ろう"}},
+        {Locale::KOR, {"가방을 닫으세요", "전투로 돌아가세요"}},
+        {Locale::TR, {"çantayı kapat", "savaşa dön"}},
+        {Locale::IT, {"Chiudi la borsa", "Torna a combattere"}},
+        {Locale::VI, {"Đóng túi", "Quay lại trận chiến"}}};
+    std::vector<std::string> faults;
+    for (const Locale locale : OfferedLocales()) {
+        const std::string& text = step.GetValue(locale);
+        const auto& [close, battle] = words.at(locale);
+        if (text.find(close) == std::string::npos || text.find(battle) != std::string::npos) {
+            faults.push_back(fmt::format("in language {0}: \"{1}\" does not end by closing the bag",
+                                         static_cast<int>(locale), text));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // A unit's preloading marks each number once for weapons, skills, chains, effects, classes, units and traps alike, so
 // two of these may not share one.
 TEST_F(BuiltReferences, TheKindsThatArePreloadedTogetherShareNoId) {

@@ -163,7 +163,17 @@ void PresetRootUIComponent::OnStateChanges() {
         UI::EquatableList<Core::SkillId> skills;
         skills.AddRange(
             Rules::ClassUtils::GetPreviewSkills(*currentState.PlayerClassState, classId, *classConfigRegistry));
+        // A skill that the class's rank has not unlocked yet is greyed, by the rule by which the battle's skill button
+        // shows it locked: the class's rank below the rank that unlocks it.
+        const int rank = Rules::ClassUtils::GetClassRank(*currentState.PlayerClassState, classId);
+        UI::EquatableList<Core::SkillId> locked;
+        for (const Core::SkillId skill : skills) {
+            if (rank < Rules::ClassUtils::GerRequiredClassRank(classEntry, skill)) {
+                locked.Add(skill);
+            }
+        }
         UpdateComponent(classSkillPreviews, {.SkillIds = skills,
+                                             .DisabledSkillIds = std::move(locked),
                                              .FractionId = classEntry.UnitParameters.Fraction,
                                              .LocalizationProvider = localizationProvider,
                                              .SkillVisualRegistry = skillVisualRegistry,

@@ -61,6 +61,8 @@ struct Plates {
     std::vector<Handle<NpcPlateClearance>> Enabled;
     std::vector<Laid> Order;
     std::vector<Rect> Obstacles;
+    // The screen's panels, which a character's labels stand farther from than from their own figure.
+    std::vector<Rect> Panels;
     std::vector<Rect> PricePanels;
     std::vector<Rect> Figures;
     int LaidOutFrame = 0;
@@ -106,6 +108,7 @@ void NpcPlateClearance::LayOutAll() {
         return one.LaidOut != other.LaidOut ? one.LaidOut : one.Bottom < other.Bottom;
     });
     UI::LabelKeepOut::ShownRects(plates.Obstacles);
+    plates.Panels.assign(plates.Obstacles.begin(), plates.Obstacles.end());
     for (const Rect& own : {Battle::ShownOwnUnitWidgetBox(), Battle::ShownOwnUnitFigureBox()}) {
         if (!own.IsEmpty()) {
             plates.Obstacles.push_back(own);
@@ -122,7 +125,7 @@ void NpcPlateClearance::LayOutAll() {
     }
     const std::size_t first = plates.Obstacles.size();
     for (const Plates::Laid& laid : plates.Order) {
-        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels, plates.Figures);
+        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels, plates.Figures, plates.Panels);
     }
     UI::SetPlacedPlates(std::span<const Rect>(plates.Obstacles).subspan(first));
 }
@@ -148,7 +151,7 @@ bool NpcPlateClearance::Measure() {
 }
 
 void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels,
-                              std::span<const Rect> figures) {
+                              std::span<const Rect> figures, std::span<const Rect> panels) {
     if (!canvas) {
         return;
     }
@@ -190,7 +193,7 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         if (!own.IsEmpty()) {
             ownObstacles.push_back(own);
         }
-        const std::optional<Vector2> pixels = PlaceByTheFigure(own, ownObstacles);
+        const std::optional<Vector2> pixels = PlaceByTheFigure(own, ownObstacles, panels);
         // With nothing of them seen, the labels keep where they stand and take no room.
         if (!pixels) {
             return;
@@ -211,7 +214,8 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
 
 // The call matters more than the name: the plate gives way to it first, and only where the call has no place either
 // does it wait for one.
-std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles) {
+std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles,
+                                                           std::span<const Rect> panels) {
     const Rect by = own.IsEmpty() ? restingBox : own;
     const float farthest = reach * Vector2{Render::Screen::Size()}.y;
     const bool calling = call && call->IsShowing() && !ShownBox(false, true).IsEmpty();
@@ -235,8 +239,8 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
                 pieces[count++] = Moved(piece, -shiftPixels);
             }
         }
-        const std::optional<Vector2> pixels =
-            Clearance(resting, std::span<const Rect>(pieces.data(), count), obstacles, by, farthest);
+        const std::optional<Vector2> pixels = Clearance(resting, std::span<const Rect>(pieces.data(), count), obstacles,
+                                                        by, farthest, choice.Plate ? panels : std::span<const Rect>());
         if (pixels) {
             Show(choice.Plate, choice.Call);
             seenBox = Moved(resting, *pixels);
@@ -287,12 +291,24 @@ bool NpcPlateClearance::IsOfTheCall(const SceneObject& part) const {
 // the ways down and sideways out from under each obstacle in turn, a few deep; none when the label lies over none,
 // and nothing when there is no way out nearby.
 std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> pieces,
-                                                    std::span<const Rect> obstacles, const Rect& by, float farthest) {
+                                                    std::span<const Rect> obstacles, const Rect& by, float farthest,
+                                                    std::span<const Rect> panels) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
+    // A plate that stands over a panel, nearer it than its own figure, is read as the panel's title, as over a quest's
+    // card: the panel stands in its way as if the plate lay on it. A call alone is read by its tail and keeps no such
+    // distance.
     const auto blocking = [&](const Rect& at) -> const Rect* {
         for (const Rect& panel : obstacles) {
             if (at.Overlaps(panel)) {
+                return &panel;
+            }
+        }
+        const float fromTheFigure = Apart(at, by);
+        for (const Rect& panel : panels) {
+            const bool over =
+                at.X < panel.X + panel.Width && panel.X < at.X + at.Width && at.Y >= panel.Y + panel.Height;
+            if (over && at.Y - (panel.Y + panel.Height) < fromTheFigure) {
                 return &panel;
             }
         }

@@ -49,10 +49,12 @@ private:
     bool Measure();
     // Moves the canvas to the shortest place clear of `obstacles`, or back to its place when the plate is not laid
     // out; the box of what is seen there is added to `obstacles`. `figures` are those of all the characters.
+    // `panels` are the screen's: a character's labels stand over none of them nearer it than their own figure.
     void Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels,
-               std::span<const Rect> figures);
+               std::span<const Rect> figures, std::span<const Rect> panels);
     // A character's labels: the shortest place near its figure for as much of them as can be seen, the call first.
-    std::optional<Vector2> PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles);
+    std::optional<Vector2> PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles,
+                                            std::span<const Rect> panels);
     // Fades the plate and the call as `plateSeen` and `callSeen` say, and holds the call's time while it is unseen.
     void Show(bool plateSeen, bool callSeen);
     // Whether the part belongs to the speech bubble.
@@ -65,10 +67,10 @@ private:
     // screen at its place.
     bool IsNearTheScreen(const Rect& resting) const;
     static bool IsPartlyOnTheScreen(const Rect& resting);
-    // In pixels, how far the box at rest must move to lie over none of `obstacles` with each of its `pieces` within
-    // `farthest` of `by`; nothing when no such place is near.
+    // In pixels, how far the box at rest must move to lie over none of `obstacles`, nor over one of `panels` nearer
+    // it than `by`, with each of its `pieces` within `farthest` of `by`; nothing when no such place is near.
     std::optional<Vector2> Clearance(const Rect& resting, std::span<const Rect> pieces, std::span<const Rect> obstacles,
-                                     const Rect& by, float farthest);
+                                     const Rect& by, float farthest, std::span<const Rect> panels = {});
 
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;

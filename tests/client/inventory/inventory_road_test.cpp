@@ -16,6 +16,8 @@
 #include "client/loadout/customization_screen.h"
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
+#include "client/skills/skill_buttons.h"
+#include "client/skills/skill_previews.h"
 #include "client/tooltips/item_info_tooltip.h"
 #include "client/tutorial/tutorial_overlay.h"
 #include "configuration/localization/localization_provider.h"
@@ -30,6 +32,7 @@
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
@@ -268,6 +271,48 @@ TEST_F(InventoryRoad, TheBagOpensThePocketsWhosePotionsGoToTheBeltAndWhoseSortAl
     }
     EXPECT_EQ(orders[0], orders[2]);
     EXPECT_EQ(std::vector<Core::ItemId>(orders[1].rbegin(), orders[1].rend()), orders[0]);
+}
+
+// The loadout's row of the warden's skills greys those that the rank has not unlocked, as the battle's buttons lock
+// them: it drew the bulwark and the war cry as usable while the HUD's third button showed the bulwark's padlock. Once
+// the fourth rank unlocks both, the row draws every skill whole.
+TEST_F(InventoryRoad, TheLoadoutGreysTheSkillsThatTheRankHasNotUnlockedAsTheHudLocksThem) {
+    StartInTheKeep();
+    const Handle<Skills::SkillButtonsUIComponent> buttons =
+        Scenes::FindComponent<Skills::SkillButtonsUIComponent>(true);
+    ASSERT_TRUE(buttons);
+    const auto locked = [&](std::string_view button) {
+        return buttons->Owner().FindChild(std::string(button))->FindChild("RankLock")->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(locked("Skill1"));
+    EXPECT_FALSE(locked("Skill2"));
+    EXPECT_TRUE(locked("Skill3")) << "the HUD's third button does not show the bulwark locked at the first rank";
+    ASSERT_NO_FATAL_FAILURE(OpenTheBagPastItsTip());
+    const auto greyed = [] {
+        std::vector<std::pair<Core::SkillId, bool>> row;
+        for (const Ref<SceneObject>& child :
+             In<Loadout::PresetRootUIComponent>("View/Panel/Side/Class/Skills/Row").Children()) {
+            if (const auto preview = child->GetComponent<Skills::SkillPreviewUIComponent>();
+                preview && child->IsActiveInHierarchy()) {
+                row.emplace_back(preview->SkillId(), child->GetComponent<Canvas::CanvasGroup>()->Alpha() < 1);
+            }
+        }
+        return row;
+    };
+    const auto skill = [](std::string_view name) { return Core::IdOf<Core::SkillId>(name); };
+    EXPECT_THAT(greyed(), testing::ElementsAre(std::pair{skill("whirlwind"), false}, std::pair{skill("charge"), false},
+                                               std::pair{skill("bulwark"), true}, std::pair{skill("war_cry"), true}));
+    Testing::Picture::Take("inventory_road_skills_locked");
+
+    const Core::ClassId warden = Store()->Get<State::PlayerClassState>()->CurrentClassId;
+    Store()->Dispatch(State::PlayerClassRankExperienceChangedEvent{.ClassId = warden, .ExperienceDelta = 1100});
+    StepFrames(5);
+    ASSERT_EQ(Rules::ClassUtils::GetClassRank(*Store()->Get<State::PlayerClassState>(), warden), 4);
+    StepSeconds(2);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(5);
+    EXPECT_THAT(greyed(), testing::ElementsAre(std::pair{skill("whirlwind"), false}, std::pair{skill("charge"), false},
+                                               std::pair{skill("bulwark"), false}, std::pair{skill("war_cry"), false}));
 }
 
 // In the loadout, at both widths, the warden's helmet, taken off by a double tap, is dragged by touch from the pockets

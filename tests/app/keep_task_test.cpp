@@ -247,9 +247,9 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
         Render::Screen::SetSize(width, 1080);
         // The player steps round the chest until it stands between the camera and the arrow.
         bool behind = false;
-        for (int step = 0; step < 24 && !behind; ++step) {
+        for (int step = 0; step < 48 && !behind; ++step) {
             const float turn = static_cast<float>(step % 12) * 0.5236f;
-            const float out = step < 12 ? 0.9f : 1.4f;
+            const float out = 0.9f + 0.5f * static_cast<float>(step / 12);
             place(at + out * (std::cos(turn) * away() + std::sin(turn) * glm::normalize(across())));
             if (!compass->IsShown()) {
                 continue;

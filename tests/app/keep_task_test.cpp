@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
@@ -213,10 +212,8 @@ Rect DrawnOnTheScreen(const SceneObject& object) {
 }
 
 // Once the keep is won its chest comes to stand beside the player, while the compass at the player's feet leads on to
-// the golem. Where the chest stands between the camera and the arrow, the arrow is still seen. Where the chest stands
-// under the HUD's buttons, its plate waits unseen rather than stand far from the chest over something else, and it
-// comes back by the chest once the chest is out in the open. At 16:9 and 20:9.
-TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) {
+// the golem. Where the chest stands between the camera and the arrow, the arrow is still seen. At 16:9 and 20:9.
+TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompass) {
     StartInTheKeep();
     StepUntil([] { return !NoWindow(); }, 300);
     StepUntil(NoWindow, 900);
@@ -274,25 +271,6 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
             Testing::Picture::Take(fmt::format("road_keep_compass_behind_the_chest_{0}", name));
         const int shown = with.CountDifferences(bare, round);
         EXPECT_GT(shown, 200) << "the chest hides the compass's arrow: " << shown << " pixels of it are seen";
-
-        // The player walks off up and to the left until the chest stands under the buttons at the foot of the screen.
-        int waited = 0;
-        for (float left = 3; left <= 9; left += 1.5f) {
-            for (float up = -1; up <= 6; up += 1.5f) {
-                place(at - left * glm::normalize(across()) + up * away());
-                EXPECT_THAT(LabelsAwayFromTheirThings(), testing::IsEmpty()) << left << " " << up;
-                const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
-                if (plate && plate->IsActiveInHierarchy() && !Testing::Player::IsSeen(*plate)) {
-                    ++waited;
-                }
-            }
-        }
-        EXPECT_GT(waited, 0) << "the chest never stood where its plate had no place by it";
-        place(at + 1.2f * away());
-        const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
-        ASSERT_TRUE(plate);
-        EXPECT_TRUE(Testing::Player::IsSeen(*plate)) << "the plate does not come back by the chest in the open";
-        EXPECT_THAT(LabelsAwayFromTheirThings(), testing::IsEmpty());
     }
     Render::Screen::SetSize(1920, 1080);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -1110,29 +1109,6 @@ std::vector<std::string> Road::LabelsAwayFromTheirFigures() {
     return faults;
 }
 
-std::vector<std::string> Road::LabelsAwayFromTheirThings() {
-    const float farthest = 0.2f * static_cast<float>(Render::Screen::Size().y);
-    std::vector<std::string> faults;
-    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
-        const auto& clearance = *found.As<Client::Npc::NpcPlateClearance>();
-        const Rect& rest = clearance.RestingBox();
-        const std::span<const Handle<SceneObject>> parts = clearance.Parts();
-        if (clearance.HasFigure() || rest.IsEmpty() ||
-            std::ranges::none_of(parts, [](const auto& part) { return part && Testing::Player::IsSeen(*part); })) {
-            continue;
-        }
-        const Rect box = Canvas::ShownBoxOnScreen(parts);
-        const Vector2 moved = box.Center() - rest.Center();
-        if (std::max(std::abs(moved.x), std::abs(moved.y)) > farthest) {
-            faults.push_back(fmt::format("the label {0} stands {1} px across and {2} px up from where it rests over "
-                                         "its thing at {3}, {4}",
-                                         parts.front() ? parts.front()->Path() : std::string("?"), moved.x, moved.y,
-                                         rest.X, rest.Y));
-        }
-    }
-    return faults;
-}
-
 bool Road::IsCallSeen(Core::NpcId npc) {
     const Model::NpcMessage* line = Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(npc);
     const Handle<Canvas::Text> shown = line ? Testing::Player::FindText(line->Text) : Handle<Canvas::Text>();
@@ -1158,7 +1134,6 @@ void Road::ExpectEachCallSeenByItsFigure(int frames) {
         StepFrames(1);
         std::erase_if(waiting, IsCallSeen);
         std::ranges::move(LabelsAwayFromTheirFigures(), std::inserter(faults, faults.end()));
-        std::ranges::move(LabelsAwayFromTheirThings(), std::inserter(faults, faults.end()));
     }
     for (const Core::NpcId npc : waiting) {
         ADD_FAILURE() << "\"" << Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.At(npc).Text
@@ -1193,7 +1168,6 @@ void Road::ExpectTheLabelsClearAtBothSizes() {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         EXPECT_THAT(CrowdedLabels(), testing::IsEmpty()) << width << "x1080";
-        EXPECT_THAT(LabelsAwayFromTheirThings(), testing::IsEmpty()) << width << "x1080";
     }
 }
 

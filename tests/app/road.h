@@ -154,15 +154,12 @@ struct Road : Testing::TutorialClient {
     // Each place where a character's label that a player sees stands farther than a fifth of the screen's height from
     // its own figure, where it would be read as another's, or over another character's figure.
     static std::vector<std::string> LabelsAwayFromTheirFigures();
-    // Each place where the label of what has no figure, a station's, a price's or a chest's, that a player sees stands
-    // moved farther than a fifth of the screen's height from where it rests over its thing.
-    static std::vector<std::string> LabelsAwayFromTheirThings();
     // Whether the character's line is seen in its bubble.
     static bool IsCallSeen(Core::NpcId npc);
     // Every line that the characters have said is seen in its own bubble within `frames`, a call that has no place by
     // its figure waiting for one, and meanwhile no label that a player sees stands away from its own figure.
     static void ExpectEachCallSeenByItsFigure(int frames);
-    // No label is crowded so, nor stands away from its thing, at 16:9 and at 20:9; the client goes on at 16:9.
+    // No label is crowded so at 16:9 and at 20:9; the client goes on at 16:9.
     static void ExpectTheLabelsClearAtBothSizes();
 
     static constexpr std::string_view NewName = "Brannoc";

@@ -24,6 +24,7 @@
 #include "client/match_making/fast_party_search.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/npc/npc_spawning.h"
+#include "client/rate_us/rate_us_screen.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
@@ -328,9 +329,20 @@ void TogetherClient::WaitForTheInvitationOf(std::string_view inviter) {
 }
 
 void TogetherClient::GoFromTheCampToTheMap(std::string_view pictures) {
-    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
-        "Root/Minimap"));
+    const Handle<SceneObject> minimap =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+            "Root/Minimap");
+    Tap(*minimap);
     StepFrames(10);
+    // Leaving the camp once past the market may first ask the player to rate the game: the player closes the prompt
+    // and leaves again.
+    if (const auto prompt = Scenes::FindComponent<Client::RateUs::RateUsNotificationRootUIComponent>(true);
+        prompt && FindText("Enjoying Orvane?")) {
+        Tap(*prompt->Owner().FindChild("View/Panel/Close"));
+        StepFrames(10);
+        Tap(*minimap);
+        StepFrames(10);
+    }
     Look(fmt::format("{0}_where_to_{1}", pictures, ClientProcessChild::Name()));
     TapText("World map");
     StepFrames(30);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "platform/base/clock.h"
@@ -165,19 +166,15 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
             inTheWay = ownObstacles;
         }
-        // What has no figure is read by where it rests: moved farther than `reach` from there, however wide its
-        // canvas, it would be read as the label of whatever it then stood over, so where it has no place that near it
-        // waits unseen and takes no room.
+        // What has no figure is read by where it rests: it goes as far as it takes to be clear of everything, and
+        // where nothing is, it stays where it rests.
         const float farthest = reach * Vector2{Render::Screen::Size()}.y;
-        const Vector2 middle = restingBox.Center();
-        const Rect atRest{middle.x, middle.y, 0, 0};
-        const std::optional<Vector2> pixels =
-            Clearance(restingBox, std::span<const Rect>(&atRest, 1), inTheWay, atRest, farthest);
-        Show(pixels.has_value(), true);
+        const std::span<const Rect> whole(&restingBox, 1);
+        std::optional<Vector2> pixels = Clearance(restingBox, whole, inTheWay, restingBox, farthest);
         if (!pixels) {
-            return;
+            pixels = Clearance(restingBox, whole, inTheWay, restingBox, std::numeric_limits<float>::infinity());
         }
-        moved = *pixels;
+        moved = pixels.value_or(Vector2{});
         obstacles.push_back(Moved(restingBox, moved));
     } else {
         const Rect own = figure->WholeOnScreen();

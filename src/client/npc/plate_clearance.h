@@ -19,9 +19,8 @@ namespace Orvane::Client::Npc {
 // over the plate of a nearer character or beyond the screen's top or side edges, the canvas that holds them slides the
 // shortest way down or sideways clear, and comes back to its place over the character once nothing is in its way. The
 // names and bars over units rise clear of the plates where they were placed (UI::PlacedPlates). A price over an object
-// (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel. The labels of what
-// has no figure, as a station's, a price's or a chest's, stand no farther than `reach` from where they rest over their
-// thing; where they find no place that near, they wait unseen until one is free.
+// (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel, and labels of what
+// has no figure go as far as it takes to be clear.
 //
 // A character's labels never lie across its own `figure`, nor over another character's, and never stand farther from
 // their own figure than `reach`, where they would be read as another's: brought down from under a panel over the head,
@@ -34,9 +33,6 @@ class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
     std::span<const Handle<SceneObject>> Parts() const { return parts; }
-    // Where on the screen the labels stood this frame before they made way: over their character or thing.
-    const Rect& RestingBox() const { return restingBox; }
-    bool HasFigure() const { return bool(figure); }
 
 private:
     void OnEnabled() override;

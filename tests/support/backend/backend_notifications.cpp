@@ -1,5 +1,7 @@
 #include "support/backend/backend_notifications.h"
 
+#include <utility>
+
 #include "services/contracts/meta.news.systemmessages.service.pb.h"
 #include "services/contracts/system.notification.public.pb.h"
 #include "support/backend/backend_users.h"
@@ -70,7 +72,12 @@ void BackendNotifications::OnMessage(const BackendCall& call, const std::string&
 }
 
 void BackendNotifications::OnClosed(const BackendCall& call) {
-    Stream closed = streams.extract(call.Id).mapped();
+    // A call refused before it was a stream, as one without a signed-in user, closes with nothing to keep.
+    auto node = streams.extract(call.Id);
+    if (node.empty()) {
+        return;
+    }
+    Stream closed = std::move(node.mapped());
     if (closed.Unacknowledged.empty()) {
         return;
     }

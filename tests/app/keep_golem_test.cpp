@@ -739,6 +739,75 @@ TEST_F(KeepGolem, ZDrinksInTheSlamsStun) {
     EXPECT_GT(Health(PlayerUnit()), struck) << "Z in the slam's stun healed nothing";
 }
 
+// A player who casts and drinks at once: Z tapped in the very frame that lets go of a skill's key, or while that key is
+// still down, or with both taps inside one frame, drinks each time, whichever skill was cast.
+TEST_F(KeepGolem, ZStraightAfterASkillKeyDrinks) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {2, 0, 16.5f}, {});
+    const auto potions = [] {
+        const State::Slot z =
+            State::GetPresetSlot(*Store()->Get<State::PlayerInventoryState>(), State::PresetSlot::Pocket1);
+        return z && !State::IsEmpty(*z) ? static_cast<int>(z->Count) : 0;
+    };
+    using Input::Key;
+    namespace Feed = Input::Feed;
+    const std::pair<std::string_view, std::function<void(Key)>> ways[] = {
+        {"Z tapped as the skill's key goes up",
+         [](Key skill) {
+             Feed::PressKey(skill);
+             StepFrames(2);
+             Feed::ReleaseKey(skill);
+             Feed::PressKey(Key::Z);
+             Feed::ReleaseKey(Key::Z);
+         }},
+        {"Z pressed while the skill's key is down",
+         [](Key skill) {
+             Feed::PressKey(skill);
+             StepFrames(2);
+             Feed::PressKey(Key::Z);
+             StepFrames(2);
+             Feed::ReleaseKey(skill);
+             StepFrame();
+             Feed::ReleaseKey(Key::Z);
+         }},
+        {"both tapped in one frame",
+         [](Key skill) {
+             Feed::PressKey(skill);
+             Feed::ReleaseKey(skill);
+             Feed::PressKey(Key::Z);
+             Feed::ReleaseKey(Key::Z);
+         }},
+    };
+    for (const Key skill : {Key::Digit1, Key::Digit2, Key::Digit3}) {
+        for (const auto& [way, play] : ways) {
+            if (potions() < 2) {
+                Rules::RouteToInventoryOrStorage(
+                    *Find<Rules::IPlayerItems>(),
+                    {State::Item{.Id = Core::IdOf<Core::ItemId>("health_potion"), .Count = 3}}, 0, "", "");
+            }
+            // Past the last drink's shared cooldown, and low enough that the drink shows.
+            StepSeconds(1.5);
+            const float low = 0.4f * MaxHealth(PlayerUnit());
+            if (Health(PlayerUnit()) > low) {
+                World()
+                    .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+                    .Add({.Delta = Health(PlayerUnit()) - low, .HealthChangeType = Battle::HealthChangeType::Damage});
+                StepFrames(3);
+            }
+            ASSERT_FALSE(IsPlayerDead());
+            const int held = potions();
+            const float before = Health(PlayerUnit());
+            play(skill);
+            StepSeconds(0.3);
+            const std::string what =
+                fmt::format("{0}, skill key {1}", way, static_cast<int>(skill) - static_cast<int>(Key::Digit1) + 1);
+            EXPECT_EQ(potions(), held - 1) << what << ": no potion went down";
+            EXPECT_GT(Health(PlayerUnit()), before) << what << ": nothing was drunk";
+        }
+    }
+}
+
 // The warden's charge stuns, and a stunned unit casts nothing: a charge into the golem as its slam winds up breaks the
 // slam off before it lands.
 TEST_F(KeepGolem, AChargeIntoTheWindUpBreaksTheSlamOff) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "configuration/core/generator_registries.h"
 #include "configuration/core/item_registry.h"
+#include "platform/base/random/random.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/global_map/location_bonus_registries.h"
@@ -121,6 +123,49 @@ TEST(PaidContainers, EachItemThatAChestCardPromisesIsOneThatTheChestDraws) {
     }
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_GT(promised, 0) << "no chest card promises an item";
+}
+
+// A final chest gives each of its guaranteed items once, at the count its cards and the hoard's multiplier count on:
+// none of its free draws may take a guaranteed row again, whatever the seed.
+TEST(PaidContainers, EachFinalChestGivesItsGuaranteedItemsOnce) {
+    Testing::MountBuiltContent();
+    const auto locations = Testing::BuiltRegistry<LocationRegistry>();
+    const auto generators = Testing::BuiltRegistry<Configuration::GeneratorConfigRegistry>();
+    const auto groups = Testing::BuiltRegistry<Configuration::GeneratorGroupRegistry>();
+    const auto items = Testing::BuiltRegistry<Configuration::ItemRegistry>();
+    std::set<std::string> faults;
+    int chests = 0;
+    for (const auto& [locationId, location] : *locations) {
+        const Configuration::GeneratorGroupEntry* group = groups->TryGet(location.FinalRewardConfig.GeneratorGroupId);
+        if (!group) {
+            continue;
+        }
+        for (const Configuration::GeneratorGroupTier& tier : group->Tiers) {
+            const Configuration::ItemGenerator& generator = generators->Get(tier.GeneratorId);
+            std::map<Core::ItemId, std::uint32_t> guaranteed;
+            for (const Configuration::ItemGeneratorConfig& row : generator.Items) {
+                if (row.Guaranteed && row.NestedGeneratorId.Value == 0) {
+                    guaranteed[row.Id] += row.Count;
+                }
+            }
+            ++chests;
+            for (std::int64_t seed = 1; seed <= 64; ++seed) {
+                Random random(seed);
+                std::map<Core::ItemId, std::uint32_t> given;
+                for (const State::Item& item : GenerateItems(*generators, tier.GeneratorId, *items, 0, &random)) {
+                    given[item.Id] += item.Count;
+                }
+                for (const auto& [item, count] : guaranteed) {
+                    if (given[item] != count) {
+                        faults.insert(fmt::format("{0} tier {1}: {2} of {3} where it guarantees {4}", location.Name,
+                                                  tier.Tier, given[item], item.Value, count));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(chests, 0) << "no location has a final chest";
 }
 
 } // namespace

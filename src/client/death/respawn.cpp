@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "battle/client/network/network_utils.h"
+#include "battle/core/life/life_cycle.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/replication/replica.h"
 #include "configuration/core/location_constant.h"
 #include "model/flow/load_operations_state.h"
 #include "model/items/durability_events.h"
@@ -78,7 +80,8 @@ Task<> RespawnService::PaidRespawnAsync(Core::ShopOfferConfigId shopOfferConfigI
         ShowDisconnected();
         co_return;
     }
-    store->Dispatch(State::PlayerResurrectionTokensCountChangedEvent{.Delta = -1});
+    // The token is spent by the resurrection itself (PlayerRespawnController), so that one that nobody carries out
+    // costs nothing.
     targetGroup->Send(
         RespawnAppliedEvent{.IsFree = false, .VisibleState = visibleState, .NotificationType = notificationType});
     switch (notificationType) {
@@ -100,20 +103,40 @@ void RespawnService::ShowDisconnected() {
     Log::Warning("Player try paid respawn when disconnected from UDS");
 }
 
-void PlayerRespawnController::ResurrectInPlace(Core::EffectChainId effect) {
-    store->Dispatch(State::LifeStatusChangedEvent{.Status = State::LifeStatus::Alive, .DeathLocationId = {}});
+bool PlayerRespawnController::IsPlayerDown() const {
+    const Ecs::EntityManager& entities = world->EntityManager();
+    const Ecs::Entity player = playerEntity->Value;
+    if (!entities.Exists(player) || !entities.Has<Battle::ResurrectRequest>(player) ||
+        !entities.Has<Battle::Self>(player)) {
+        return false;
+    }
+    const auto* lifeCycle = entities.Find<Battle::LifeCycleState>(player);
+    return !lifeCycle || lifeCycle->Value != Battle::LifeCycleType::Alive;
+}
+
+void PlayerRespawnController::ResurrectInPlace(Core::EffectChainId effect, bool spendsToken) {
+    if (!IsPlayerDown()) {
+        return;
+    }
+    const State::LifeStatusChangedEvent alive{.Status = State::LifeStatus::Alive, .DeathLocationId = {}};
+    if (spendsToken) {
+        store->Dispatch(State::PlayerResurrectionTokensCountChangedEvent{.Delta = -1}, alive);
+    } else {
+        store->Dispatch(alive);
+    }
     const Ecs::Entity player = playerEntity->Value;
     world->EntityManager().SetAndEnable(
         player, Battle::ResurrectRequest{.Target = player, .IsPaid = true, .ResurrectEffect = effect});
 }
 
 void PlayerRespawnController::OnRespawnSelf(const Model::InitPaidResurrect&) {
-    ResurrectInPlace(playerResurrectionConfigRegistry->GetSingleton().PaidResurrectionEffect);
+    ResurrectInPlace(playerResurrectionConfigRegistry->GetSingleton().PaidResurrectionEffect, true);
 }
 
 void PlayerRespawnController::OnRespawnInMaze(const Model::InitMazeResurrection& resurrection) {
     ResurrectInPlace(resurrection.IsPaid ? playerResurrectionConfigRegistry->GetSingleton().PaidResurrectionEffect
-                                         : Core::EffectChainId());
+                                         : Core::EffectChainId(),
+                     resurrection.IsPaid);
 }
 
 void PlayerRespawnController::OnRespawn(const Model::InitRespawn&) {

@@ -54,12 +54,14 @@ private:
     Ref<Configuration::ILocalizationProvider> localizationProvider;
 };
 
-// Brings the local player back, in place or by leaving the battle, as RespawnService asks.
+// Brings the local player back, in place or by leaving the battle, as RespawnService asks. A paid resurrection spends
+// its token here, where it happens: one refused because the player's unit is gone or already up spends nothing.
 class PlayerRespawnController final : public ObjectComponent {
     void OnRespawnSelf(const Model::InitPaidResurrect&);
     void OnRespawnInMaze(const Model::InitMazeResurrection& resurrection);
     void OnRespawn(const Model::InitRespawn&);
-    void ResurrectInPlace(Core::EffectChainId effect);
+    bool IsPlayerDown() const;
+    void ResurrectInPlace(Core::EffectChainId effect, bool spendsToken);
     Task<> RespawnAsync();
 
     Need<IStore> store;

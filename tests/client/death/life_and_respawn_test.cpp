@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/life/life_cycle.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/replication/replica.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/locations/scene/location_groups.h"
 #include "client/death/life_status_controllers.h"
@@ -209,24 +211,31 @@ TEST_F(Respawning, FreeRespawnLeavesOrRaisesInTheMaze) {
     EXPECT_THROW(service->FreeRespawn(DeathNotificationType(3), {}), ArgumentOutOfRangeException);
 }
 
-TEST_F(Respawning, SpendsATokenAndBuysOneOnlyWhenThereIsNone) {
+// The service buys a token only for a player who holds none, and leaves spending it to the resurrection itself: here
+// nothing carries one out, so the token stays.
+TEST_F(Respawning, BuysATokenOnlyWhenThereIsNoneAndSpendsNoneThatNothingRaises) {
     Pay(Offer);
     EXPECT_TRUE(purchases->Bought.empty());
-    EXPECT_EQ(Tokens(), 0);
-    Pay(Offer);
-    EXPECT_EQ(purchases->Bought.size(), 1u);
-    EXPECT_EQ(Tokens(), 0);
-    EXPECT_EQ(paid->Events.size(), 2u);
-    ASSERT_EQ(applied->Events.size(), 2u);
+    EXPECT_EQ(Tokens(), 1);
+    ASSERT_EQ(paid->Events.size(), 1u);
+    ASSERT_EQ(applied->Events.size(), 1u);
     EXPECT_FALSE(applied->Events[0].IsFree);
 
+    SetTokens(0);
+    Pay(Offer);
+    EXPECT_EQ(purchases->Bought.size(), 1u);
+    EXPECT_EQ(Tokens(), 1);
+    EXPECT_EQ(paid->Events.size(), 2u);
+
+    SetTokens(0);
     Pay(Core::ShopOfferConfigId());
     purchases->Succeeds = false;
     Pay(Offer);
     EXPECT_EQ(paid->Events.size(), 2u);
+    EXPECT_EQ(Tokens(), 0);
 }
 
-TEST_F(Respawning, ADroppedConnectionKeepsTheTokenUnlessThereIsNoServer) {
+TEST_F(Respawning, ADroppedConnectionRaisesNobodyUnlessThereIsNoServer) {
     store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = Core::LocationId(5)});
     Testing::ExpectedLog warning(LogLevel::Warning, "Player try paid respawn when disconnected from UDS");
     Pay(Offer);
@@ -234,7 +243,6 @@ TEST_F(Respawning, ADroppedConnectionKeepsTheTokenUnlessThereIsNoServer) {
     EXPECT_TRUE(paid->Events.empty());
     EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.front().Position, Model::MessagePopupPosition::Bot);
     Pay(Offer, true);
-    EXPECT_EQ(Tokens(), 0);
     EXPECT_EQ(paid->Events.size(), 1u);
 }
 
@@ -272,6 +280,8 @@ struct RespawnController : Testing::ContainerTest {
         store->Dispatch(
             InitializeState(MakeRef<State::PlayerState>()), InitializeState(MakeRef<State::PlayerLocationState>()),
             InitializeState(inventory), InitializeState(MakeRef<Model::LoadOperationsState>()),
+            InitializeState(MakeRef<State::PlayerResurrectionState>()),
+            InitializeState(MakeRef<Model::PlayerInGameState>()), InitializeState(MakeRef<Model::PopupState>()),
             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::TutorialCatacombId},
             State::LifeStatusChangedEvent{.Status = LifeStatus::Knockdown,
                                           .DeathLocationId = Configuration::LocationConstant::TutorialCatacombId});
@@ -279,6 +289,8 @@ struct RespawnController : Testing::ContainerTest {
         player = world->CreateEntity();
         world->Add(player, Battle::ResurrectRequest{});
         world->SetEnabled<Battle::ResurrectRequest>(player, false);
+        world->Add(player, Battle::Self{});
+        world->Add(player, Battle::LifeCycleState{Battle::LifeCycleType::Dead});
         DefineNew<Battle::EcsWorld>(world);
         DefineNew<Battle::PlayerEntity>(player);
         loader = DefineNew<CountingLoader>();
@@ -299,15 +311,25 @@ struct RespawnController : Testing::ContainerTest {
         Build<Rules::DurabilityLoseProvider>();
         controller = Add<PlayerRespawnController>();
         home = Add<Testing::Heard<Model::LocationMatchMakingRequest>>();
+        DefineNew<FakePurchases>()->Store = store;
+        DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{});
+        service = Build<RespawnService>(Handle<GroupComponent>(group));
     }
 
     LifeStatus Status() { return store->Get<State::PlayerState>()->LifeStatus; }
+    int Tokens() { return store->Get<State::PlayerResurrectionState>()->Tokens; }
+    bool IsRequested() { return world->IsEnabled<Battle::ResurrectRequest>(player); }
+    void Pay(DeathNotificationType type = DeathNotificationType::Default) {
+        Await(service->PaidRespawnAsync(Core::ShopOfferConfigId(9), type, DeathNotificationVisibleState::FirstStage,
+                                        nullptr, store->GetSnapshot<Model::PlayerInGameState>(), false));
+    }
 
     Ref<Ecs::World> world;
     Ecs::Entity player;
     Ref<CountingLoader> loader;
     Handle<PlayerRespawnController> controller;
     Handle<Testing::Heard<Model::LocationMatchMakingRequest>> home;
+    Ref<RespawnService> service;
 };
 
 TEST_F(RespawnController, RestartingTheTutorialStoresLifeAndLoadsTheLocationAgain) {
@@ -327,15 +349,49 @@ TEST_F(RespawnController, LeavingAnotherLocationGoesHome) {
     EXPECT_EQ(loader->Loads, 0);
 }
 
-TEST_F(RespawnController, APaidResurrectionRaisesThePlayerWithTheEffect) {
-    group->Send(Model::InitPaidResurrect{});
+TEST_F(RespawnController, APaidResurrectionRaisesThePlayerWithTheEffectForOneToken) {
+    Pay();
     EXPECT_EQ(Status(), LifeStatus::Alive);
-    ASSERT_TRUE(world->IsEnabled<Battle::ResurrectRequest>(player));
+    EXPECT_EQ(Tokens(), 0);
+    ASSERT_TRUE(IsRequested());
     const Battle::ResurrectRequest& request = world->Get<Battle::ResurrectRequest>(player);
     EXPECT_TRUE(request.IsPaid);
     EXPECT_EQ(request.ResurrectEffect, Core::IdOf<Core::EffectChainId>("rise"));
+}
+
+TEST_F(RespawnController, InTheMazeOnlyAPaidResurrectionSpendsAToken) {
     group->Send(Model::InitMazeResurrection{.IsPaid = false});
     EXPECT_EQ(world->Get<Battle::ResurrectRequest>(player).ResurrectEffect, Core::EffectChainId());
+    EXPECT_EQ(Tokens(), 1);
+    world->SetEnabled<Battle::ResurrectRequest>(player, false);
+    Pay(DeathNotificationType::Maze);
+    EXPECT_EQ(world->Get<Battle::ResurrectRequest>(player).ResurrectEffect, Core::IdOf<Core::EffectChainId>("rise"));
+    EXPECT_EQ(Tokens(), 0);
+}
+
+// A resurrection that does not happen costs nothing and leaves the player down with the death screen: the unit stood up
+// meanwhile (a mate raised it), or is gone with its battle.
+TEST_F(RespawnController, AResurrectionThatIsRefusedKeepsTheToken) {
+    world->Set(player, Battle::LifeCycleState{Battle::LifeCycleType::Alive});
+    Pay();
+    EXPECT_EQ(Tokens(), 1);
+    EXPECT_EQ(Status(), LifeStatus::Knockdown);
+    EXPECT_FALSE(IsRequested());
+
+    world->DestroyEntity(player);
+    Pay();
+    EXPECT_EQ(Tokens(), 1);
+    EXPECT_EQ(Status(), LifeStatus::Knockdown);
+}
+
+// The battle closed while the player chose: nobody hears the request.
+TEST_F(RespawnController, AResurrectionThatNoBattleHearsKeepsTheToken) {
+    controller->Owner().Destroy();
+    StepFrames(1);
+    Pay();
+    EXPECT_EQ(Tokens(), 1);
+    EXPECT_EQ(Status(), LifeStatus::Knockdown);
+    EXPECT_FALSE(IsRequested());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <optional>
 #include <set>
 
+#include <boost/json.hpp>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,11 +42,13 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
+#include "platform/base/file.h"
 #include "platform/base/math/bounds.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/shown_box.h"
+#include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
 #include "platform/input/feed.h"
@@ -1343,6 +1346,45 @@ TEST_F(CampShopsRoad, TheSmithTakesThePasssIronOreOnlyWhenThereIsEnough) {
     EXPECT_FALSE(FindText(handOver)) << "the smith still asks for the ore once it is brought";
     LeaveTheDialogue();
     CollectThePassQuest("pass_weekly_ore", "Weekly", "Bring Brann the Smith 5 iron ore");
+}
+
+// With nothing worn the repairs ask for an item between their two empty slots, where the arrow stands once one is
+// picked: in every language of the game, at both widths, the words run into neither slot and stay in their box.
+TEST_F(CampShopsRoad, WithNothingWornTheRepairsAskForAnItemBetweenTheirSlots) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"), true);
+    CompleteTheTutorial();
+    Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "npcRepair_tutorial"});
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    using Root = Client::NpcShops::NpcRepairRootUIComponent;
+    const std::string preview = "View/Panel/Details/Preview";
+    SceneObject& asked = Part<Root>(preview + "/Nothing");
+    Canvas::Text& words = *asked.GetComponent<Canvas::Text>();
+    ASSERT_TRUE(Testing::Player::IsSeen(asked)) << "the repairs ask for nothing with nothing worn";
+    EXPECT_EQ(words.GetText(), "Pick an item to mend");
+    boost::json::parse_options withComments;
+    withComments.allow_comments = true;
+    const boost::json::object each =
+        boost::json::parse(File::Read("content/configuration/ui_localization/npc_shops.json"), {}, withComments)
+            .at("npc_shops.repair.pick_item")
+            .as_object();
+    ASSERT_EQ(each.size(), 11u) << "the words are not in every language";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const auto& [language, said] : each) {
+            const std::string text(said.as_string());
+            words.SetText(text);
+            StepFrames(2);
+            const Rect ink = Testing::Player::ScreenInkOf(words);
+            for (const std::string_view slot : {"/Items/Source", "/Items/Result"}) {
+                EXPECT_FALSE(ink.Overlaps(Testing::Player::ScreenRectOf(Part<Root>(preview + std::string(slot)))))
+                    << "\"" << text << "\" runs into " << slot << " at " << width;
+            }
+            EXPECT_THAT(Testing::Player::FindTextFaults(asked), testing::IsEmpty()) << text << " at " << width;
+        }
+        Testing::Picture::Take(fmt::format("npc_shops_repair_nothing_worn_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 }
 
 // The first time the smith's repairs open, their tutorial shows the worn gear and the energy, each tapped away, and

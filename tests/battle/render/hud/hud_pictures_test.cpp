@@ -198,6 +198,49 @@ TEST_F(HudPictures, APlayersOwnCountdownSitsOnItsBar) {
         << "the countdown floats " << ring.front() - bar.back() << " pixels over the bar";
 }
 
+// The flash of a new level over the player's own unit, whose widget keeps its place, slides down out from under a
+// panel of the HUD that hangs into it, as the time left in the pass under its button does at 16:9 over the player
+// the battle's camera follows, and on past the bar; with the panel gone, it comes back over the bar.
+TEST_F(HudPictures, APlayersNewLevelSlidesOutFromUnderAPanelOverIt) {
+    camera->GetTransform().SetPosition({0, 13, -9});
+    camera->GetTransform().SetRotation(RotationFacing(Vector3{0, -13, 9}));
+    UnitWidgetBattle::AddUnit({.Id = Ann, .Name = "Ann"}, {0, 0, 0}, "ui/hud/player_unit_widget");
+    Step(3);
+    Handle<UnitWidgetFootprint> footprint;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UnitInGameRootUIComponent>())) {
+        footprint = found->Owner().GetComponent<UnitWidgetFootprint>();
+    }
+    ASSERT_TRUE(footprint);
+    const Handle<SceneObject> words = footprint->Owner().FindChild("Canvas/LevelUp/Words");
+    ASSERT_TRUE(words);
+    words->SetActive(true);
+    StepFor(0.3);
+    const auto wordsBox = [&] { return Canvas::ShownBoxOnScreen(std::array{words}); };
+    const Rect resting = wordsBox();
+    const Rect bar = ShownBoxOnScreen(*footprint);
+    ASSERT_FALSE(resting.IsEmpty());
+    ASSERT_FALSE(bar.IsEmpty());
+    EXPECT_GE(resting.Y + resting.Height, bar.Y + bar.Height) << "the words do not stand over the bar";
+
+    // A pill whose lower edge comes a quarter of the way down into the words.
+    const Handle<SceneObject> pill = Show(fmt::format(
+        R"(<Image name="Pill" anchor="BottomLeft" size="{0:.0f} 36" at="{1:.0f} {2:.0f}" with="LabelKeepOut"/>)",
+        resting.Width, resting.X, resting.Y + resting.Height * 0.75f));
+    const Rect panel = ScreenRectOf("Pill");
+    ASSERT_TRUE(panel.Overlaps(resting)) << "the pill does not lie on the words";
+    StepFor(0.5);
+    const Rect moved = wordsBox();
+    ASSERT_FALSE(moved.IsEmpty()) << "the words went out of sight";
+    EXPECT_FALSE(moved.Overlaps(panel)) << "the words stay under the pill";
+    EXPECT_FALSE(moved.Overlaps(ShownBoxOnScreen(*footprint))) << "the words slid onto the bar";
+    EXPECT_GE(moved.Y, 0) << "the words slid off the foot of the screen";
+
+    pill->SetActive(false);
+    StepFor(0.5);
+    const Rect back = wordsBox();
+    EXPECT_NEAR(back.Y, resting.Y, 1) << "the words do not come back over the bar";
+}
+
 TEST_F(HudPictures, SignalsShowOverTheSenderAndAtTheEdgeForAMateOutOfView) {
     AddUnit(Ann, {-1.5f, 0, 0}, 0, "Ann");
     AddUnit(Mate, {16, 0, 3}, 0, "Mate");

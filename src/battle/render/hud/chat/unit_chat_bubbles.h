@@ -118,10 +118,10 @@ class UnitMessageRootUIComponent final
     ORVANE_FIELDS(networkObjectId, timeProvider, chatVisualRegistry, messageComponent)
 };
 
-// Keeps a unit's speech bubble readable beside the screen's notes and panels (UI::LabelKeepOut): while the bubble would
-// lie under one, its holder slides down out from under it, and past the bar and name of its own widget and the figure
-// of the player's own unit if they are then in the way; never up, where the bubble would leave the screen, and it comes
-// back over the unit once nothing is in its way.
+// Keeps a unit's speech bubble, or the flash of its new level, readable beside the screen's notes and panels
+// (UI::LabelKeepOut): while the words would lie under one, their holder slides down out from under it, and past the bar
+// and name of its own widget and the figure of the player's own unit if they are then in the way; never up, where the
+// words would leave the screen, and they come back over the unit once nothing is in their way.
 class UnitMessageClearance final : public Component {
     void OnLateFrame() override;
 

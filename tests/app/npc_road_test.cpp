@@ -593,9 +593,10 @@ TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
     }
 }
 
-// A character's plate stands over no panel of the screen nearer it than its own figure, where it reads as the panel's:
-// coming home, the smith's, brought down past his feet from under the player's bar, lay on top of the quest's card at
-// the left, like the card's title.
+// A character's plate stands over or under no panel of the screen nearer it than its own figure, where it reads as the
+// panel's title or caption: coming home, the smith's, brought down past his feet from under the player's bar, lay on
+// top of the quest's card at the left, like the card's title; at 2400 it stood under the player's panel, or just under
+// the quest's card, nearer them than him. The player stands at places round the arrival, at 16:9 and 20:9.
 TEST_F(CampRoad, NoPlateStandsNearerAPanelThanItsOwnFigure) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     StepSeconds(3);
@@ -604,39 +605,50 @@ TEST_F(CampRoad, NoPlateStandsNearerAPanelThanItsOwnFigure) {
         const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
         return std::max(across, up);
     };
+    const Vector3 arrival = PlayerPosition();
     int looked = 0;
-    for (const int width : {1920, 2400}) {
-        Render::Screen::SetSize(width, 1080);
-        StepFrames(5);
-        std::vector<Rect> panels;
-        UI::LabelKeepOut::ShownRects(panels);
-        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-            const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
-            const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
-            const Rect figure = keepOut ? keepOut->WholeOnScreen() : Rect{};
-            const Handle<Canvas::CanvasGroup> fade = view->GetComponent<Canvas::CanvasGroup>();
-            if (plate.IsEmpty() || figure.IsEmpty() || (fade && fade->Alpha() == 0) ||
-                !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
-                continue;
-            }
-            ++looked;
-            const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
-            for (const Rect& panel : panels) {
-                const bool over = plate.X < panel.X + panel.Width && panel.X < plate.X + plate.Width &&
-                                  plate.Y + plate.Height > panel.Y;
-                if (!over) {
-                    continue;
+    for (float across = -6; across <= 6; across += 3) {
+        for (float along = -6; along <= 6; along += 3) {
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        arrival + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(5);
+                const std::string where = fmt::format("{} {} at {}", across, along, width);
+                std::vector<Rect> panels;
+                UI::LabelKeepOut::ShownRects(panels);
+                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+                    const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+                    const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
+                    const Rect figure = keepOut ? keepOut->WholeOnScreen() : Rect{};
+                    const Handle<Canvas::CanvasGroup> fade = view->GetComponent<Canvas::CanvasGroup>();
+                    if (plate.IsEmpty() || figure.IsEmpty() || (fade && fade->Alpha() == 0) ||
+                        !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
+                        continue;
+                    }
+                    ++looked;
+                    const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
+                    const float own = apart(plate, figure);
+                    for (const Rect& panel : panels) {
+                        if (plate.X >= panel.X + panel.Width || panel.X >= plate.X + plate.Width) {
+                            continue;
+                        }
+                        EXPECT_GE(apart(plate, panel), own - 1)
+                            << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, panel)
+                            << " px from the panel at " << panel.X << ", " << panel.Y << " and " << own
+                            << " px from its figure, " << where;
+                    }
                 }
-                EXPECT_GE(apart(plate, panel), apart(plate, figure))
-                    << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, panel)
-                    << " px from the panel at " << panel.X << ", " << panel.Y << " and " << apart(plate, figure)
-                    << " px from its figure, at " << width;
+                if (across == 0 && along == 0) {
+                    Testing::Picture::Take(fmt::format("npc_road_plates_by_their_figures_{}", width));
+                }
             }
         }
-        Testing::Picture::Take(fmt::format("npc_road_plates_off_the_panels_{}", width));
     }
-    EXPECT_GT(looked, 4) << "too few plates were in view to be looked at";
+    EXPECT_GT(looked, 60) << "too few plates were in view to be looked at";
     Render::Screen::SetSize(1920, 1080);
 }
 

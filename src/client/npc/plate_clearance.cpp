@@ -292,20 +292,22 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
                                                     std::span<const Rect> panels) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
-    // A plate that stands over a panel, nearer it than its own figure, is read as the panel's title, as over a quest's
-    // card: the panel stands in its way as if the plate lay on it. A call alone is read by its tail and keeps no such
-    // distance.
+    // A plate that stands over or under a panel, nearer it than its own figure, is read as the panel's title or
+    // caption, as over a quest's card or under a button: the panel stands in its way as if the plate lay on it. A call
+    // alone is read by its tail and keeps no such distance.
+    bool isNearerAnother = false;
     const auto blocking = [&](const Rect& at) -> const Rect* {
+        isNearerAnother = false;
         for (const Rect& panel : obstacles) {
             if (at.Overlaps(panel)) {
                 return &panel;
             }
         }
+        isNearerAnother = true;
         const float fromTheFigure = Apart(at, by);
         for (const Rect& panel : panels) {
-            const bool over =
-                at.X < panel.X + panel.Width && panel.X < at.X + at.Width && at.Y >= panel.Y + panel.Height;
-            if (over && at.Y - (panel.Y + panel.Height) < fromTheFigure) {
+            const bool overOrUnder = at.X < panel.X + panel.Width && panel.X < at.X + at.Width;
+            if (overOrUnder && Apart(at, panel) < fromTheFigure) {
                 return &panel;
             }
         }
@@ -341,13 +343,19 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
             continue;
         }
         // Never up: over the plate floats the character's speech bubble, which would rise off the screen. Nor far
-        // from the figure, where the labels would be read as another's.
-        for (const Vector2& way :
-             {Vector2{0, panel->Y - gap - (at.Y + at.Height)}, Vector2{panel->X - gap - (at.X + at.Width), 0},
-              Vector2{panel->X + panel->Width + gap - at.X, 0}}) {
-            const Rect there = Moved(at, way);
-            if (Encloses(screen, there) && IsWithin(pieces, moved + way, by, farthest)) {
-                ways.push_back(moved + way);
+        // from the figure, where the labels would be read as another's. A plate nearer a panel than its own figure
+        // also tries the places beside its own figure and under it.
+        for (const Rect* from : {panel, isNearerAnother ? &by : nullptr}) {
+            if (!from) {
+                continue;
+            }
+            for (const Vector2& way :
+                 {Vector2{0, from->Y - gap - (at.Y + at.Height)}, Vector2{from->X - gap - (at.X + at.Width), 0},
+                  Vector2{from->X + from->Width + gap - at.X, 0}}) {
+                const Rect there = Moved(at, way);
+                if (Encloses(screen, there) && IsWithin(pieces, moved + way, by, farthest)) {
+                    ways.push_back(moved + way);
+                }
             }
         }
     }

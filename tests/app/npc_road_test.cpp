@@ -593,11 +593,14 @@ TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
     }
 }
 
-// A character's plate stands over or under no panel of the screen nearer it than its own figure, where it reads as the
-// panel's title or caption: coming home, the smith's, brought down past his feet from under the player's bar, lay on
-// top of the quest's card at the left, like the card's title; at 2400 it stood under the player's panel, or just under
-// the quest's card, nearer them than him. The player stands at places round the arrival, at 16:9 and 20:9.
-TEST_F(CampRoad, NoPlateStandsNearerAPanelThanItsOwnFigure) {
+// A character's plate names its own figure: it stands over or under no panel of the screen nearer it than that figure,
+// where it reads as the panel's title or caption, and clearly nearer its figure than the player's bar and any other
+// character's figure, where it reads as theirs. Coming home, the smith's, brought down past his feet from under the
+// player's bar, lay on top of the quest's card at the left, like the card's title; at 2400 it stood under the player's
+// panel, or just under the quest's card, nearer them than him; at 1920 the trader's lay beside her as near the
+// player's bar as her, its middle some 200 px from hers. The player stands at places round the arrival, at 16:9 and
+// 20:9.
+TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     StepSeconds(3);
     const auto apart = [](const Rect& one, const Rect& other) {
@@ -619,6 +622,17 @@ TEST_F(CampRoad, NoPlateStandsNearerAPanelThanItsOwnFigure) {
                 const std::string where = fmt::format("{} {} at {}", across, along, width);
                 std::vector<Rect> panels;
                 UI::LabelKeepOut::ShownRects(panels);
+                std::vector<std::pair<std::string, Rect>> others{{"the player's bar", Battle::ShownOwnUnitBarBox()}};
+                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                    const Handle<UI::FigureKeepOut> figure = npc->Owner().GetComponent<UI::FigureKeepOut>();
+                    if (figure) {
+                        others.emplace_back(npc->Owner()
+                                                .FindChild("Ui/Canvas/Plate/View/Name")
+                                                ->GetComponent<Canvas::Text>()
+                                                ->GetText(),
+                                            figure->WholeOnScreen());
+                    }
+                }
                 for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
                     const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
                     const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
@@ -640,6 +654,14 @@ TEST_F(CampRoad, NoPlateStandsNearerAPanelThanItsOwnFigure) {
                             << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, panel)
                             << " px from the panel at " << panel.X << ", " << panel.Y << " and " << own
                             << " px from its figure, " << where;
+                    }
+                    for (const auto& [other, box] : others) {
+                        if (other == name || box.IsEmpty()) {
+                            continue;
+                        }
+                        EXPECT_GT(apart(plate, box), own + 3)
+                            << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, box)
+                            << " px from " << other << " and " << own << " px from its figure, " << where;
                     }
                 }
                 if (across == 0 && along == 0) {

@@ -938,6 +938,55 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnWhoStandsBehind) {
     EXPECT_GT(wholeOnNothing, 0) << "the bar lay on a figure everywhere";
 }
 
+// The mark over a character whom the followed quest asks for is seen through the player's own bar: with the player just
+// beyond the elder, whom the first quest at home sends the player to, the bar over the player's head lay on his mark
+// and hid it. Wherever it lies on the mark, it fades as it does on a figure. At 16:9 and 20:9.
+TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    const Handle<SceneObject> own = OwnWidget();
+    ASSERT_TRUE(own);
+    const auto group = own->FindChild("Canvas/Status")->GetComponent<Canvas::CanvasGroup>();
+    const Handle<SceneObject> mark = Npc("camp_elder")->Owner().FindChild("QuestMark/Mark");
+    ASSERT_TRUE(group && mark);
+    const auto drawn = [&] {
+        Vector2 low(1e9f), high(-1e9f);
+        for (const Handle<Render::Renderer>& renderer : mark->GetComponentsInChildren<Render::Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
+                                 (corner & 2) ? bounds.Max().y : bounds.Min().y,
+                                 (corner & 4) ? bounds.Max().z : bounds.Min().z};
+                const Vector2 point(Render::Camera::Main()->WorldToScreen(at));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
+    };
+    const Vector3 elder =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder")).Position;
+    int onTheMark = 0;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (float beyond = 0.5f; beyond <= 3.5f; beyond += 0.5f) {
+            Battle::NavMeshAgentExtensions::SetPosition(
+                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), elder + Vector3(0, 0, beyond), {});
+            StepSeconds(1);
+            ASSERT_TRUE(mark->IsActiveInHierarchy()) << "the elder's mark is not shown " << beyond << " m beyond him";
+            const Rect bar = Battle::ShownOwnUnitBarBox();
+            if (bar.IsEmpty() || !bar.Overlaps(drawn())) {
+                continue;
+            }
+            ++onTheMark;
+            EXPECT_NEAR(group->Alpha(), 0.3f, 0.02f)
+                << "the player's bar hides the elder's mark " << beyond << " m beyond him at " << width;
+            Testing::Picture::Take(fmt::format("npc_road_own_bar_on_the_mark_{}_{}", beyond, width));
+        }
+    }
+    EXPECT_GT(onTheMark, 1) << "the player's bar never lay on the elder's mark";
+    Render::Screen::SetSize(1920, 1080);
+}
+
 // The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common
 // screen and on a wide one.
 TEST_F(CampRoad, TheSideMenuStandsWholeOnTheScreen) {

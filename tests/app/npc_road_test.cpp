@@ -596,10 +596,14 @@ TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
     }
 }
 
-// A character's plate stands over no panel of the screen nearer it than its own figure, where it reads as the panel's:
-// coming home, the smith's, brought down past his feet from under the player's bar, lay on top of the quest's card at
-// the left, like the card's title.
-TEST_F(CampRoad, NoPlateStandsNearerAPanelThanItsOwnFigure) {
+// A character's plate names its own figure: it stands over or under no panel of the screen nearer it than that figure,
+// where it reads as the panel's title or caption, and clearly nearer its figure than the player's bar and any other
+// character's figure, where it reads as theirs. Coming home, the smith's, brought down past his feet from under the
+// player's bar, lay on top of the quest's card at the left, like the card's title; at 2400 it stood under the player's
+// panel, or just under the quest's card, nearer them than him; at 1920 the trader's lay beside her as near the
+// player's bar as her, its middle some 200 px from hers. The player stands at places round the arrival, at 16:9 and
+// 20:9.
+TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     StepSeconds(3);
     const auto apart = [](const Rect& one, const Rect& other) {
@@ -607,39 +611,69 @@ TEST_F(CampRoad, NoPlateStandsNearerAPanelThanItsOwnFigure) {
         const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
         return std::max(across, up);
     };
+    const Vector3 arrival = PlayerPosition();
     int looked = 0;
-    for (const int width : {1920, 2400}) {
-        Render::Screen::SetSize(width, 1080);
-        StepFrames(5);
-        std::vector<Rect> panels;
-        UI::LabelKeepOut::ShownRects(panels);
-        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-            const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
-            const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
-            const Rect figure = keepOut ? keepOut->WholeOnScreen() : Rect{};
-            const Handle<Canvas::CanvasGroup> fade = view->GetComponent<Canvas::CanvasGroup>();
-            if (plate.IsEmpty() || figure.IsEmpty() || (fade && fade->Alpha() == 0) ||
-                !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
-                continue;
-            }
-            ++looked;
-            const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
-            for (const Rect& panel : panels) {
-                const bool over = plate.X < panel.X + panel.Width && panel.X < plate.X + plate.Width &&
-                                  plate.Y + plate.Height > panel.Y;
-                if (!over) {
-                    continue;
+    for (float across = -6; across <= 6; across += 3) {
+        for (float along = -6; along <= 6; along += 3) {
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        arrival + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(5);
+                const std::string where = fmt::format("{} {} at {}", across, along, width);
+                std::vector<Rect> panels;
+                UI::LabelKeepOut::ShownRects(panels);
+                std::vector<std::pair<std::string, Rect>> others{{"the player's bar", Battle::ShownOwnUnitBarBox()}};
+                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                    const Handle<UI::FigureKeepOut> figure = npc->Owner().GetComponent<UI::FigureKeepOut>();
+                    if (figure) {
+                        others.emplace_back(npc->Owner()
+                                                .FindChild("Ui/Canvas/Plate/View/Name")
+                                                ->GetComponent<Canvas::Text>()
+                                                ->GetText(),
+                                            figure->WholeOnScreen());
+                    }
                 }
-                EXPECT_GE(apart(plate, panel), apart(plate, figure))
-                    << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, panel)
-                    << " px from the panel at " << panel.X << ", " << panel.Y << " and " << apart(plate, figure)
-                    << " px from its figure, at " << width;
+                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+                    const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+                    const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
+                    const Rect figure = keepOut ? keepOut->WholeOnScreen() : Rect{};
+                    const Handle<Canvas::CanvasGroup> fade = view->GetComponent<Canvas::CanvasGroup>();
+                    if (plate.IsEmpty() || figure.IsEmpty() || (fade && fade->Alpha() == 0) ||
+                        !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
+                        continue;
+                    }
+                    ++looked;
+                    const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
+                    const float own = apart(plate, figure);
+                    for (const Rect& panel : panels) {
+                        if (plate.X >= panel.X + panel.Width || panel.X >= plate.X + plate.Width) {
+                            continue;
+                        }
+                        EXPECT_GE(apart(plate, panel), own - 1)
+                            << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, panel)
+                            << " px from the panel at " << panel.X << ", " << panel.Y << " and " << own
+                            << " px from its figure, " << where;
+                    }
+                    for (const auto& [other, box] : others) {
+                        if (other == name || box.IsEmpty()) {
+                            continue;
+                        }
+                        EXPECT_GT(apart(plate, box), own + 3)
+                            << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, box)
+                            << " px from " << other << " and " << own << " px from its figure, " << where;
+                    }
+                }
+                if (across == 0 && along == 0) {
+                    Testing::Picture::Take(fmt::format("npc_road_plates_by_their_figures_{}", width));
+                }
             }
         }
-        Testing::Picture::Take(fmt::format("npc_road_plates_off_the_panels_{}", width));
     }
-    EXPECT_GT(looked, 4) << "too few plates were in view to be looked at";
+    EXPECT_GT(looked, 60) << "too few plates were in view to be looked at";
     Render::Screen::SetSize(1920, 1080);
 }
 
@@ -905,6 +939,55 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnWhoStandsBehind) {
     }
     EXPECT_GT(fadedOnAFace, 0) << "the bar lay on no one's figure";
     EXPECT_GT(wholeOnNothing, 0) << "the bar lay on a figure everywhere";
+}
+
+// The mark over a character whom the followed quest asks for is seen through the player's own bar: with the player just
+// beyond the elder, whom the first quest at home sends the player to, the bar over the player's head lay on his mark
+// and hid it. Wherever it lies on the mark, it fades as it does on a figure. At 16:9 and 20:9.
+TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    const Handle<SceneObject> own = OwnWidget();
+    ASSERT_TRUE(own);
+    const auto group = own->FindChild("Canvas/Status")->GetComponent<Canvas::CanvasGroup>();
+    const Handle<SceneObject> mark = Npc("camp_elder")->Owner().FindChild("QuestMark/Mark");
+    ASSERT_TRUE(group && mark);
+    const auto drawn = [&] {
+        Vector2 low(1e9f), high(-1e9f);
+        for (const Handle<Render::Renderer>& renderer : mark->GetComponentsInChildren<Render::Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
+                                 (corner & 2) ? bounds.Max().y : bounds.Min().y,
+                                 (corner & 4) ? bounds.Max().z : bounds.Min().z};
+                const Vector2 point(Render::Camera::Main()->WorldToScreen(at));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
+    };
+    const Vector3 elder =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder")).Position;
+    int onTheMark = 0;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (float beyond = 0.5f; beyond <= 3.5f; beyond += 0.5f) {
+            Battle::NavMeshAgentExtensions::SetPosition(
+                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), elder + Vector3(0, 0, beyond), {});
+            StepSeconds(1);
+            ASSERT_TRUE(mark->IsActiveInHierarchy()) << "the elder's mark is not shown " << beyond << " m beyond him";
+            const Rect bar = Battle::ShownOwnUnitBarBox();
+            if (bar.IsEmpty() || !bar.Overlaps(drawn())) {
+                continue;
+            }
+            ++onTheMark;
+            EXPECT_NEAR(group->Alpha(), 0.3f, 0.02f)
+                << "the player's bar hides the elder's mark " << beyond << " m beyond him at " << width;
+            Testing::Picture::Take(fmt::format("npc_road_own_bar_on_the_mark_{}_{}", beyond, width));
+        }
+    }
+    EXPECT_GT(onTheMark, 1) << "the player's bar never lay on the elder's mark";
+    Render::Screen::SetSize(1920, 1080);
 }
 
 // The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common

@@ -66,6 +66,8 @@ struct Plates {
     std::vector<Rect> Panels;
     std::vector<Rect> PricePanels;
     std::vector<Rect> Figures;
+    // The player's own bar with its labels, which a character's plate stands farther from than from its own figure.
+    Rect OwnBar;
     int LaidOutFrame = 0;
 };
 
@@ -115,6 +117,7 @@ void NpcPlateClearance::LayOutAll() {
             plates.Obstacles.push_back(own);
         }
     }
+    plates.OwnBar = Battle::ShownOwnUnitWidgetBox();
     UI::FigureKeepOut::AddShownRects(plates.Obstacles);
     UI::PriceKeepOut::ShownRects(plates.PricePanels);
     plates.Figures.clear();
@@ -126,7 +129,8 @@ void NpcPlateClearance::LayOutAll() {
     }
     const std::size_t first = plates.Obstacles.size();
     for (const Plates::Laid& laid : plates.Order) {
-        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels, plates.Figures, plates.Panels);
+        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels, plates.Figures, plates.Panels,
+                          plates.OwnBar);
     }
     UI::SetPlacedPlates(std::span<const Rect>(plates.Obstacles).subspan(first));
 }
@@ -152,7 +156,7 @@ bool NpcPlateClearance::Measure() {
 }
 
 void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels,
-                              std::span<const Rect> figures, std::span<const Rect> panels) {
+                              std::span<const Rect> figures, std::span<const Rect> panels, const Rect& ownBar) {
     if (!canvas) {
         return;
     }
@@ -166,13 +170,28 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
             inTheWay = ownObstacles;
         }
-        // What has no figure is read by where it rests: it goes as far as it takes to be clear of everything, and
-        // where nothing is, it stays where it rests.
         const float farthest = reach * Vector2{Render::Screen::Size()}.y;
-        const std::span<const Rect> whole(&restingBox, 1);
-        std::optional<Vector2> pixels = Clearance(restingBox, whole, inTheWay, restingBox, farthest);
-        if (!pixels) {
-            pixels = Clearance(restingBox, whole, inTheWay, restingBox, std::numeric_limits<float>::infinity());
+        std::optional<Vector2> pixels;
+        if (keepsOffPricePanels) {
+            // A price is read by where it rests, and must be read on the way up to its thing: it goes as far as it
+            // takes to be clear of everything, and where nothing is, it stays where it rests.
+            const std::span<const Rect> whole(&restingBox, 1);
+            pixels = Clearance(restingBox, whole, inTheWay, restingBox, farthest);
+            if (!pixels) {
+                pixels = Clearance(restingBox, whole, inTheWay, restingBox, std::numeric_limits<float>::infinity());
+            }
+        } else {
+            // The plate of a thing, as a chest's or a station's, moved farther than `reach` from where it rests,
+            // however wide its canvas, is read as the label of whatever it then stands by; with no bubble over it, it
+            // may rise over what is in its way, as over the bar of the player who stands by it. Where it has no place
+            // that near, as while its thing stands under the HUD's buttons, it waits unseen and takes no room.
+            const Vector2 middle = restingBox.Center();
+            const Rect atRest{middle.x, middle.y, 0, 0};
+            pixels = Clearance(restingBox, std::span<const Rect>(&atRest, 1), inTheWay, atRest, farthest, {}, {}, true);
+            Show(pixels.has_value(), true);
+            if (!pixels) {
+                return;
+            }
         }
         moved = pixels.value_or(Vector2{});
         obstacles.push_back(Moved(restingBox, moved));
@@ -182,15 +201,20 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         if (keepsOffPricePanels) {
             ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
         }
+        rivals.clear();
+        if (!ownBar.IsEmpty()) {
+            rivals.push_back(ownBar);
+        }
         for (const Rect& other : figures) {
             if (other != own) {
                 ownObstacles.push_back(other);
+                rivals.push_back(other);
             }
         }
         if (!own.IsEmpty()) {
             ownObstacles.push_back(own);
         }
-        const std::optional<Vector2> pixels = PlaceByTheFigure(own, ownObstacles, panels);
+        const std::optional<Vector2> pixels = PlaceByTheFigure(own, ownObstacles, panels, rivals);
         // With nothing of them seen, the labels keep where they stand and take no room.
         if (!pixels) {
             return;
@@ -212,7 +236,7 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
 // The call matters more than the name: the plate gives way to it first, and only where the call has no place either
 // does it wait for one.
 std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles,
-                                                           std::span<const Rect> panels) {
+                                                           std::span<const Rect> panels, std::span<const Rect> rivals) {
     const Rect by = own.IsEmpty() ? restingBox : own;
     const float farthest = reach * Vector2{Render::Screen::Size()}.y;
     const bool calling = call && call->IsShowing() && !ShownBox(false, true).IsEmpty();
@@ -236,8 +260,9 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
                 pieces[count++] = Moved(piece, -shiftPixels);
             }
         }
-        const std::optional<Vector2> pixels = Clearance(resting, std::span<const Rect>(pieces.data(), count), obstacles,
-                                                        by, farthest, choice.Plate ? panels : std::span<const Rect>());
+        const std::optional<Vector2> pixels =
+            Clearance(resting, std::span<const Rect>(pieces.data(), count), obstacles, by, farthest,
+                      choice.Plate ? panels : std::span<const Rect>(), choice.Plate ? rivals : std::span<const Rect>());
         if (pixels) {
             Show(choice.Plate, choice.Call);
             seenBox = Moved(resting, *pixels);
@@ -289,24 +314,33 @@ bool NpcPlateClearance::IsOfTheCall(const SceneObject& part) const {
 // and nothing when there is no way out nearby.
 std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> pieces,
                                                     std::span<const Rect> obstacles, const Rect& by, float farthest,
-                                                    std::span<const Rect> panels) {
+                                                    std::span<const Rect> panels, std::span<const Rect> rivals,
+                                                    bool mayRise) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
-    // A plate that stands over a panel, nearer it than its own figure, is read as the panel's title, as over a quest's
-    // card: the panel stands in its way as if the plate lay on it. A call alone is read by its tail and keeps no such
-    // distance.
+    // A plate that stands over or under a panel, nearer it than its own figure, is read as the panel's title or
+    // caption, as over a quest's card or under a button; where another character or the player's bar stands about as
+    // near as its own figure, or nearer, it is read as theirs. Such a panel or figure stands in its way as if the plate
+    // lay on it. A call alone is read by its tail and keeps no such distance.
+    bool isNearerAnother = false;
     const auto blocking = [&](const Rect& at) -> const Rect* {
+        isNearerAnother = false;
         for (const Rect& panel : obstacles) {
             if (at.Overlaps(panel)) {
                 return &panel;
             }
         }
+        isNearerAnother = true;
         const float fromTheFigure = Apart(at, by);
         for (const Rect& panel : panels) {
-            const bool over =
-                at.X < panel.X + panel.Width && panel.X < at.X + at.Width && at.Y >= panel.Y + panel.Height;
-            if (over && at.Y - (panel.Y + panel.Height) < fromTheFigure) {
+            const bool overOrUnder = at.X < panel.X + panel.Width && panel.X < at.X + at.Width;
+            if (overOrUnder && Apart(at, panel) < fromTheFigure) {
                 return &panel;
+            }
+        }
+        for (const Rect& other : rivals) {
+            if (Apart(at, other) < fromTheFigure + gap / 2) {
+                return &other;
             }
         }
         return nullptr;
@@ -340,14 +374,21 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
         if (ways.size() > MostWays) {
             continue;
         }
-        // Never up: over the plate floats the character's speech bubble, which would rise off the screen. Nor far
-        // from the figure, where the labels would be read as another's.
-        for (const Vector2& way :
-             {Vector2{0, panel->Y - gap - (at.Y + at.Height)}, Vector2{panel->X - gap - (at.X + at.Width), 0},
-              Vector2{panel->X + panel->Width + gap - at.X, 0}}) {
-            const Rect there = Moved(at, way);
-            if (Encloses(screen, there) && IsWithin(pieces, moved + way, by, farthest)) {
-                ways.push_back(moved + way);
+        // Up only where `mayRise`: over a character's plate floats its speech bubble, which would rise off the screen.
+        // Nor far from the figure, where the labels would be read as another's. A plate nearer another than its own
+        // figure also tries the places beside its own figure and under it.
+        for (const Rect* from : {panel, isNearerAnother ? &by : nullptr}) {
+            if (!from) {
+                continue;
+            }
+            const float up = mayRise ? from->Y + from->Height + gap - at.Y : 0;
+            for (const Vector2& way :
+                 {Vector2{0, from->Y - gap - (at.Y + at.Height)}, Vector2{from->X - gap - (at.X + at.Width), 0},
+                  Vector2{from->X + from->Width + gap - at.X, 0}, Vector2{0, up}}) {
+                const Rect there = Moved(at, way);
+                if (way != Vector2{} && Encloses(screen, there) && IsWithin(pieces, moved + way, by, farthest)) {
+                    ways.push_back(moved + way);
+                }
             }
         }
     }

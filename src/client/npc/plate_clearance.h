@@ -19,8 +19,9 @@ namespace Orvane::Client::Npc {
 // over the plate of a nearer character or beyond the screen's top or side edges, the canvas that holds them slides the
 // shortest way down or sideways clear, and comes back to its place over the character once nothing is in its way. The
 // names and bars over units rise clear of the plates where they were placed (UI::PlacedPlates). A price over an object
-// (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel, and labels of what
-// has no figure go as far as it takes to be clear.
+// (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel, and goes as far as it
+// takes to be clear. The plate of another thing with no figure, as a chest's or a station's, moves no farther than
+// `reach` from where it rests over its thing; where it finds no place that near, it waits unseen until one is free.
 //
 // A character's labels never lie across its own `figure`, nor over another character's, and never stand farther from
 // their own figure than `reach`, where they would be read as another's: brought down from under a panel over the head,
@@ -33,6 +34,8 @@ class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
     std::span<const Handle<SceneObject>> Parts() const { return parts; }
+    // Where on the screen the labels stood this frame before they made way: over their character or thing.
+    const Rect& RestingBox() const { return restingBox; }
 
 private:
     void OnEnabled() override;
@@ -45,12 +48,14 @@ private:
     bool Measure();
     // Moves the canvas to the shortest place clear of `obstacles`, or back to its place when the plate is not laid
     // out; the box of what is seen there is added to `obstacles`. `figures` are those of all the characters.
-    // `panels` are the screen's: a character's labels stand over none of them nearer it than their own figure.
+    // `panels` are the screen's: a character's plate stands over or under none of them nearer it than its own figure,
+    // and nearer its figure than `ownBar`, the player's, and the other characters' figures.
     void Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels,
-               std::span<const Rect> figures, std::span<const Rect> panels);
+               std::span<const Rect> figures, std::span<const Rect> panels, const Rect& ownBar);
     // A character's labels: the shortest place near its figure for as much of them as can be seen, the call first.
+    // The plate stands over or under no panel nearer it than its figure, and nearer its figure than any of `rivals`.
     std::optional<Vector2> PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles,
-                                            std::span<const Rect> panels);
+                                            std::span<const Rect> panels, std::span<const Rect> rivals);
     // Fades the plate and the call as `plateSeen` and `callSeen` say, and holds the call's time while it is unseen.
     void Show(bool plateSeen, bool callSeen);
     // Whether the part belongs to the speech bubble.
@@ -63,10 +68,12 @@ private:
     // screen at its place.
     bool IsNearTheScreen(const Rect& resting) const;
     static bool IsPartlyOnTheScreen(const Rect& resting);
-    // In pixels, how far the box at rest must move to lie over none of `obstacles`, nor over one of `panels` nearer
-    // it than `by`, with each of its `pieces` within `farthest` of `by`; nothing when no such place is near.
+    // In pixels, how far the box at rest must move to lie over none of `obstacles`, over or under none of `panels`
+    // nearer it than `by`, and clearly nearer `by` than any of `rivals`, with each of its `pieces` within `farthest` of
+    // `by`; nothing when no such place is near. Only where `mayRise` is it moved up.
     std::optional<Vector2> Clearance(const Rect& resting, std::span<const Rect> pieces, std::span<const Rect> obstacles,
-                                     const Rect& by, float farthest, std::span<const Rect> panels = {});
+                                     const Rect& by, float farthest, std::span<const Rect> panels = {},
+                                     std::span<const Rect> rivals = {}, bool mayRise = false);
 
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;
@@ -88,6 +95,7 @@ private:
     Vector2 shiftPixels{};
     std::vector<Vector2> ways;
     std::vector<Rect> ownObstacles;
+    std::vector<Rect> rivals;
     std::vector<Handle<SceneObject>> shownParts;
     // What of the labels is seen after this frame's layout, and where; the parts are faded only when that changes.
     bool isPlateSeen = true;

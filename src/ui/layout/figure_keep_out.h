@@ -14,7 +14,7 @@ namespace Orvane::UI {
 // over units and the plates of other characters would otherwise cover. Its box on the screen is that of the main
 // camera round its object's place, from `bottom` to `top` metres above it and `halfWidth` metres to either side. Marked
 // or not, the bar over the player's own unit fades while it lies on the whole figure, of a character or of a thing such
-// as a station, so that what stands behind the player shows through it.
+// as a station, or of the quest's mark over one, so that what stands behind the player shows through it.
 class FigureKeepOut final : public Component {
 public:
     // Adds the boxes on the screen, in pixels from the bottom left corner, of the figures marked now that stand in

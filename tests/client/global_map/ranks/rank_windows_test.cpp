@@ -366,7 +366,7 @@ TEST_F(RankWindows, ARankThatAsksForReputationNamesItAndShowsItsFaction) {
     Testing::Player::Tap(Named("RaiseRank"));
     StepFrame();
     EXPECT_EQ(ranks->Upgrades, 1) << "without the wardens' level 2";
-    EXPECT_EQ(LastMessage(), fmt::format("level 2 with {0}", Core::IdOf<Core::FractionId>("wardens").Value));
+    EXPECT_EQ(LastMessage(), "level 2 with the Wardens") << "the faction by its name, not its number";
 
     Testing::Player::Tap(Named("Reputation"));
     StepFrame();

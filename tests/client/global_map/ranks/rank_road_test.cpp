@@ -371,6 +371,16 @@ TEST_F(RankRoad, TheCryptsPanelKeepsItsWordsInTheirCellsAtEveryRank) {
             if (rank == 2) {
                 Testing::Picture::Take(fmt::format("client/global_map/crypt_rank_2_{0}", width));
             }
+            if (rank == 3) {
+                // The favour that rank 4 asks is shown only while it is wanting, and reads as wanting.
+                const Handle<Canvas::Text> level =
+                    In<GlobalMapLocationInfoRootUIComponent>(
+                        "View/Panel/Description/Battle/RankUpgrade/Root/Reputation/Level/Text")
+                        .GetComponent<Canvas::Text>();
+                ASSERT_TRUE(level);
+                EXPECT_TRUE(level->Owner().IsActiveInHierarchy()) << "rank 4 asks for the wardens' favour";
+                EXPECT_EQ(level->GetColor(), *Color::TryParse("#f0654e")) << width;
+            }
         }
         Render::Screen::SetSize(1920, 1080);
         StepFrames(2);

@@ -35,6 +35,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene_object.h"
+#include "rules/items/player_items_transfers.h"
 #include "services/contracts/matches.customparty.group.pb.h"
 #include "services/contracts/matches.customparty.match.pb.h"
 #include "services/contracts/matches.grouprooms.pb.h"
@@ -61,6 +62,7 @@
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_party.h"
 #include "support/backend/backend_raid_room.h"
+#include "support/backend/backend_rules.h"
 #include "support/backend/backend_shop.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
@@ -596,7 +598,9 @@ TEST_F(TogetherRoad, AJoinWaitsForTheOthersAndADeclineBehindItStopsTheRequestFor
 // the prompt to rate the game, and their class's level 3, for reports. Either needs a restart of that window. The
 // party's matches are computed here, stage by stage: "fell NAME" makes the foes of that player's party's match fall
 // on each stage once the whole party stands in it, for the chests of the crypt's depths; "nokeys NAME" spends all of
-// that player's keys as of now.
+// that player's keys as of now; "supplies NAME" opens the Hollow Crypt to them at rank 1 and gives them the gold,
+// bones, ingots and crystals of its raises to rank 4, for its ranks and its door that opens at rank 3 (a restart of
+// that window shows them).
 TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
     party.ComputesTheMatches = true;
     backend.Get<Testing::BackendGroupSearch>();
@@ -633,6 +637,20 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
                     continue;
                 }
                 member->FellTheFoesOnceThereAre(static_cast<int>(group->Members.size()));
+            } else if (order == "supplies") {
+                meta.Change(*player,
+                            {State::NodeInitEvent{.NodeId = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt"),
+                                                  .StartRank = 1,
+                                                  .IsEnabled = true,
+                                                  .IsFogDisabled = true},
+                             State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 400}});
+                Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), *player);
+                Rules::RouteToInventoryOrStorage(supplies.Items(),
+                                                 {State::Item{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 3},
+                                                  State::Item{.Id = Core::IdOf<Core::ItemId>("iron_ingot"), .Count = 2},
+                                                  State::Item{.Id = Core::IdOf<Core::ItemId>("crystal"), .Count = 2}},
+                                                 0, "", "");
+                supplies.Commit();
             } else if (order == "nokeys") {
                 const Ref<State::EnergyState> energy = meta.Get<State::EnergyState>(*player);
                 meta.Change(*player, {State::EnergyKeysChangedEvent{.Delta = -(energy ? energy->Keys : 0)},

@@ -52,6 +52,30 @@ TEST(LocationTasks, EveryLocationThatCountsItsFoesWordsItsTask) {
     EXPECT_GT(counting, 0) << "no location of the sample game counts its foes";
 }
 
+// The card's words once the task is done send the player to what comes next. The Ember Crypt's first stage holds no
+// chest, its depths do: its card said "The crypt is cleared: open the reward chest" over a nave with none in it, and
+// the player looked for it. A location without rewards speaks of no chest.
+TEST(LocationTasks, AStageWithoutAChestSendsThePlayerToNone) {
+    Testing::MountBuiltContent();
+    const auto locations = Testing::BuiltRegistry<LocationRegistry>();
+    const auto kinds = Testing::BuiltRegistry<LocationKindRegistry>();
+    const auto tasks = Testing::BuiltRegistry<LocationQuestVisualRegistry>();
+    const auto texts = Testing::BuiltEnglishTexts();
+    std::vector<std::string> faults;
+    for (const auto& [id, location] : *locations) {
+        const LocationKindEntry* kind = kinds->TryGet(location.LocationKind);
+        const LocationQuestVisualEntry* task = kind ? tasks->TryGet(kind->LocationQuestId) : nullptr;
+        if (!task || LocationRegistryExtension::HasRewards(*locations, id)) {
+            continue;
+        }
+        const std::string words = texts->GetLocalizedString(task->CompletedDescritionId);
+        if (words.find("chest") != std::string::npos) {
+            faults.push_back(fmt::format("{0}, which has no chest: \"{1}\"", location.Name, words));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // At its first rank the keep is won by the five foes of its courtyard, and its golem, the next quest, still stands: the
 // card that shows the chest beside "Slay the crypt golem" said the keep was cleared.
 TEST(LocationTasks, TheKeepsChestWordsLeaveItsGolemStanding) {

@@ -103,7 +103,8 @@ struct SampleLocation : Testing::LocationTest {
             boost::json::parse(File::Read(fmt::format("content/configuration/locations/{0}.json", name)));
         YardEntry = Testing::ReadEntry<Rules::LocationEntry>(boost::json::serialize(sheet.at(name).at("Location")));
 
-        Configure<Rules::LocationKindRegistry>(R"({"keep": {}, "dungeon": {}, "camp": {}, "crypt": {}, "wilds": {}})");
+        Configure<Rules::LocationKindRegistry>(
+            R"({"keep": {}, "dungeon": {}, "camp": {}, "crypt": {}, "nave": {}, "wilds": {}})");
         Configure<Rules::UnitConfigRegistry>(fmt::format(R"({{"skeleton": {0}, "wolf": {0}, "cultist": {0},
             "golem": {0}, "keep_golem": {0}}})",
                                                          UnitEntry));

@@ -85,7 +85,7 @@ struct OnlinePlaces : Testing::LocationTest {
         ProcessState::Get<TransportSettings>().BackoffScale = 0.002;
         Testing::MountBuiltAssets();
         connector->SetUserToken(users.IssueToken(user));
-        Configure<Rules::LocationKindRegistry>(R"({"camp": {}, "crypt": {}, "wilds": {}})");
+        Configure<Rules::LocationKindRegistry>(R"({"camp": {}, "crypt": {}, "nave": {}, "wilds": {}})");
         Configure<Rules::MineRegistry>(R"({
             "iron_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1}},
             "chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1}},

@@ -197,11 +197,21 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnUpgradeRankClick() {
         const Rules::RequiredReputation& restriction = internalState.ReputationRestriction;
         Common::AdsUtils::ShowMessage(*store,
                                       FormatText(localizationProvider->GetLocalizedString(notEnoughReputationId),
-                                                 restriction.ReputationLevel, restriction.FractionId.Value),
+                                                 restriction.ReputationLevel, FactionName(restriction.FractionId)),
                                       MessagePlace);
         return;
     }
     UpgradeRankAsync(currentState.Selection->SelectedNodeId);
+}
+
+// A player reads a faction by its name; its number stands only for one that has no look of its own.
+std::string GlobalMapLocationRankUpgradeRootUIComponent::FactionName(Core::FractionId fractionId) const {
+    const Battle::FractionVisualEntry* fraction =
+        fractionVisualRegistry ? fractionVisualRegistry->TryGet(fractionId) : nullptr;
+    if (!fraction) {
+        return std::to_string(fractionId.Value);
+    }
+    return localizationProvider->GetLocalizedString(fraction->NameKeyId);
 }
 
 void GlobalMapLocationRankUpgradeRootUIComponent::OnItemClick(Core::ItemId itemId,

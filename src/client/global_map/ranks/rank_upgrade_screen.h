@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "battle/declarations.h"
 #include "client/declarations.h"
 #include "client/global_map/declarations.h"
@@ -78,6 +80,7 @@ private:
     void UpdateRank(Core::GlobalMapNodeId nodeId);
     void UpdatePrice(const Rules::GlobalMapNodeRankEntry& rankEntry, std::uint8_t tier, std::uint16_t rank);
     void UpdateReputation(const Rules::GlobalMapNodeRankEntry& rankEntry, std::uint16_t rank);
+    std::string FactionName(Core::FractionId fractionId) const;
     bool IsQuestTarget(Core::GlobalMapNodeId nodeId) const;
     void ShowText(Core::UILocalizationId id);
 

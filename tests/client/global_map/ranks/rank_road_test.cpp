@@ -348,6 +348,45 @@ TEST_F(RankRoad, TheRaidIsRefusedItsHardRankUntilPaidAndIsLoweredBackToItsStart)
     EXPECT_FALSE(ArrowOver("ember_crypt")) << "the crystals were spent";
 }
 
+// The Hollow Crypt's panel at each of its ranks, at both widths: what the next rank brings and the drops of the rank
+// each keep within their cells, the chest's "+100% iron ingots" under its icon as well as the short values, and two
+// drops side by side keep their names apart.
+TEST_F(RankRoad, TheCryptsPanelKeepsItsWordsInTheirCellsAtEveryRank) {
+    OpenTheKeepsPanel();
+    const auto crypt = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt");
+    for (const std::uint16_t rank : {1, 2, 3, 4}) {
+        Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+        StepFrames(2);
+        Store()->Dispatch(
+            State::NodeInitEvent{.NodeId = crypt, .StartRank = rank, .IsEnabled = true, .IsFogDisabled = true},
+            Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = crypt},
+            Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
+        StepFrames(2);
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(2);
+            EXPECT_EQ(Testing::Player::FindTextFaults(In<GlobalMapLocationInfoRootUIComponent>("View/Panel")),
+                      std::vector<std::string>{})
+                << "rank " << rank << " at " << width;
+            if (rank == 2) {
+                Testing::Picture::Take(fmt::format("client/global_map/crypt_rank_2_{0}", width));
+            }
+            if (rank == 3) {
+                // The favour that rank 4 asks is shown only while it is wanting, and reads as wanting.
+                const Handle<Canvas::Text> level =
+                    In<GlobalMapLocationInfoRootUIComponent>(
+                        "View/Panel/Description/Battle/RankUpgrade/Root/Reputation/Level/Text")
+                        .GetComponent<Canvas::Text>();
+                ASSERT_TRUE(level);
+                EXPECT_TRUE(level->Owner().IsActiveInHierarchy()) << "rank 4 asks for the wardens' favour";
+                EXPECT_EQ(level->GetColor(), *Color::TryParse("#f0654e")) << width;
+            }
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(2);
+    }
+}
+
 TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
     OpenTheKeepsPanel();
     Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 25});

@@ -356,6 +356,10 @@ TEST_F(RankWindows, ARankThatAsksForReputationNamesItAndShowsItsFaction) {
                     Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Core::GlobalMapNodeId(6)});
     Open(NotificationType::LocationRankUpgrade);
     EXPECT_TRUE(IsShown("Reputation")) << "faction 0 always suffices, and is the variant shown";
+    const auto levelColour = [&] {
+        return Named("Reputation").FindChild("Text")->GetComponent<Canvas::Text>()->GetColor();
+    };
+    EXPECT_EQ(levelColour(), *Color::TryParse("#f3ead7")) << "a level held reads as the price's held counts do";
     Testing::Player::Tap(Named("RaiseRank"));
     StepFrame();
     EXPECT_EQ(ranks->Upgrades, 1);
@@ -366,7 +370,8 @@ TEST_F(RankWindows, ARankThatAsksForReputationNamesItAndShowsItsFaction) {
     Testing::Player::Tap(Named("RaiseRank"));
     StepFrame();
     EXPECT_EQ(ranks->Upgrades, 1) << "without the wardens' level 2";
-    EXPECT_EQ(LastMessage(), fmt::format("level 2 with {0}", Core::IdOf<Core::FractionId>("wardens").Value));
+    EXPECT_EQ(LastMessage(), "level 2 with the Wardens") << "the faction by its name, not its number";
+    EXPECT_EQ(levelColour(), *Color::TryParse("#f0654e")) << "a level not held reads as the items lacking do";
 
     Testing::Player::Tap(Named("Reputation"));
     StepFrame();

@@ -11,6 +11,7 @@
 #include "rules/diaries/diary_registry.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/quests/quest_tracking_config_registry.h"
+#include "rules/quests/quest_type.h"
 #include "support/built_content/built_content.h"
 
 namespace Orvane::Rules {
@@ -71,6 +72,26 @@ TEST(FollowedQuests, OnlyAQuestThatCanBeFollowedIsPointedOut) {
     }
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_GT(pointedOut, 0) << "no quest is pointed out";
+}
+
+// The compass, the minimap and the world's marks point at a zone only for a quest that asks the player to step into
+// one, so at least one such quest is followed and pointed out, with its zone on the minimap; else a player never
+// meets them.
+TEST(FollowedQuests, AQuestThatCanBeFollowedLeadsIntoAZone) {
+    Testing::MountBuiltContent();
+    const std::set<Core::QuestId> followed = QuestsThatCanBeFollowed();
+    const auto quests = Testing::BuiltRegistry<QuestRegistry>();
+    const auto trackings = Testing::BuiltRegistry<QuestTrackingConfigRegistry>();
+    std::vector<std::string> leading;
+    for (const Core::QuestId questId : followed) {
+        const QuestEntry* quest = quests->TryGet(questId);
+        const QuestTrackingConfig* tracking = trackings->TryGet(questId);
+        if (quest && quest->Type == QuestType::EnterZone && tracking && tracking->DisplayCompass &&
+            tracking->MiniMapIcon && tracking->InWorldIcon && tracking->DisplayZone) {
+            leading.push_back(fmt::format("{0}", questId.Value));
+        }
+    }
+    EXPECT_THAT(leading, testing::Not(testing::IsEmpty()));
 }
 
 } // namespace

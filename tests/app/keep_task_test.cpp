@@ -247,8 +247,10 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompass) {
         // The player steps round the chest until it stands between the camera and the arrow.
         bool behind = false;
         for (int step = 0; step < 48 && !behind; ++step) {
+            // Twelve places on each ring, each ring half a metre further out.
+            const int ring = step / 12;
             const float turn = static_cast<float>(step % 12) * 0.5236f;
-            const float out = 0.9f + 0.5f * static_cast<float>(step / 12);
+            const float out = 0.9f + 0.5f * static_cast<float>(ring);
             place(at + out * (std::cos(turn) * away() + std::sin(turn) * glm::normalize(across())));
             if (!compass->IsShown()) {
                 continue;

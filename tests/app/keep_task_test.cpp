@@ -22,6 +22,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/npc/plate_clearance.h"
 #include "client/quests/quest_target_compass.h"
+#include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/locations/location_progress_state.h"
 #include "model/screens/notification_state.h"
@@ -33,6 +34,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/transform.h"
+#include "rules/locations/location_registry.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
@@ -249,8 +251,9 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
         // The player steps round the chest until it stands between the camera and the arrow.
         bool behind = false;
         for (int step = 0; step < 48 && !behind; ++step) {
-            const float turn = static_cast<float>(step % 12) * 0.5236f;
+            // Twelve places on each ring, each ring half a metre further out.
             const int ring = step / 12;
+            const float turn = static_cast<float>(step % 12) * 0.5236f;
             const float out = 0.9f + 0.5f * static_cast<float>(ring);
             place(at + out * (std::cos(turn) * away() + std::sin(turn) * glm::normalize(across())));
             if (!compass->IsShown()) {
@@ -349,6 +352,21 @@ void MeetTheHintOnTheWayToTheFirstFoe(KeepTask& road, int width, std::string_vie
     };
     EXPECT_TRUE(shownClear()) << "the hint is not seen at the start at " << name;
     Testing::Picture::Take(fmt::format("road_keep_hint_at_the_start_{0}", name));
+    // The player comes in anywhere in the spawn's zone. From its far side, the farthest from the foe, the hint is
+    // seen too, and the walk starts there.
+    const Rules::PlayerSpawnerConfig& zone = Road::Find<Rules::LocationRegistry>()
+                                                 ->Get(Configuration::LocationConstant::TutorialCatacombId)
+                                                 .PlayerSpawners.at(0);
+    const float foeZ = Road::World().Get<Ecs::LocalTransform>(foe).Position.z;
+    const float farSide = zone.Position.z + (foeZ > zone.Position.z ? -0.5f : 0.5f) * zone.Size.y;
+    for (const float across : {-0.5f, 0.5f, 0.0f}) {
+        const Vector3 at(zone.Position.x + across * zone.Size.x, start.y, farSide);
+        Battle::NavMeshAgentExtensions::SetPosition(
+            Road::World(), Road::World().Get<Battle::NavMeshAgentReference>(Road::PlayerUnit()), at, {});
+        Road::StepSeconds(0.5);
+        EXPECT_TRUE(shownClear()) << "the hint is not seen from " << at.x << ", " << at.z << " at " << name;
+    }
+    Testing::Picture::Take(fmt::format("road_keep_hint_from_the_far_side_{0}", name));
     const Handle<Battle::VirtualJoystick> stick =
         Road::CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
     ASSERT_TRUE(stick);

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -12,8 +14,12 @@
 #include <gtest/gtest.h>
 
 #include "app/maze_road.h"
+#include "battle/core/ai/aggression_components.h"
+#include "battle/core/ai/model/awareness.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/parameters/parameter_table.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/units/blockers.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/lookup/location/location_states.h"
@@ -36,6 +42,7 @@
 #include "platform/base/exception.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
+#include "platform/ecs/local_transform.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -287,6 +294,61 @@ TEST_F(MazeRoad, AWardenWhoFallsRisesForFloorTimeUntilNoneIsLeftAndTheFloorEnds)
     TapText("To the map");
     WaitForTheMap();
     EXPECT_EQ(Progress().OpenedFloorIndex, 0) << "a floor given up opened the next";
+}
+
+// The dead of the stair that brought a warden down forget it while it lies dead, and take it up again once it has
+// risen where it fell for its token, after a while under the death notice. The rise shields the warden for a few
+// seconds only, even when it does nothing: then the foes' blows land again, without the warden striking first.
+TEST_F(MazeRoad, TheDeadThatFelledAWardenStrikeItAgainOnceItHasRisen) {
+    OpenTheTowerFromTheMap();
+    EnterTheSelectedFloor();
+    StepSeconds(1);
+    StrikeWhenTheTutorialAsks();
+    const Ecs::Entity warden = PlayerUnit();
+    const auto position = [](Ecs::Entity unit) { return World().Get<Ecs::LocalTransform>(unit).Position; };
+    const auto health = [&] { return World().Get<Battle::HealthParameter>(warden).Value; };
+    const auto hates = [&](Ecs::Entity foe) {
+        const auto* mind = World().Find<Battle::AIAggressionReference>(foe);
+        return mind && Battle::AggroUtils::FindEnemy(World(), mind->Entity, warden) != nullptr;
+    };
+    const auto stepWhile = [](double seconds, const std::function<bool()>& condition) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && condition(); ++frame) {
+            StepFrame();
+        }
+    };
+    // Up to the nearest of them, which takes the warden on and strikes it.
+    std::vector<Ecs::Entity> foes = LivingEnemies(World());
+    ASSERT_FALSE(foes.empty());
+    std::ranges::sort(foes, {}, [&](Ecs::Entity foe) { return Distance(position(foe), position(warden)); });
+    const Vector3 towards = position(foes.front()) - position(warden);
+    WalkTo(position(warden) + towards * Max(0.0f, 1 - 1.5f / Length(towards)), 6);
+    const float whole = health();
+    stepWhile(10, [&] { return health() >= whole; });
+    std::vector<Ecs::Entity> fighters;
+    std::ranges::copy_if(LivingEnemies(World()), std::back_inserter(fighters), hates);
+    ASSERT_FALSE(fighters.empty()) << "no foe took the warden on";
+    ASSERT_LT(health(), whole) << "no foe struck the warden";
+
+    World().Write<Battle::HealthChangeRequestElement>(warden).Add(
+        {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = fighters.front()});
+    StepUntil(IsPlayerDead, 120);
+    ASSERT_TRUE(IsPlayerDead()) << "the warden did not fall";
+    StepSeconds(6);
+    EXPECT_TRUE(std::ranges::none_of(fighters, hates)) << "a foe kept the fallen warden as its enemy";
+    ASSERT_TRUE(Testing::Player::FindText("Rise for free")) << "the token is not offered";
+    TapText("Rise for free");
+    StepUntil([] { return !IsPlayerDead(); }, 300);
+    ASSERT_FALSE(IsPlayerDead()) << "the warden did not rise for its token";
+    stepWhile(3, [&] { return !std::ranges::all_of(fighters, hates); });
+    EXPECT_TRUE(std::ranges::all_of(fighters, hates)) << "a foe that felled the warden does not take it up again";
+    // The rise gives the health back over a few frames, and its shield ends by itself.
+    stepWhile(1, [&] { return health() < whole; });
+    const float risen = health();
+    EXPECT_TRUE(World().IsEnabled<Battle::DamageBlocker>(warden)) << "the rise gives the warden no moment's shield";
+    stepWhile(5, [&] { return World().IsEnabled<Battle::DamageBlocker>(warden); });
+    EXPECT_FALSE(World().IsEnabled<Battle::DamageBlocker>(warden)) << "the rise's shield outlasts a few seconds";
+    stepWhile(8, [&] { return health() >= risen; });
+    EXPECT_LT(health(), risen) << "the foes that felled the warden do not strike it once it has risen";
 }
 
 // A warden who clears the stair and falls in the vault gives the floor up: asked once more, it is sure; the floor ends

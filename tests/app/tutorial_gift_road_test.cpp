@@ -23,6 +23,8 @@
 #include "model/goods_packs/active_gift_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/screens/notification_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "model/user/user_storage.h"
 #include "platform/base/json/json_value.h"
 #include "platform/canvas/text.h"
@@ -400,13 +402,21 @@ TEST_F(SignedInGiftRoad, AGiftTakenAgainAfterAStartAgainBringsNoGemsToTheBackend
 }
 
 // A new player who falls in the keep before striking, while the first step still asks for the first blow over the
-// attack button: the death notice comes in front of the step, where it can be read and answered.
-TEST_F(TutorialGiftRoad, ANewPlayerWhoFallsBeforeTheFirstBlowCanStillReadAndAnswerTheNotice) {
+// attack button: the death notice stands alone over the battle, with neither the step's words nor its frame and
+// finger behind it, and takes its tap. The step is not lost: once the player has risen in the keep anew and a foe is
+// in reach again, it frames the attack button as before.
+TEST_F(TutorialGiftRoad, ANewPlayerWhoFallsBeforeTheFirstBlowSeesTheNoticeAloneAndTheStepAgainOnceRisen) {
     StartInTheKeep();
+    const Core::TutorialStepId strike = Core::IdOf<Core::TutorialStepId>("strike");
+    const auto stepShown = [] {
+        return static_cast<bool>(Testing::Player::FindText(FirstStepInstruction)) &&
+               ShownOnTheStaticCanvas("Tutorial/Root/Step/Shown");
+    };
     // With the first foe in reach, the step asks for the first blow.
     WalkUpToTheKeepsFirstFoe();
-    StepUntil([] { return static_cast<bool>(Testing::Player::FindText(FirstStepInstruction)); }, 600);
-    ASSERT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial did not ask for the first blow";
+    StepUntil(stepShown, 600);
+    ASSERT_TRUE(stepShown()) << "the tutorial did not ask for the first blow";
+    const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
     World()
         .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
         .Add(
@@ -414,12 +424,27 @@ TEST_F(TutorialGiftRoad, ANewPlayerWhoFallsBeforeTheFirstBlowCanStillReadAndAnsw
     StepUntil(IsPlayerDead, 120);
     StepSeconds(1);
     ASSERT_TRUE(Testing::Player::FindText("Rise again")) << "the death notice is not shown";
-    EXPECT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial no longer asks for the first blow";
+    EXPECT_FALSE(ShownOnTheStaticCanvas("Tutorial/Root/Step/Shown")) << "the step is shown behind the death notice";
+    EXPECT_FALSE(Testing::Player::FindText(FirstStepInstruction)) << "the step's words stand behind the death notice";
+    EXPECT_TRUE(Model::TutorialUtils::HasActiveStep(*Store()->Get<Model::ActiveTutorialStepsState>(), strike))
+        << "the fall ended the step that teaches the strike";
     LookAtBothSizes("tutorial_death_before_the_first_blow");
-    // A tap reaches the notice's button only when nothing lies over it: the tutorial's step blocks the screen.
     Testing::Player::TapText("Rise again");
-    StepSeconds(2);
-    EXPECT_FALSE(IsPlayerDead()) << "the player did not rise";
+    StepUntil(
+        [&] {
+            return !fallenIn && CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() &&
+                   Find<Model::LoadCompleted>();
+        },
+        6000);
+    ASSERT_FALSE(fallenIn) << "the notice's button did not take the tap: the keep did not start again";
+    WaitForTheLoadingScreen();
+    StepSeconds(1);
+    ASSERT_FALSE(IsPlayerDead()) << "the player did not rise";
+    // Risen at the keep's gate, the player walks up to the first foe again, and the step asks for the blow again.
+    WalkUpToTheKeepsFirstFoe();
+    StepUntil(stepShown, 600);
+    EXPECT_TRUE(stepShown()) << "the step that teaches the strike does not come back once the player has risen";
+    LookAtBothSizes("tutorial_step_again_after_the_rise");
 }
 
 } // namespace

@@ -132,7 +132,20 @@ void TutorialRootUIComponent::OnStateChanges() {
     }
 }
 
+// The battle's lookup keeps its last value once the battle is gone, until the next one starts: only a battle that still
+// holds a local player says that the player lies dead.
+bool TutorialRootUIComponent::IsPlayerDead() const {
+    const Battle::PlayerHealthState* health = currentState.PlayerHealth.State.Get();
+    return health && health->Parameters().LifeCycleType == Battle::LifeCycleType::Dead &&
+           stepFoes.begin() != stepFoes.end();
+}
+
+// No step is shown while the player lies dead: the death screen is then over the battle, with the one choice it asks
+// for. The step stays active and shows again once the player has risen.
 bool TutorialRootUIComponent::IsStepSuitableForCurrentContext(const Rules::TutorialStepEntry& entry) const {
+    if (IsPlayerDead()) {
+        return false;
+    }
     if (!Model::TutorialUtils::IsScreenStateSuitable(&entry, currentState.ActiveScreen->ActiveScreen,
                                                      currentState.ActiveNotification->ActiveNotification)) {
         return false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/tutorial/tutorial_ui_utils.h"
 #include "configuration/localization/localization_provider.h"
@@ -278,6 +279,8 @@ struct TutorialRootCurrentState {
     Snapshot<Battle::InteractionTargetState> InteractionTarget;
     Snapshot<Battle::PlayerAttackTargetState> AttackTarget;
     Snapshot<Model::ActiveTutorialInteractionAreasState> ActiveTutorialInteractionAreas;
+    // The death screen sets no screen of its own, so the overlay reads the player's life to stand aside for it.
+    Snapshot<Battle::PlayerHealthState> PlayerHealth;
 };
 
 // The overlay of the tutorial: the step to show now, chosen from the store, and the target it is drawn around.
@@ -285,6 +288,8 @@ class TutorialRootUIComponent final : public UI::RootUIComponent<TutorialRootCur
 public:
     void OnStepInteractiveAreaClicked(Core::TutorialStepId stepId);
     bool IsStepSuitableForCurrentContext(const Rules::TutorialStepEntry& entry) const;
+    // Whether the player lies dead in the battle that stands now, under its death screen.
+    bool IsPlayerDead() const;
     // Where the player's attack target stands on the screen, while a battle tells it.
     std::optional<Rect> StepFoeOnScreen() const;
 

@@ -158,6 +158,7 @@ TEST_F(LocationTutorialsRoad, ThroughTheCryptsArchThePinesTellOfTheirTaskOnce) {
     StepUntil([] { return Shows("Your task in the Whispering Pines"); }, 600);
     EXPECT_TRUE(Shows("Your task in the Whispering Pines")) << "the task's tip does not show";
     LookAtBothSizes("location_goal_pines");
+    ExpectTheTipOffThePlayer();
     TapAwayTheTutorialStep("pines_goal");
     EXPECT_TRUE(CampTutorials::Viewed("location_goal_tutorial")) << "the task's tip is not stored as seen";
 

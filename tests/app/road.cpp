@@ -1171,6 +1171,25 @@ void Road::ExpectTheLabelsClearAtBothSizes() {
     }
 }
 
+void Road::ExpectTheTipOffThePlayer() {
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    ASSERT_TRUE(step);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect box = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+        ASSERT_FALSE(box.IsEmpty()) << "no tip is shown at " << width;
+        const Rect figure = Battle::ShownOwnUnitFigureBox();
+        const Rect bar = Battle::ShownOwnUnitBarBox();
+        ASSERT_FALSE(figure.IsEmpty() || bar.IsEmpty()) << "the player is not seen at " << width;
+        EXPECT_FALSE(box.Overlaps(figure)) << "the tip lies on the player at " << width;
+        EXPECT_FALSE(box.Overlaps(bar)) << "the tip lies on the player's bar at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+}
+
 void Road::ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player) {
     const std::vector<Ecs::Entity> foes = LivingEnemies(world);
     ASSERT_FALSE(foes.empty());

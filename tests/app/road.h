@@ -143,6 +143,8 @@ struct Road : Testing::TutorialClient {
     // The first step's box, the foe it asks to strike, the player and every control but the attack button clear of each
     // other at both widths, with the foe where it stands and brought to either side of the player.
     static void ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player);
+    // The tip's box shown now lies on neither the player's figure nor its bar, at both widths.
+    static void ExpectTheTipOffThePlayer();
     // The step's box shown now covers no control round its target, on its screen or, with no window open, on those
     // under the overlay.
     static void ExpectTheStepsBoxOffTheControls(std::string_view where);

@@ -54,6 +54,7 @@
 #include "client/crafting/stations/repair_screen.h"
 #include "client/crafting/stations/upgrade_screen.h"
 #include "client/death/death_notifications.h"
+#include "client/dialogs/message_popup.h"
 #include "client/dialogs/popups.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/diary/diary_hud_widgets.h"
@@ -2184,6 +2185,26 @@ TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
     EXPECT_EQ(Popups(), std::vector<std::string>{"You cannot pay the way in"});
     EXPECT_EQ(Screen(), Rules::ScreenType::LocationInfo) << "the panel stays open";
     StepSeconds(1);
+    // The note stands at the panel's foot beside the button pressed, and leaves the panel's words and chests in sight.
+    const Handle<Client::Dialogs::MessagePopupRootUIComponent> notes =
+        Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>(true);
+    ASSERT_TRUE(notes);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect note = Canvas::ShownBoxOnScreen(std::array{notes->Owner().FindChild("View/Popup")});
+        ASSERT_FALSE(note.IsEmpty()) << "the note went at " << width;
+        for (const std::string_view part :
+             {"View/Panel/Footer/Enter", "View/Panel/Header/Battle/Block/Warnings/Line/Message",
+              "View/Panel/Header/Battle/Block/Mode", "View/Panel/Description/Battle/Drops/List",
+              "View/Panel/Description/Battle/FinalChest/Root/Button"}) {
+            const Rect box = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&InPanel(part))});
+            EXPECT_FALSE(note.Overlaps(box)) << "the note lies on " << part << " at " << width;
+        }
+        Testing::Picture::Take(fmt::format("road_ranger_crypt_refused_note_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     EXPECT_EQ(Scenes::Active().Name(), "GlobalMap");
     EXPECT_EQ(Owned("gold"), left);
     EXPECT_TRUE(Store()->Get<State::LocationEnterPriceState>()->LocationEnterPrices.empty());

@@ -109,6 +109,7 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
         Testing::Player::FindText("Your storage keeps what does not go to your bag. Open the menu to reach it."));
     LookAtTheTipAtBothSizes("situational_tips_storage_menu");
     ExpectTheTipOffTheControls();
+    ExpectTheTipOffThePlayer();
     Testing::Player::Tap(OnTheHud("Root/Buttons/SideMenu"));
     StepFrames(10);
     ASSERT_EQ(Notification(), NotificationType::SideMenu) << "the menu's button does not open the menu";

@@ -241,7 +241,8 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
     // the fight to be seen: the foe, the player with its bar, and every control round the button, the skills, the
     // pockets and the stick, which the player reaches for as soon as the step ends. It takes another side of the
     // button, or above or below it, and stands apart only where every place beside the button lies on one of them.
-    // Other steps stand apart where every place beside their target covers words or controls.
+    // Other steps keep off the player and its bar too, and stand apart where every place beside their target covers
+    // words or controls.
     if (entry.Conditions.HasAttackTarget) {
         for (TutorialUIUtils::Word& word : measured) {
             if (word.IsControl) {
@@ -266,7 +267,8 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
 
 std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entry) const {
     std::vector<Rect> figures;
-    if (!root || !entry.Conditions.HasAttackTarget) {
+    // Under an open window the world is hidden, and the box may lie where the window leaves room.
+    if (isWindowOpen) {
         return figures;
     }
     const Vector2 origin = rootRect->LocalRect().Center();
@@ -280,8 +282,10 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
                                                 glm::max(*low, *high) - origin + Vector2(Room)));
         }
     };
-    if (const std::optional<Rect> foe = root->StepFoeOnScreen()) {
-        add(*foe);
+    if (root && entry.Conditions.HasAttackTarget) {
+        if (const std::optional<Rect> foe = root->StepFoeOnScreen()) {
+            add(*foe);
+        }
     }
     add(Battle::ShownOwnUnitFigureBox());
     add(Battle::ShownOwnUnitBarBox());
@@ -301,8 +305,8 @@ bool TutorialStepUIComponent::CoversAFigure() const {
 
 // A screen can fill in after its step was laid out, as a list whose rows come a moment later: for a while the words
 // are measured again now and then, and where the box or the finger now covers more than another place would, both move
-// at once. A foe walks on, and the player closes in on it: as long as a step about a fight shows, the box moves
-// whenever either comes under it.
+// at once. A foe walks on, and the player closes in on it or walks on under a tip: as long as a step shows, the box
+// moves whenever one of them comes under it.
 void TutorialStepUIComponent::KeepOffNewWords() {
     const float now = Clock::UnscaledTime();
     if (!currentStepEntry || !laidOutArea || now - wordsMeasuredAt < WordsCheckInterval) {

@@ -230,8 +230,8 @@ private:
     TutorialUIParamerters LayOut(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
                                  std::vector<TutorialUIUtils::Word>& measured) const;
     void KeepOffNewWords();
-    // What the box of a step about a fight keeps off in the world, in the root's space with its centre as the origin:
-    // the foe it asks to strike, and the player's own figure with its bar.
+    // What the box of a step keeps off in the world while no window hides it, in the root's space with its centre as
+    // the origin: the player's own figure with its bar, and for a step about a fight the foe it asks to strike.
     std::vector<Rect> FiguresInRoot(const Rules::TutorialStepEntry& entry) const;
     // Whether the box laid out now lies on one of them.
     bool CoversAFigure() const;

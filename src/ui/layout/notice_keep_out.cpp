@@ -62,21 +62,29 @@ void NoticeClearance::OnLateFrame() {
         return;
     }
     float wanted = 0;
+    float across = 0;
     if (const std::optional<RestingBox> resting = place.Resting(parts)) {
         NoticeKeepOut::ShownRects(panels);
         AddActedOn(panels);
         const float clear = gap * resting->PixelsPerUnit;
         const float down = DownOutFrom(resting->Box, panels, clear);
-        // A window's content can reach so low that the notice cannot pass it on the screen: it rises over the content
-        // instead, to the window's title.
         const bool crossed =
             std::ranges::any_of(panels, [&](const Rect& panel) { return resting->Box.Overlaps(panel); });
-        const float up = down == 0 && crossed
-                             ? UpOutFrom(resting->Box, panels, clear, static_cast<float>(Render::Screen::Size().y))
-                             : 0;
-        wanted = (up - down) / resting->PixelsPerUnit;
+        if (down == 0 && crossed) {
+            // What the notice cannot pass below it keeps beside, in the same band of the screen, where that leaves it
+            // whole on the screen and off all else it keeps clear of: the button at the foot of a window that the
+            // player pressed keeps its note beside it, rather than on the window's lines above it. Else the notice
+            // rises over a window's content, to its title.
+            const Vector2 screen(Render::Screen::Size());
+            const float beside = AcrossOutFrom(resting->Box, panels, clear, Rect{0, 0, screen.x, screen.y});
+            const float up = beside == 0 ? UpOutFrom(resting->Box, panels, clear, screen.y) : 0;
+            across = beside / resting->PixelsPerUnit;
+            wanted = up / resting->PixelsPerUnit;
+        } else {
+            wanted = -down / resting->PixelsPerUnit;
+        }
     }
-    place.SlideTo(*holder, wanted);
+    place.SlideTo(*holder, wanted, across);
 }
 
 } // namespace Orvane::UI

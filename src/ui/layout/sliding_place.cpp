@@ -16,13 +16,14 @@ Canvas::RectTransform* SlidingPlace::Holder(SceneObject& owner) {
     return holder;
 }
 
-void SlidingPlace::SlideTo(Canvas::RectTransform& holder, float wanted) {
+void SlidingPlace::SlideTo(Canvas::RectTransform& holder, float wanted, float across) {
     // Below half a unit of the canvas a change of place is not worth a new layout.
-    if (!rest || std::abs(wanted - shift) < 0.5f) {
+    if (!rest || (std::abs(wanted - shift) < 0.5f && std::abs(across - sideways) < 0.5f)) {
         return;
     }
     shift = wanted;
-    holder.SetAnchoredPosition(*rest + Vector2{0, shift});
+    sideways = across;
+    holder.SetAnchoredPosition(*rest + Vector2{sideways, shift});
 }
 
 std::optional<RestingBox> SlidingPlace::Resting(std::span<const Handle<SceneObject>> parts) const {
@@ -33,7 +34,7 @@ std::optional<RestingBox> SlidingPlace::Resting(std::span<const Handle<SceneObje
     }
     // A canvas that faces the camera, as a screen's does, stands in one ratio to the screen's pixels.
     const float pixelsPerUnit = box.Height / view->LocalRect().Height;
-    return RestingBox{.Box = {box.X, box.Y - shift * pixelsPerUnit, box.Width, box.Height},
+    return RestingBox{.Box = {box.X - sideways * pixelsPerUnit, box.Y - shift * pixelsPerUnit, box.Width, box.Height},
                       .PixelsPerUnit = pixelsPerUnit};
 }
 

@@ -30,8 +30,9 @@ public:
     Canvas::RectTransform* Holder(SceneObject& owner);
     // In units of the canvas, how far above its place the holder stands; below it when negative.
     float Shift() const { return shift; }
-    // Moves the holder so far above its place, unless it stands there within half a unit already.
-    void SlideTo(Canvas::RectTransform& holder, float wanted);
+    // Moves the holder so far above its place, and `across` to its right, unless it stands there within half a unit
+    // already.
+    void SlideTo(Canvas::RectTransform& holder, float wanted, float across = 0);
     // The box of those of `parts` that are shown, taken back to the place; nothing while none is, or while the first
     // part, whose height gives the canvas's scale, has none.
     std::optional<RestingBox> Resting(std::span<const Handle<SceneObject>> parts) const;
@@ -39,6 +40,7 @@ public:
 private:
     std::optional<Vector2> rest;
     float shift = 0;
+    float sideways = 0;
 };
 
 } // namespace Orvane::UI

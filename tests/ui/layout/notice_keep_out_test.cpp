@@ -95,5 +95,35 @@ TEST_F(NoticeKeepOuts, ANoteKeepsOffTheSlotThatThePlayerPressed) {
     EXPECT_EQ(Box("Banner"), Resting) << "a press on the backdrop moves the note";
 }
 
+// A window as high as the screen whose enter button stands at its foot on the right, under the note's low place, with
+// a warning on the line above it, as the location panel's: a press of the button keeps the note beside it in the same
+// band, clear of the warning; with a selector shown beside the button, where the note would not be whole, it rises.
+TEST_F(NoticeKeepOuts, ANoteStaysBesideTheButtonAtAWindowsFootThatThePlayerPressed) {
+    Show(R"(<Object anchor="Stretch" with="RectTransform">
+              <Image name="Window" anchor="Stretch" margin="20"/>
+              <Image name="Warning" anchor="BottomLeft" size="700 80" at="40 170"/>
+              <Button name="Enter" anchor="BottomRight" size="320 100" at="-60 40" with="Image"/>
+              <Image name="Ranks" anchor="BottomLeft" size="400 100" at="40 40" with="NoticeKeepOut" active="false"/>
+              <Object name="Note" with="RectTransform NoticeClearance" NoticeClearance.parts="Banner">
+                <Image name="Banner" size="800 100" at="0 -260" takesPointer="false"/>
+              </Object>
+            </Object>)");
+    StepFrame();
+    const Rect resting{240, 50, 800, 100};
+    ASSERT_EQ(Box("Banner"), resting);
+    ASSERT_TRUE(resting.Overlaps(Box("Enter")));
+
+    Player::Tap(Named("Enter"));
+    StepFrame();
+    const Rect enter = Box("Enter");
+    EXPECT_EQ(Box("Banner"), (Rect{enter.X - 12 - 800, 50, 800, 100})) << "the note is not beside the button";
+    EXPECT_FALSE(Box("Banner").Overlaps(Box("Warning"))) << "the note lies on the warning";
+
+    Named("Ranks").SetActive(true);
+    StepFrame();
+    EXPECT_EQ(Box("Banner"), (Rect{240, enter.Y + enter.Height + 12, 800, 100}))
+        << "with the ranks shown the note does not rise over the button";
+}
+
 } // namespace
 } // namespace Orvane::UI

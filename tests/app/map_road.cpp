@@ -273,6 +273,27 @@ void MapRoad::WaitForTheMap() {
     HearTheWayHome();
 }
 
+void MapRoad::SeeTheMapOpenOverThePlaceLeftAndGlideTo(std::string_view left, std::string_view followed) {
+    StepUntil(OnTheMap, 6000);
+    ASSERT_TRUE(OnTheMap()) << "the map did not open";
+    constexpr double FirstFrames = 0.2;
+    for (int frame = 0; frame < 600 && ShownOnTheStaticCanvas("StageTransition/Root"); ++frame) {
+        Clock::Advance(FirstFrames);
+        StepFrame();
+    }
+    ASSERT_FALSE(ShownOnTheStaticCanvas("StageTransition/Root")) << "the loading screen stays over the map";
+    const Vector3 from = NodePosition(left);
+    const Vector3 to = NodePosition(followed);
+    const Vector3 seen = MapTarget();
+    const float way = glm::distance(Vector2(from.x, from.z), Vector2(to.x, to.z));
+    EXPECT_LT(glm::distance(Vector2(seen.x, seen.z), Vector2(from.x, from.z)), way / 3)
+        << "the map is first seen at " << seen.x << ", " << seen.z << ", already most of the way from " << left
+        << " to " << followed;
+    WaitForTheMap();
+    EXPECT_NEAR(MapTarget().x, to.x, 0.01f) << "the map does not come to " << followed;
+    EXPECT_NEAR(MapTarget().z, to.z, 0.01f) << "the map does not come to " << followed;
+}
+
 void MapRoad::HearTheWayHome() {
     const State::TutorialState& tutorial = *Store()->Get<State::TutorialState>();
     if (tutorial.IsTutorialCompleted || tutorial.ActiveQuestId != Core::IdOf<Core::QuestId>("speak_with_the_elder")) {

@@ -32,7 +32,7 @@ private:
             if (!root->IsRoot() || !root->IsAlive()) {
                 continue;
             }
-            root->Elapsed += deltaTime;
+            root->Elapsed += Min(static_cast<double>(deltaTime), root->MaxStep);
             const bool failed = !Log::Guarded([&] { root->PlayTo(root->Elapsed); });
             if (failed || (root->IsComplete() && root->IsRoot())) {
                 root->StopTree();
@@ -132,6 +132,13 @@ Tween& Tween::Cycles(int count, CycleMode mode) {
     return *this;
 }
 
+Tween& Tween::StepsAtMost(float seconds) {
+    if (node) {
+        node->Root().MaxStep = Max(static_cast<double>(seconds), 0.0);
+    }
+    return *this;
+}
+
 Tween& Tween::Then(const Tween& next) {
     return Append(next.node.Lock(), false);
 }
@@ -163,6 +170,7 @@ Tween& Tween::Append(Ref<TweenNode> step, bool withPrevious) {
         *this = Tween(sequence);
         if (root) {
             sequence->Elapsed = root->Elapsed;
+            sequence->MaxStep = root->MaxStep;
             sequence->Add(root, false);
         }
     }

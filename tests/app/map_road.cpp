@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/loading/stage_transition_progress.h"
+#include "client/match_flow/location_exit_confirm_notification.h"
 #include "client/match_making/fast_party_search.h"
 #include "client/rate_us/rate_us_screen.h"
 #include "core/ids/id_of_name.h"
@@ -85,10 +87,39 @@ bool OnTheMap() {
            MapFocus()->Cast<Client::GlobalMap::GlobalMapNodesState>();
 }
 
+// The question of leaving the rewards behind, at both widths: its warning glyph stands a gap before the question, as
+// the glyphs of the windows stand before their words, and the two are centred together in the window.
+void ExpectTheQuestionBesideItsGlyph() {
+    const auto window = Scenes::FindComponent<Client::MatchFlow::LocationExitConfirmNotificationRootUIComponent>();
+    ASSERT_TRUE(window);
+    const SceneObject& panel = *window->Owner().FindChild("View/Panel");
+    const SceneObject& glyph = *panel.FindChild("Header/Glyph");
+    Canvas::Text& question = *panel.FindChild("Header/Question")->GetComponent<Canvas::Text>();
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        Road::StepFrames(2);
+        const Rect mark = Testing::Player::ScreenRectOf(glyph);
+        const Rect words = Testing::Player::ScreenInkOf(question);
+        const Rect whole = Testing::Player::ScreenRectOf(panel);
+        EXPECT_NEAR(words.X - (mark.X + mark.Width), 16, 6)
+            << "the glyph stands that far from \"" << question.GetText() << "\" at " << width;
+        const float middle = (mark.X + words.X + words.Width) / 2;
+        EXPECT_NEAR(middle, whole.X + whole.Width / 2, 8) << "the glyph and the question are not centred at " << width;
+        EXPECT_NEAR(mark.Y + mark.Height / 2, words.Y + words.Height / 2, 8) << "not on one line at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    Road::StepFrames(2);
+}
+
 // The exit's windows, from the first to the countdown; a location whose rewards are still to be taken asks first.
 void ChooseTheWayOut(std::string_view place, bool confirmed) {
     Road::StepFrames(10);
     if (Testing::Player::FindText("Leave now?") || Testing::Player::FindText("The chest is still closed")) {
+        // Once in each road, which leaves one location or another with its rewards still to be taken.
+        static bool looked = false;
+        if (!std::exchange(looked, true)) {
+            ExpectTheQuestionBesideItsGlyph();
+        }
         TapText("Leave");
         Road::StepFrames(10);
     } else {

@@ -82,8 +82,9 @@ Tween Tween::Between(Vector4 from, Vector4 to, float duration, Callback<void(T)>
     if (!set) {
         return {};
     }
-    const auto narrow = [set](Vector4 value) { set(Narrowed<T>(value)); };
-    return Of([from] { return from; }, {set.Owner(), narrow}, to, duration, std::move(ease));
+    const auto owner = set.Owner();
+    const auto narrow = [set = std::move(set)](Vector4 value) { set(Narrowed<T>(value)); };
+    return Of([from] { return from; }, {owner, narrow}, to, duration, std::move(ease));
 }
 
 Tween Tween::Value(float from, float to, float duration, Callback<void(float)> set, Easing ease) {

@@ -16,7 +16,7 @@ using Testing::Probe;
 class TweenTest : public Testing::SceneTest {
 protected:
     Tween FadeTo(float to, float duration) const { return Tween::Alpha(probe, to, duration, Ease::Linear); }
-    Action Noting(std::string text) const {
+    Action Noting(const std::string& text) const {
         return {probe, [this, text] { probe->Note(text); }};
     }
     float LevelAfter(double seconds) const {

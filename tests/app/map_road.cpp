@@ -115,9 +115,8 @@ void ExpectTheQuestionBesideItsGlyph() {
 void ChooseTheWayOut(std::string_view place, bool confirmed) {
     Road::StepFrames(10);
     if (Testing::Player::FindText("Leave now?") || Testing::Player::FindText("The chest is still closed")) {
-        // Once in each road, which leaves one location or another with its rewards still to be taken.
-        static bool looked = false;
-        if (!std::exchange(looked, true)) {
+        // Where a road asks for it: the look takes frames, by which the fights that follow would go otherwise.
+        if (std::exchange(MapRoad::lookAtTheQuestion, false)) {
             ExpectTheQuestionBesideItsGlyph();
         }
         TapText("Leave");

@@ -1975,6 +1975,7 @@ constexpr const char* NoLockedRooms = "RoomHighlightController on Logic (lacks R
 TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     EnterTheKeepAs("Preview1");
     FightInTheKeepAndFellItsGolem();
+    lookAtTheQuestion = true;
     LeaveTheKeepByItsPortalFor("World map", true);
     Testing::Picture::Take("road_warden_exit_countdown");
     WaitForTheMap();

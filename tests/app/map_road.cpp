@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/loading/stage_transition_progress.h"
+#include "client/match_flow/location_exit_confirm_notification.h"
 #include "client/match_making/fast_party_search.h"
 #include "client/rate_us/rate_us_screen.h"
 #include "core/ids/id_of_name.h"
@@ -85,10 +87,38 @@ bool OnTheMap() {
            MapFocus()->Cast<Client::GlobalMap::GlobalMapNodesState>();
 }
 
+// The question of leaving the rewards behind, at both widths: its warning glyph stands a gap before the question, as
+// the glyphs of the windows stand before their words, and the two are centred together in the window.
+void ExpectTheQuestionBesideItsGlyph() {
+    const auto window = Scenes::FindComponent<Client::MatchFlow::LocationExitConfirmNotificationRootUIComponent>();
+    ASSERT_TRUE(window);
+    const SceneObject& panel = *window->Owner().FindChild("View/Panel");
+    const SceneObject& glyph = *panel.FindChild("Header/Glyph");
+    Canvas::Text& question = *panel.FindChild("Header/Question")->GetComponent<Canvas::Text>();
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        Road::StepFrames(2);
+        const Rect mark = Testing::Player::ScreenRectOf(glyph);
+        const Rect words = Testing::Player::ScreenInkOf(question);
+        const Rect whole = Testing::Player::ScreenRectOf(panel);
+        EXPECT_NEAR(words.X - (mark.X + mark.Width), 16, 6)
+            << "the glyph stands that far from \"" << question.GetText() << "\" at " << width;
+        const float middle = (mark.X + words.X + words.Width) / 2;
+        EXPECT_NEAR(middle, whole.X + whole.Width / 2, 8) << "the glyph and the question are not centred at " << width;
+        EXPECT_NEAR(mark.Y + mark.Height / 2, words.Y + words.Height / 2, 8) << "not on one line at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    Road::StepFrames(2);
+}
+
 // The exit's windows, from the first to the countdown; a location whose rewards are still to be taken asks first.
 void ChooseTheWayOut(std::string_view place, bool confirmed) {
     Road::StepFrames(10);
     if (Testing::Player::FindText("Leave now?") || Testing::Player::FindText("The chest is still closed")) {
+        // Where a road asks for it: the look takes frames, by which the fights that follow would go otherwise.
+        if (std::exchange(MapRoad::lookAtTheQuestion, false)) {
+            ExpectTheQuestionBesideItsGlyph();
+        }
         TapText("Leave");
         Road::StepFrames(10);
     } else {
@@ -271,6 +301,27 @@ void MapRoad::WaitForTheMap() {
     notesLeftBehind.clear();
     PutAwayTheSeasonsPreview();
     HearTheWayHome();
+}
+
+void MapRoad::SeeTheMapOpenOverThePlaceLeftAndGlideTo(std::string_view left, std::string_view followed) {
+    StepUntil(OnTheMap, 6000);
+    ASSERT_TRUE(OnTheMap()) << "the map did not open";
+    constexpr double FirstFrames = 0.2;
+    for (int frame = 0; frame < 600 && ShownOnTheStaticCanvas("StageTransition/Root"); ++frame) {
+        Clock::Advance(FirstFrames);
+        StepFrame();
+    }
+    ASSERT_FALSE(ShownOnTheStaticCanvas("StageTransition/Root")) << "the loading screen stays over the map";
+    const Vector3 from = NodePosition(left);
+    const Vector3 to = NodePosition(followed);
+    const Vector3 seen = MapTarget();
+    const float way = glm::distance(Vector2(from.x, from.z), Vector2(to.x, to.z));
+    EXPECT_LT(glm::distance(Vector2(seen.x, seen.z), Vector2(from.x, from.z)), way / 3)
+        << "the map is first seen at " << seen.x << ", " << seen.z << ", already most of the way from " << left
+        << " to " << followed;
+    WaitForTheMap();
+    EXPECT_NEAR(MapTarget().x, to.x, 0.01f) << "the map does not come to " << followed;
+    EXPECT_NEAR(MapTarget().z, to.z, 0.01f) << "the map does not come to " << followed;
 }
 
 void MapRoad::HearTheWayHome() {

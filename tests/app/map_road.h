@@ -63,6 +63,13 @@ struct MapRoad : Road {
     // Until the global map is loaded and its camera has settled. A player who comes out onto the map before speaking
     // with the elder hears the way home first.
     static void WaitForTheMap();
+    // The map as it opens on a player who left `left` for it, with the first frames as long as an optimised build
+    // draws them here (a fifth of a second each): the first picture without the loading screen still shows the
+    // place left, and the camera then glides to `followed`, the node of the quest followed.
+    static void SeeTheMapOpenOverThePlaceLeftAndGlideTo(std::string_view left, std::string_view followed);
+    // Set, the next question of leaving a location's rewards behind is looked at, at both widths, for its warning
+    // glyph standing just before its words.
+    static inline bool lookAtTheQuestion = false;
     // Fails where a note of the location left is on the map or waits to show over it.
     static void ExpectNoNoteLeftBehind(std::string_view when);
     // The notes on the screen or waiting when the player last set out for the map.

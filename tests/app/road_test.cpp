@@ -1976,6 +1976,7 @@ constexpr const char* NoLockedRooms = "RoomHighlightController on Logic (lacks R
 TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     EnterTheKeepAs("Preview1");
     FightInTheKeepAndFellItsGolem();
+    lookAtTheQuestion = true;
     LeaveTheKeepByItsPortalFor("World map", true);
     Testing::Picture::Take("road_warden_exit_countdown");
     WaitForTheMap();
@@ -2050,7 +2051,8 @@ TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     EXPECT_TRUE(FellTheNearestEnemy()) << "no enemy of the crypt fell";
     Testing::Picture::Take("road_warden_crypt_fight");
     LeaveByTheMinimapFor("World map");
-    WaitForTheMap();
+    // The keep's first quest, still followed, draws the map from the crypt to the keep.
+    SeeTheMapOpenOverThePlaceLeftAndGlideTo("hollow_crypt", "sunken_keep");
     EXPECT_EQ(Owned("gold"), gold - 30) << "the fee was taken again";
 
     // The pines are a farm, whose record lives in the client for one visit only: what falls there stands again on

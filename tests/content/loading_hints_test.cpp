@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
@@ -72,6 +73,30 @@ TEST(LoadingHints, AHintOfAFoesWarningNamesTheColourTheWarningShowsIn) {
         if (!isNamed) {
             faults.push_back(
                 fmt::format("{0} warns in {1}, a colour no hint has a word for", warning.Skill, shown.ToHexRgb()));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The stage transition chooses its hint by the player's class level alone, wherever the load leads, so a hint that
+// speaks of a foe as one waiting ahead ("keep one for the golem") is read on the way into the camp and the market,
+// where there is none. A hint speaks of a kind of foe only as one that may be met: "a golem", not "the golem".
+TEST(LoadingHints, AHintHoldsWhereverTheLoadLeads) {
+    constexpr std::string_view foes[] = {"skeleton", "wolf", "cultist", "golem"};
+
+    Testing::MountBuiltContent();
+    const auto hints = Testing::BuiltRegistry<TooltipRegistry>();
+    const auto texts = Testing::BuiltEnglishTexts();
+    std::vector<std::string> faults;
+    for (const auto& [id, hint] : *hints) {
+        std::string description = texts->GetLocalizedString(hint.DescriptionId);
+        std::ranges::transform(description, description.begin(),
+                               [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+        for (const std::string_view foe : foes) {
+            if (description.find(fmt::format("the {0}", foe)) != std::string::npos) {
+                faults.push_back(fmt::format("\"{0}\" speaks of the {1} as if one waited ahead: \"{2}\"",
+                                             texts->GetLocalizedString(hint.HeaderId), foe, description));
+            }
         }
     }
     EXPECT_THAT(faults, testing::IsEmpty());

@@ -32,7 +32,7 @@ private:
             if (!root->IsRoot() || !root->IsAlive()) {
                 continue;
             }
-            root->Elapsed += deltaTime;
+            root->Elapsed += Min(static_cast<double>(deltaTime), root->MaxStep);
             const bool failed = !Log::Guarded([&] { root->PlayTo(root->Elapsed); });
             if (failed || (root->IsComplete() && root->IsRoot())) {
                 root->StopTree();
@@ -82,8 +82,9 @@ Tween Tween::Between(Vector4 from, Vector4 to, float duration, Callback<void(T)>
     if (!set) {
         return {};
     }
-    const auto narrow = [set](Vector4 value) { set(Narrowed<T>(value)); };
-    return Of([from] { return from; }, {set.Owner(), narrow}, to, duration, std::move(ease));
+    const auto owner = set.Owner();
+    const auto narrow = [set = std::move(set)](Vector4 value) { set(Narrowed<T>(value)); };
+    return Of([from] { return from; }, {owner, narrow}, to, duration, std::move(ease));
 }
 
 Tween Tween::Value(float from, float to, float duration, Callback<void(float)> set, Easing ease) {
@@ -132,6 +133,13 @@ Tween& Tween::Cycles(int count, CycleMode mode) {
     return *this;
 }
 
+Tween& Tween::StepsAtMost(float seconds) {
+    if (node) {
+        node->Root().MaxStep = Max(static_cast<double>(seconds), 0.0);
+    }
+    return *this;
+}
+
 Tween& Tween::Then(const Tween& next) {
     return Append(next.node.Lock(), false);
 }
@@ -163,6 +171,7 @@ Tween& Tween::Append(Ref<TweenNode> step, bool withPrevious) {
         *this = Tween(sequence);
         if (root) {
             sequence->Elapsed = root->Elapsed;
+            sequence->MaxStep = root->MaxStep;
             sequence->Add(root, false);
         }
     }

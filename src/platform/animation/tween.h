@@ -56,6 +56,9 @@ public:
     Tween& From(Vector3 start);
     // Plays everything so far `count` times in all. Yoyo, for a single change, plays every second cycle backwards.
     Tween& Cycles(int count, CycleMode mode = CycleMode::Restart);
+    // No frame moves the whole tween on by more than this much game time, so that a long frame, such as the first
+    // ones of a scene, does not play most of a change that the player is meant to see.
+    Tween& StepsAtMost(float seconds);
 
     // Appending takes the other tween over: from then on it runs and stops as a part of this one.
     Tween& Then(const Tween& next);

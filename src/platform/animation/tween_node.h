@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     CycleMode Mode = CycleMode::Restart;
     // The clock of a root.
     double Elapsed = 0;
+    // The most game time that one frame gives a root.
+    double MaxStep = std::numeric_limits<double>::infinity();
 
 protected:
     virtual double CycleLength() const = 0;

@@ -128,6 +128,31 @@ TEST_F(MapControllers, AFocusGlidesTheCameraAndKeepsDraggingOffMeanwhile) {
     EXPECT_EQ(changes->Sent.size(), 2u);
 }
 
+// The map's first frames after a location take a fifth of a second each here; the glide from where the player was is
+// still seen, not found all but over.
+TEST_F(MapControllers, TheFirstLongFramesOfTheMapDoNotSwallowAFocus) {
+    const auto changes = Add<ControlChanges>();
+    const auto target = Add<ControlChanges>();
+    auto camera = MakeRef<GlobalMapCamera>();
+    camera->CameraTargetTransform = &target->GetTransform();
+    group->Define(Ref<GlobalMapCamera>(camera));
+    group->Define(MakeRef<GlobalMapNodesState>());
+    const auto focus = Add<GlobalMapFocusCameraController>();
+    StepFrame();
+
+    focus->FocusOnPoint({20, 0, 0});
+    StepFrame(0.2);
+    StepFrame(0.2);
+    const float seen = target->GetTransform().Position().x;
+    EXPECT_GT(seen, 0) << "the glide did not begin";
+    EXPECT_LT(seen, 10) << "two long frames took the camera most of the way before it was seen";
+    EXPECT_THAT(changes->Sent, testing::ElementsAre(GlobalMapCameraControlType::Focus));
+    StepSeconds(0.6);
+    EXPECT_EQ(target->GetTransform().Position(), Vector3(20, 0, 0));
+    EXPECT_THAT(changes->Sent,
+                testing::ElementsAre(GlobalMapCameraControlType::Focus, GlobalMapCameraControlType::Move));
+}
+
 TEST_F(MapControllers, TheHubShowsOverTheMapAndItsPanelOnly) {
     EXPECT_TRUE(GlobalMapRootUIComponent::IsOverlayVisible(ScreenType::None, NotificationType::None));
     EXPECT_TRUE(GlobalMapRootUIComponent::IsOverlayVisible(ScreenType::LocationInfo, NotificationType::None));

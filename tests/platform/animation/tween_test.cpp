@@ -16,7 +16,7 @@ using Testing::Probe;
 class TweenTest : public Testing::SceneTest {
 protected:
     Tween FadeTo(float to, float duration) const { return Tween::Alpha(probe, to, duration, Ease::Linear); }
-    Action Noting(std::string text) const {
+    Action Noting(const std::string& text) const {
         return {probe, [this, text] { probe->Note(text); }};
     }
     float LevelAfter(double seconds) const {
@@ -116,6 +116,18 @@ TEST_F(TweenTest, ARunningSequenceCanBeExtendedAndStoppedFromInside) {
     EXPECT_EQ(LevelAfter(0.1), 0);
     EXPECT_FALSE(sequence.IsRunning());
     EXPECT_TRUE(probe->Notes.empty());
+}
+
+// A long frame moves a tween so held on by no more than its step, whatever is appended after the hold.
+TEST_F(TweenTest, AHeldStepKeepsALongFrameFromPlayingMostOfIt) {
+    FadeTo(1, 0.4f).StepsAtMost(0.05f).Call(Noting("done"));
+    EXPECT_EQ(LevelAfter(0.3), 0.125f);
+    EXPECT_EQ(LevelAfter(0.02), 0.175f);
+    StepSeconds(1);
+    EXPECT_THAT(probe->Notes, ElementsAre("done"));
+
+    FadeTo(0, 0.4f).Call(Noting("free"));
+    EXPECT_EQ(LevelAfter(0.3), 0.25f) << "a tween that holds no step plays the whole frame";
 }
 
 } // namespace

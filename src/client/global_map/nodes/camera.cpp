@@ -15,6 +15,8 @@ namespace Orvane::Client::GlobalMap {
 namespace {
 
 constexpr int GroundMask = 1 << GlobalMapGroundLayer;
+// The game time that one frame moves a focus on by at most: that of a frame at 30 a second.
+constexpr float LongestGlideStep = 1.0f / 30;
 
 // A critically damped spring towards the target, no faster than `maxSpeed`.
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float maxSpeed,
@@ -244,6 +246,9 @@ void GlobalMapFocusCameraController::FocusOnPoint(const Vector3& point) {
     Send(GlobalMapCameraControlChangedEvent{.CameraState = GlobalMapCameraControlType::Focus});
     tween = Animation::Tween::Position(target, destination, animationTime);
     tween.Call({this, &GlobalMapFocusCameraController::OnFocusEnded});
+    // The map's first frames after a location are long; the glide from where the player was to the node it was sent
+    // to is to be seen all the same, not found already over.
+    tween.StepsAtMost(LongestGlideStep);
 }
 
 void GlobalMapFocusCameraController::OnFocusEnded() {

@@ -1,5 +1,8 @@
 #include "client/final_chest/final_container_open_root.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/network/battle_network_request_service.h"
 #include "battle/client/network/network_utils.h"
@@ -55,6 +58,33 @@ using Rules::FinalContainerOpenSourceType;
 namespace {
 
 constexpr int DoubleClickFrames = 10;
+
+// The node that holds the location, or, for a later stage of a raid, the node of the stage that leads down to it. The
+// walk back is bounded by the number of locations, so a ring of stages in the content ends in no node.
+std::optional<Core::GlobalMapNodeId> FindNodeOfStage(const Rules::GlobalMapProvider& globalMap,
+                                                     const Rules::LocationRegistry& locations,
+                                                     Core::LocationId location) {
+    for (int steps = 0; steps <= locations.Count(); ++steps) {
+        if (const auto node = globalMap.TryGetGlobalMapNodeByLocationId(location)) {
+            return node;
+        }
+        std::optional<Core::LocationId> before;
+        for (const auto& [id, entry] : locations) {
+            if (std::ranges::any_of(entry.Transitions, [&](const Rules::LocationTransitionSpawn& transition) {
+                    return transition.TransitionType == Rules::TransitionType::Stage &&
+                           transition.NextLocationId == location;
+                })) {
+                before = id;
+                break;
+            }
+        }
+        if (!before) {
+            return std::nullopt;
+        }
+        location = *before;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -122,11 +152,12 @@ void FinalContainerOpenRootUIComponent::OnStateChanges() {
 }
 
 // Each way to open lists the bonuses of its own preset list, worth as much more as its reward is richer. A raid's later
-// stage lies on no node of the map, and its chest is opened all the same: its bonuses are its own location's.
+// stage lies on no node of the map but belongs to the node of its first stage; its bonuses are its own location's.
 void FinalContainerOpenRootUIComponent::UpdateBonusPreviews(const Model::OpenableFinalContainer& chest) {
     const Core::LocationId locationId = locationDataProvider->Id;
-    if (!globalMapProvider->TryGetGlobalMapNodeByLocationId(locationId)) {
-        Log::Warning("Could not find {0} for {1}", Core::GlobalMapNodeId(), locationId);
+    if (!FindNodeOfStage(*globalMapProvider, *locationRegistry, locationId)) {
+        Log::Error("Could not find {0} for {1}", Core::GlobalMapNodeId(), locationId);
+        return;
     }
     const std::uint8_t tier = locationDataProvider->Tier;
     // The rank that the match was made with; a battle entered by a farm, hub or solo entry carries none (0), and

@@ -1,7 +1,5 @@
 #include "client/location_results/location_task_notification.h"
 
-#include "model/locations/location_progress_state.h"
-
 namespace Orvane::Client::LocationResults {
 
 namespace LocationTaskNotificationRegistryExtension {
@@ -22,6 +20,19 @@ void LocationTaskNotificationRootUIComponent::Close() {
 
 void LocationTaskNotificationRootUIComponent::OnStateChanges() {
     const bool active = currentState.Notification->ActiveNotification == Rules::NotificationType::LocationTask;
+    const auto& progress = currentState.LocationProgress;
+    if (active && progress && (progress->LocationCompleted || progress->CanTakeRewards)) {
+        // Cleared already: closed before it showed, it was not told and is not counted; closed while it shows, it
+        // counts as any window that was put away.
+        Close();
+        if (internalState.IsActive) {
+            UpdateInternalState()->IsActive = false;
+            OnShowCompleted();
+        } else {
+            store->Dispatch(Model::LocationProgressTaskPreviewCompletedChangedEvent{.IsCompleted = true});
+        }
+        return;
+    }
     if (active && (!locationTaskNotificationEntry ||
                    LocationTaskNotificationRegistryExtension::IsOverLimit(*locationTaskNotificationEntry, *battleTicket,
                                                                           *currentState.TaskNotification))) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/localization/localization_provider.h"
+#include "model/locations/location_progress_state.h"
 #include "model/match/battle_ticket.h"
 #include "model/screens/notification_state.h"
 #include "platform/canvas/text.h"
@@ -22,6 +23,7 @@ bool IsOverLimit(const Rules::LocationTaskNotificationEntry& entry, const Model:
 struct LocationTaskNotificationCurrentState {
     Snapshot<Model::NotificationState> Notification;
     Snapshot<State::LocationTaskNotificationState> TaskNotification;
+    Snapshot<Model::LocationProgressState> LocationProgress;
 };
 
 struct LocationTaskNotificationInternalState {
@@ -29,7 +31,9 @@ struct LocationTaskNotificationInternalState {
 };
 
 // Tells the task of the location for a few seconds when the player enters it, and counts the telling, so that it is
-// told only so many times in the player's life. Once shown, or skipped, it is not queued again in this visit.
+// told only so many times in the player's life. Once shown, or skipped, it is not queued again in this visit. A place
+// whose foes are already felled (a stage the party has cleared before this player came down) has no task left to tell:
+// the window puts itself away uncounted, or at once if the place is cleared while it shows.
 class LocationTaskNotificationRootUIComponent final
     : public UI::RootUIComponent<LocationTaskNotificationCurrentState, LocationTaskNotificationInternalState> {
 public:

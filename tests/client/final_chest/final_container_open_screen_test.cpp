@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +29,7 @@
 #include "model/screens/back_trace_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/exception.h"
+#include "platform/base/log.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "rules/client_core/rarity_visual_registry.h"
@@ -164,14 +170,40 @@ struct FinalChestScreen : Testing::UITest {
     Handle<Testing::Heard<Model::OpenFinalContainerForAdRequest>> adRequests;
 };
 
-// The depths of Ember Crypt, the raid's second stage, which lies on no node of the map.
+// Every line the log gets while it lives, at any level.
+class HeardLog final : private LogSink {
+public:
+    HeardLog() : outer(Log::SetSink(this)) {}
+    HeardLog(const HeardLog&) = delete;
+    HeardLog& operator=(const HeardLog&) = delete;
+    ~HeardLog() { Log::SetSink(outer); }
+
+    bool Contains(std::string_view fragment) const {
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    }
+
+private:
+    void Write(LogLevel level, std::string_view text) override {
+        lines.emplace_back(text);
+        if (outer) {
+            outer->Write(level, text);
+        }
+    }
+
+    std::vector<std::string> lines;
+    LogSink* outer;
+};
+
+// The depths of Ember Crypt, the raid's second stage: it lies on no node of the map, but the stage before it does.
 struct FinalChestScreenOfAStage : FinalChestScreen {
     FinalChestScreenOfAStage() : FinalChestScreen(Core::IdOf<Core::LocationId>("ember_crypt_depths")) {}
 };
 
-// Its chest is the party's: it offers the ways its price offers as any chest does, and no node is only a warning.
-TEST_F(FinalChestScreenOfAStage, OffersTheWaysToOpenThoughNoNodeNamesIt) {
-    const Testing::ExpectedLog warned(LogLevel::Warning, "Could not find");
+// Its chest is the party's: it offers the ways its price offers as any chest does, and the log stays quiet, since the
+// raid's node holds the depths too.
+TEST_F(FinalChestScreenOfAStage, OffersTheWaysToOpenAndFindsItsRaidsNode) {
+    const HeardLog log;
     Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
     EXPECT_TRUE(IsOptionShown("KeysOption"));
     EXPECT_TRUE(IsOptionShown("GemsOption"));
@@ -179,6 +211,19 @@ TEST_F(FinalChestScreenOfAStage, OffersTheWaysToOpenThoughNoNodeNamesIt) {
     Testing::Player::Tap(Inside("KeysOption", "Panel/Open"));
     StepFrame();
     EXPECT_EQ(energy->Events.size(), 1u) << "the keys' way sent no request";
+    EXPECT_FALSE(log.Contains("Could not find")) << "the depths were taken for a place on no node";
+}
+
+// A chest in a place that no node holds, nor any stage that leads to it, is a fault of the content: the log says so,
+// and the ways to open stay as they were.
+struct FinalChestScreenInTheCamp : FinalChestScreen {
+    FinalChestScreenInTheCamp() : FinalChestScreen(Core::IdOf<Core::LocationId>("lantern_camp")) {}
+};
+
+TEST_F(FinalChestScreenInTheCamp, SaysInTheLogThatNoNodeHoldsThePlace) {
+    const Testing::ExpectedLog error(LogLevel::Error, "Could not find GlobalMapNodeId(0) for LocationId(");
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+    EXPECT_FALSE(IsOptionShown("KeysOption"));
 }
 
 TEST_F(FinalChestScreen, ShowsTheWaysThatThePriceOffersWithBothPrices) {

@@ -92,6 +92,30 @@ TEST_F(LocationTask, ARaidAtItsLimitClosesAtOnceAndStillCountsTheKeyTask) {
     EXPECT_TRUE(PreviewCompleted());
 }
 
+// Arriving in depths that the party has cleared already, there is no guardian left to defeat: the task is not told, nor
+// counted against the player's tellings, and is not queued again.
+TEST_F(LocationTask, InAPlaceClearedBeforeTheArrivalTheTaskIsNotToldNorCounted) {
+    store->Dispatch(Model::LocationCompleteStateChangedEvent{.IsCompleted = true});
+    Enter(Rules::MatchType::Raid);
+    Open();
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_FALSE(IsShown("View"));
+    EXPECT_EQ(Counts().KeyTaskNotificationShow, 0);
+    EXPECT_TRUE(PreviewCompleted());
+}
+
+// Cleared while it shows (the last guardian falls to a mate), it puts itself away and counts as told once.
+TEST_F(LocationTask, ClearedWhileItShowsItPutsItselfAway) {
+    Enter(Rules::MatchType::Raid);
+    Open();
+    EXPECT_TRUE(IsShown("View"));
+    store->Dispatch(Model::LocationCanTakeRewardsStateChangedEvent{.Value = true});
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_FALSE(IsShown("View"));
+    EXPECT_EQ(Counts().KeyTaskNotificationShow, 1);
+}
+
 TEST_F(LocationTask, ActivityPointsLeaveWithTheLocationButNotWithItsReload) {
     Configure<Rules::GlobalMapNodeRegistry>();
     group->Define(Testing::MakeSingletonRegistry<Rules::MazeRegistry>(R"({"GlobalMapNodeId": 9})"));

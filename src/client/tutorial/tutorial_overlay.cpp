@@ -132,25 +132,26 @@ void TutorialRootUIComponent::OnStateChanges() {
     }
 }
 
-bool TutorialRootUIComponent::IsStepSuitableForCurrentContext(const Rules::TutorialStepEntry& entry) const {
-    if (!Model::TutorialUtils::IsScreenStateSuitable(&entry, currentState.ActiveScreen->ActiveScreen,
-                                                     currentState.ActiveNotification->ActiveNotification)) {
+bool IsStepShownInContext(const Rules::TutorialStepEntry& entry, Rules::ScreenType screen,
+                          Rules::NotificationType notification, const Battle::InteractionTargetState* interactionTarget,
+                          const Battle::PlayerAttackTargetState* attackTarget) {
+    if (!Model::TutorialUtils::IsScreenStateSuitable(&entry, screen, notification)) {
         return false;
     }
     const std::vector<Core::InteractionId>& interactions = entry.Conditions.Interactions;
-    if (!interactions.empty()) {
-        const Battle::InteractionTargetState* target = currentState.InteractionTarget.State.Get();
-        if (!target || std::ranges::find(interactions, target->InteractionId) == interactions.end()) {
-            return false;
-        }
+    if (!interactions.empty() &&
+        (!interactionTarget ||
+         std::ranges::find(interactions, interactionTarget->InteractionId) == interactions.end())) {
+        return false;
     }
-    if (entry.Conditions.HasAttackTarget) {
-        const Battle::PlayerAttackTargetState* attack = currentState.AttackTarget.State.Get();
-        if (!attack || attack->AttackTargetId == Relay::NetworkObjectId()) {
-            return false;
-        }
-    }
-    return true;
+    return !entry.Conditions.HasAttackTarget ||
+           (attackTarget && attackTarget->AttackTargetId != Relay::NetworkObjectId());
+}
+
+bool TutorialRootUIComponent::IsStepSuitableForCurrentContext(const Rules::TutorialStepEntry& entry) const {
+    return IsStepShownInContext(entry, currentState.ActiveScreen->ActiveScreen,
+                                currentState.ActiveNotification->ActiveNotification,
+                                currentState.InteractionTarget.State.Get(), currentState.AttackTarget.State.Get());
 }
 
 // A step that is both skippable and has an action runs the action and ends.

@@ -14,6 +14,8 @@
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/npcs/npc_messages_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -110,6 +112,9 @@ struct CampZoneRoad : Road {
 // crypt's hall, the player who comes near the tombs on its west side wakes one skeleton among them, and says so.
 TEST_F(CampZoneRoad, TheRingBeforeTheBeaconIsMadeAtEveryLoadOfTheCampWhileItsQuestIsToDo) {
     StartInTheKeep();
+    // The keep played: its first step, that of the strike, is done with, and stands over no foe the player meets later.
+    Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
     CompleteTheTutorial();
     ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
     ASSERT_TRUE(Beacon()) << "coming home gave no quest";

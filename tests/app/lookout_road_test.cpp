@@ -23,6 +23,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "platform/base/exception.h"
 #include "platform/navigation/mesh_query.h"
 #include "platform/scene/component_search.h"
@@ -123,17 +124,11 @@ struct LookoutRoad : Road {
         return zones ? zones->Owner().FindChild("ZoneMark") : Handle<SceneObject>();
     }
 
-    // The pines' task, told a second after they are seen, read.
-    static void ReadThePinesTask() {
-        const auto told = [] {
-            return std::ranges::any_of(
-                Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps,
-                [](const Model::ActiveStep& active) { return active.Id == IdOf<Core::TutorialStepId>("pines_goal"); });
-        };
-        StepUntil(told, 300);
-        if (told()) {
-            TapAwayTheTutorialStep("pines_goal");
-        }
+    // The pines' task, told a second after they are seen.
+    static bool ThePinesTaskIsTold() {
+        return std::ranges::any_of(
+            Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps,
+            [](const Model::ActiveStep& active) { return active.Id == IdOf<Core::TutorialStepId>("pines_goal"); });
     }
 };
 
@@ -146,6 +141,9 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     StartInTheKeep();
     GoFromTheKeepToTheCamp();
     Store()->Dispatch(State::TutorialCompletedEvent{});
+    // The keep played: its first step, that of the strike, is done with.
+    Model::TutorialUtils::DeactivateTutorialStep(IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
     PutAwayTheWindows(600);
     ASSERT_TRUE(HasQuest("greet_the_elder")) << "the wardens' diary gives no first quest";
     TalkTo("camp_elder");
@@ -174,7 +172,13 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     ASSERT_TRUE(HasQuest("watch_pines_lookout")) << "arriving in the pines does not move the diary on";
     EXPECT_FALSE(HasQuest("watch_pines_visit"));
     ASSERT_EQ(Followed(), IdOf<Core::QuestId>("watch_pines_lookout")) << "the lookout is not the quest followed";
-    ReadThePinesTask();
+    // The pines' task is told over the darkened game: the player's line waits under it and is said once it is read,
+    // or it would run out unseen.
+    StepUntil(ThePinesTaskIsTold, 300);
+    ASSERT_TRUE(ThePinesTaskIsTold()) << "the pines' task is not told";
+    StepSeconds(6);
+    EXPECT_EQ(SaidByThePlayer(), "") << "the player's line is said under the tip of the pines' task";
+    TapAwayTheTutorialStep("pines_goal");
     StepUntil(
         [] { return SaidByThePlayer() == "The watch's lookout is at the north end of the wood, by the path out."; },
         300);

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "client/tutorial/tutorial_overlay.h"
 #include "model/npcs/npc_messages_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "platform/base/async/waits.h"
 #include "platform/base/time/date_time.h"
 
@@ -89,7 +91,7 @@ bool LeavesTheGameInView(const Model::UIStateQueueState::UIScreenState& queued) 
 
 bool PlayerInGameMessageController::IsViewFree() const {
     if (!hasArrived || screenState->ActiveScreen != Rules::ScreenType::None ||
-        !LeavesTheGameInView(notificationState->ActiveNotification)) {
+        !LeavesTheGameInView(notificationState->ActiveNotification) || IsTipCovering()) {
         return false;
     }
     if (!queueState) {
@@ -98,6 +100,21 @@ bool PlayerInGameMessageController::IsViewFree() const {
     const auto& queued = queueState->SortedScreens;
     return (!queueState->ActiveScreen || LeavesTheGameInView(*queueState->ActiveScreen)) &&
            std::ranges::all_of(queued, [](const auto& entry) { return LeavesTheGameInView(entry); });
+}
+
+// The step the overlay shows now, when it darkens the game round its target: one whose target is not on screen yet,
+// or cannot be pressed, or that waits for the player to stand somewhere or pick a foe, is not shown and covers nothing.
+bool PlayerInGameMessageController::IsTipCovering() const {
+    if (!tutorialSteps || !tutorialAreas || !tutorialStepRegistry) {
+        return false;
+    }
+    const Core::TutorialStepId step = Model::TutorialUtils::GetSuitableStep(
+        *tutorialSteps, screenState->ActiveScreen, notificationState->ActiveNotification, *tutorialStepRegistry);
+    const Rules::TutorialStepEntry* entry = tutorialStepRegistry->TryGet(step);
+    return entry && entry->BlockScreen && tutorialAreas->ActiveProviders.Find(step) &&
+           !tutorialAreas->IsUnpressable(step) &&
+           Tutorial::IsStepShownInContext(*entry, screenState->ActiveScreen, notificationState->ActiveNotification,
+                                          interactionTarget.Get(), attackTarget.Get());
 }
 
 } // namespace Orvane::Client::Scenarios

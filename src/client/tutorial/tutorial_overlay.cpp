@@ -140,30 +140,31 @@ bool TutorialRootUIComponent::IsPlayerDead() const {
            stepFoes.begin() != stepFoes.end();
 }
 
+bool IsStepShownInContext(const Rules::TutorialStepEntry& entry, Rules::ScreenType screen,
+                          Rules::NotificationType notification, const Battle::InteractionTargetState* interactionTarget,
+                          const Battle::PlayerAttackTargetState* attackTarget) {
+    if (!Model::TutorialUtils::IsScreenStateSuitable(&entry, screen, notification)) {
+        return false;
+    }
+    const std::vector<Core::InteractionId>& interactions = entry.Conditions.Interactions;
+    if (!interactions.empty() &&
+        (!interactionTarget ||
+         std::ranges::find(interactions, interactionTarget->InteractionId) == interactions.end())) {
+        return false;
+    }
+    return !entry.Conditions.HasAttackTarget ||
+           (attackTarget && attackTarget->AttackTargetId != Relay::NetworkObjectId());
+}
+
 // No step is shown while the player lies dead: the death screen is then over the battle, with the one choice it asks
 // for. The step stays active and shows again once the player has risen.
 bool TutorialRootUIComponent::IsStepSuitableForCurrentContext(const Rules::TutorialStepEntry& entry) const {
     if (IsPlayerDead()) {
         return false;
     }
-    if (!Model::TutorialUtils::IsScreenStateSuitable(&entry, currentState.ActiveScreen->ActiveScreen,
-                                                     currentState.ActiveNotification->ActiveNotification)) {
-        return false;
-    }
-    const std::vector<Core::InteractionId>& interactions = entry.Conditions.Interactions;
-    if (!interactions.empty()) {
-        const Battle::InteractionTargetState* target = currentState.InteractionTarget.State.Get();
-        if (!target || std::ranges::find(interactions, target->InteractionId) == interactions.end()) {
-            return false;
-        }
-    }
-    if (entry.Conditions.HasAttackTarget) {
-        const Battle::PlayerAttackTargetState* attack = currentState.AttackTarget.State.Get();
-        if (!attack || attack->AttackTargetId == Relay::NetworkObjectId()) {
-            return false;
-        }
-    }
-    return true;
+    return IsStepShownInContext(entry, currentState.ActiveScreen->ActiveScreen,
+                                currentState.ActiveNotification->ActiveNotification,
+                                currentState.InteractionTarget.State.Get(), currentState.AttackTarget.State.Get());
 }
 
 // A step that is both skippable and has an action runs the action and ends.

@@ -272,6 +272,12 @@ private:
                   selectionImage)
 };
 
+// Whether the overlay shows the step now: its screen and notification hold, the player stands at one of its
+// interactions when it names some, and has a foe in target when it asks for one.
+bool IsStepShownInContext(const Rules::TutorialStepEntry& entry, Rules::ScreenType screen,
+                          Rules::NotificationType notification, const Battle::InteractionTargetState* interactionTarget,
+                          const Battle::PlayerAttackTargetState* attackTarget);
+
 struct TutorialRootCurrentState {
     Snapshot<Model::ActiveTutorialStepsState> CurrentStep;
     Snapshot<Model::ScreenState> ActiveScreen;

@@ -268,6 +268,18 @@ TEST_F(FinalChestScreen, TapsWithinTenFramesOfTheLastAreDropped) {
 }
 
 // The ad's button says what it does while an ad can be watched, and spins in its place while one loads.
+// The marks of the bonuses that the chest's reward carries are named beside their glyphs: the keep's chest carries the
+// weapons' bonus and not the tickets'.
+TEST_F(FinalChestScreen, TheBonusMarksSayWhatTheyMark) {
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 8));
+    const SceneObject& weapon = *Named("Marks").FindChild("Weapon");
+    ASSERT_TRUE(weapon.IsActiveInHierarchy()) << "the weapons' mark is hidden";
+    const Handle<SceneObject> label = weapon.FindChild("Label");
+    ASSERT_TRUE(label && label->IsActiveInHierarchy()) << "the weapons' mark has no name";
+    EXPECT_EQ(label->GetComponent<Canvas::Text>()->GetText(), "Weapon bonus");
+    EXPECT_FALSE(Named("Marks").FindChild("Ticket")->IsActiveInHierarchy());
+}
+
 TEST_F(FinalChestScreen, TheAdButtonSaysWhatItDoesAndSpinsWhileAnAdLoads) {
     Open(static_cast<FinalContainerOpenSourceType>(1 | 8));
     const SceneObject& label = Inside("AdOption", "Panel/Open/Label");

@@ -160,6 +160,43 @@ bool TheTutorialsFrameIsOnItsWay() {
     return frame && frame->IsActiveInHierarchy() && instruction && !instruction->IsActiveInHierarchy();
 }
 
+// A tip's words keep within its box's padding, and the box keeps a margin from the screen's edges.
+void ExpectTheTipsWordsPaddedAndItsBoxOffTheEdges(int width) {
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    if (!step) {
+        return;
+    }
+    const Handle<SceneObject> box = step->Owner().FindChild("Shown/Description/Box");
+    if (!box || !box->IsActiveInHierarchy()) {
+        return;
+    }
+    const Handle<Canvas::Text> text = box->FindChild("Text")->GetComponent<Canvas::Text>();
+    const Canvas::RectTransform& textRect = *Canvas::RectTransform::Of(text->Owner());
+    const Rect room = textRect.LocalRect();
+    for (int index = 0; index < std::min(text->CharacterCount(), text->VisibleCharacters()); ++index) {
+        const Rect character = text->CharacterBox(index);
+        if (character.IsEmpty()) {
+            continue;
+        }
+        EXPECT_TRUE(room.Contains(character.Min()) && room.Contains(character.Max()))
+            << "the tip's words run into its box's padding at " << width << " (" << text->GetText() << ")";
+        if (!room.Contains(character.Min()) || !room.Contains(character.Max())) {
+            break;
+        }
+    }
+    constexpr float Margin = 8;
+    const Canvas::RectTransform& boxRect = *Canvas::RectTransform::Of(*box);
+    const Vector2 first = boxRect.LocalToScreen(boxRect.LocalRect().Min());
+    const Vector2 second = boxRect.LocalToScreen(boxRect.LocalRect().Max());
+    const Rect shown = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    const Vector2 screen{static_cast<float>(Render::Screen::Width()), static_cast<float>(Render::Screen::Height())};
+    EXPECT_TRUE(shown.Min().x >= Margin && shown.Min().y >= Margin && shown.Max().x <= screen.x - Margin &&
+                shown.Max().y <= screen.y - Margin)
+        << "the tip's box touches the screen's edge at " << width << ": " << shown.Min().x << "," << shown.Min().y
+        << " to " << shown.Max().x << "," << shown.Max().y;
+}
+
 // A short note of a screen lies over none of the tutorial's instruction, which it would hide.
 void ExpectNoNoteOverTheInstruction(int width) {
     const Handle<Client::Tutorial::TutorialStepUIComponent> step =
@@ -318,6 +355,7 @@ void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels,
     ExpectNoNoteOverAWindow(1920);
     if (tipOffTheLabels) {
         ExpectTheTipOffTheLabels(1920, mayCover);
+        ExpectTheTipsWordsPaddedAndItsBoxOffTheEdges(1920);
     }
     Testing::Picture::Take(name);
     Render::Screen::SetSize(2400, 1080);
@@ -326,6 +364,7 @@ void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels,
     ExpectNoNoteOverAWindow(2400);
     if (tipOffTheLabels) {
         ExpectTheTipOffTheLabels(2400, mayCover);
+        ExpectTheTipsWordsPaddedAndItsBoxOffTheEdges(2400);
     }
     Testing::Picture::Take(std::string(name) + "_wide");
     Render::Screen::SetSize(1920, 1080);

@@ -98,8 +98,12 @@ float CoverCost(const Rect& box, std::span<const Word> words, bool withControls)
 
 namespace {
 
-bool IsOnScreen(const Vector2& rootSize, const Rect& box) {
-    const Rect screen = Rect::FromCorners(-rootSize / 2.0f, rootSize / 2.0f);
+// What a box keeps between itself and the screen's edges, so that its frame never runs into them.
+constexpr float ScreenMargin = 16;
+
+bool IsOnScreen(const Vector2& rootSize, const Rect& box, float keep = 0) {
+    const Vector2 margin{keep, keep};
+    const Rect screen = Rect::FromCorners(-rootSize / 2.0f + margin, rootSize / 2.0f - margin);
     return box.Min().x >= screen.Min().x && box.Min().y >= screen.Min().y && box.Max().x <= screen.Max().x &&
            box.Max().y <= screen.Max().y;
 }
@@ -139,7 +143,7 @@ void SlidPlaces(const Vector2& rootSize, const Rect& target, const Vector2& desc
             }
             DescriptionPlace place = first;
             place.Pivot = alongY ? Vector2{first.Pivot.x, along} : Vector2{along, first.Pivot.y};
-            if (IsOnScreen(rootSize, BoxAt(place, descriptionSize))) {
+            if (IsOnScreen(rootSize, BoxAt(place, descriptionSize), ScreenMargin)) {
                 places.push_back(place);
             }
         }
@@ -151,7 +155,7 @@ void SlidPlaces(const Vector2& rootSize, const Rect& target, const Vector2& desc
 void PlacesOverTheTarget(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                          std::vector<DescriptionPlace>& places) {
     constexpr float Step = 24;
-    const Vector2 half = descriptionSize / 2.0f;
+    const Vector2 half = descriptionSize / 2.0f + Vector2{ScreenMargin, ScreenMargin};
     const Vector2 low = -rootSize / 2.0f + half;
     const Vector2 high = rootSize / 2.0f - half;
     for (float y = low.y; y <= high.y; y += Step) {
@@ -207,8 +211,9 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
     }
     // A box partly off the screen covers none of its words there, and would be taken for the cheapest: only whole
     // boxes are weighed.
-    std::erase_if(places,
-                  [&](const DescriptionPlace& place) { return !IsOnScreen(rootSize, BoxAt(place, descriptionSize)); });
+    std::erase_if(places, [&](const DescriptionPlace& place) {
+        return !IsOnScreen(rootSize, BoxAt(place, descriptionSize), ScreenMargin);
+    });
     if (places.empty()) {
         PlacesOverTheTarget(rootSize, target, descriptionSize, places);
     }

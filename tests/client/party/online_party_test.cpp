@@ -109,7 +109,7 @@ struct OnlineParty : Testing::NotifiedBackendTest, protected Testing::TestCanvas
             tree.Register<CustomPartyServicesActivator>();
         });
         Show(R"(<UICanvas name="Party" order="35"><Use from="ui/party/party_panel"/>
-                <Use from="ui/party/party_popups"/></UICanvas>)");
+                <Use from="ui/party/party_popups"/><Use from="ui/party/party_invitation"/></UICanvas>)");
         StepSeconds(0.1);
     }
 

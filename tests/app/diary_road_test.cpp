@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -690,6 +691,11 @@ TEST_F(DiaryRoad, AnInvitationThatComesOverTheNewDiarysWindowIsAcceptedThere) {
     ASSERT_TRUE(view.IsActiveInHierarchy()) << "the invitation did not come";
     EXPECT_TRUE(FindText("Sorrel invites you to a party"));
     ASSERT_EQ(Active(), NotificationType::DiaryUnlockNotification);
+    for (const auto& [width, suffix] : {std::pair{2400, "_wide"}, std::pair{1920, ""}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("app/diary/invitation_over_the_unlock{0}", suffix));
+    }
     StepSeconds(2);
     Tap(*view.FindChild("Panel/Answer/Buttons/Accept"));
     StepFrames(3);

@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,6 +24,7 @@
 #include "client/items_received/items_received_popup.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/party/custom_party_popups.h"
 #include "configuration/core/currency_item.h"
 #include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
@@ -33,6 +35,7 @@
 #include "model/npcs/npc_dialogue_state.h"
 #include "model/npcs/npc_messages_state.h"
 #include "model/npcs/spawned_npcs_state.h"
+#include "model/party/custom_party_states.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
@@ -674,6 +677,30 @@ TEST_F(SignedInDiaryRoad, ADiaryOpenedAtAStartIsAnnouncedOnce) {
         EXPECT_FALSE(Model::UIStateQueueUtils::IsInQueue(*Store()->Get<Model::UIStateQueueState>(),
                                                          NotificationType::DiaryUnlockNotification));
     }
+}
+
+// Another player's invitation that comes while the new diary's window is open shows whole over it, and is taken by its
+// "Accept" there, before its countdown runs out; the window stays open under it.
+TEST_F(DiaryRoad, AnInvitationThatComesOverTheNewDiarysWindowIsAcceptedThere) {
+    GoHome();
+    StepUntil([] { return Active() == NotificationType::DiaryUnlockNotification; }, 900);
+    StepSeconds(1.5);
+    Store()->Dispatch(Model::CustomPartyInvitationAddedEvent{.Invitation = {.Name = "Sorrel"}});
+    StepFrames(3);
+    SceneObject& view = Part<Client::Party::CustomPartyInvitePopupRootUIComponent>("InvitationView");
+    ASSERT_TRUE(view.IsActiveInHierarchy()) << "the invitation did not come";
+    EXPECT_TRUE(FindText("Sorrel invites you to a party"));
+    ASSERT_EQ(Active(), NotificationType::DiaryUnlockNotification);
+    for (const auto& [width, suffix] : {std::pair{2400, "_wide"}, std::pair{1920, ""}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("app/diary/invitation_over_the_unlock{0}", suffix));
+    }
+    StepSeconds(2);
+    Tap(*view.FindChild("Panel/Answer/Buttons/Accept"));
+    StepFrames(3);
+    EXPECT_FALSE(view.IsActiveInHierarchy()) << "the accepted invitation stayed";
+    EXPECT_EQ(Active(), NotificationType::DiaryUnlockNotification) << "the tap went through to the window";
 }
 
 } // namespace

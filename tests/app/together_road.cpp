@@ -193,7 +193,7 @@ static std::vector<std::string> OwnUnitCovered(Ecs::World& world, const Rect& po
 
 void TogetherClient::LookAtThePopup(const std::string& name, std::string_view view) {
     const Handle<SceneObject> panel =
-        Client::StaticUIActivator::CanvasInstance()->FindChild(fmt::format("Party/PartyPopups/{0}/Panel", view));
+        Client::StaticUIActivator::CanvasInstance()->FindChild(fmt::format("{0}/Panel", view));
     ASSERT_TRUE(panel) << view;
     const std::vector<Ref<SceneObject>> shown = HUDParts();
     const std::array front = {panel.Lock()};
@@ -320,7 +320,7 @@ void TogetherClient::InviteFromTheFriendList(std::initializer_list<std::string_v
 
 void TogetherClient::WaitForTheLeadersInvitation(const std::string& picture) {
     WaitForTheInvitationOf(Leader);
-    LookAtThePopup(picture, "Invitation/InvitationView");
+    LookAtThePopup(picture, InvitationView);
 }
 
 void TogetherClient::WaitForTheInvitationOf(std::string_view inviter) {
@@ -388,7 +388,7 @@ void TogetherClient::WaitForTheParty(std::string_view other) {
 
 void TogetherClient::DeclineTheRequest() {
     StepUntilTheOther(RequestShown, "the leader's request into the crypt");
-    LookAtThePopup("together_request_to_decline", "LocationRequest/RequestView");
+    LookAtThePopup("together_request_to_decline", "Party/PartyPopups/LocationRequest/RequestView");
     Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild(
         "Party/PartyPopups/LocationRequest/RequestView/Panel/Buttons/Cancel"));
     StepUntilTheOther([] { return !RequestShown(); }, "the declined request to close");
@@ -418,7 +418,7 @@ void TogetherClient::StartToLeaveAndStay(std::string_view other) {
     StepFrames(3);
     ASSERT_TRUE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView")) << "no countdown to leaving";
     EXPECT_TRUE(FindText("Leaving the party"));
-    LookAtThePopup("together_leaving", "Leaving/LeavingView");
+    LookAtThePopup("together_leaving", "Party/PartyPopups/Leaving/LeavingView");
     TapText("Stay");
     StepFrames(3);
     EXPECT_FALSE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView"));

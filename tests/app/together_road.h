@@ -69,8 +69,8 @@ struct TogetherClient : MapRoad {
 
     // At 20:9, and then at 16:9, where the client goes on.
     static void Look(const std::string& name);
-    // The party's popup under this path of its canvas, clear of the HUD and the followed quests in a small window of
-    // each shape and on the screens of the pictures; then Look.
+    // The party's popup under this path of the static canvas, clear of the HUD and the followed quests in a small
+    // window of each shape and on the screens of the pictures; then Look.
     static void LookAtThePopup(const std::string& name, std::string_view view);
     // The location's name card, shown, clear of the HUD, the location's task, the chat's last line and every player's
     // bar in a small window of each shape and on the screens of the pictures; then Look.
@@ -90,7 +90,10 @@ struct TogetherClient : MapRoad {
     static void WaitForTheLeadersInvitation(const std::string& picture);
     // Until this player's invitation to the party shows.
     static void WaitForTheInvitationOf(std::string_view inviter);
-    static bool InvitationShown() { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); }
+    // Another player's invitation, on its own canvas over the windows.
+    static constexpr std::string_view InvitationView = "PartyInvitation/PartyInvitation/Invitation/InvitationView";
+
+    static bool InvitationShown() { return ShownOnTheStaticCanvas(InvitationView); }
 
     static bool RequestShown() { return ShownOnThePartyCanvas("PartyPopups/LocationRequest/RequestView"); }
 

@@ -266,7 +266,7 @@ TEST_F(TogetherClient, DISABLED_Third) {
     WaitForTheLeadersInvitation("together_invitation_to_decline");
     TapText("Decline");
     StepFrames(3);
-    EXPECT_FALSE(ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"));
+    EXPECT_FALSE(InvitationShown());
     StepSeconds(2);
     const Ref<Model::CustomPartyState> party = Store()->Get<Model::CustomPartyState>();
     EXPECT_FALSE(party && Model::HasMembers(*party)) << "a declined invitation made a party";

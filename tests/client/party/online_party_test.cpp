@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/party/party_activators.h"
@@ -109,7 +110,7 @@ struct OnlineParty : Testing::NotifiedBackendTest, protected Testing::TestCanvas
             tree.Register<CustomPartyServicesActivator>();
         });
         Show(R"(<UICanvas name="Party" order="35"><Use from="ui/party/party_panel"/>
-                <Use from="ui/party/party_popups"/></UICanvas>)");
+                <Use from="ui/party/party_popups"/><Use from="ui/party/party_invitation"/></UICanvas>)");
         StepSeconds(0.1);
     }
 
@@ -212,7 +213,7 @@ TEST_F(OnlineParty, APartyThatBrokeUpFormsAgainOnTheNextInvitation) {
     BobIsInTheCamp();
     backend.Answer(Groups::AcceptInvite, {});
     for (const std::string guid : {"69696969-6969-6969-6969-696969696969", "6c6c6c6c-6c6c-6c6c-6c6c-6c6c6c6c6c6c"}) {
-        Notify(InvitedToGroup, R"({"Invite": {"Guid": ")" + guid + R"("}, "Attachment": )" + FromBob + "}");
+        Notify(InvitedToGroup, fmt::format(R"({{"Invite": {{"Guid": "{0}"}}, "Attachment": {1}}})", guid, FromBob));
         StepSeconds(0.1);
         ASSERT_TRUE(Shown("InvitationView")) << guid;
         TapText("Accept");

@@ -99,7 +99,7 @@ struct PartyScreens : Testing::UITest {
         leaves = Add<Testing::Heard<Model::TryLeaveCustomParty>>();
         answers = Add<Testing::Heard<Model::CustomPartyInvitationResult>>();
         Show(R"(<UICanvas name="Party" order="35"><Use from="ui/party/party_panel"/>
-                <Use from="ui/party/party_popups"/></UICanvas>)");
+                <Use from="ui/party/party_popups"/><Use from="ui/party/party_invitation"/></UICanvas>)");
         StepFrame();
     }
 

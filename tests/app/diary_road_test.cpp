@@ -76,6 +76,7 @@ using Rules::NotificationType;
 using Rules::ScreenType;
 using Testing::Player::FindText;
 using Testing::Player::Tap;
+using Testing::Player::TapText;
 
 // A player past the keep, in Lantern Camp, whose diaries open with the end of the tutorial.
 struct DiaryRoad : Road {
@@ -701,6 +702,26 @@ TEST_F(DiaryRoad, AnInvitationThatComesOverTheNewDiarysWindowIsAcceptedThere) {
     StepFrames(3);
     EXPECT_FALSE(view.IsActiveInHierarchy()) << "the accepted invitation stayed";
     EXPECT_EQ(Active(), NotificationType::DiaryUnlockNotification) << "the tap went through to the window";
+}
+
+// A newcomer in the keep, whose diaries are all still locked, opens the diary from the side menu: the screen says the
+// diary opens later and keeps showing it while the keep goes on around it, with no error in the log.
+TEST_F(DiaryRoad, ADiaryOpenedInTheKeepBeforeAnyIsOpenStaysOnTheLockedOne) {
+    StartInTheKeep();
+    ASSERT_EQ(Progress("wardens_diary"), nullptr) << "the newcomer has a diary already";
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    TapText("Diary");
+    StepFrames(10);
+    ASSERT_EQ(Screen(), ScreenType::Diary);
+    EXPECT_TRUE(FindText("Keep going to open this diary."));
+    // The screen's states change while it shows: a stage asked for, the keep's quests moving on.
+    Store()->Dispatch(Model::DiarySelectedStageIndexChangedEvent{.StageIndex = 0});
+    StepSeconds(1);
+    EXPECT_EQ(Screen(), ScreenType::Diary);
+    EXPECT_EQ(Store()->Get<Model::DiaryUIState>()->SelectedDiaryId, DiaryId()) << "a locked diary was selected";
 }
 
 } // namespace

@@ -186,6 +186,8 @@ private:
     static constexpr int MostActsOnAScreen = 6;
     static constexpr int MostCloserTaps = 8;
     static constexpr int MostTips = 3;
+    // Frames that a notification which closes by itself may take to do so: a few seconds and a little over.
+    static constexpr int LongestTelling = 6 * 60;
 
     // Leaves the place by the back key, or failing that by a closing button. Says why not when neither leads on, or
     // when the back key goes round without coming out where the player came from.
@@ -224,6 +226,11 @@ private:
             if (HasLeft(place)) {
                 return {};
             }
+        }
+        // A notification that tells something for a few seconds, such as the task on arrival, has nothing to close
+        // it: it holds the player no longer than it takes to put itself away.
+        if (HasLeft(place, LongestTelling)) {
+            return {};
         }
         return "nothing leads on from " + place.Name();
     }
@@ -291,8 +298,8 @@ private:
         return trace ? trace->BackTrace.size() : 0;
     }
 
-    static bool HasLeft(const Place& place) {
-        for (int frame = 0; frame < 30; ++frame) {
+    static bool HasLeft(const Place& place, int frames = 30) {
+        for (int frame = 0; frame < frames; ++frame) {
             if (Here() != place || Application::IsQuitRequested()) {
                 return true;
             }

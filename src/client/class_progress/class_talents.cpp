@@ -83,8 +83,11 @@ void ClassTalentInfoUIComponent::OnStateChanges() {
     if (!internalState.HasTalent) {
         return;
     }
-    const Rules::ClassEntry& classEntry = currentState.ClassConfigRegistry->Get(currentState.ClassId);
-    const Rules::WeaponType required = Rules::GetRequiredWeaponMask(*internalState.Talent, classEntry);
+    // The multiclass's own card names the multiclass as such, which is no class of the configuration: its talents
+    // ask for the weapon they name themselves.
+    const Rules::ClassEntry* classEntry = currentState.ClassConfigRegistry->TryGet(currentState.ClassId);
+    const Rules::WeaponType required = classEntry ? Rules::GetRequiredWeaponMask(*internalState.Talent, *classEntry)
+                                                  : internalState.Talent->RequiredWeaponType;
     UpdateComponent(itemCategory, {.CategoryId = Skills::SkillBlockUtils::GetItemCategory(required),
                                    .LocalizationProvider = currentState.LocalizationProvider,
                                    .CategoryVisualRegistry = currentState.CategoryVisualRegistry});

@@ -66,7 +66,11 @@ void DiaryRootUIComponent::OnStateChanges() {
         return;
     }
     const Model::DiaryUIState& ui = *currentState.DiaryUIState;
-    UpdateInternalState()->SelectedDiaryId = ui.SelectedDiaryId;
+    // A diary chosen on opening that is still locked leaves nothing selected; the screen keeps showing it rather than
+    // no diary at all.
+    if (ui.SelectedDiaryId.Value != 0) {
+        UpdateInternalState()->SelectedDiaryId = ui.SelectedDiaryId;
+    }
     const int activeStage = State::GetReputationLevel(*currentState.DiariesState, ui.SelectedDiaryId);
     const bool stageMoved = activeStage != internalState.SelectedDiaryActiveStageIndex;
     UpdateInternalState()->SelectedDiaryActiveStageIndex = activeStage;

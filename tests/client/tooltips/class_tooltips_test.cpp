@@ -183,6 +183,13 @@ TEST_F(ClassTooltips, ATalentIsExplainedByTheTalentWidget) {
     EXPECT_EQ(TextOf("TalentName"), "Grit");
 }
 
+// The multiclass's card, before any multiclass is made, names no class of the configuration.
+TEST_F(ClassTooltips, ATalentOfTheMulticlassCardAsksForTheWeaponItNames) {
+    Open(MakeRef<UI::TalentTooltipData>(IdOf<Core::ClassTalentId>("warden_grit"), Rules::ClassUtils::MulticlassId));
+    EXPECT_TRUE(IsShown("TalentPanel"));
+    EXPECT_EQ(TextOf("TalentName"), "Grit");
+}
+
 TEST_F(ClassTooltips, ASkillShowsItsCooldownAndAnUnknownSkillItsDefaults) {
     const Core::FractionId fraction = group->Cast<Rules::ClassConfigRegistry>()->Get(Warden).UnitParameters.Fraction;
     Open(MakeRef<UI::SkillTooltipData>(IdOf<Core::SkillId>("whirlwind"), fraction, Warden));

@@ -186,8 +186,9 @@ private:
     static constexpr int MostActsOnAScreen = 6;
     static constexpr int MostCloserTaps = 8;
     static constexpr int MostTips = 3;
-    // Frames that a notification which closes by itself may take to do so: a few seconds and a little over.
+    // Frames that a notification may take to close by itself, or a window to show itself: a few seconds and over.
     static constexpr int LongestTelling = 6 * 60;
+    static constexpr int FramesBetweenTries = 30;
 
     // Leaves the place by the back key, or failing that by a closing button. Says why not when neither leads on, or
     // when the back key goes round without coming out where the player came from.
@@ -228,9 +229,12 @@ private:
             }
         }
         // A notification that tells something for a few seconds, such as the task on arrival, has nothing to close
-        // it: it holds the player no longer than it takes to put itself away.
-        if (HasLeft(place, LongestTelling)) {
-            return {};
+        // it, and a window that plays itself in, such as the received items, takes no press until it is shown: each
+        // holds the player no longer than a few seconds.
+        for (int waited = 0; waited < LongestTelling; waited += FramesBetweenTries) {
+            if (HasLeft(place, FramesBetweenTries) || BackKeyLeaves(place)) {
+                return {};
+            }
         }
         return "nothing leads on from " + place.Name();
     }

@@ -389,7 +389,8 @@ TEST_F(RankRoad, TheCryptsPanelKeepsItsWordsInTheirCellsAtEveryRank) {
 
 // A raised crypt shows its ranks at the panel's foot, beside the enter button. A way in that the player cannot pay is
 // refused by a note in that band, beside the button pressed, over the ranks: the panel's words above it, its warning,
-// its mode, its chests and drops, stay in sight, at both widths.
+// its mode, its chests and drops, stay in sight, at both widths. The ranks are picked through the note, which then
+// keeps off them and off the way in.
 TEST_F(RankRoad, ARefusedWayInLeavesTheRaisedCryptsWordsInSight) {
     OpenTheKeepsPanel();
     const auto crypt = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt");
@@ -438,6 +439,12 @@ TEST_F(RankRoad, ARefusedWayInLeavesTheRaisedCryptsWordsInSight) {
     StepFrames(2);
     EXPECT_TRUE(Testing::Player::IsSeen(In<GlobalMapLocationInfoRootUIComponent>(fmt::format("{0}/Variants", ranks))))
         << "the ranks did not open under the note";
+    // The note then keeps off the ranks pressed, and does not land on the way in.
+    const Rect moved = Testing::Player::ScreenRectOf(*note->Owner().Parent());
+    for (const std::string_view part : {"View/Panel/Footer/Enter", "View/Panel/Footer/Ranks/Root/DropDown/Selector"}) {
+        const Rect box = Testing::Player::ScreenRectOf(In<GlobalMapLocationInfoRootUIComponent>(part));
+        EXPECT_FALSE(moved.Overlaps(box)) << "the note " << Said(moved) << " lies on " << part << " " << Said(box);
+    }
 }
 
 TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {

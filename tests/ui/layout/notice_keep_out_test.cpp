@@ -97,7 +97,8 @@ TEST_F(NoticeKeepOuts, ANoteKeepsOffTheSlotThatThePlayerPressed) {
 
 // A window as high as the screen whose enter button stands at its foot on the right, under the note's low place, with
 // a warning on the line above it, as the location panel's: a press of the button keeps the note beside it in the same
-// band, clear of the warning; with a selector shown beside the button, where the note would not be whole, it rises.
+// band, clear of the warning; with a panel that notes keep clear of beside the button, where the note would not be
+// whole, it rises.
 TEST_F(NoticeKeepOuts, ANoteStaysBesideTheButtonAtAWindowsFootThatThePlayerPressed) {
     Show(R"(<Object anchor="Stretch" with="RectTransform">
               <Image name="Window" anchor="Stretch" margin="20"/>

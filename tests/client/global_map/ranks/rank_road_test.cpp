@@ -387,6 +387,66 @@ TEST_F(RankRoad, TheCryptsPanelKeepsItsWordsInTheirCellsAtEveryRank) {
     }
 }
 
+// A raised crypt shows its ranks at the panel's foot, beside the enter button. A way in that the player cannot pay is
+// refused by a note in that band, beside the button pressed, over the ranks: the panel's words above it, its warning,
+// its mode, its chests and drops, stay in sight, at both widths. The ranks are picked through the note, which then
+// keeps off them and off the way in.
+TEST_F(RankRoad, ARefusedWayInLeavesTheRaisedCryptsWordsInSight) {
+    OpenTheKeepsPanel();
+    const auto crypt = Core::IdOf<Core::GlobalMapNodeId>("hollow_crypt");
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(2);
+    Store()->Dispatch(State::NodeInitEvent{.NodeId = crypt, .StartRank = 3, .IsEnabled = true, .IsFogDisabled = true},
+                      Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = crypt},
+                      Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 10 - Gold()});
+    StepFrames(2);
+    ASSERT_EQ(Gold(), 10);
+    ASSERT_TRUE(Testing::Player::IsSeen(In<GlobalMapLocationInfoRootUIComponent>("View/Panel/Footer/Ranks/Root")))
+        << "the raised crypt shows no ranks";
+
+    Testing::Player::Tap(
+        In<GlobalMapLocationInfoRootUIComponent>("View/Panel/Footer/Enter/Content/Button/Price/Button"));
+    StepFrames(2);
+    const Handle<Canvas::Text> note = Testing::Player::FindText("You cannot pay the way in");
+    ASSERT_TRUE(note) << "the way in is not refused";
+    EXPECT_EQ(Gold(), 10) << "a refused way in costs nothing";
+    StepSeconds(1);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect banner = Testing::Player::ScreenRectOf(*note->Owner().Parent());
+        for (const std::string_view part :
+             {"View/Panel/Footer/Enter", "View/Panel/Header/Battle/Block/Warnings/Line/Message",
+              "View/Panel/Header/Battle/Block/Mode", "View/Panel/Header/Parameters",
+              "View/Panel/Description/Battle/Drops/List", "View/Panel/Description/Battle/FinalChest/Root/Button",
+              "View/Panel/Description/Battle/PaidChests"}) {
+            const Rect box = Testing::Player::ScreenRectOf(In<GlobalMapLocationInfoRootUIComponent>(part));
+            EXPECT_FALSE(banner.Overlaps(box))
+                << width << "x1080: the note " << Said(banner) << " lies on " << part << " " << Said(box);
+        }
+        const Rect screen{0, 0, static_cast<float>(width), 1080};
+        EXPECT_EQ(screen.Intersection(banner), banner) << width << "x1080: the note leaves the screen";
+        Testing::Picture::Take(fmt::format("client/global_map/crypt_refused_way_in_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+
+    // The ranks under the note are picked through it.
+    const std::string_view ranks = "View/Panel/Footer/Ranks/Root/DropDown/Selector";
+    ASSERT_TRUE(Testing::Player::FindText("You cannot pay the way in")) << "the note went before the ranks were tried";
+    Testing::Player::Tap(In<GlobalMapLocationInfoRootUIComponent>(fmt::format("{0}/Button", ranks)));
+    StepFrames(2);
+    EXPECT_TRUE(Testing::Player::IsSeen(In<GlobalMapLocationInfoRootUIComponent>(fmt::format("{0}/Variants", ranks))))
+        << "the ranks did not open under the note";
+    // The note then keeps off the ranks pressed, and does not land on the way in.
+    const Rect moved = Testing::Player::ScreenRectOf(*note->Owner().Parent());
+    for (const std::string_view part : {"View/Panel/Footer/Enter", "View/Panel/Footer/Ranks/Root/DropDown/Selector"}) {
+        const Rect box = Testing::Player::ScreenRectOf(In<GlobalMapLocationInfoRootUIComponent>(part));
+        EXPECT_FALSE(moved.Overlaps(box)) << "the note " << Said(moved) << " lies on " << part << " " << Said(box);
+    }
+}
+
 TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
     OpenTheKeepsPanel();
     Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 25});

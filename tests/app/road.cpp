@@ -95,7 +95,9 @@
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
 #include "ui/layout/figure_keep_out.h"
+#include "ui/layout/label_keep_out.h"
 #include "ui/layout/notice_keep_out.h"
+#include "ui/layout/see_through_over_target.h"
 
 namespace Orvane::App {
 
@@ -1224,6 +1226,47 @@ void Road::ExpectTheTipOffThePlayer() {
         ASSERT_FALSE(figure.IsEmpty() || bar.IsEmpty()) << "the player is not seen at " << width;
         EXPECT_FALSE(box.Overlaps(figure)) << "the tip lies on the player at " << width;
         EXPECT_FALSE(box.Overlaps(bar)) << "the tip lies on the player's bar at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+}
+
+void Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(0.5);
+        std::vector<Rect> panels;
+        UI::LabelKeepOut::ShownRects(panels);
+        std::vector<std::pair<Rect, float>> seeThrough;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UI::SeeThroughOverTarget>())) {
+            std::vector<Rect> shown;
+            UI::AddShownKeepOut(found->Owner(), shown);
+            for (const Rect& rect : shown) {
+                seeThrough.emplace_back(rect, found.As<UI::SeeThroughOverTarget>()->Alpha());
+            }
+        }
+        int marks = 0;
+        for (const Handle<Component>& found :
+             Scenes::FindComponents(TypeId<Client::Quests::InWorldQuestIconProvider>())) {
+            const Rect mark = found.As<Client::Quests::InWorldQuestIconProvider>()->ShownBox();
+            if (mark.IsEmpty()) {
+                continue;
+            }
+            ++marks;
+            for (const Rect& panel : panels) {
+                if (!mark.Overlaps(panel)) {
+                    continue;
+                }
+                const bool seen = std::ranges::any_of(seeThrough, [&](const std::pair<Rect, float>& faded) {
+                    return faded.first.Contains(panel.Center()) && faded.second < 0.5f;
+                });
+                EXPECT_TRUE(seen) << "a panel hides a quest's mark " << where << " at " << width << ": the mark at "
+                                  << mark.X << "," << mark.Y << " to " << mark.Max().x << "," << mark.Max().y
+                                  << ", the panel at " << panel.X << "," << panel.Y << " to " << panel.Max().x << ","
+                                  << panel.Max().y;
+            }
+        }
+        EXPECT_GT(marks, 0) << "no quest's mark is shown " << where << " at " << width;
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);

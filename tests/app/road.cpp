@@ -1231,7 +1231,8 @@ void Road::ExpectTheTipOffThePlayer() {
     StepFrames(3);
 }
 
-void Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
+int Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
+    int covered = 0;
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         StepSeconds(0.5);
@@ -1257,6 +1258,7 @@ void Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
                 if (!mark.Overlaps(panel)) {
                     continue;
                 }
+                ++covered;
                 const bool seen = std::ranges::any_of(seeThrough, [&](const std::pair<Rect, float>& faded) {
                     return faded.first.Contains(panel.Center()) && faded.second < 0.5f;
                 });
@@ -1270,6 +1272,7 @@ void Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
+    return covered;
 }
 
 void Road::ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player) {

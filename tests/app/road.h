@@ -146,8 +146,8 @@ struct Road : Testing::TutorialClient {
     // The tip's box shown now lies on neither the player's figure nor its bar, at both widths.
     static void ExpectTheTipOffThePlayer();
     // Each quest's mark shown in the world is seen: the screen's panels that lie over it see through, at both widths;
-    // and one is shown.
-    static void ExpectTheQuestMarksSeenThroughThePanels(std::string_view where);
+    // and one is shown. How many times a panel lay over a mark.
+    static int ExpectTheQuestMarksSeenThroughThePanels(std::string_view where);
     // The step's box shown now covers no control round its target, on its screen or, with no window open, on those
     // under the overlay.
     static void ExpectTheStepsBoxOffTheControls(std::string_view where);

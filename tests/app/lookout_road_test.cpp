@@ -179,6 +179,8 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     ASSERT_TRUE(ThePinesTaskIsTold()) << "the pines' task is not told";
     StepSeconds(6);
     EXPECT_EQ(SaidByThePlayer(), "") << "the player's line is said under the tip of the pines' task";
+    ExpectTheTipOffThePlayer();
+    ExpectTheTipOffThePanels();
     TapAwayTheTutorialStep("pines_goal");
     StepUntil(
         [] { return SaidByThePlayer() == "The watch's lookout is at the north end of the wood, by the path out."; },

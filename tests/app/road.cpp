@@ -1231,6 +1231,32 @@ void Road::ExpectTheTipOffThePlayer() {
     StepFrames(3);
 }
 
+void Road::ExpectTheTipOffThePanels() {
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    ASSERT_TRUE(step);
+    const Canvas::UICanvas* overlay = Canvas::UICanvas::RootAbove(step->Owner());
+    ASSERT_TRUE(overlay && step->LaidOutArea());
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect box = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+        ASSERT_FALSE(box.IsEmpty()) << "no tip is shown at " << width;
+        const Rect target = Testing::Player::ScreenRectOf(step->LaidOutArea()->Owner());
+        Testing::Picture::Take(fmt::format("road_tip_off_the_panels_{0}", width));
+        std::vector<Rect> panels;
+        UI::LabelKeepOut::ShownRectsOutside(overlay->Owner(), panels);
+        for (const Rect& panel : panels) {
+            EXPECT_TRUE(panel.Overlaps(target) || !box.Overlaps(panel))
+                << "the tip lies on a panel at " << width << ": the tip at " << box.X << "," << box.Y << " to "
+                << box.Max().x << "," << box.Max().y << ", the panel at " << panel.X << "," << panel.Y << " to "
+                << panel.Max().x << "," << panel.Max().y;
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+}
+
 int Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
     int covered = 0;
     for (const int width : {1920, 2400}) {

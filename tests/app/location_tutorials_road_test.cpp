@@ -159,6 +159,7 @@ TEST_F(LocationTutorialsRoad, ThroughTheCryptsArchThePinesTellOfTheirTaskOnce) {
     EXPECT_TRUE(Shows("Your task in the Whispering Pines")) << "the task's tip does not show";
     LookAtBothSizes("location_goal_pines");
     ExpectTheTipOffThePlayer();
+    ExpectTheTipOffThePanels();
     TapAwayTheTutorialStep("pines_goal");
     EXPECT_TRUE(CampTutorials::Viewed("location_goal_tutorial")) << "the task's tip is not stored as seen";
 

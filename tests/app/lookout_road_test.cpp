@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/road.h"
+#include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_screen.h"
@@ -178,6 +179,8 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     ASSERT_TRUE(ThePinesTaskIsTold()) << "the pines' task is not told";
     StepSeconds(6);
     EXPECT_EQ(SaidByThePlayer(), "") << "the player's line is said under the tip of the pines' task";
+    ExpectTheTipOffThePlayer();
+    ExpectTheTipOffThePanels();
     TapAwayTheTutorialStep("pines_goal");
     StepUntil(
         [] { return SaidByThePlayer() == "The watch's lookout is at the north end of the wood, by the path out."; },
@@ -204,6 +207,7 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     EXPECT_TRUE(Testing::Player::FindTextBeginning("Reach the watch's lookout in the pines"))
         << "the card does not name it";
     LookAtBothSizes("app/lookout/arrival");
+    ExpectTheQuestMarksSeenThroughThePanels("on the arrival");
 
     // In the shrine, with its north boulder between the player and the ring, the arrow leads round it.
     ASSERT_TRUE(WalkTo({-3, 0, 0}, 10)) << "the player did not get into the shrine";
@@ -218,11 +222,26 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     EXPECT_GT(AngleBetween(Flatten(facing), straight), 10.0f)
         << fmt::format("the arrow points through the boulder: {0}", facing);
     LookAtBothSizes("app/lookout/round_the_boulder");
+    ExpectTheQuestMarksSeenThroughThePanels("in the shrine");
 
     // Past the shrine the ring lies ahead on the path, with the quest's mark over it.
     ASSERT_TRUE(WalkTo({1, 0, 6}, 10)) << "the player did not get past the shrine";
     EXPECT_TRUE(MarkedOverTheRing());
     LookAtBothSizes("app/lookout/the_ring_ahead");
+    ExpectTheQuestMarksSeenThroughThePanels("past the shrine");
+    // East of the ring, with the ring at the left of the view, its mark stands by the lower edge of the quest's card.
+    int underACard = 0;
+    for (const float east : {5.0f, 6.0f, 7.0f, 8.0f}) {
+        for (const float north : {-1.0f, 0.0f, 1.0f, 2.0f, 3.0f}) {
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        Lookout + Vector3(east, 0, north), {});
+            StepSeconds(0.5);
+            underACard +=
+                ExpectTheQuestMarksSeenThroughThePanels(fmt::format("{0} m east and {1} m north of it", east, north));
+        }
+    }
+    EXPECT_GT(underACard, 0) << "no panel lay over the ring's mark east of it";
 
     // In the ring the quest is done; the ring, its marks and the compass go, and the diary gives the wolves.
     ASSERT_TRUE(WalkTo(Lookout, 12)) << "the player did not get to the lookout";

@@ -990,6 +990,22 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
     Render::Screen::SetSize(1920, 1080);
 }
 
+// Come home at the elder's call, the mark over him stands at the top of the view, where the player's panel and its
+// experience line lay over half of it at 16:9 and hid it: the panels see through over it, as over a target, at the
+// arrival and a few steps back from it, at 16:9 and 20:9.
+TEST_F(CampRoad, TheElderSMarkIsSeenThroughThePanels) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    LeaveTheDialogue();
+    const Vector3 arrival = PlayerPosition();
+    for (const float back : {0.0f, 1.0f, 2.0f}) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    arrival - Vector3(0, 0, back), {});
+        StepSeconds(0.5);
+        ExpectTheQuestMarksSeenThroughThePanels(fmt::format("{0} m back from the arrival", back));
+        Testing::Picture::Take(fmt::format("npc_road_elder_mark_{0}", back));
+    }
+}
+
 // The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common
 // screen and on a wide one.
 TEST_F(CampRoad, TheSideMenuStandsWholeOnTheScreen) {

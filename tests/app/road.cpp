@@ -95,7 +95,9 @@
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
 #include "ui/layout/figure_keep_out.h"
+#include "ui/layout/label_keep_out.h"
 #include "ui/layout/notice_keep_out.h"
+#include "ui/layout/see_through_over_target.h"
 
 namespace Orvane::App {
 
@@ -1227,6 +1229,76 @@ void Road::ExpectTheTipOffThePlayer() {
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
+}
+
+void Road::ExpectTheTipOffThePanels() {
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    ASSERT_TRUE(step);
+    const Canvas::UICanvas* overlay = Canvas::UICanvas::RootAbove(step->Owner());
+    ASSERT_TRUE(overlay && step->LaidOutArea());
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect box = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+        ASSERT_FALSE(box.IsEmpty()) << "no tip is shown at " << width;
+        const Rect target = Testing::Player::ScreenRectOf(step->LaidOutArea()->Owner());
+        Testing::Picture::Take(fmt::format("road_tip_off_the_panels_{0}", width));
+        std::vector<Rect> panels;
+        UI::LabelKeepOut::ShownRectsOutside(overlay->Owner(), panels);
+        for (const Rect& panel : panels) {
+            EXPECT_TRUE(panel.Overlaps(target) || !box.Overlaps(panel))
+                << "the tip lies on a panel at " << width << ": the tip at " << box.X << "," << box.Y << " to "
+                << box.Max().x << "," << box.Max().y << ", the panel at " << panel.X << "," << panel.Y << " to "
+                << panel.Max().x << "," << panel.Max().y;
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+}
+
+int Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
+    int covered = 0;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(0.5);
+        std::vector<Rect> panels;
+        UI::LabelKeepOut::ShownRects(panels);
+        std::vector<std::pair<Rect, float>> seeThrough;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UI::SeeThroughOverTarget>())) {
+            std::vector<Rect> shown;
+            UI::AddShownKeepOut(found->Owner(), shown);
+            for (const Rect& rect : shown) {
+                seeThrough.emplace_back(rect, found.As<UI::SeeThroughOverTarget>()->Alpha());
+            }
+        }
+        int marks = 0;
+        for (const Handle<Component>& found :
+             Scenes::FindComponents(TypeId<Client::Quests::InWorldQuestIconProvider>())) {
+            const Rect mark = found.As<Client::Quests::InWorldQuestIconProvider>()->ShownBox();
+            if (mark.IsEmpty()) {
+                continue;
+            }
+            ++marks;
+            for (const Rect& panel : panels) {
+                if (!mark.Overlaps(panel)) {
+                    continue;
+                }
+                ++covered;
+                const bool seen = std::ranges::any_of(seeThrough, [&](const std::pair<Rect, float>& faded) {
+                    return faded.first.Contains(panel.Center()) && faded.second < 0.5f;
+                });
+                EXPECT_TRUE(seen) << "a panel hides a quest's mark " << where << " at " << width << ": the mark at "
+                                  << mark.X << "," << mark.Y << " to " << mark.Max().x << "," << mark.Max().y
+                                  << ", the panel at " << panel.X << "," << panel.Y << " to " << panel.Max().x << ","
+                                  << panel.Max().y;
+            }
+        }
+        EXPECT_GT(marks, 0) << "no quest's mark is shown " << where << " at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    return covered;
 }
 
 void Road::ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player) {

@@ -145,6 +145,11 @@ struct Road : Testing::TutorialClient {
     static void ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player);
     // The tip's box shown now lies on neither the player's figure nor its bar, at both widths.
     static void ExpectTheTipOffThePlayer();
+    // The tip's box shown now lies over none of the screen's panels but the one that holds its target, at both widths.
+    static void ExpectTheTipOffThePanels();
+    // Each quest's mark shown in the world is seen: the screen's panels that lie over it see through, at both widths;
+    // and one is shown. How many times a panel lay over a mark.
+    static int ExpectTheQuestMarksSeenThroughThePanels(std::string_view where);
     // The step's box shown now covers no control round its target, on its screen or, with no window open, on those
     // under the overlay.
     static void ExpectTheStepsBoxOffTheControls(std::string_view where);

@@ -6,6 +6,8 @@
 #include "battle/core/units/unit_navigation.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "client/quests/quest_target_validation_provider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "ui/togglers/togglers.h"
 
@@ -48,6 +50,30 @@ void InWorldQuestIconProvider::FollowTheFigure() {
     } else if (navigation) {
         GetTransform().SetPosition(navigation->Position());
     }
+}
+
+Rect InWorldQuestIconProvider::ShownBox() const {
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    if (!isVisible || !toggler || !camera || !toggler->Owner().IsActiveInHierarchy()) {
+        return {};
+    }
+    const Vector3 foot = toggler->Owner().GetTransform().Position();
+    const Vector3 top = foot + Vector3{0, markTop, 0};
+    const Vector3 across = camera->GetTransform().Right() * markHalfWidth;
+    Vector2 least{};
+    Vector2 most{};
+    bool first = true;
+    for (const Vector3& point : {foot - across, foot + across, top - across, top + across}) {
+        const Vector3 onScreen = camera->WorldToScreen(point);
+        if (onScreen.z <= 0) {
+            return {};
+        }
+        const Vector2 flat{onScreen.x, onScreen.y};
+        least = first ? flat : glm::min(least, flat);
+        most = first ? flat : glm::max(most, flat);
+        first = false;
+    }
+    return Rect::FromCorners(least, most);
 }
 
 void QuestInWorldIconsController::Init() {

@@ -27,6 +27,9 @@ class InWorldQuestIconProvider : public AutoDefineComponentInGroup<GameGroup>, p
 public:
     Handle<GroupComponent> IconGroup() const override { return &Group(); }
     void SetVisible(bool visible) override;
+    // The box of the upright square across the view from the mark's foot to `markTop` metres above it, `markHalfWidth`
+    // to either side: the drawn mark, whichever side the camera looks from.
+    Rect ShownBox() const override;
 
 private:
     void OnFrame() override;
@@ -36,9 +39,11 @@ private:
     Optional<Battle::IUnitBonesProvider> bones;
     Optional<Battle::UnitNavigation> navigation;
     float aboveHead = 0.7f; // metres from the head's bone to the mark
+    float markTop = 0.75f;
+    float markHalfWidth = 0.3f;
     bool isVisible = false;
 
-    ORVANE_FIELDS(toggler, bones, navigation, aboveHead)
+    ORVANE_FIELDS(toggler, bones, navigation, aboveHead, markTop, markHalfWidth)
 };
 
 // A mark placed apart from a person's own object, which stands for the person's group.

@@ -25,6 +25,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "ui/layout/label_keep_out.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Tutorial {
@@ -251,7 +252,7 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
             }
         }
     }
-    for (const Rect& figure : FiguresInRoot(entry)) {
+    for (const Rect& figure : FiguresInRoot(entry, area)) {
         measured.push_back({.Box = figure, .Weight = TutorialUIUtils::Word::Kept});
     }
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
@@ -266,7 +267,8 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
     return layout;
 }
 
-std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entry) const {
+std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entry,
+                                                         const Canvas::RectTransform& area) const {
     std::vector<Rect> figures;
     // Under an open window the world is hidden, and the box may lie where the window leaves room.
     if (isWindowOpen) {
@@ -275,12 +277,17 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
     const Vector2 origin = rootRect->LocalRect().Center();
     // A box that comes up to a figure's edge would seem to lean on it.
     constexpr float Room = 12;
-    const auto add = [&](const Rect& seen) {
+    const auto inRoot = [&](const Rect& seen) -> std::optional<Rect> {
         const std::optional<Vector2> low = rootRect->ScreenToLocal(seen.Min());
         const std::optional<Vector2> high = rootRect->ScreenToLocal(seen.Max());
-        if (!seen.IsEmpty() && low && high) {
-            figures.push_back(Rect::FromCorners(glm::min(*low, *high) - origin - Vector2(Room),
-                                                glm::max(*low, *high) - origin + Vector2(Room)));
+        if (seen.IsEmpty() || !low || !high) {
+            return std::nullopt;
+        }
+        return Rect::FromCorners(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin);
+    };
+    const auto add = [&](const Rect& seen) {
+        if (const std::optional<Rect> box = inRoot(seen)) {
+            figures.push_back(Rect::FromCorners(box->Min() - Vector2(Room), box->Max() + Vector2(Room)));
         }
     };
     if (root && entry.Conditions.HasAttackTarget) {
@@ -290,6 +297,21 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
     }
     add(Battle::ShownOwnUnitFigureBox());
     add(Battle::ShownOwnUnitBarBox());
+    // The HUD's panels, such as the player's own name and health at the top, are as much the player's as its figure:
+    // a tip over the world keeps off them all but the one it points into.
+    Rect target = area.BoundsIn(*rootRect);
+    target.X -= origin.x;
+    target.Y -= origin.y;
+    std::vector<Rect> panels;
+    if (const Canvas::UICanvas* overlay = Canvas::UICanvas::RootAbove(Owner())) {
+        UI::LabelKeepOut::ShownRectsOutside(overlay->Owner(), panels);
+    }
+    for (const Rect& panel : panels) {
+        const std::optional<Rect> box = inRoot(panel);
+        if (box && !box->Overlaps(target)) {
+            add(panel);
+        }
+    }
     return figures;
 }
 
@@ -300,7 +322,10 @@ bool TutorialStepUIComponent::CoversAFigure() const {
     const Vector2 size{currentStepEntry->DescriptionWidth, currentStepEntry->DescriptionHeight};
     const Vector2 low = currentParameters.DescriptionAnchoredPosition - currentParameters.DescriptionPivot * size;
     const Rect box = Rect::FromCorners(low, low + size);
-    return std::ranges::any_of(FiguresInRoot(*currentStepEntry),
+    if (!laidOutArea) {
+        return false;
+    }
+    return std::ranges::any_of(FiguresInRoot(*currentStepEntry, *laidOutArea),
                                [&](const Rect& figure) { return box.Overlaps(figure); });
 }
 

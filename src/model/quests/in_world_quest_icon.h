@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/declarations.h"
+#include "platform/base/math/rect.h"
 #include "platform/base/object.h"
 
 namespace Orvane::Model {
@@ -11,6 +12,9 @@ public:
     // The group of the thing that the mark stands for.
     virtual Handle<GroupComponent> IconGroup() const = 0;
     virtual void SetVisible(bool visible) = 0;
+    // The box on the screen, in pixels from the bottom left corner, of the mark where it stands while it is shown;
+    // empty while it is hidden or behind the main camera.
+    virtual Rect ShownBox() const = 0;
 };
 
 } // namespace Orvane::Model

@@ -115,11 +115,13 @@ void AddShownKeepOut(const SceneObject& owner, std::vector<Rect>& rects) {
 namespace {
 
 template <class KeepOut>
-void ShownRectsOf(std::vector<Rect>& rects) {
+void ShownRectsOf(std::vector<Rect>& rects, const SceneObject* skipped = nullptr) {
     rects.clear();
     std::erase_if(Enabled<KeepOut>(), [](const Handle<KeepOut>& keepOut) { return !keepOut; });
     for (const Handle<KeepOut>& keepOut : Enabled<KeepOut>()) {
-        AddShownKeepOut(keepOut->Owner(), rects);
+        if (!skipped || !keepOut->Owner().IsWithin(*skipped)) {
+            AddShownKeepOut(keepOut->Owner(), rects);
+        }
     }
 }
 
@@ -127,6 +129,10 @@ void ShownRectsOf(std::vector<Rect>& rects) {
 
 void LabelKeepOut::ShownRects(std::vector<Rect>& rects) {
     ShownRectsOf<LabelKeepOut>(rects);
+}
+
+void LabelKeepOut::ShownRectsOutside(const SceneObject& skipped, std::vector<Rect>& rects) {
+    ShownRectsOf<LabelKeepOut>(rects, &skipped);
 }
 
 void PopupKeepOut::ShownRects(std::vector<Rect>& rects) {

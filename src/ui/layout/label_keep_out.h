@@ -23,6 +23,8 @@ public:
     // The rectangles on the screen, in pixels from the bottom left corner, of the panels seen now; allocates nothing
     // once `rects` has room for them.
     static void ShownRects(std::vector<Rect>& rects);
+    // The same but for the panels within `skipped`, such as those of a screen that asks where the others lie.
+    static void ShownRectsOutside(const SceneObject& skipped, std::vector<Rect>& rects);
 
 private:
     void OnEnabled() override;

@@ -14,12 +14,15 @@
 
 #include "app/map_road.h"
 #include "battle/client/final_chest/self_final_container.h"
+#include "battle/client/units/life_events.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/core/units/unit_root.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_validation_provider.h"
@@ -28,6 +31,7 @@
 #include "model/locations/location_progress_state.h"
 #include "model/quests/quest_target.h"
 #include "model/screens/notification_state.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/navigation/mesh_query.h"
@@ -356,6 +360,43 @@ TEST_F(KeepTask, OutOfTheDenTheCompassLeadsRoundThePillarToTheGatesLever) {
             Render::Screen::SetSize(1920, 1080);
         }
     }
+}
+
+// A fallen skeleton lies in the courtyard for as long as its body stays, also when its figure is shown again after it
+// was put out of sight: the animator starts over then and has forgotten the fall.
+TEST_F(KeepTask, AFallenSkeletonLiesWhereItFellWhenItsBodyIsShownAgain) {
+    StartInTheKeep();
+    StepUntil([] { return !NoWindow(); }, 300);
+    StepUntil(NoWindow, 900);
+    FightInTheKeepAndHoldItsGolem();
+    StepSeconds(1.5);
+    Handle<Battle::UnitGroup> body;
+    for (const Handle<Battle::UnitGroup>& unit :
+         CurrentBattle()->Owner().GetComponentsInChildren<Battle::UnitGroup>(true)) {
+        if (unit->Cast<Battle::Dead>()) {
+            body = unit;
+        }
+    }
+    ASSERT_TRUE(body) << "the first foe left no body";
+    const Ref<Battle::IUnitBonesProvider> bones = body->Cast<Battle::IUnitBonesProvider>();
+    ASSERT_TRUE(bones && bones->Head() && bones->Root());
+    const auto headHeight = [&] { return bones->Head()->Position().y - bones->Root()->Position().y; };
+    EXPECT_LT(headHeight(), 0.6f) << "the body does not lie when it has fallen";
+    const Handle<Animation::Animator> figure = body->Owner().GetComponentInChildren<Animation::Animator>(true);
+    ASSERT_TRUE(figure);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        figure->Owner().SetActive(false);
+        StepFrames(2);
+        figure->Owner().SetActive(true);
+        StepSeconds(0.5);
+        EXPECT_LT(headHeight(), 0.6f) << "the body stands up again, its head " << headHeight() << " m up";
+    }
+    const Vector3 at = bones->Root()->Position();
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                at + Vector3(1.5f, 0, 1.5f), {});
+    StepSeconds(0.5);
+    Testing::Picture::Take("road_keep_fallen_skeleton_shown_again");
 }
 
 // A newcomer who follows the first quest walks from the start straight at the foe that it points to, the skeleton at

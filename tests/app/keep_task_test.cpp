@@ -14,19 +14,27 @@
 
 #include "app/map_road.h"
 #include "battle/client/final_chest/self_final_container.h"
+#include "battle/client/units/life_events.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/core/world/battle_group.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/quests/quest_target_compass.h"
+#include "client/quests/quest_target_validation_provider.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/locations/location_progress_state.h"
+#include "model/quests/quest_target.h"
 #include "model/screens/notification_state.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/navigation/mesh_query.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
@@ -277,6 +285,118 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompass) {
         EXPECT_GT(shown, 200) << "the chest hides the compass's arrow: " << shown << " pixels of it are seen";
     }
     Render::Screen::SetSize(1920, 1080);
+}
+
+// While the crypt's gate is shut its golem cannot be reached, and the compass leads to the lever that opens the gate. A
+// player who comes out of the wolves' den walks down past the pillar before its doorway: the arrow keeps to the way
+// from where the player is, round whichever side of the pillar that now is, and never back up into the empty den.
+TEST_F(KeepTask, OutOfTheDenTheCompassLeadsRoundThePillarToTheGatesLever) {
+    StartInTheKeep();
+    StepUntil([] { return !NoWindow(); }, 300);
+    StepUntil(NoWindow, 900);
+    FightInTheKeepAndHoldItsGolem();
+    ASSERT_NO_FATAL_FAILURE(FinishTheKeepsFirstTrial());
+    StepUntil(NoWindow, 900);
+    const Handle<Client::Quests::QuestTargetCompass> compass =
+        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+    const Handle<Client::Quests::QuestTargetValidationProvider> provider =
+        Scenes::FindComponent<Client::Quests::QuestTargetValidationProvider>();
+    ASSERT_TRUE(compass && provider);
+    ASSERT_EQ(provider->UsableTerminals().size(), 1u) << "the lever of the crypt's gate is not there to be pulled";
+    const Vector3 lever = provider->UsableTerminals().front()->Position();
+    // The way a player can go from where the arrow stands: its next corner, or the one after it once that is in sight.
+    const auto wayOn = [&] {
+        const Vector3 from = compass->GetTransform().Position();
+        const Navigation::MeshQuery ground;
+        const Navigation::Path way = ground.FindPath(from, lever);
+        EXPECT_EQ(way.Status, Navigation::PathStatus::Complete) << "the lever cannot be reached";
+        if (way.Corners.size() < 2) {
+            return Vector3{};
+        }
+        Vector3 next = way.Corners[1];
+        if (way.Corners.size() > 2) {
+            const std::optional<Navigation::RayHit> sight = ground.Raycast(from, way.Corners[2]);
+            if (sight && !sight->IsBlocked) {
+                next = way.Corners[2];
+            }
+        }
+        return Normalize(AlongPlane(next - from, Axis::Up));
+    };
+
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {17, 0, 2}, {});
+    StepSeconds(0.5);
+    const Handle<Battle::VirtualJoystick> stick =
+        CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+    ASSERT_TRUE(stick);
+    const Vector2 centre = Testing::Player::Spot(*stick).Point;
+    // Out through the doorway and down the pillar's east side to below it, standing a moment at each place.
+    for (const Vector3& stop :
+         {Vector3(17, 0, -3), Vector3(16.3f, 0, -6.2f), Vector3(15.9f, 0, -7.6f), Vector3(15.9f, 0, -8.6f)}) {
+        Testing::Player::Press(centre);
+        for (int step = 0; step < 40; ++step) {
+            const Vector3 offset = stop - PlayerPosition();
+            const Vector2 flat(offset.x, offset.z);
+            if (glm::length(flat) < 0.3f) {
+                break;
+            }
+            Testing::Player::Move(centre + flat / glm::length(flat) * 120.0f);
+            StepSeconds(0.1);
+        }
+        Testing::Player::Release();
+        StepSeconds(0.4);
+        ASSERT_TRUE(compass->IsShown());
+        const Vector3 at = PlayerPosition();
+        const Vector3 facing = compass->GetTransform().Forward();
+        EXPECT_LT(AngleBetween(facing, wayOn()), 15.0f)
+            << fmt::format("at {0:.1f}, {1:.1f} the arrow points {2:.2f}, {3:.2f}, not the way on to the lever {4:.2f}",
+                           at.x, at.z, facing.x, facing.z, wayOn());
+        if (stop.z == -7.6f) {
+            for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(1);
+                Testing::Picture::Take(fmt::format("road_keep_compass_below_the_dens_pillar_{0}", name));
+            }
+            Render::Screen::SetSize(1920, 1080);
+        }
+    }
+}
+
+// A fallen skeleton lies in the courtyard for as long as its body stays, also when its figure is shown again after it
+// was put out of sight: the animator starts over then and has forgotten the fall.
+TEST_F(KeepTask, AFallenSkeletonLiesWhereItFellWhenItsBodyIsShownAgain) {
+    StartInTheKeep();
+    StepUntil([] { return !NoWindow(); }, 300);
+    StepUntil(NoWindow, 900);
+    FightInTheKeepAndHoldItsGolem();
+    StepSeconds(1.5);
+    Handle<Battle::UnitGroup> body;
+    for (const Handle<Battle::UnitGroup>& unit :
+         CurrentBattle()->Owner().GetComponentsInChildren<Battle::UnitGroup>(true)) {
+        if (unit->Cast<Battle::Dead>()) {
+            body = unit;
+        }
+    }
+    ASSERT_TRUE(body) << "the first foe left no body";
+    const Ref<Battle::IUnitBonesProvider> bones = body->Cast<Battle::IUnitBonesProvider>();
+    ASSERT_TRUE(bones && bones->Head() && bones->Root());
+    const auto headHeight = [&] { return bones->Head()->Position().y - bones->Root()->Position().y; };
+    EXPECT_LT(headHeight(), 0.6f) << "the body does not lie when it has fallen";
+    const Handle<Animation::Animator> figure = body->Owner().GetComponentInChildren<Animation::Animator>(true);
+    ASSERT_TRUE(figure);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        figure->Owner().SetActive(false);
+        StepFrames(2);
+        figure->Owner().SetActive(true);
+        StepSeconds(0.5);
+        EXPECT_LT(headHeight(), 0.6f) << "the body stands up again, its head " << headHeight() << " m up";
+    }
+    const Vector3 at = bones->Root()->Position();
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                at + Vector3(1.5f, 0, 1.5f), {});
+    StepSeconds(0.5);
+    Testing::Picture::Take("road_keep_fallen_skeleton_shown_again");
 }
 
 // A newcomer who follows the first quest walks from the start straight at the foe that it points to, the skeleton at

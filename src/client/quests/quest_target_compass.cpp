@@ -81,7 +81,11 @@ Vector3 QuestTargetCompass::GetClosestPathCorner() {
     partialPathAge += Clock::DeltaTime();
     const bool isShutWayDue =
         pathStatus == Navigation::PathStatus::Partial && partialPathAge >= PartialPathRecheckSeconds;
-    if (shouldRecalculatePath || !isPathUsable || isShutWayDue ||
+    // A way is the way from where it was found. A player who walks off it, round the other side of a pillar, still
+    // sees its next corner, which then lies behind: the arrow would point back at it.
+    const bool hasLeftTheWay = isPathUsable && LengthSq(AlongPlane(self->Position() - pathCorners[0], Axis::Up)) >
+                                                   PathStartDrift * PathStartDrift;
+    if (shouldRecalculatePath || !isPathUsable || isShutWayDue || hasLeftTheWay ||
         !IsInLineOfSight(pathCorners[1], CornerSightTolerance)) {
         UpdatePath();
         shouldRecalculatePath = false;

@@ -32,6 +32,8 @@ public:
     static constexpr float CornerSightTolerance = 0.01f;
     // How often a way that was shut is looked for again.
     static constexpr float PartialPathRecheckSeconds = 0.5f;
+    // How far the arrow may move from where its way was found before the way is found again from where it is.
+    static constexpr float PathStartDrift = 0.5f;
 
 private:
     void Init() override;

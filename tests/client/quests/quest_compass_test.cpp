@@ -123,6 +123,15 @@ TEST_F(QuestCompass, TheCompassBendsRoundAWallToATargetBehindIt) {
     EXPECT_GT(AngleBetween(facing, Axis::Forward), 20.0f) << fmt::format("it points through the wall: {0}", facing);
     EXPECT_GT(std::abs(facing.x), 0.3f) << "it does not lead round an end of the wall";
 
+    // A player who walks along the wall is led round the end that is now the nearer, though the way found before,
+    // round the other end, still lies open before it.
+    for (const float x : {-2.0f, 2.0f, -2.0f}) {
+        MovePlayer({x, 0, 3});
+        StepSeconds(0.5);
+        EXPECT_GT(Facing().x * x, 0.3f * std::abs(x))
+            << fmt::format("from {0} it leads round the far end: {1}", x, Facing());
+    }
+
     // Past the end of the wall the way is open, and it points straight at the target.
     MovePlayer({6, 0, 5});
     StepSeconds(0.5);

@@ -91,6 +91,8 @@ class AnimationActionController final : public ObjectComponent {
 class AnimationDeadController final : public ObjectComponent {
     static constexpr int DeadVariants = 3;
     static constexpr int KnockdownDeadIndex = 4;
+    static constexpr std::string_view LifeLayer = "Life";
+    static constexpr Animation::NameId AliveState = "Alive";
 
     void Init() override {
         if (dead) {
@@ -122,6 +124,26 @@ class AnimationDeadController final : public ObjectComponent {
     }
 
     void OnDead(const Dead& death) { StartDeathAnimation(death); }
+
+    // An animator whose object is shown again after it was put out of sight starts over, standing, and the fall's
+    // trigger is gone with it: the body is laid down again at once, the way it fell.
+    void OnEnabled() override {
+        if (!dead || !animator || !IsStanding()) {
+            return;
+        }
+        if (animator->GetInteger(Parameters::DeadIndex) == 0) {
+            animator->SetInteger(Parameters::DeadIndex,
+                                 unitIdProvider ? 1 + Random::Shared().Next(DeadVariants) : KnockdownDeadIndex);
+        }
+        animator->SetBool(Parameters::DeadState, true);
+        animator->SetTrigger(Parameters::DeadTrigger);
+        animator->Advance(100);
+    }
+
+    bool IsStanding() {
+        const int life = animator->FindLayer(LifeLayer);
+        return life >= 0 && animator->CurrentState(life).Name == AliveState;
+    }
 
     void EndDeathAnimation(const Dead&) {
         if (!animator) {

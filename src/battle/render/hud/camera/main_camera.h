@@ -57,6 +57,10 @@ public:
     Handle<Transform> Transform;
     // The last rotation that was given to unit widgets; zero at first, so that the first one counts as a change.
     Quaternion Rotation = QuaternionFromXyzw(0, 0, 0, 0);
+    // Moves the camera between rigs; the live rig's offset gives the followed unit's depth.
+    Handle<Render::CameraDirector> Director;
+    // The followed unit's depth along the camera's forward axis: a widget at this depth keeps its authored size.
+    float ReferenceDepth = 0;
 };
 
 class MainCameraAuthoring final : public ObjectComponent {

@@ -37,9 +37,17 @@ struct UnitWidgetRegistries;
 class LookAtCameraTransformTarget final : public Component {
 public:
     Handle<Transform> TargetTransform() const { return targetTransform; }
+    // The target's scale as authored, taken the first time it is asked for, before anything scales the target.
+    Vector3 AuthoredScale() const {
+        if (!authoredScale && targetTransform) {
+            authoredScale = targetTransform->LocalScale();
+        }
+        return authoredScale.value_or(Vector3(1));
+    }
 
 private:
     Handle<Transform> targetTransform;
+    mutable std::optional<Vector3> authoredScale;
 
     ORVANE_FIELDS(targetTransform)
 };

@@ -175,6 +175,31 @@ class LookAtCameraSystem final : public System {
                 Turn(*target, rotation);
             }
         }
+        Scale(*camera, view);
+    }
+
+    // Under a perspective camera a widget's size on screen goes inversely with its depth, so each is scaled by its
+    // depth over the followed unit's: all keep the size the followed unit's widget has.
+    void Scale(MainCameraData& camera, const Transform& view) {
+        if (camera.Director) {
+            if (const Handle<Render::CameraRig>& rig = camera.Director->LiveRig()) {
+                camera.ReferenceDepth = -Dot(rig->FollowOffset, view.Forward());
+            }
+        }
+        const float reference = camera.ReferenceDepth;
+        if (!(reference > 0) || !std::isfinite(reference)) {
+            return;
+        }
+        const Vector3 eye = view.Position();
+        const Vector3 forward = view.Forward();
+        for (const auto [entity, target] : widgets) {
+            if (const Handle<Transform> transform = target->TargetTransform()) {
+                const float depth = Dot(transform->Position() - eye, forward);
+                if (depth > 0 && std::isfinite(depth)) {
+                    transform->SetLocalScale(target->AuthoredScale() * (depth / reference));
+                }
+            }
+        }
     }
 
     static void Turn(const LookAtCameraTransformTarget& target, const Quaternion& rotation) {

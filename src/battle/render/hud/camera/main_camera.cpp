@@ -10,7 +10,6 @@ namespace Orvane::Battle {
 void MainCameraAuthoring::Init() {
     data = MakeRef<MainCameraData>();
     data->Transform = &mainCamera->Value().GetTransform();
-    data->Director = mainCamera->Value().GetComponent<Render::CameraDirector>();
     Ecs::World& entities = world->Value();
     const Ecs::Entity entity = entities.CreateEntity();
     entities.Add(entity, data);

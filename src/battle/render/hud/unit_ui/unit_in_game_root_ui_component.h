@@ -37,17 +37,21 @@ struct UnitWidgetRegistries;
 class LookAtCameraTransformTarget final : public Component {
 public:
     Handle<Transform> TargetTransform() const { return targetTransform; }
-    // The target's scale as authored, taken the first time it is asked for, before anything scales the target.
-    Vector3 AuthoredScale() const {
-        if (!authoredScale && targetTransform) {
+    // Sets the target's scale to its authored one times `factor`. The authored scale is the one the target has when it
+    // is first scaled, as the blueprint gives it.
+    void ScaleFromAuthored(float factor) {
+        if (!targetTransform) {
+            return;
+        }
+        if (!authoredScale) {
             authoredScale = targetTransform->LocalScale();
         }
-        return authoredScale.value_or(Vector3(1));
+        targetTransform->SetLocalScale(*authoredScale * factor);
     }
 
 private:
     Handle<Transform> targetTransform;
-    mutable std::optional<Vector3> authoredScale;
+    std::optional<Vector3> authoredScale;
 
     ORVANE_FIELDS(targetTransform)
 };

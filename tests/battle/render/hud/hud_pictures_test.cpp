@@ -23,6 +23,7 @@
 #include "battle/render/hud/screen_markers/screen_markers_controller.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/health_change_indicators.h"
 #include "battle/render/units/unit_visual_components.h"
@@ -66,6 +67,41 @@ struct HudPictures : Testing::UnitWidgetBattle {
         world->SetAndEnable(unit, HealthChangeRequest{.Delta = delta, .HealthChangeType = HealthChangeType::Damage});
         Step();
         world->SetEnabled<HealthChangeRequest>(unit, false);
+    }
+
+    // The widget goes with its unit, as the battle gives it one; `facingTheCamera`, the battle also turns it towards
+    // the camera and sizes it as it does.
+    Handle<UnitWidgetFootprint> LinkTheWidget(Entity unit, Relay::NetworkObjectId id, const Vector3& position,
+                                              bool facingTheCamera = false) {
+        Handle<UnitWidgetFootprint> footprint;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UnitInGameRootUIComponent>())) {
+            if (found.As<UnitInGameRootUIComponent>()->GetId() == id) {
+                footprint = found->Owner().GetComponent<UnitWidgetFootprint>();
+            }
+        }
+        if (!footprint) {
+            return footprint;
+        }
+        const Entity widget = world->CreateEntity();
+        world->AddObject(widget, *footprint);
+        world->Add(widget, Ref<Transform>(&footprint->GetTransform()));
+        if (const auto canvas = footprint->Owner().GetComponentInChildren<Canvas::UICanvas>(true)) {
+            world->AddObject(widget, *canvas);
+        }
+        if (facingTheCamera) {
+            world->Add(widget, UnitUITag{});
+            world->AddObject(widget, *footprint->Owner().GetComponent<LookAtCameraTransformTarget>());
+        }
+        world->Add(unit, LocalTransform{.Position = position});
+        world->Add(unit, UnitUIReference{widget});
+        return footprint;
+    }
+
+    // The crowd's bars are spread apart, and turned and sized, as the battle's camera sees them.
+    void SeeThroughTheBattlesCamera() {
+        const auto view = MakeRef<MainCameraData>();
+        view->Transform = &camera->GetTransform();
+        world->Add(world->CreateEntity(), view);
     }
 
     static int RedIn(const Picture& picture, const Rect& area) {
@@ -447,33 +483,10 @@ TEST_F(HudPictures, NumbersRiseOverTheBarsOfAFightNotAcrossThem) {
     // The skeleton stands just behind the player, so that its bar rises over the player's.
     const Vector3 skeletonAt{-0.6f, 0, 0.7f};
     const Entity skeleton = AddUnit(Golem, skeletonAt, -1, "Skeleton");
-    // Each widget goes with its unit, as the battle gives it one.
-    const auto linkTheWidget = [&](Entity unit, Relay::NetworkObjectId id, const Vector3& position) {
-        Handle<UnitWidgetFootprint> footprint;
-        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UnitInGameRootUIComponent>())) {
-            if (found.As<UnitInGameRootUIComponent>()->GetId() == id) {
-                footprint = found->Owner().GetComponent<UnitWidgetFootprint>();
-            }
-        }
-        if (footprint) {
-            const Entity widget = world->CreateEntity();
-            world->AddObject(widget, *footprint);
-            world->Add(widget, Ref<Transform>(&footprint->GetTransform()));
-            if (const auto canvas = footprint->Owner().GetComponentInChildren<Canvas::UICanvas>(true)) {
-                world->AddObject(widget, *canvas);
-            }
-            world->Add(unit, LocalTransform{.Position = position});
-            world->Add(unit, UnitUIReference{widget});
-        }
-        return footprint;
-    };
-    const Handle<UnitWidgetFootprint> footprint = linkTheWidget(ann, Ann, {0, 0, 0});
-    const Handle<UnitWidgetFootprint> skeletonsFootprint = linkTheWidget(skeleton, Golem, skeletonAt);
+    const Handle<UnitWidgetFootprint> footprint = LinkTheWidget(ann, Ann, {0, 0, 0});
+    const Handle<UnitWidgetFootprint> skeletonsFootprint = LinkTheWidget(skeleton, Golem, skeletonAt);
     ASSERT_TRUE(footprint && skeletonsFootprint);
-    // The crowd's bars are spread apart as the battle's camera sees them.
-    const auto view = MakeRef<MainCameraData>();
-    view->Transform = &camera->GetTransform();
-    world->Add(world->CreateEntity(), view);
+    SeeThroughTheBattlesCamera();
     battle->Define(MakeRef<PlayerEntity>(ann));
     Spawn<UnitHealthChangeIndicatorsController>(battle);
     world->CreateEntityWith(HealthChangeIndicatorRequests{});
@@ -518,6 +531,46 @@ TEST_F(HudPictures, NumbersRiseOverTheBarsOfAFightNotAcrossThem) {
         EXPECT_FALSE(crosses(levelUpBox)) << "a number crosses \"Level up!\" " << frame << " frames in";
     }
     Picture::Take("hud_numbers_over_the_bars");
+}
+
+// On a wide screen, as the battle's camera sees the player, a mate at the foot of the screen and off to its side, near
+// the camera, carries a plate of one size with the player's in the middle: larger by the perspective, a foe's plate
+// there lay over the quick slots and skills.
+TEST_F(HudPictures, APlateAtTheFootOfAWideScreenIsAsLargeAsThePlayersInTheMiddle) {
+    Render::Screen::SetSize(2400, 1080);
+    camera->GetTransform().SetPosition({0, 13, -9});
+    camera->GetTransform().SetRotation(RotationFacing(Vector3{0, -13, 9}));
+    const Entity ann = UnitWidgetBattle::AddUnit({.Id = Ann, .Name = "Ann"}, {0, 0, 0}, "ui/hud/player_unit_widget");
+    world->Add<Self>(ann);
+    // The mate's feet stand just over the foot of the screen, a sixth of its width in from the left.
+    Vector3 mateAt{0, 0, 0};
+    while (mateAt.z > -8 && camera->WorldToScreen(mateAt).y > 60) {
+        mateAt.z -= 0.05f;
+    }
+    while (mateAt.x > -20 && camera->WorldToScreen(mateAt).x > 400) {
+        mateAt.x -= 0.05f;
+    }
+    const Entity mate = UnitWidgetBattle::AddUnit({.Id = Mate, .Name = "Mate"}, mateAt);
+    const Handle<UnitWidgetFootprint> own = LinkTheWidget(ann, Ann, {0, 0, 0}, true);
+    const Handle<UnitWidgetFootprint> mates = LinkTheWidget(mate, Mate, mateAt, true);
+    ASSERT_TRUE(own && mates);
+    SeeThroughTheBattlesCamera();
+    battle->Define(MakeRef<PlayerEntity>(ann));
+    StepFor(0.5);
+
+    const auto barOf = [](const UnitWidgetFootprint& footprint) {
+        return Canvas::ShownBoxOnScreen(std::array{footprint.Owner().FindChild("Canvas/Status/Health/Bar")});
+    };
+    const Rect owns = barOf(*own);
+    const Rect matesBar = barOf(*mates);
+    ASSERT_FALSE(owns.IsEmpty() || matesBar.IsEmpty());
+    EXPECT_LT(matesBar.X + matesBar.Width, 1200) << "the mate's bar is not off to the side";
+    EXPECT_LT(matesBar.Y, owns.Y - 300) << "the mate's bar is not low on the screen";
+    EXPECT_NEAR(matesBar.Height, owns.Height, 3);
+    EXPECT_NEAR(matesBar.Width, owns.Width, 3);
+    // The player's own plate keeps the size its widget gives it.
+    EXPECT_EQ(own->Owner().FindChild("Canvas")->GetTransform().LocalScale(), Vector3(0.01f));
+    Picture::Take("hud_plates_of_one_size_2400");
 }
 
 // A foe far up the screen, under the target panel at its top: the player's blows on it, which rise, stay under the

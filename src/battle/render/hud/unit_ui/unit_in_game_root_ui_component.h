@@ -37,9 +37,21 @@ struct UnitWidgetRegistries;
 class LookAtCameraTransformTarget final : public Component {
 public:
     Handle<Transform> TargetTransform() const { return targetTransform; }
+    // Sets the target's scale to its authored one times `factor`. The authored scale is the one the target has when it
+    // is first scaled, as the blueprint gives it.
+    void ScaleFromAuthored(float factor) {
+        if (!targetTransform) {
+            return;
+        }
+        if (!authoredScale) {
+            authoredScale = targetTransform->LocalScale();
+        }
+        targetTransform->SetLocalScale(*authoredScale * factor);
+    }
 
 private:
     Handle<Transform> targetTransform;
+    std::optional<Vector3> authoredScale;
 
     ORVANE_FIELDS(targetTransform)
 };

@@ -152,7 +152,9 @@ class CopyTranslationToUnitUISystem final : public System {
     Query<Entity, LocalTransform, UnitUIReference, Changed<LocalTransform>> units{*this, Required};
 };
 
-// Turns all widgets when the camera turns, and new ones at once.
+// Turns all widgets when the camera turns, and new ones at once. Under the perspective camera a widget nearer the
+// camera would look larger, as a foe's at the foot of the screen over the quick slots, so every frame each is also
+// scaled to look as large as the widget over the player's own unit, which keeps its authored size.
 class LookAtCameraSystem final : public System {
     void OnUpdate() override {
         MainCameraData* camera = FindSingleton<MainCameraData>();
@@ -175,6 +177,37 @@ class LookAtCameraSystem final : public System {
                 Turn(*target, rotation);
             }
         }
+        Scale(*camera, view);
+    }
+
+    // A widget facing the camera looks as large as another when their sizes stand as their depths along the camera's
+    // axis: distance from the eye would make those off to the side, as at the foot of a wide screen, too large. While
+    // the player's own widget is not seen, as behind the camera or before its unit is spawned, its last depth holds.
+    void Scale(MainCameraData& camera, const Transform& view) {
+        const Vector3 eye = view.Position();
+        const Vector3 forward = view.Forward();
+        const auto depthOf = [&](const Transform& transform) { return Dot(transform.Position() - eye, forward); };
+        for (const auto [unit, reference] : ownUnits) {
+            const auto* target = Find<LookAtCameraTransformTarget>(reference.Entity);
+            const Handle<Transform> transform = target ? target->TargetTransform() : nullptr;
+            if (const float depth = transform ? depthOf(*transform) : 0; depth > 0 && std::isfinite(depth)) {
+                camera.OwnWidgetDepth = depth;
+            }
+        }
+        const float own = camera.OwnWidgetDepth;
+        if (!(own > 0) || !std::isfinite(own)) {
+            return;
+        }
+        for (const auto [entity, target] : widgets) {
+            const Handle<Transform> transform = target->TargetTransform();
+            if (!transform) {
+                continue;
+            }
+            // One behind the camera is not seen, and keeps its scale until it comes back in front.
+            if (const float depth = depthOf(*transform); depth > 0 && std::isfinite(depth)) {
+                target->ScaleFromAuthored(depth / own);
+            }
+        }
     }
 
     static void Turn(const LookAtCameraTransformTarget& target, const Quaternion& rotation) {
@@ -185,6 +218,8 @@ class LookAtCameraSystem final : public System {
 
     Query<Entity, LookAtCameraTransformTarget, With<UnitUITag>> widgets{*this};
     Query<Entity, UnitUIReference, Changed<UnitUIReference>> newWidgets{*this};
+    // An ally that this client runs is its own as well, and a player's kind, but no player's own unit.
+    Query<Entity, UnitUIReference, With<Self, Player>, Absent<Core::AllyId>> ownUnits{*this};
 };
 
 } // namespace

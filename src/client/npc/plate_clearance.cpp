@@ -329,6 +329,8 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     // near as its own figure, or nearer, it is read as theirs. Such a panel or figure stands in its way as if the plate
     // lay on it. A call alone is read by its tail and keeps no such distance.
     bool isNearerAnother = false;
+    const Rect standing = figure && !panels.empty() ? figure->StandingOnScreen() : Rect{};
+    const Rect& seen = standing.IsEmpty() ? by : standing;
     const auto blocking = [&](const Rect& at) -> const Rect* {
         isNearerAnother = false;
         for (const Rect& panel : obstacles) {
@@ -338,9 +340,13 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
         }
         isNearerAnother = true;
         const float fromTheFigure = Apart(at, by);
+        // Against a panel the plate is read by the figure as it is seen, whose head stands lower on the screen than
+        // the box it keeps off, and it stands clearly nearer that: tucked under the player's panel, the smith's plate
+        // stood nearer the box than the panel but nearer the panel than his head, and read as its caption.
+        const float fromTheFigureSeen = Apart(at, seen);
         for (const Rect& panel : panels) {
             const bool overOrUnder = at.X < panel.X + panel.Width && panel.X < at.X + at.Width;
-            if (overOrUnder && Apart(at, panel) < fromTheFigure) {
+            if (overOrUnder && Apart(at, panel) < fromTheFigureSeen + gap / 2) {
                 return &panel;
             }
         }

@@ -24,6 +24,7 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/npc/plate_clearance.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "configuration/core/location_constant.h"
@@ -32,6 +33,7 @@
 #include "model/quests/quest_target.h"
 #include "model/screens/notification_state.h"
 #include "platform/animation/animator.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/navigation/mesh_query.h"
@@ -222,8 +224,10 @@ Rect DrawnOnTheScreen(const SceneObject& object) {
 }
 
 // Once the keep is won its chest comes to stand beside the player, while the compass at the player's feet leads on to
-// the golem. Where the chest stands between the camera and the arrow, the arrow is still seen. At 16:9 and 20:9.
-TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompass) {
+// the golem. Where the chest stands between the camera and the arrow, the arrow is still seen. Where the chest stands
+// under the HUD's buttons, its plate waits unseen rather than stand far from it by something else (it stood 290 to
+// 700 px off), and it comes back by the chest once the chest is out in the open. At 16:9 and 20:9.
+TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) {
     StartInTheKeep();
     StepUntil([] { return !NoWindow(); }, 300);
     StepUntil(NoWindow, 900);
@@ -283,6 +287,40 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompass) {
             Testing::Picture::Take(fmt::format("road_keep_compass_behind_the_chest_{0}", name));
         const int shown = with.CountDifferences(bare, round);
         EXPECT_GT(shown, 200) << "the chest hides the compass's arrow: " << shown << " pixels of it are seen";
+
+        // The player walks off up and to the left until the chest stands under the buttons at the foot of the screen.
+        const Handle<Client::Npc::NpcPlateClearance> clearance =
+            chest->ChestGroup().Owner().GetComponentInChildren<Client::Npc::NpcPlateClearance>(true);
+        ASSERT_TRUE(clearance);
+        const auto plateSeen = [&] {
+            return std::ranges::any_of(clearance->Parts(), [](const Handle<SceneObject>& part) {
+                return part && Testing::Player::IsSeen(*part);
+            });
+        };
+        const auto moved = [&] {
+            const Vector2 by = Canvas::ShownBoxOnScreen(clearance->Parts()).Center() - clearance->RestingBox().Center();
+            return std::max(std::abs(by.x), std::abs(by.y));
+        };
+        const float farthest = 0.2f * static_cast<float>(Render::Screen::Size().y);
+        int waited = 0;
+        for (float left = 3; left <= 9; left += 1.5f) {
+            for (float up = -1; up <= 6; up += 1.5f) {
+                place(at - left * glm::normalize(across()) + up * away());
+                if (!plateSeen()) {
+                    if (++waited == 1) {
+                        Testing::Picture::Take(fmt::format("road_keep_chest_under_the_buttons_{0}", name));
+                    }
+                    continue;
+                }
+                EXPECT_LE(moved(), farthest) << "the chest's plate stands " << moved() << " px from where it rests, "
+                                             << left << " m left and " << up << " m up";
+            }
+        }
+        EXPECT_GT(waited, 0) << "the chest never stood where its plate had no place by it";
+        place(at + 1.2f * away());
+        EXPECT_TRUE(plateSeen()) << "the plate does not come back by the chest in the open";
+        Testing::Picture::Take(fmt::format("road_keep_chest_in_the_open_{0}", name));
+        EXPECT_LE(moved(), farthest);
     }
     Render::Screen::SetSize(1920, 1080);
 }

@@ -677,6 +677,64 @@ TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
     Render::Screen::SetSize(1920, 1080);
 }
 
+// A plate close over or under a panel of the screen stands nearer its own figure, as it is drawn, than that panel:
+// tucked under the player's top-left panel at 1920, the smith's plate read as the panel's caption, 10 px under it and
+// some 40 px over his head, though it stood nearer the box that his labels keep off, which is taken as deep as it is
+// wide and so reaches higher on the screen than his head. The player stands at places round the arrival, at 16:9 and
+// 20:9.
+TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    StepSeconds(3);
+    const auto apart = [](const Rect& one, const Rect& other) {
+        const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
+        const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
+        return std::max(across, up);
+    };
+    const Vector3 arrival = PlayerPosition();
+    int looked = 0;
+    for (float across = -4.5f; across <= 4.5f; across += 1.5f) {
+        for (float along = -3; along <= 6; along += 1.5f) {
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        arrival + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(5);
+                std::vector<Rect> panels;
+                UI::LabelKeepOut::ShownRects(panels);
+                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+                    const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+                    const Rect figure = TopOfTheFigure(npc->Owner(), 10, 0.3f);
+                    if (plate.IsEmpty() || figure.IsEmpty() || !Testing::Player::IsSeen(*view) ||
+                        !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
+                        continue;
+                    }
+                    ++looked;
+                    const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
+                    const float own = apart(plate, figure);
+                    for (const Rect& panel : panels) {
+                        const bool overOrUnder = plate.X < panel.X + panel.Width && panel.X < plate.X + plate.Width;
+                        // A plate read as a panel's caption or title stands close by it; farther off it names
+                        // nothing.
+                        if (!overOrUnder || apart(plate, panel) > 40) {
+                            continue;
+                        }
+                        EXPECT_GE(apart(plate, panel), own - 1)
+                            << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, panel)
+                            << " px from the panel at " << panel.X << ", " << panel.Y << " and " << own
+                            << " px from its figure as drawn, the player " << across << " m across and " << along
+                            << " m along from the arrival at " << width;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(looked, 60) << "too few plates were in view to be looked at";
+    Render::Screen::SetSize(1920, 1080);
+}
+
 // A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
 // his feet are near the left edge, and with the player on his left, until they are near the right edge.
 TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {

@@ -72,6 +72,7 @@
 #include "support/expected_log.h"
 #include "support/render/picture.h"
 #include "support/robustness/client_processes.h"
+#include "support/robustness/long_runs.h"
 
 // Two players of one party, each the real client in a process of its own, go into the raid of Ember Crypt and on into
 // its depths, whose foes fall, and each finds a final chest of its own there: one opens it for keys, the other sees it
@@ -263,12 +264,19 @@ struct PartyChest : TogetherClient {
         return std::nullopt;
     }
 
+    // The box on the screen of what a player sees of a plate; empty while it waits unseen, faded out.
+    static Rect SeenBoxOf(const Client::Npc::NpcPlateClearance& plate) {
+        const bool seen = std::ranges::any_of(
+            plate.Parts(), [](const Handle<SceneObject>& part) { return part && Testing::Player::IsSeen(*part); });
+        return seen ? Canvas::ShownBoxOnScreen(plate.Parts()) : Rect{};
+    }
+
     // Whether the plate over a chest shows on the screen.
     static bool IsThePlateShown(Ecs::Entity chest) {
         const Handle<SceneObject> root = World().Get<Battle::FinalContainerRootReference>(chest).Root;
         const Handle<Client::Npc::NpcPlateClearance> plate =
             root ? root->GetComponentInChildren<Client::Npc::NpcPlateClearance>(true) : nullptr;
-        return plate && !Canvas::ShownBoxOnScreen(plate->Parts()).IsEmpty();
+        return plate && !SeenBoxOf(*plate).IsEmpty();
     }
 
     // The plates lie clear of the bars and names at both shapes of the screen, and a picture is taken of each.
@@ -332,7 +340,7 @@ struct PartyChest : TogetherClient {
             if (!plate) {
                 continue;
             }
-            if (const Rect box = Canvas::ShownBoxOnScreen(plate->Parts()); !box.IsEmpty()) {
+            if (const Rect box = SeenBoxOf(*plate); !box.IsEmpty()) {
                 const bool own = World().Has<Battle::BattleObjectId>(chest) &&
                                  World().Get<Battle::BattleObjectId>(chest).Value == self;
                 shown.emplace_back(own ? "the own chest's plate" : "the other's chest's plate", box);
@@ -897,13 +905,12 @@ TEST_F(PartyChestRoad, AnOpenerKilledAtARandomMomentOfItsOpenComesBackWithEveryI
     const Path folder = device / "clients";
     ClientProcess opener(std::string(Opener), "PartyChest.DISABLED_KilledOpener", backend, folder);
     ClientProcess follower(std::string(Onlooker), "PartyChest.DISABLED_Follower", backend, folder);
-    const unsigned seed = std::random_device()();
-    std::mt19937 random(seed);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(Testing::SeedOfThisRun("the kill's moment")));
     // Most kills fall between the tap and some time after the second open; one in four within the first tenth of a
     // second, before the opening is answered, so that the next start finds its chest closed.
     const bool early = std::uniform_int_distribution<int>(0, 3)(random) == 0;
     const double moment = std::uniform_real_distribution<double>(0, early ? 0.1 : 2.5)(random);
-    std::cout << "seed " << seed << ": killed " << moment << " s after the tap\n";
+    std::cout << "killed " << moment << " s after the tap\n";
     Testing::Holdings before;
     std::optional<std::chrono::steady_clock::time_point> opening;
     std::string killedAt;
@@ -1020,14 +1027,13 @@ TEST_F(PartyChestRoad, AMemberKilledWhileItsRoomGoesDownComesBackIntoTheDepthsWi
         {&leader, "loading the depths"},
         {&leader, "in the depths"},
     }};
-    const unsigned seed = std::random_device()();
-    std::mt19937 random(seed);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(Testing::SeedOfThisRun("the kill's moment")));
     const std::size_t chosen = std::uniform_int_distribution<std::size_t>(0, steps.size() - 2)(random);
     const double moment = std::uniform_real_distribution<double>(0, 0.5)(random);
     // The other takes up to two seconds to accept.
     const double choosing = std::uniform_real_distribution<double>(0, 2)(random);
-    std::cout << "seed " << seed << ": killed " << moment << " s after \"" << steps[chosen].second
-              << "\", the other accepting " << choosing << " s after it saw the vote\n";
+    std::cout << "killed " << moment << " s after \"" << steps[chosen].second << "\", the other accepting " << choosing
+              << " s after it saw the vote\n";
     std::array<std::optional<std::chrono::steady_clock::time_point>, steps.size()> seen;
     std::optional<std::chrono::steady_clock::time_point> killing;
     // Once its moment has passed, also after the kill.

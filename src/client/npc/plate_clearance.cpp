@@ -170,13 +170,34 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
             inTheWay = ownObstacles;
         }
-        // What has no figure is read by where it rests: it goes as far as it takes to be clear of everything, and
-        // where nothing is, it stays where it rests.
         const float farthest = reach * Vector2{Render::Screen::Size()}.y;
-        const std::span<const Rect> whole(&restingBox, 1);
-        std::optional<Vector2> pixels = Clearance(restingBox, whole, inTheWay, restingBox, farthest);
-        if (!pixels) {
-            pixels = Clearance(restingBox, whole, inTheWay, restingBox, std::numeric_limits<float>::infinity());
+        std::optional<Vector2> pixels;
+        if (keepsOffPricePanels) {
+            // A price is read by where it rests, and must be read on the way up to its thing: it goes as far as it
+            // takes to be clear of everything, and where nothing is, it stays where it rests.
+            const std::span<const Rect> whole(&restingBox, 1);
+            pixels = Clearance(restingBox, whole, inTheWay, restingBox, farthest);
+            if (!pixels) {
+                pixels = Clearance(restingBox, whole, inTheWay, restingBox, std::numeric_limits<float>::infinity());
+            }
+        } else {
+            // The plate of a thing, as a chest's or a station's, moved farther than `reach` from where it rests,
+            // however wide its canvas, is read as the label of whatever it then stands by; with no bubble over it, it
+            // may rise over what is in its way, as over the bar of the player who stands by it. It keeps off the
+            // other units' bars and names where they stand: those make way for a plate a frame late and eased, and one
+            // risen onto another player's bar hid it. Where it has no place that near, as while its thing stands under
+            // the HUD's buttons, it waits unseen and takes no room.
+            ownObstacles.assign(inTheWay.begin(), inTheWay.end());
+            const std::span<const Rect> bars = Battle::ShownUnitWidgetBoxes();
+            ownObstacles.insert(ownObstacles.end(), bars.begin(), bars.end());
+            const Vector2 middle = restingBox.Center();
+            const Rect atRest{middle.x, middle.y, 0, 0};
+            pixels =
+                Clearance(restingBox, std::span<const Rect>(&atRest, 1), ownObstacles, atRest, farthest, {}, {}, true);
+            Show(pixels.has_value(), true);
+            if (!pixels) {
+                return;
+            }
         }
         moved = pixels.value_or(Vector2{});
         obstacles.push_back(Moved(restingBox, moved));
@@ -299,7 +320,8 @@ bool NpcPlateClearance::IsOfTheCall(const SceneObject& part) const {
 // and nothing when there is no way out nearby.
 std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> pieces,
                                                     std::span<const Rect> obstacles, const Rect& by, float farthest,
-                                                    std::span<const Rect> panels, std::span<const Rect> rivals) {
+                                                    std::span<const Rect> panels, std::span<const Rect> rivals,
+                                                    bool mayRise) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
     // A plate that stands over or under a panel, nearer it than its own figure, is read as the panel's title or
@@ -307,6 +329,8 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     // near as its own figure, or nearer, it is read as theirs. Such a panel or figure stands in its way as if the plate
     // lay on it. A call alone is read by its tail and keeps no such distance.
     bool isNearerAnother = false;
+    const Rect standing = figure && !panels.empty() ? figure->StandingOnScreen() : Rect{};
+    const Rect& seen = standing.IsEmpty() ? by : standing;
     const auto blocking = [&](const Rect& at) -> const Rect* {
         isNearerAnother = false;
         for (const Rect& panel : obstacles) {
@@ -316,9 +340,13 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
         }
         isNearerAnother = true;
         const float fromTheFigure = Apart(at, by);
+        // Against a panel the plate is read by the figure as it is seen, whose head stands lower on the screen than
+        // the box it keeps off, and it stands clearly nearer that: tucked under the player's panel, the smith's plate
+        // stood nearer the box than the panel but nearer the panel than his head, and read as its caption.
+        const float fromTheFigureSeen = Apart(at, seen);
         for (const Rect& panel : panels) {
             const bool overOrUnder = at.X < panel.X + panel.Width && panel.X < at.X + at.Width;
-            if (overOrUnder && Apart(at, panel) < fromTheFigure) {
+            if (overOrUnder && Apart(at, panel) < fromTheFigureSeen + gap / 2) {
                 return &panel;
             }
         }
@@ -358,18 +386,19 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
         if (ways.size() > MostWays) {
             continue;
         }
-        // Never up: over the plate floats the character's speech bubble, which would rise off the screen. Nor far
-        // from the figure, where the labels would be read as another's. A plate nearer another than its own figure
-        // also tries the places beside its own figure and under it.
+        // Up only where `mayRise`: over a character's plate floats its speech bubble, which would rise off the screen.
+        // Nor far from the figure, where the labels would be read as another's. A plate nearer another than its own
+        // figure also tries the places beside its own figure and under it.
         for (const Rect* from : {panel, isNearerAnother ? &by : nullptr}) {
             if (!from) {
                 continue;
             }
+            const float up = mayRise ? from->Y + from->Height + gap - at.Y : 0;
             for (const Vector2& way :
                  {Vector2{0, from->Y - gap - (at.Y + at.Height)}, Vector2{from->X - gap - (at.X + at.Width), 0},
-                  Vector2{from->X + from->Width + gap - at.X, 0}}) {
+                  Vector2{from->X + from->Width + gap - at.X, 0}, Vector2{0, up}}) {
                 const Rect there = Moved(at, way);
-                if (Encloses(screen, there) && IsWithin(pieces, moved + way, by, farthest)) {
+                if (way != Vector2{} && Encloses(screen, there) && IsWithin(pieces, moved + way, by, farthest)) {
                     ways.push_back(moved + way);
                 }
             }

@@ -19,8 +19,10 @@ namespace Orvane::Client::Npc {
 // over the plate of a nearer character or beyond the screen's top or side edges, the canvas that holds them slides the
 // shortest way down or sideways clear, and comes back to its place over the character once nothing is in its way. The
 // names and bars over units rise clear of the plates where they were placed (UI::PlacedPlates). A price over an object
-// (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel, and labels of what
-// has no figure go as far as it takes to be clear.
+// (`keepsOffPricePanels`) keeps off the panels of UI::PriceKeepOut too, such as the target panel, and goes as far as it
+// takes to be clear. The plate of another thing with no figure, as a chest's or a station's, moves no farther than
+// `reach` from where it rests over its thing and keeps off the units' bars and names where they stand; where it finds
+// no place that near, it waits unseen until one is free.
 //
 // A character's labels never lie across its own `figure`, nor over another character's, and never stand farther from
 // their own figure than `reach`, where they would be read as another's: brought down from under a panel over the head,
@@ -33,6 +35,8 @@ class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
     std::span<const Handle<SceneObject>> Parts() const { return parts; }
+    // Where on the screen the labels stood this frame before they made way: over their character or thing.
+    const Rect& RestingBox() const { return restingBox; }
 
 private:
     void OnEnabled() override;
@@ -67,10 +71,10 @@ private:
     static bool IsPartlyOnTheScreen(const Rect& resting);
     // In pixels, how far the box at rest must move to lie over none of `obstacles`, over or under none of `panels`
     // nearer it than `by`, and clearly nearer `by` than any of `rivals`, with each of its `pieces` within `farthest` of
-    // `by`; nothing when no such place is near.
+    // `by`; nothing when no such place is near. Only where `mayRise` is it moved up.
     std::optional<Vector2> Clearance(const Rect& resting, std::span<const Rect> pieces, std::span<const Rect> obstacles,
                                      const Rect& by, float farthest, std::span<const Rect> panels = {},
-                                     std::span<const Rect> rivals = {});
+                                     std::span<const Rect> rivals = {}, bool mayRise = false);
 
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;

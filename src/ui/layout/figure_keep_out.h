@@ -30,6 +30,10 @@ public:
     // The box on the screen, in pixels from the bottom left corner, of the whole figure, from its feet to `top` metres
     // above them, marked or not; empty while it stands behind the main camera. A character's own plate keeps off it.
     Rect WholeOnScreen() const;
+    // The same of the figure as it stands at its place, no deeper than the view shows it: WholeOnScreen reaches higher
+    // on the screen than the head, by the depth it is given. A plate is read as the figure's by how near it stands to
+    // this box.
+    Rect StandingOnScreen() const { return BoxOnScreen(0, top); }
 
 private:
     // The box on the screen of the figure from `low` to `high` metres above its feet, moved by `offset` in the world;

@@ -37,6 +37,8 @@ struct OwnUnitWidget {
     Rect Box;
     Rect Bar;
     Rect Figure;
+    // Of every unit, the player's own among them, as the last spread left them.
+    std::vector<Rect> Shown;
 };
 
 Rect& OwnBox() {
@@ -49,6 +51,10 @@ Rect& OwnBar() {
 
 Rect& OwnFigure() {
     return ProcessState::Get<OwnUnitWidget>().Figure;
+}
+
+std::vector<Rect>& LastShown() {
+    return ProcessState::Get<OwnUnitWidget>().Shown;
 }
 
 Rect Raised(const WidgetPlace& place) {
@@ -333,6 +339,7 @@ public:
         OwnBox() = {};
         OwnBar() = {};
         OwnFigure() = {};
+        LastShown().clear();
     }
 
     std::span<const Rect> Shown() const { return shown; }
@@ -356,6 +363,7 @@ private:
         OwnBox() = {};
         OwnBar() = {};
         OwnFigure() = {};
+        LastShown().clear();
         places.clear();
         owners.clear();
         shown.clear();
@@ -452,6 +460,7 @@ private:
                 spread.Across == 0 ? 0 : MetresTo(EdgeOf(rest, side) + spread.Across, right, side, up * lift, owner);
             Lift(owner, *footprint, {across, lift}, step);
         }
+        LastShown().assign(shown.begin(), shown.end());
     }
 
     // Whether the player's own `bar` lies on a figure of the world or on a plate placed at the last frame.
@@ -579,6 +588,10 @@ private:
 std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world) {
     const auto* spread = world.FindSystem<SpreadUnitWidgetsSystem>();
     return spread ? spread->Shown() : std::span<const Rect>();
+}
+
+std::span<const Rect> ShownUnitWidgetBoxes() {
+    return LastShown();
 }
 
 Rect ShownOwnUnitWidgetBox() {

@@ -88,6 +88,8 @@ Rect ShownBoxOnScreen(const UnitWidgetFootprint& footprint);
 // The boxes on the screen of the unit widgets that were shown at the world's last update, each where it stood then, in
 // pixels, y up; none in a world that does not spread them.
 std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world);
+// The same of the world that spread them last; none while no world does.
+std::span<const Rect> ShownUnitWidgetBoxes();
 
 // The box on the screen of the widget over the local player's own unit with its labels, such as a speech bubble,
 // where the last spread of a crowd left it, in pixels, y up; empty while none is shown. Labels of the world that are

@@ -9,14 +9,21 @@
 #include "app/camp_tutorials_road.h"
 #include "app/together_road.h"
 #include "battle/client/interaction/interaction_providers.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/life/life_cycle.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/location_state/location_container_group.h"
 #include "client/loot_effects/legendary_mine.h"
 #include "core/ids/id_of_name.h"
 #include "platform/animation/animator.h"
 #include "platform/base/file.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 #include "state/inventory/player_inventory_state.h"
 #include "support/backend/backend_farm_room.h"
 #include "support/backend/backend_meta_store.h"
@@ -42,6 +49,8 @@ using namespace Together;
 
 constexpr std::string_view Miner = "Wulfric";
 constexpr std::string_view Onlooker = "Osgar";
+constexpr std::string_view Fallen = "Leofric";
+constexpr std::string_view Mourner = "Sigrid";
 
 int CrystalsIn(const State::PlayerInventoryState& inventory) {
     const Core::ItemId crystal = Core::IdOf<Core::ItemId>("crystal");
@@ -161,6 +170,52 @@ TEST_F(PinesFarmer, DISABLED_Onlooker) {
     Look("together_pines_seen_gathered");
 }
 
+// The one who falls in the pines: brought down where it stands, it lies there knocked down and then dead, and waits on
+// its death screen without choosing, until the other has seen where it lies.
+TEST_F(PinesFarmer, DISABLED_Fallen) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Fallen));
+    ASSERT_NO_FATAL_FAILURE(ComeIntoThePinesWithTheOther());
+    // The blow that the pines' foes would deal in time, dealt at once.
+    World()
+        .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+        .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
+    StepUntilTheOther(IsPlayerDead, "the player's death, once the knockdown has run out");
+    ClientProcessChild::Reached("fell");
+    WaitForTheGo("seen");
+}
+
+// The mourner stands in the pines while the other falls, and long after the death still sees the body lie where it
+// fell, drawn where the unit is; the player has not left, and may rise there.
+TEST_F(PinesFarmer, DISABLED_Mourner) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Mourner));
+    ASSERT_NO_FATAL_FAILURE(ComeIntoThePinesWithTheOther());
+    const Ecs::Entity fallen = OtherPlayers().front();
+    const auto dead = [&] {
+        const auto* life = World().Find<Battle::LifeCycleState>(fallen);
+        return life && life->Value == Battle::LifeCycleType::Dead;
+    };
+    StepUntilTheOther(dead, "the other player's death");
+    ClientProcessChild::Reached("saw the fall");
+    StepSeconds(12);
+    const auto* visual = World().Find<Battle::UnitVisualReference>(fallen);
+    const auto* group = visual ? World().Find<Battle::UnitVisualGroupReference>(visual->Value) : nullptr;
+    ASSERT_TRUE(group && group->Value) << "the fallen has no figure";
+    const Vector3 lies = World().Get<Ecs::LocalTransform>(fallen).Position;
+    const Handle<Render::SkinnedMeshRenderer> body =
+        group->Value->Owner().GetComponentInChildren<Render::SkinnedMeshRenderer>();
+    const bool bodyDrawn = body && body->IsEnabled() && body->Owner().IsActiveInHierarchy();
+    EXPECT_TRUE(bodyDrawn) << "the body of the fallen is gone from the pines";
+    std::size_t sunk = 0;
+    for (const Handle<Render::Renderer>& renderer : group->Value->Owner().GetComponentsInChildren<Render::Renderer>()) {
+        if (renderer->IsEnabled() && renderer->WorldBounds().Center.y < lies.y - 1) {
+            ADD_FAILURE() << renderer->Owner().Path() << " has sunk to " << renderer->WorldBounds().Center.y;
+            ++sunk;
+        }
+    }
+    ClientProcessChild::Reached(fmt::format("sees the body {0}", bodyDrawn && sunk == 0 ? "lie" : "gone"));
+    Look("together_pines_fallen_lies");
+}
+
 // The test's own process is the backend, and computes the farm's room as its server does.
 struct PinesTogetherRoad : TogetherBackend {
     PinesTogetherRoad() { farms.ComputesTheRooms = true; }
@@ -206,6 +261,28 @@ TEST_F(PinesTogetherRoad, AVeinThatOneGathersInTheComputedPinesIsSpentForTheOthe
         std::to_string(CrystalsIn(*backend.Get<Testing::BackendMetaStore>().Get<State::PlayerInventoryState>(user))),
         Testing::Said(miner, "holds"))
         << "the backend does not hold the crystals that the miner's pockets do";
+}
+
+TEST_F(PinesTogetherRoad, APlayerWhoFallsInThePinesLiesWhereItFellForTheOther) {
+    const Path folder = device / "clients";
+    ClientProcess fallen(std::string(Fallen), "PinesFarmer.DISABLED_Fallen", backend, folder);
+    ClientProcess mourner(std::string(Mourner), "PinesFarmer.DISABLED_Mourner", backend, folder);
+    const std::array clients = {&fallen, &mourner};
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        StepTheRoom();
+        if (Testing::Said(mourner, "sees the body") && !File::Exists(GoMarker(folder, "seen"))) {
+            File::Write(GoMarker(folder, "seen"), "");
+        }
+        SeedOnceAllStopped(folder, clients, false);
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    for (ClientProcess* client : clients) {
+        EXPECT_TRUE(client->Passed()) << client->Log();
+        EXPECT_TRUE(client->HasReached("counted 2")) << client->Name();
+    }
+    EXPECT_TRUE(fallen.HasReached("fell"));
+    EXPECT_TRUE(mourner.HasReached("saw the fall"));
+    EXPECT_EQ(Testing::Said(mourner, "sees the body"), "lie");
 }
 
 // Not run by the suite: serves windows started by hand that farm the pines together, in the room that this process

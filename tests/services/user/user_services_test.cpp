@@ -1,10 +1,14 @@
 #include "services/contracts/user.online.public.pb.h"
 #include "services/contracts/user.reassign.pb.h"
 #include "services/contracts/user.time.public.pb.h"
+#include "services/meta_store/module.h"
 #include "services/user/reassign_service.h"
 #include "services/user/time_service.h"
 #include "services/user/user_online_service.h"
+#include "state/player/last_online_time_state.h"
+#include "state/player/module.h"
 #include "support/backend/backend_basics.h"
+#include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_test_fixture.h"
 #include "support/backend/wire_bytes.h"
 #include "support/expected_log.h"
@@ -57,6 +61,33 @@ TEST_F(UserServices, PresenceOutlastsErrorsUntilItIsCancelled) {
     StepSeconds(15);
     EXPECT_EQ(Updates(), 5u);
     EXPECT_EQ(takeovers, 0);
+}
+
+// The friends of a player tell from the last online time that the backend keeps whether the player is online, so each
+// presence update brings it up to date, though the player was seen long before.
+struct PresenceWithStoredStates : UserServices {
+    PresenceWithStoredStates() {
+        TypeRegistry::AddModule("orvane.services.meta_store", &RegisterMetaStoreServiceTypes);
+        TypeRegistry::AddModule("orvane.state.player", &State::RegisterPlayerStateTypes);
+    }
+
+    double SecondsSinceSeen() {
+        const Ref<State::LastOnlineTimeState> seen =
+            backend.Get<Testing::BackendMetaStore>().Get<State::LastOnlineTimeState>(user);
+        return (DateTime::UtcNow() - seen->LastOnlineTime).TotalSeconds();
+    }
+};
+
+TEST_F(PresenceWithStoredStates, EachUpdateMarksTheAccountAsJustSeen) {
+    backend.Get<Testing::BackendMetaStore>().Change(
+        user, {State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow() - TimeSpan::FromMinutes(18)}},
+        Testing::BackendMetaStore::Notice::Withheld);
+    GoOnline();
+    StepSeconds(1);
+    EXPECT_LT(SecondsSinceSeen(), 2) << "the first update left the account seen 18 minutes ago";
+    StepSeconds(24);
+    EXPECT_EQ(Updates(), 3u);
+    EXPECT_LT(SecondsSinceSeen(), 10) << "the account reads as last seen at its first update";
 }
 
 TEST_F(UserServices, ServerTimeKeepsFractionsAndRefusesNonsense) {

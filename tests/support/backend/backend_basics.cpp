@@ -8,6 +8,8 @@
 #include "services/contracts/user.device.pb.h"
 #include "services/contracts/user.online.public.pb.h"
 #include "services/contracts/user.time.public.pb.h"
+#include "state/player/last_online_time_state.h"
+#include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_users.h"
 
 namespace Orvane::Testing {
@@ -62,13 +64,20 @@ BackendBasics::BackendBasics(TestBackend& backend) {
     });
 
     backend.Serve(user::online::public_::OnlinePublicService::UpdateOnline,
-                  [this, &users](const auto& session, const BackendCall& call) {
+                  [this, &users, &backend](const auto& session, const BackendCall& call) {
+                      const Core::UserId user = users.UserOf(call);
                       user::online::public_::PreviousSessionGrpc previous;
-                      std::string& online = OnlineSessions[users.UserOf(call)];
+                      std::string& online = OnlineSessions[user];
                       if (!online.empty()) {
                           previous.mutable_value()->set_guid(online);
                       }
                       online = session.guid();
+                      // A player's friends tell from this time whether they are online; the player's own client has
+                      // no use for a notice of it.
+                      if (BackendMetaStore* meta = backend.Find<BackendMetaStore>()) {
+                          meta->Change(user, {State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()}},
+                                       BackendMetaStore::Notice::Withheld);
+                      }
                       return previous;
                   });
 }

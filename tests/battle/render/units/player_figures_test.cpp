@@ -34,7 +34,6 @@
 namespace Orvane::Battle {
 namespace {
 
-using Rules::SkinnedMeshConfigs;
 using Rules::SkinnedMeshPartConfig;
 
 SkinnedMeshPartConfig Skin(const std::string& name, Rules::ShowHeadFlags flags = Rules::ShowHeadFlags::None,
@@ -466,8 +465,11 @@ TEST_F(PlayerFigures, RunAttackFallAndDie) {
     const Handle<SceneObject> avatar = Animator().Owner().FindChild("root");
     ASSERT_TRUE(avatar);
     const Vector3 upright = avatar->GetTransform().LocalPosition();
-    StepFor(7);
-    EXPECT_FALSE(body->IsEnabled()) << "the body has sunk into the ground";
+    // Long after the fall a player's body still lies where it fell, for the party to find, and for the player to rise
+    // there.
+    StepFor(10);
+    EXPECT_TRUE(body->IsEnabled()) << "the body of the fallen is gone";
+    EXPECT_NEAR(Length(avatar->GetTransform().LocalPosition() - upright), 0, 0.01f) << "sunk into the ground";
 
     World().Set(PlayerUnit(), LifeCycleState{LifeCycleType::Alive});
     StepFor(1);

@@ -171,14 +171,9 @@ public:
 
     // Whether a control can be pressed now: one that is switched on, on the screen, and not covered.
     static bool CanPressAnything() {
-        for (const Handle<Canvas::Selectable>& selectable : Pressable()) {
-            try {
-                static_cast<void>(Player::Spot(*selectable));
-                return true;
-            } catch (const Exception&) {
-            }
-        }
-        return false;
+        return std::ranges::any_of(Pressable(), [](const Handle<Canvas::Selectable>& selectable) {
+            return Player::CanReach(selectable->Owner());
+        });
     }
 
     // How often each place was left.

@@ -133,7 +133,9 @@ public:
             Player::Release();
         } else if (kind < 8) {
             Player::Press(from);
-            const Vector2 to = from + Vector2(Between(-400, 400), Between(-400, 400));
+            // A finger slides off the screen at its edge.
+            const Vector2 to = Max(Vector2(0), Min(from + Vector2(Between(-400, 400), Between(-400, 400)),
+                                                   Vector2(Render::Screen::Size()) - Vector2(1)));
             Player::Move(to, Between(1, 30));
             Player::Release();
         } else if (kind < 9) {
@@ -169,14 +171,9 @@ public:
 
     // Whether a control can be pressed now: one that is switched on, on the screen, and not covered.
     static bool CanPressAnything() {
-        for (const Handle<Canvas::Selectable>& selectable : Pressable()) {
-            try {
-                static_cast<void>(Player::Spot(*selectable));
-                return true;
-            } catch (const Exception&) {
-            }
-        }
-        return false;
+        return std::ranges::any_of(Pressable(), [](const Handle<Canvas::Selectable>& selectable) {
+            return Player::CanReach(selectable->Owner());
+        });
     }
 
     // How often each place was left.
@@ -316,12 +313,17 @@ private:
         std::vector<Handle<Canvas::Selectable>> found;
         for (const Handle<Component>& component : Scenes::FindComponents(TypeId<Canvas::Selectable>())) {
             const Handle<Canvas::Selectable> selectable = component.As<Canvas::Selectable>();
-            if (selectable && selectable->IsInteractable()) {
+            // A finger touches only the screen: a control beyond its edge, such as a node of a map that goes on past
+            // it, is out of reach there, however the canvases beyond would take a pointer.
+            if (selectable && selectable->IsInteractable() &&
+                ScreenArea().Contains(Player::ScreenRectOf(selectable->Owner()).Center())) {
                 found.push_back(selectable);
             }
         }
         return found;
     }
+
+    static Rect ScreenArea() { return Rect::FromCorners(Vector2(0), Vector2(Render::Screen::Size())); }
 
     int Between(int min, int max) { return std::uniform_int_distribution<int>(min, max)(random); }
 

@@ -49,6 +49,8 @@
 #include "platform/content/instantiate.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/containers/player_items_interface.h"
@@ -1041,7 +1043,7 @@ TEST_F(KeepGolem, TheHallsFiresBurnWhileTheGolemStandsAndGoOutAsItFalls) {
     EXPECT_TRUE(lit(*fires())) << "the hall went dark as the golem's quest began";
     // Beside the hall's western brazier, which is then in sight at either width.
     Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {-5, 0, 12}, {});
+                                                {-2, 0, 13}, {});
     StepSeconds(0.5);
     LookAtBothSizes("keep_hall_fires_burning");
 
@@ -1079,6 +1081,87 @@ TEST_F(KeepGolem, TheHallsFiresBurnWhileTheGolemStandsAndGoOutAsItFalls) {
         again->GetComponent<Client::Scenarios::ScenarioObjectGroup>();
     ASSERT_TRUE(built);
     EXPECT_FALSE(lit(*built)) << "the hall's fires burn again at the next visit";
+}
+
+// The fires are what tell a player that the golem's fall quenched the hall, so both braziers are whole on the screen at
+// 16:9 and 20:9 from the hall's door, and with their middles clear of the buttons and panels where the golem notices
+// the player and where it is struck.
+TEST_F(KeepGolem, BothOfTheHallsBraziersAreInSightWhereTheFightIsFought) {
+    EnterTheKeepAs(Warden.Preview);
+    const Handle<Client::Scenarios::ScenarioObjectGroup> hall =
+        Scenes::FindComponent<Client::Scenarios::ScenarioObjectGroup>();
+    ASSERT_TRUE(hall) << "the keep's hall has no fires that a scenario switches";
+    const SceneObject& flames = *hall->Owner().FindChild("Fires/Flames");
+    ASSERT_EQ(flames.ChildCount(), 2);
+    // The screen's box round what a brazier's flames draw.
+    const auto drawn = [](const SceneObject& brazier) {
+        Vector2 low(1e9f), high(-1e9f);
+        for (const Handle<Render::MeshRenderer>& renderer : brazier.GetComponentsInChildren<Render::MeshRenderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
+                                 (corner & 2) ? bounds.Max().y : bounds.Min().y,
+                                 (corner & 4) ? bounds.Max().z : bounds.Min().z};
+                const Vector2 point(Render::Camera::Main()->WorldToScreen(at));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        return Rect::FromCorners(low, high);
+    };
+    // The panels of the battle's screen, its buttons among them: a brazier whose middle lies under one is not seen.
+    std::vector<Rect> hud;
+    const auto laidOver = [&](const Rect& drawn) {
+        return std::ranges::any_of(hud, [&](const Rect& control) { return control.Contains(drawn.Center()); });
+    };
+    // At both widths: each brazier whole on the screen, and where the golem is fought its middle clear of the panels.
+    const auto lookFrom = [&](std::string_view where, std::string_view picture, bool isFought) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            hud.clear();
+            for (const Handle<UI::LabelKeepOut>& panel :
+                 CurrentBattle()->Owner().GetComponentsInChildren<UI::LabelKeepOut>()) {
+                if (Testing::Player::IsSeen(panel->Owner())) {
+                    hud.push_back(Testing::Player::ScreenRectOf(panel->Owner()));
+                }
+            }
+            for (const Ref<SceneObject>& brazier : flames.Children()) {
+                const Rect box = drawn(*brazier);
+                const std::string said = fmt::format("the brazier at x {0} {1} at {2}, drawn over {3}..{4}, {5}..{6}",
+                                                     brazier->GetTransform().Position().x, where, width, box.Min().x,
+                                                     box.Max().x, box.Min().y, box.Max().y);
+                EXPECT_TRUE(box.Min().x >= 0 && box.Min().y >= 0 && box.Max().x <= static_cast<float>(width) &&
+                            box.Max().y <= 1080)
+                    << "not whole on the screen: " << said;
+                EXPECT_TRUE(!isFought || !laidOver(box)) << "its middle under a button or a panel: " << said;
+            }
+            Testing::Picture::Take(fmt::format("keep_hall_braziers_{0}_{1}", picture, width));
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    };
+    const auto standAt = [](const Vector3& place) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    place, {});
+        StepSeconds(1);
+    };
+    golem = Units("keep_golem").front();
+    const Vector3 waits = PositionOf(golem);
+    standAt({2, 0, 9.5f});
+    lookFrom("at the hall's door", "door", false);
+    // In through the door until the golem notices the player: there the fight begins.
+    for (int step = 0; step < 80 && !World().Get<Battle::UnitAggroState>(golem).HasTarget; ++step) {
+        Walk(Toward(), 0.1);
+    }
+    StopWalking();
+    ASSERT_TRUE(World().Get<Battle::UnitAggroState>(golem).HasTarget) << "the golem never noticed the player";
+    // The camera comes to rest over the player, who waits there for the golem.
+    StepSeconds(1);
+    lookFrom(fmt::format("where the golem notices the player, at z {0}", PlayerPosition().z), "noticed", true);
+    // And where a player who walks up to it strikes it, before the spot where it waited.
+    standAt(waits - Vector3(0, 0, 2));
+    lookFrom("before where the golem waited", "golem", true);
 }
 
 } // namespace

@@ -101,7 +101,7 @@ struct KeepHallRoad : MapRoad {
     // Beside each of the hall's braziers in turn, which is then in sight at either width.
     static void LookAtTheHall(std::string_view picture) {
         for (const auto& [side, place] :
-             {std::pair{"west", Vector3(-5, 0, 12)}, std::pair{"east", Vector3(9, 0, 12)}}) {
+             {std::pair{"west", Vector3(-2, 0, 13)}, std::pair{"east", Vector3(6, 0, 13)}}) {
             Battle::NavMeshAgentExtensions::SetPosition(
                 World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), place, {});
             StepSeconds(0.5);

@@ -383,7 +383,9 @@ TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
     const Vector3 golem = Where('G');
     ASSERT_TRUE(WalkTo({golem.x, 0, golem.z - 8}));
     ASSERT_TRUE(WalkTo({golem.x, 0, golem.z - 6}));
-    ASSERT_TRUE(WalkTo({golem.x - 4, 0, golem.z - 4}));
+    // Round the west of the hall's brazier, which stands to the golem's side.
+    ASSERT_TRUE(WalkTo({golem.x - 6, 0, golem.z - 6}));
+    ASSERT_TRUE(WalkTo({golem.x - 6, 0, golem.z - 2}));
     EXPECT_EQ(CountUnits("keep_golem"), 1);
     const Vector3 exit = Where('E');
     ASSERT_TRUE(WalkTo({golem.x - 4, 0, exit.z - 4}));

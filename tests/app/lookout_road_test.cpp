@@ -34,8 +34,6 @@ namespace {
 
 using Core::IdOf;
 using Rules::NotificationType;
-using Rules::ScreenType;
-using Testing::Player::Tap;
 
 // The ring of the watch's lookout at the north end of the pines, by the path out.
 constexpr Vector3 Lookout{-1, 0, 11};

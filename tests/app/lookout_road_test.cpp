@@ -8,9 +8,6 @@
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
-#include "client/diary/diary_hud_widgets.h"
-#include "client/diary/diary_screen.h"
-#include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/quest_zones/zone_controllers.h"
 #include "client/quests/quest_in_world_icons.h"
@@ -20,17 +17,13 @@
 #include "client/quests/quest_targets.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_in_game_state.h"
-#include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
-#include "platform/base/exception.h"
 #include "platform/navigation/mesh_query.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
-#include "state/quests/quests_state.h"
-#include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 
@@ -41,8 +34,6 @@ namespace {
 
 using Core::IdOf;
 using Rules::NotificationType;
-using Rules::ScreenType;
-using Testing::Player::Tap;
 
 // The ring of the watch's lookout at the north end of the pines, by the path out.
 constexpr Vector3 Lookout{-1, 0, 11};
@@ -50,44 +41,10 @@ constexpr Vector3 Lookout{-1, 0, 11};
 // A player home at the tutorial's end who runs the wardens' first errands, which open the watch's diary, and follows
 // it into the Whispering Pines.
 struct LookoutRoad : Road {
-    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
-    static ScreenType Screen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
-    static bool HasQuest(std::string_view quest) {
-        return Store()->Get<State::QuestsState>()->Quests.Contains(IdOf<Core::QuestId>(quest));
-    }
-    static Core::QuestId Followed() {
-        return Model::QuestTrackingUtils::GetCurrentTrackingQuest(*Store()->Get<Model::QuestTrackingRuntimeState>());
-    }
-
-    template <class T>
-    static SceneObject& Part(std::string_view path) {
-        const auto found = Scenes::FindComponent<T>();
-        const Handle<SceneObject> part = found ? found->Owner().FindChild(path) : nullptr;
-        if (!part) {
-            throw KeyNotFoundException("No {0}", path);
-        }
-        return *part;
-    }
-
     static std::string SaidByThePlayer() {
         const auto* line =
             Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
         return line ? line->Text : std::string();
-    }
-
-    // The day's reward and the windows of newly opened diaries, as they come, each closed.
-    static void PutAwayTheWindows(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (Active() == NotificationType::EnterRewards) {
-                StepSeconds(0.5);
-                Tap(Part<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>(
-                    "Window/Body/Footer/Buttons/Collect"));
-                TapThroughTheReceivedItems();
-            } else if (Active() == NotificationType::DiaryUnlockNotification) {
-                CloseTheDiaryAnnouncement();
-            }
-            StepFrame();
-        }
     }
 
     static Handle<Client::Quests::QuestTargetValidationProvider> Provider() {
@@ -154,17 +111,7 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     StepUntil([] { return Active() == NotificationType::None; }, 900);
     PutAwayTheWindows(300);
 
-    Tap(Part<Client::Diary::DiariesHudButtonRootUIComponent>("View/Button"));
-    StepUntil([] { return Screen() == ScreenType::Diary; }, 60);
-    StepSeconds(0.5);
-    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Tabs/Row/Watch"));
-    StepSeconds(0.5);
-    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/Track"));
-    StepFrames(3);
-    ASSERT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, IdOf<Core::DiaryId>("greenwood_watch_diary"))
-        << "the watch's diary is not followed";
-    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
-    StepFrames(3);
+    ASSERT_NO_FATAL_FAILURE(FollowTheDiary("Watch", "greenwood_watch_diary"));
     StepUntil([] { return HasQuest("watch_pines_visit"); }, 300);
     ASSERT_TRUE(HasQuest("watch_pines_visit")) << "the watch's diary gives no first quest";
 
@@ -172,7 +119,7 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     StepUntil([] { return HasQuest("watch_pines_lookout"); }, 300);
     ASSERT_TRUE(HasQuest("watch_pines_lookout")) << "arriving in the pines does not move the diary on";
     EXPECT_FALSE(HasQuest("watch_pines_visit"));
-    ASSERT_EQ(Followed(), IdOf<Core::QuestId>("watch_pines_lookout")) << "the lookout is not the quest followed";
+    ASSERT_EQ(TrackedQuest(), IdOf<Core::QuestId>("watch_pines_lookout")) << "the lookout is not the quest followed";
     // The pines' task is told over the darkened game: the player's line waits under it and is said once it is read,
     // or it would run out unseen.
     StepUntil(ThePinesTaskIsTold, 300);
@@ -255,7 +202,7 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     EXPECT_FALSE(Ring()) << "the lookout's ring stays on the ground";
     EXPECT_FALSE(OnTheMinimap("quest_zone")) << "the lookout's zone stays on the minimap";
     EXPECT_FALSE(MarkedOverTheRing()) << "the lookout stays marked";
-    EXPECT_EQ(Followed(), IdOf<Core::QuestId>("watch_wolf_hunt"));
+    EXPECT_EQ(TrackedQuest(), IdOf<Core::QuestId>("watch_wolf_hunt"));
     LookAtBothSizes("app/lookout/reached");
 }
 

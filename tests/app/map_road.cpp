@@ -23,6 +23,7 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/chat/chat_screen.h"
+#include "client/dialogs/message_popup.h"
 #include "client/global_map/global_map_root.h"
 #include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -33,6 +34,7 @@
 #include "client/match_flow/location_exit_confirm_notification.h"
 #include "client/match_making/fast_party_search.h"
 #include "client/rate_us/rate_us_screen.h"
+#include "client/start/content_start_activators.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/players_count_data.h"
 #include "model/flow/flow_events.h"
@@ -258,7 +260,12 @@ void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
         }
         ChooseTheWayOut(place, false);
         const auto stopped = [] { return bool(Testing::Player::FindText("You were stopped on your way out")); };
-        StepUntil([&] { return !battle || stopped(); }, 6000);
+        StepUntil(
+            [&] {
+                ExpectNoNoteOverTheLoad();
+                return !battle || stopped();
+            },
+            6000);
         if (!battle) {
             return;
         }
@@ -288,8 +295,27 @@ StoreEvents MapRoad::FoesAllFelledIn(const Rules::LocationRegistry& locations, C
     return cleared;
 }
 
+void MapRoad::ExpectNoNoteOverTheLoad() {
+    const Handle<SceneObject>& canvas = Client::StaticUIActivator::CanvasInstance();
+    const Handle<SceneObject> loading = canvas ? canvas->FindChild("LoadingScreen/Root") : nullptr;
+    if (!loading || !loading->IsActiveInHierarchy()) {
+        return;
+    }
+    const auto notes = Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>(true);
+    const Handle<SceneObject> note = notes ? notes->Owner().FindChild("View/Popup") : nullptr;
+    if (note && Testing::Player::IsSeen(*note)) {
+        const Handle<Canvas::Text> text = note->GetComponentInChildren<Canvas::Text>();
+        ADD_FAILURE() << "the note \"" << (text ? text->GetText() : "") << "\" shows over the loading screen";
+    }
+}
+
 void MapRoad::WaitForTheMap() {
-    StepUntil(OnTheMap, 6000);
+    StepUntil(
+        [] {
+            ExpectNoNoteOverTheLoad();
+            return OnTheMap();
+        },
+        6000);
     // The notes said in the location left, such as where the camp's daily reward went, stay behind with it, even one
     // that the window of where to go held. They are looked for in the frames that the wait steps anyway, so that the
     // check changes nothing of what the road plays after it.

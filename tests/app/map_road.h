@@ -72,6 +72,8 @@ struct MapRoad : Road {
     static inline bool lookAtTheQuestion = false;
     // Fails where a note of the location left is on the map or waits to show over it.
     static void ExpectNoNoteLeftBehind(std::string_view when);
+    // Fails where a note is seen over the loading screen: the load covers what the note spoke of.
+    static void ExpectNoNoteOverTheLoad();
     // The notes on the screen or waiting when the player last set out for the map.
     static inline std::vector<std::string> notesLeftBehind;
     // While the elder waits to be spoken to: on the map he tells the way home, read to its end, and the step that

@@ -22,7 +22,6 @@
 #include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_notifications.h"
 #include "client/diary/diary_screen.h"
-#include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/match_flow/location_exit_confirm_notification.h"
 #include "client/match_flow/location_transitions.h"
@@ -30,11 +29,9 @@
 #include "core/store/store.h"
 #include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
-#include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/animation/animator.h"
-#include "platform/base/exception.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
 #include "platform/render/screen.h"
@@ -44,7 +41,6 @@
 #include "services/quests/quest_service.h"
 #include "state/inventory/currency_state.h"
 #include "state/quests/quests_state.h"
-#include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 
@@ -59,41 +55,7 @@ using Rules::ScreenType;
 using Testing::Player::Tap;
 
 // A player home in Lantern Camp at the end of the tutorial, who follows the lantern folk's diary.
-struct RaidQuestRoad : MapRoad {
-    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
-    static ScreenType Screen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
-    static bool HasQuest(std::string_view quest) {
-        return Store()->Get<State::QuestsState>()->Quests.Contains(IdOf<Core::QuestId>(quest));
-    }
-    static Core::QuestId Tracked() {
-        return Model::QuestTrackingUtils::GetCurrentTrackingQuest(*Store()->Get<Model::QuestTrackingRuntimeState>());
-    }
-
-    template <class T>
-    static SceneObject& Part(std::string_view path) {
-        const auto found = Scenes::FindComponent<T>();
-        const Handle<SceneObject> part = found ? found->Owner().FindChild(path) : nullptr;
-        if (!part) {
-            throw KeyNotFoundException("No {0}", path);
-        }
-        return *part;
-    }
-
-    // The day's reward and the new diaries' windows, as they come on the tutorial's end, each closed.
-    static void PutAwayWhatTheEndOfTheTutorialBrings() {
-        for (int frame = 0; frame < 600; ++frame) {
-            if (Active() == NotificationType::EnterRewards) {
-                StepSeconds(0.5);
-                Tap(Part<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>(
-                    "Window/Body/Footer/Buttons/Collect"));
-                TapThroughTheReceivedItems();
-            } else if (Active() == NotificationType::DiaryUnlockNotification) {
-                CloseTheDiaryAnnouncement();
-            }
-            StepFrame();
-        }
-    }
-};
+struct RaidQuestRoad : MapRoad {};
 
 // The lantern folk's diary, followed after the tutorial by its tab and button, leads from its first stage into the
 // Ember Crypt: once the stage's rewards are taken, its next quest sends the player down into the raid and is the one
@@ -103,7 +65,7 @@ TEST_F(RaidQuestRoad, TheFolksDiaryLeadsFromItsFirstStageIntoTheRaid) {
     StartInTheKeep();
     GoFromTheKeepToTheCamp();
     Store()->Dispatch(State::TutorialCompletedEvent{});
-    PutAwayWhatTheEndOfTheTutorialBrings();
+    PutAwayTheWindows(600);
     // The market opened on the map, as the tutorial has a player do, reveals the raid; then home again.
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
@@ -119,18 +81,8 @@ TEST_F(RaidQuestRoad, TheFolksDiaryLeadsFromItsFirstStageIntoTheRaid) {
         Testing::Player::HitKey(Input::Key::Escape);
         StepFrames(3);
     }
-    PutAwayWhatTheEndOfTheTutorialBrings();
-    Tap(Part<Client::Diary::DiariesHudButtonRootUIComponent>("View/Button"));
-    StepUntil([] { return Screen() == ScreenType::Diary; }, 60);
-    StepSeconds(0.5);
-    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Tabs/Row/Folk"));
-    StepSeconds(0.5);
-    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/Track"));
-    StepFrames(3);
-    ASSERT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, IdOf<Core::DiaryId>("lantern_folk_diary"))
-        << "the folk's diary is not followed";
-    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
-    StepFrames(3);
+    PutAwayTheWindows(600);
+    ASSERT_NO_FATAL_FAILURE(FollowTheDiary("Folk", "lantern_folk_diary"));
     StepUntil([] { return HasQuest("folk_skeletons"); }, 300);
     ASSERT_TRUE(HasQuest("folk_skeletons")) << "the folk's diary gives no first quest";
 
@@ -158,7 +110,7 @@ TEST_F(RaidQuestRoad, TheFolksDiaryLeadsFromItsFirstStageIntoTheRaid) {
         Testing::Player::HitKey(Input::Key::Escape);
         StepFrames(3);
     }
-    EXPECT_EQ(Tracked(), IdOf<Core::QuestId>("folk_crypt_visit")) << "the raid's quest is not the tracked one";
+    EXPECT_EQ(TrackedQuest(), IdOf<Core::QuestId>("folk_crypt_visit")) << "the raid's quest is not the tracked one";
 
     // Out of the camp the map opens on the crypt, where the tracked quest leads, not on the camp, and selects it.
     LeaveByTheMinimapFor("World map");

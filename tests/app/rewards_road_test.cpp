@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/map_road.h"
 #include "app/road.h"
 #include "client/altar/altar_interaction.h"
 #include "client/altar/altar_screen.h"
@@ -247,6 +248,22 @@ TEST_F(RewardsRoad, TheConsoleSkipsTheTutorialAtTheNameQuestionAndTheStartGoesHo
     EXPECT_TRUE(Store()->Get<State::TutorialState>()->IsTutorialCompleted);
     StepUntil([] { return Active() == NotificationType::EnterRewards; }, 600);
     EXPECT_EQ(Active(), NotificationType::EnterRewards) << "the day's reward is not offered at home";
+}
+
+// Home with the day's reward put into the bag, the player leaves for the map at once: the note that tells where the
+// reward went, which the window of where to go holds and gives back as it closes, is never seen over the map's
+// loading screen, nor on the map.
+struct DaysRewardNoteRoad : MapRoad {};
+
+TEST_F(DaysRewardNoteRoad, TheNoteOfTheDaysRewardIsNotSeenOverTheMapsLoad) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    StepFrames(3);
+    ASSERT_TRUE(Testing::Player::FindText("Put into your bag")) << "the note of the day's reward is not shown";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
 }
 
 } // namespace

@@ -34,7 +34,9 @@
 #include "client/chat/chat_screen.h"
 #include "client/common/currency_buttons.h"
 #include "client/dialogs/message_popup.h"
+#include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_notifications.h"
+#include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/match_flow/location_change_elements.h"
 #include "client/minimap/active_minimap_icons_state.h"
@@ -59,9 +61,11 @@
 #include "model/npcs/npc_dialogue_state.h"
 #include "model/npcs/npc_messages_state.h"
 #include "model/npcs/spawned_npcs_state.h"
+#include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
+#include "platform/base/exception.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
@@ -87,6 +91,7 @@
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/quests/quests_state.h"
+#include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/seeded_players.h"
 #include "support/canvas/player.h"
@@ -138,6 +143,58 @@ std::vector<Ecs::Entity> Road::LivingEnemies(Ecs::World& world) {
     return Battle::Query<Battle::With<Battle::UnitTag, Battle::HealthParameter>,
                          Battle::Without<Battle::Player, Battle::DeadTag>>(world)
         .Entities();
+}
+
+Rules::NotificationType Road::Active() {
+    return Store()->Get<Model::NotificationState>()->ActiveNotification;
+}
+
+Rules::ScreenType Road::Screen() {
+    return Store()->Get<Model::ScreenState>()->ActiveScreen;
+}
+
+bool Road::HasQuest(std::string_view quest) {
+    return Store()->Get<State::QuestsState>()->Quests.Contains(Core::IdOf<Core::QuestId>(quest));
+}
+
+Core::QuestId Road::TrackedQuest() {
+    return Model::QuestTrackingUtils::GetCurrentTrackingQuest(*Store()->Get<Model::QuestTrackingRuntimeState>());
+}
+
+SceneObject& Road::PartBelow(const Handle<Component>& found, std::string_view path) {
+    const Handle<SceneObject> part = found ? found->Owner().FindChild(path) : nullptr;
+    if (!part) {
+        throw KeyNotFoundException("No {0}", path);
+    }
+    return *part;
+}
+
+void Road::PutAwayTheWindows(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (Active() == Rules::NotificationType::EnterRewards) {
+            StepSeconds(0.5);
+            Tap(Part<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>(
+                "Window/Body/Footer/Buttons/Collect"));
+            TapThroughTheReceivedItems();
+        } else if (Active() == Rules::NotificationType::DiaryUnlockNotification) {
+            CloseTheDiaryAnnouncement();
+        }
+        StepFrame();
+    }
+}
+
+void Road::FollowTheDiary(std::string_view tab, std::string_view diary) {
+    Tap(Part<Client::Diary::DiariesHudButtonRootUIComponent>("View/Button"));
+    StepUntil([] { return Screen() == Rules::ScreenType::Diary; }, 60);
+    StepSeconds(0.5);
+    Tap(Part<Client::Diary::DiaryRootUIComponent>(fmt::format("Screen/Tabs/Row/{0}", tab)));
+    StepSeconds(0.5);
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/Track"));
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, Core::IdOf<Core::DiaryId>(diary))
+        << "the diary " << diary << " is not followed";
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
+    StepFrames(3);
 }
 
 int Road::ClassExperience() {

@@ -10,6 +10,9 @@
 #include "core/ids/ids.h"
 #include "platform/base/math/vector.h"
 #include "platform/ecs/entity.h"
+#include "platform/scene/scene.h"
+#include "rules/screens/notification_type.h"
+#include "rules/screens/screen_type.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/container/heard.h"
 
@@ -39,6 +42,23 @@ struct Road : Testing::TutorialClient {
     static bool WaitsForAPlayersAction(const std::string& waiting);
 
     static std::vector<Ecs::Entity> LivingEnemies(Ecs::World& world);
+    // The open window and the open screen.
+    static Rules::NotificationType Active();
+    static Rules::ScreenType Screen();
+    // Whether the quest is given now.
+    static bool HasQuest(std::string_view quest);
+    // The quest followed: the tutorial's, else the diary's, else the one chosen by hand; 0 when none.
+    static Core::QuestId TrackedQuest();
+    // The scene object at `path` below the first component of type T on screen; throws when either is missing.
+    template <class T>
+    static SceneObject& Part(std::string_view path) {
+        return PartBelow(Scenes::FindComponent<T>(), path);
+    }
+    static SceneObject& PartBelow(const Handle<Component>& found, std::string_view path);
+    // The day's reward and the windows of newly opened diaries, as they come in so many frames, each closed.
+    static void PutAwayTheWindows(int frames);
+    // Opens the diaries from the HUD, follows the diary of the tab that reads so by its stage's Track, and closes them.
+    static void FollowTheDiary(std::string_view tab, std::string_view diary);
     // That of the current class toward its next level.
     static int ClassExperience();
     // The count of every item carried and worn, and of every coin.

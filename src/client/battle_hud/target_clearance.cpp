@@ -45,12 +45,17 @@ void TargetClearance::OnFrame() {
             addAt(provider->MarkerRoot().Position());
         }
     };
-    for (const auto& marker : attackTargetMarkers) {
+    attackTargetMarkers.CopyTo(attackMarkers);
+    for (const auto& marker : attackMarkers) {
         add(marker->Group());
     }
-    for (const auto& marker : interactTargetMarkers) {
+    interactTargetMarkers.CopyTo(interactMarkers);
+    for (const auto& marker : interactMarkers) {
         add(marker->Group());
     }
+    // Emptied, not freed: the lists hold no marker past the frame, and keep their room for the next.
+    attackMarkers.clear();
+    interactMarkers.clear();
     // The tracked quest's targets while the player is still on the way to them, out of reach, and the levers that
     // the way to them may go through.
     if (questTargets) {
@@ -63,7 +68,8 @@ void TargetClearance::OnFrame() {
         }
     }
     std::size_t marks = 0;
-    for (const auto& mark : questMarks) {
+    questMarks.CopyTo(marksShown);
+    for (const auto& mark : marksShown) {
         const Rect box = mark->ShownBox();
         if (box.IsEmpty() || marks == MostMarks || count + PointsPerMark > points.size()) {
             continue;
@@ -74,6 +80,7 @@ void TargetClearance::OnFrame() {
         }
         points[count++] = box.Center();
     }
+    marksShown.clear();
     UI::SeeThroughOverTarget::Follow(std::span(points.data(), count), Clock::DeltaTime());
 }
 

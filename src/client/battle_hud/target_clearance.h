@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/quests/quest_target_validation_provider.h"
 #include "core/container/object_component.h"
 #include "model/quests/in_world_quest_icon.h"
@@ -24,6 +26,12 @@ class TargetClearance final : public ObjectComponent {
     Optional<Model::IInWorldQuestIconProvider, Pick::All> questMarks;
     float ringRadius = 0.8f; // metres round the target's feet
     float bodyHeight = 1.6f; // metres above them
+
+    // The markers of this frame, in lists whose room is kept from frame to frame: a walk of the fields would copy
+    // them into a new list each time.
+    std::vector<Ref<Battle::AttackTargetMarker>> attackMarkers;
+    std::vector<Ref<Battle::InteractTargetMarker>> interactMarkers;
+    std::vector<Ref<Model::IInWorldQuestIconProvider>> marksShown;
 
     ORVANE_FIELDS(attackTargetMarkers, interactTargetMarkers, questTargets, questMarks, ringRadius, bodyHeight)
 };

@@ -26,10 +26,11 @@ void MessagePopupRootUIComponent::OnStateChanges() {
     seenAt = place;
     const auto& queue = store->Get<Model::PopupState>()->MessagesQueue;
     queueSeen = queue;
-    const bool active = !queue.empty();
+    const bool loading = currentState.LoadOperations && !currentState.LoadOperations->IsGameLogicLoaded;
+    const bool active = !queue.empty() && !loading;
     if (showing.IsRunning() && (!active || queue.front() != shown)) {
-        // The message on screen was cleared, withdrawn or held: it goes at once, and nothing is left to take off. The
-        // next, if any, starts its own showing.
+        // The message on screen was cleared, withdrawn or held, or a load has begun: it goes at once, and nothing is
+        // left to take off. The next, if any, starts its own showing; after a load, the same one shows again whole.
         showing.Stop();
         sequence.Stop();
     }

@@ -8,6 +8,7 @@
 #include "client/screens/module.h"
 #include "client/shop_screens/module.h"
 #include "core/version/build_settings.h"
+#include "model/flow/load_operations_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/shop/shop_screen_states.h"
@@ -222,8 +223,11 @@ struct MessagePopup : Testing::UITest {
         Testing::MountBuiltAssets();
         Render::Screen::SetSize(1920, 1080);
         TypeRegistry::AddModule("orvane.client.dialogs", &RegisterDialogTypes);
+        // Over a loaded scene, as the notes are said in play.
         store->Dispatch(InitializeState::Of<Model::PopupState>(), InitializeState::Of<Model::ScreenState>(),
-                        InitializeState::Of<Model::NotificationState>());
+                        InitializeState::Of<Model::NotificationState>(),
+                        InitializeState::Of<Model::LoadOperationsState>(),
+                        Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
         Show(R"(<Use from="ui/popups/message_popup"/>)");
     }
 
@@ -507,6 +511,28 @@ TEST_F(MessagePopup, AWindowOpenedAfterANoteHoldsItUntilItCloses) {
     StepFrame();
     StepFrame();
     EXPECT_EQ(Shown(), "Not enough gold");
+}
+
+// A load covers the screen that a note spoke of: the note on screen goes when the load begins, and the queue waits
+// under the loading screen; a note still queued at the load's end shows then, whole.
+TEST_F(MessagePopup, NoNoteShowsWhileALoadIsUnderWay) {
+    const auto loaded = [&](bool isLoaded) {
+        store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = isLoaded});
+        StepFrame();
+        StepFrame();
+    };
+    store->Dispatch(PopupMessageAddedEvent{.Message = {.Message = "Put into your bag"}});
+    StepSeconds(1);
+    ASSERT_EQ(Shown(), "Put into your bag");
+    loaded(false);
+    EXPECT_EQ(Shown(), "") << "the note shows over the load";
+    StepSeconds(12);
+    EXPECT_EQ(Shown(), "") << "the note shows over the load";
+    EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.size(), 1u) << "the note ran out under the load";
+    loaded(true);
+    EXPECT_EQ(Shown(), "Put into your bag") << "the note waiting did not show once the load had ended";
+    StepSeconds(8.5f);
+    EXPECT_EQ(Shown(), "Put into your bag") << "the note after the load is not shown whole";
 }
 
 } // namespace

@@ -72,9 +72,12 @@ public:
 
     Value& operator[](KeyView key) { return GetOrCreate(key); }
 
+    // The fallback is returned by a move; a conditional expression would copy it.
     Value GetOrDefault(KeyView key, Value fallback = Value()) const {
-        const Value* existing = Find(key);
-        return existing ? *existing : std::move(fallback);
+        if (const Value* existing = Find(key)) {
+            return *existing;
+        }
+        return fallback;
     }
 
     // Copies, which may be walked while the map changes.

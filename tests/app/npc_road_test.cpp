@@ -735,6 +735,59 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
     Render::Screen::SetSize(1920, 1080);
 }
 
+// Coming home, each character who stands wholly in view, under none of the screen's panels, and is not calling shows
+// its plate: at 1920 the smith, at the left edge between the player's panel over him and the quest's card under him,
+// had no place over his head nor under his feet, and his name was gone, though the room beside him was free. The
+// player stands at places round the arrival, at 16:9 and 20:9.
+TEST_F(CampRoad, EachCharacterWhollyInViewOnArrivalShowsItsPlate) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    StepSeconds(3);
+    const auto quiet = [] {
+        return std::ranges::none_of(Folk(), [](const Handle<Client::Npc::NpcGroup>& npc) {
+            return npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")->IsActiveInHierarchy();
+        });
+    };
+    StepUntil(quiet, 1800);
+    ASSERT_TRUE(quiet()) << "the folk do not stop calling";
+    const Vector3 arrival = PlayerPosition();
+    int looked = 0;
+    std::vector<Rect> panels;
+    for (float across = -3; across <= 0.5f; across += 0.5f) {
+        for (float along = -1; along <= 2; along += 0.5f) {
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        arrival + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(5);
+                UI::LabelKeepOut::ShownRects(panels);
+                const Rect inView{8, 8, static_cast<float>(width) - 16, 1080 - 16};
+                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                    const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
+                    const Rect figure = keepOut ? keepOut->StandingOnScreen() : Rect{};
+                    const Handle<SceneObject> bubble = npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View");
+                    if (figure.IsEmpty() || figure.X < inView.X || figure.Y < inView.Y ||
+                        figure.X + figure.Width > inView.X + inView.Width ||
+                        figure.Y + figure.Height > inView.Y + inView.Height || bubble->IsActiveInHierarchy() ||
+                        std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); })) {
+                        continue;
+                    }
+                    ++looked;
+                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+                    EXPECT_TRUE(Testing::Player::IsSeen(*view))
+                        << view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText() << ", standing at "
+                        << figure.X << ", " << figure.Y << " to " << figure.X + figure.Width << ", "
+                        << figure.Y + figure.Height << ", shows no plate, the player " << across << " m across and "
+                        << along << " m along from the arrival at " << width;
+                }
+            }
+        }
+    }
+    EXPECT_GE(looked, 150) << "too few characters were wholly in view";
+    Render::Screen::SetSize(1920, 1080);
+}
+
 // A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
 // his feet are near the left edge, and with the player on his left, until they are near the right edge.
 TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {

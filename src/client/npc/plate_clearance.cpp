@@ -404,6 +404,21 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
             }
         }
     }
+    if (best || standing.IsEmpty()) {
+        return best;
+    }
+    // Held between a panel over the head and one under the feet, as at the edge of the view with the player's panel
+    // over a character and the quest's card under them, a plate has no place over or under its figure: it stands
+    // beside the box its labels keep off, level with the middle of the figure as it stands, where that is free.
+    const float middle = standing.Y + standing.Height / 2;
+    for (const float x : {by.X + by.Width + gap, by.X - gap - resting.Width}) {
+        const Vector2 way{x - resting.X, middle - (resting.Y + resting.Height / 2)};
+        const Rect there = Moved(resting, way);
+        if (Encloses(screen, there) && IsWithin(pieces, way, by, farthest) && !blocking(there) &&
+            (!best || Length(way) < Length(*best))) {
+            best = way;
+        }
+    }
     return best;
 }
 

@@ -1189,6 +1189,15 @@ std::vector<std::string> Road::LabelsAwayFromTheirFigures() {
             const Rect& own = character.Figure;
             const float across = std::max({0.0f, own.X - (box.X + box.Width), box.X - (own.X + own.Width)});
             const float up = std::max({0.0f, own.Y - (box.Y + box.Height), box.Y - (own.Y + own.Height)});
+            // Beside its figure a call's tail, in its middle, points at nothing, and the call reads as whatever else
+            // stands there: it stands over or under the figure, overlapping it across.
+            const bool isTheCall = part->Name() == "View" && part->Parent()->Name() == "Bubble";
+            if (isTheCall && (box.X >= own.X + own.Width || own.X >= box.X + box.Width)) {
+                faults.push_back(fmt::format("{0}'s {1} at {2} to {3} stands beside the figure at {4} to {5}",
+                                             character.Name,
+                                             part->Name() == "View" ? part->Parent()->Name() : part->Name(), box.X,
+                                             box.X + box.Width, own.X, own.X + own.Width));
+            }
             if (std::max(across, up) > farthest) {
                 faults.push_back(fmt::format("{0}'s {1} at {2}, {3} stands {4} px across and {5} px up or down from "
                                              "the figure at {6}, {7}",

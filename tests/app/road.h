@@ -179,7 +179,8 @@ struct Road : Testing::TutorialClient {
     // chest's plate), or one such label over another.
     static std::vector<std::string> CrowdedLabels();
     // Each place where a character's label that a player sees stands farther than a fifth of the screen's height from
-    // its own figure, where it would be read as another's, or over another character's figure.
+    // its own figure, or a call that stands beside it rather than over or under it, where it would be read as
+    // another's, or over another character's figure.
     static std::vector<std::string> LabelsAwayFromTheirFigures();
     // Whether the character's line is seen in its bubble.
     static bool IsCallSeen(Core::NpcId npc);

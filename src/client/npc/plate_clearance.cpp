@@ -52,6 +52,15 @@ bool IsWithin(std::span<const Rect> pieces, const Vector2& move, const Rect& by,
     return std::ranges::all_of(pieces, [&](const Rect& piece) { return Apart(Moved(piece, move), by) <= farthest; });
 }
 
+// Whether each of `pieces`, moved by `move`, stands over or under `by`, overlapping it across: beside its figure, a
+// call's tail, in its middle, points at none, and the call is read as whatever else stands by it.
+bool IsAcross(std::span<const Rect> pieces, const Vector2& move, const Rect& by) {
+    return std::ranges::all_of(pieces, [&](const Rect& piece) {
+        const float left = piece.X + move.x;
+        return left < by.X + by.Width && by.X < left + piece.Width;
+    });
+}
+
 // The plates that are switched on, and this frame's layout of them.
 struct Plates {
     struct Laid {
@@ -268,7 +277,8 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
         }
         const std::optional<Vector2> pixels =
             Clearance(resting, std::span<const Rect>(pieces.data(), count), obstacles, by, farthest,
-                      choice.Plate ? panels : std::span<const Rect>(), choice.Plate ? rivals : std::span<const Rect>());
+                      choice.Plate ? panels : std::span<const Rect>(), choice.Plate ? rivals : std::span<const Rect>(),
+                      false, !own.IsEmpty() && !choice.Plate);
         if (pixels) {
             Show(choice.Plate, choice.Call);
             seenBox = Moved(resting, *pixels);
@@ -321,13 +331,13 @@ bool NpcPlateClearance::IsOfTheCall(const SceneObject& part) const {
 std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> pieces,
                                                     std::span<const Rect> obstacles, const Rect& by, float farthest,
                                                     std::span<const Rect> panels, std::span<const Rect> rivals,
-                                                    bool mayRise) {
+                                                    bool mayRise, bool overTheFigure) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
     // A plate that stands over or under a panel, nearer it than its own figure, is read as the panel's title or
     // caption, as over a quest's card or under a button; where another character or the player's bar stands about as
     // near as its own figure, or nearer, it is read as theirs. Such a panel or figure stands in its way as if the plate
-    // lay on it. A call alone is read by its tail and keeps no such distance.
+    // lay on it. A call alone is read by its tail, which stands over its figure, and keeps no such distance.
     bool isNearerAnother = false;
     const Rect standing = figure && !panels.empty() ? figure->StandingOnScreen() : Rect{};
     const Rect& seen = standing.IsEmpty() ? by : standing;
@@ -367,7 +377,10 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     } else if (resting.X + resting.Width > size.x - gap) {
         start.x = size.x - gap - (resting.X + resting.Width);
     }
-    if (!IsWithin(pieces, start, by, farthest)) {
+    const auto isNear = [&](const Vector2& move) {
+        return IsWithin(pieces, move, by, farthest) && (!overTheFigure || IsAcross(pieces, move, by));
+    };
+    if (!isNear(start)) {
         return std::nullopt;
     }
     ways.assign(1, start);
@@ -398,7 +411,7 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
                  {Vector2{0, from->Y - gap - (at.Y + at.Height)}, Vector2{from->X - gap - (at.X + at.Width), 0},
                   Vector2{from->X + from->Width + gap - at.X, 0}, Vector2{0, up}}) {
                 const Rect there = Moved(at, way);
-                if (way != Vector2{} && Encloses(screen, there) && IsWithin(pieces, moved + way, by, farthest)) {
+                if (way != Vector2{} && Encloses(screen, there) && isNear(moved + way)) {
                     ways.push_back(moved + way);
                 }
             }

@@ -26,11 +26,12 @@ namespace Orvane::Client::Npc {
 //
 // A character's labels never lie across its own `figure`, nor over another character's, and never stand farther from
 // their own figure than `reach`, where they would be read as another's: brought down from under a panel over the head,
-// they go beside the panel or on down past the feet, the shorter way. Where plate and bubble find no such place
-// together, the plate gives way (it fades out) so that the bubble's `call` stands by the figure alone; where the call
-// finds none either, it waits unseen, its show time held, and the plate stands alone if it can. Each comes back the
-// first frame a place is free. All the plates shown are laid out together once a frame, the lowest on the screen, which
-// stands nearest, first.
+// they go beside the panel or on down past the feet, the shorter way. A call standing alone stays over or under its
+// figure, overlapping it across, where its tail points at it. Where plate and bubble find no such place together, the
+// plate gives way (it fades out) so that the bubble's `call` stands by the figure alone; where the call finds none
+// either, it waits unseen, its show time held, and the plate stands alone if it can. Each comes back the first frame a
+// place is free. All the plates shown are laid out together once a frame, the lowest on the screen, which stands
+// nearest, first.
 class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
@@ -54,7 +55,8 @@ private:
     void Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels,
                std::span<const Rect> figures, std::span<const Rect> panels, const Rect& ownBar);
     // A character's labels: the shortest place near its figure for as much of them as can be seen, the call first.
-    // The plate stands over or under no panel nearer it than its figure, and nearer its figure than any of `rivals`.
+    // The plate stands over or under no panel nearer it than its figure, and nearer its figure than any of `rivals`;
+    // the call alone stands over or under the figure, overlapping it across.
     std::optional<Vector2> PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles,
                                             std::span<const Rect> panels, std::span<const Rect> rivals);
     // Fades the plate and the call as `plateSeen` and `callSeen` say, and holds the call's time while it is unseen.
@@ -71,10 +73,12 @@ private:
     static bool IsPartlyOnTheScreen(const Rect& resting);
     // In pixels, how far the box at rest must move to lie over none of `obstacles`, over or under none of `panels`
     // nearer it than `by`, and clearly nearer `by` than any of `rivals`, with each of its `pieces` within `farthest` of
-    // `by`; nothing when no such place is near. Only where `mayRise` is it moved up.
+    // `by`, and, where `overTheFigure`, over or under it, overlapping it across; nothing when no such place is near.
+    // Only where `mayRise` is it moved up.
     std::optional<Vector2> Clearance(const Rect& resting, std::span<const Rect> pieces, std::span<const Rect> obstacles,
                                      const Rect& by, float farthest, std::span<const Rect> panels = {},
-                                     std::span<const Rect> rivals = {}, bool mayRise = false);
+                                     std::span<const Rect> rivals = {}, bool mayRise = false,
+                                     bool overTheFigure = false);
 
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;

@@ -183,14 +183,25 @@ class LookAtCameraSystem final : public System {
     // A widget facing the camera looks as large as another when their sizes stand as their depths along the camera's
     // axis: distance from the eye would make those off to the side, as at the foot of a wide screen, too large. While
     // the player's own widget is not seen, as behind the camera or before its unit is spawned, its last depth holds.
+    // The depth is that of the widget where it rests on its unit, not where a crowd has lifted it or moved it aside:
+    // the spread measures the widget at its rest and works out the move from there, and a scale that changed with the
+    // move would change what it measured. So it did, by the player's figure, where a companion's widget went over the
+    // figure one frame and aside the next, and came to rest on it halfway.
     void Scale(MainCameraData& camera, const Transform& view) {
         const Vector3 eye = view.Position();
         const Vector3 forward = view.Forward();
-        const auto depthOf = [&](const Transform& transform) { return Dot(transform.Position() - eye, forward); };
+        const Vector3 right = view.Right();
+        const auto restingDepthOf = [&](Entity widget, const Transform& transform) {
+            const auto* footprint = Find<UnitWidgetFootprint>(widget);
+            const Vector3 moved =
+                footprint ? Vector3{0, footprint->Lift, 0} + right * footprint->Across : Vector3{0, 0, 0};
+            return Dot(transform.Position() - moved - eye, forward);
+        };
         for (const auto [unit, reference] : ownUnits) {
             const auto* target = Find<LookAtCameraTransformTarget>(reference.Entity);
             const Handle<Transform> transform = target ? target->TargetTransform() : nullptr;
-            if (const float depth = transform ? depthOf(*transform) : 0; depth > 0 && std::isfinite(depth)) {
+            if (const float depth = transform ? restingDepthOf(reference.Entity, *transform) : 0;
+                depth > 0 && std::isfinite(depth)) {
                 camera.OwnWidgetDepth = depth;
             }
         }
@@ -204,7 +215,7 @@ class LookAtCameraSystem final : public System {
                 continue;
             }
             // One behind the camera is not seen, and keeps its scale until it comes back in front.
-            if (const float depth = depthOf(*transform); depth > 0 && std::isfinite(depth)) {
+            if (const float depth = restingDepthOf(entity, *transform); depth > 0 && std::isfinite(depth)) {
                 target->ScaleFromAuthored(depth / own);
             }
         }

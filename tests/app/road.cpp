@@ -404,6 +404,46 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
 
 namespace {
 
+// Nor does the tutorial's instruction lie over the player's own figure or its bar where they are seen, with no window
+// open or between and beside the panels of an open one; only a figure wholly under one of those panels is not seen.
+void ExpectTheTipOffThePlayerWhereSeen(int width) {
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    if (!step || !step->LaidOutArea() || !step->LaidOutArea()->Owner().IsActiveInHierarchy()) {
+        return;
+    }
+    const Rect instruction = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+    if (instruction.IsEmpty()) {
+        return;
+    }
+    std::vector<Rect> panels;
+    const SceneObject& screen = Client::Tutorial::ScreenOf(step->LaidOutArea()->Owner(), step->Owner());
+    const Canvas::UICanvas* canvas = Canvas::UICanvas::RootAbove(screen);
+    if (canvas && Road::Store()->Get<Model::ScreenState>()->ActiveScreen != Rules::ScreenType::None) {
+        for (const Handle<Canvas::Image>& image : canvas->Owner().GetComponentsInChildren<Canvas::Image>()) {
+            if (!image->IsEnabled() || !image->Owner().IsActiveInHierarchy() ||
+                image->GetColor().a * Canvas::CanvasGroup::TotalAt(&image->Owner()).Alpha < 0.9f) {
+                continue;
+            }
+            const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(image->Owner());
+            const Vector2 first = rect.LocalToScreen(rect.LocalRect().Min());
+            const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
+            panels.push_back(Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
+        }
+    }
+    const auto seen = [&](const Rect& box) {
+        return !box.IsEmpty() && std::ranges::none_of(panels, [&](const Rect& panel) {
+            return panel.Contains(box.Min()) && panel.Contains(box.Max());
+        });
+    };
+    const Rect figure = Battle::ShownOwnUnitFigureBox();
+    const Rect bar = Battle::ShownOwnUnitBarBox();
+    EXPECT_FALSE(seen(figure) && instruction.Overlaps(figure))
+        << "the tutorial's instruction lies on the player's figure at " << width;
+    EXPECT_FALSE(seen(bar) && instruction.Overlaps(bar))
+        << "the tutorial's instruction lies on the player's bar at " << width;
+}
+
 void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels,
                                 std::span<const std::string_view> mayCover = {}) {
     for (int frame = 0; frame < 60 && TheTutorialsFrameIsOnItsWay(); ++frame) {
@@ -414,6 +454,7 @@ void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels,
     ExpectNoNoteOverAWindow(1920);
     if (tipOffTheLabels) {
         ExpectTheTipOffTheLabels(1920, mayCover);
+        ExpectTheTipOffThePlayerWhereSeen(1920);
         ExpectTheTipsWordsPaddedAndItsBoxOffTheEdges(1920);
     }
     Testing::Picture::Take(name);
@@ -423,6 +464,7 @@ void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels,
     ExpectNoNoteOverAWindow(2400);
     if (tipOffTheLabels) {
         ExpectTheTipOffTheLabels(2400, mayCover);
+        ExpectTheTipOffThePlayerWhereSeen(2400);
         ExpectTheTipsWordsPaddedAndItsBoxOffTheEdges(2400);
     }
     Testing::Picture::Take(std::string(name) + "_wide");

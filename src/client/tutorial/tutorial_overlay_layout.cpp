@@ -79,10 +79,34 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
 std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entry,
                                                          const Canvas::RectTransform& area) const {
     std::vector<Rect> figures;
-    // Under an open window the world is hidden, and the box may lie where the window leaves room.
+    // An open window hides the world only under its panels: a figure that lies wholly under one of them is not seen
+    // and the box may lie over it, but one that the window leaves in view, between its panels or above them, is kept
+    // off as with no window open.
+    std::vector<Rect> windowPanels;
     if (isWindowOpen) {
-        return figures;
+        if (const Canvas::UICanvas* canvas = Canvas::UICanvas::RootAbove(ScreenOf(area.Owner(), Owner()))) {
+            for (const Handle<Canvas::Image>& image : canvas->Owner().GetComponentsInChildren<Canvas::Image>()) {
+                // A dimmer that the world shows through hides nothing.
+                constexpr float Opaque = 0.9f;
+                if (!image->IsEnabled() || !image->Owner().IsActiveInHierarchy() ||
+                    image->GetColor().a * Canvas::CanvasGroup::TotalAt(&image->Owner()).Alpha < Opaque) {
+                    continue;
+                }
+                const Canvas::RectTransform* rect = Canvas::RectTransform::Of(image->Owner());
+                if (!rect) {
+                    continue;
+                }
+                const Vector2 first = rect->LocalToScreen(rect->LocalRect().Min());
+                const Vector2 second = rect->LocalToScreen(rect->LocalRect().Max());
+                windowPanels.push_back(Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
+            }
+        }
     }
+    const auto hidden = [&](const Rect& seen) {
+        return std::ranges::any_of(windowPanels, [&](const Rect& panel) {
+            return panel.Contains(seen.Min()) && panel.Contains(seen.Max());
+        });
+    };
     const Vector2 origin = rootRect->LocalRect().Center();
     // A box that comes up to a figure's edge would seem to lean on it.
     constexpr float Room = 12;
@@ -95,6 +119,9 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
         return Rect::FromCorners(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin);
     };
     const auto add = [&](const Rect& seen) {
+        if (hidden(seen)) {
+            return;
+        }
         if (const std::optional<Rect> box = inRoot(seen)) {
             figures.push_back(Rect::FromCorners(box->Min() - Vector2(Room), box->Max() + Vector2(Room)));
         }
@@ -106,6 +133,10 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
     }
     add(Battle::ShownOwnUnitFigureBox());
     add(Battle::ShownOwnUnitBarBox());
+    // Under a window, the HUD's panels are hidden with the screens round the target's.
+    if (isWindowOpen) {
+        return figures;
+    }
     // The HUD's panels, such as the player's own name and health at the top, are as much the player's as its figure:
     // a tip over the world keeps off them all but the one it points into.
     Rect target = area.BoundsIn(*rootRect);

@@ -103,9 +103,8 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
         }
     }
     const auto hidden = [&](const Rect& seen) {
-        return std::ranges::any_of(windowPanels, [&](const Rect& panel) {
-            return panel.Contains(seen.Min()) && panel.Contains(seen.Max());
-        });
+        return std::ranges::any_of(
+            windowPanels, [&](const Rect& panel) { return panel.Contains(seen.Min()) && panel.Contains(seen.Max()); });
     };
     const Vector2 origin = rootRect->LocalRect().Center();
     // A box that comes up to a figure's edge would seem to lean on it.

@@ -31,8 +31,8 @@ struct ItemsReceivedPopup : Testing::GoodsPackWidgetTest {
         root = Show(R"(<Use from="ui/items_received/items_received"/>)");
     }
 
-    void Raise(Model::ItemReceivedChangedEvent received) {
-        store->Dispatch(std::move(received));
+    void Raise(const Model::ItemReceivedChangedEvent& received) {
+        store->Dispatch(received);
         store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ItemReceived});
         StepFrame();
     }

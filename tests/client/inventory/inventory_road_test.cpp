@@ -385,7 +385,7 @@ TEST_F(InventoryRoad, WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAnd
     Testing::Player::Tap(In<HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
     StepFrames(30);
     ASSERT_EQ(notification(), Rules::NotificationType::LocationTask) << "the task was told too briefly to be seen";
-    EXPECT_FALSE(Testing::Player::FindText("Defeat the guardians and open the chest"))
+    EXPECT_FALSE(Testing::Player::FindText("Defeat the guardians of this place"))
         << "the task's card shows under the bag";
     EXPECT_TRUE(In<Tutorial::TutorialStepUIComponent>("Shown/Description/Box").IsActiveInHierarchy())
         << "the bag's tip waits for the task's card";

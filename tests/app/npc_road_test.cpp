@@ -737,8 +737,9 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
 
 // Coming home, each character who stands wholly in view, under none of the screen's panels, and is not calling shows
 // its plate: at 1920 the smith, at the left edge between the player's panel over him and the quest's card under him,
-// had no place over his head nor under his feet, and his name was gone, though the room beside him was free. The
-// player stands at places round the arrival, at 16:9 and 20:9.
+// had no place over his head nor under his feet, and his name was gone, though the room beside him was free; and where
+// the elder's plate, placed before his, took that room. The player stands at places round the arrival, at 16:9 and
+// 20:9; a figure is taken as it is drawn.
 TEST_F(CampRoad, EachCharacterWhollyInViewOnArrivalShowsItsPlate) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     StepSeconds(3);
@@ -752,8 +753,8 @@ TEST_F(CampRoad, EachCharacterWhollyInViewOnArrivalShowsItsPlate) {
     const Vector3 arrival = PlayerPosition();
     int looked = 0;
     std::vector<Rect> panels;
-    for (float across = -3; across <= 0.5f; across += 0.5f) {
-        for (float along = -1; along <= 2; along += 0.5f) {
+    for (float across = -3; across <= 0.5f; across += 0.25f) {
+        for (float along = -1; along <= 2; along += 0.25f) {
             Battle::NavMeshAgentExtensions::SetPosition(World(),
                                                         World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                         arrival + Vector3(across, 0, along), {});
@@ -764,8 +765,7 @@ TEST_F(CampRoad, EachCharacterWhollyInViewOnArrivalShowsItsPlate) {
                 UI::LabelKeepOut::ShownRects(panels);
                 const Rect inView{8, 8, static_cast<float>(width) - 16, 1080 - 16};
                 for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
-                    const Rect figure = keepOut ? keepOut->StandingOnScreen() : Rect{};
+                    const Rect figure = TopOfTheFigure(npc->Owner(), 10, 0.3f);
                     const Handle<SceneObject> bubble = npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View");
                     if (figure.IsEmpty() || figure.X < inView.X || figure.Y < inView.Y ||
                         figure.X + figure.Width > inView.X + inView.Width ||

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
@@ -70,6 +71,8 @@ struct Plates {
     };
     std::vector<Handle<NpcPlateClearance>> Enabled;
     std::vector<Laid> Order;
+    // The order of the first layout, while the plates left waiting by it are tried first.
+    std::vector<Laid> Retried;
     std::vector<Rect> Obstacles;
     // The screen's panels, which a character's labels stand farther from than from their own figure.
     std::vector<Rect> Panels;
@@ -137,9 +140,39 @@ void NpcPlateClearance::LayOutAll() {
         }
     }
     const std::size_t first = plates.Obstacles.size();
-    for (const Plates::Laid& laid : plates.Order) {
-        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels, plates.Figures, plates.Panels,
-                          plates.OwnBar);
+    const auto layOut = [&](bool measure) {
+        plates.Obstacles.resize(first);
+        for (const Plates::Laid& laid : plates.Order) {
+            if (measure) {
+                laid.Plate->Measure();
+            }
+            laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels, plates.Figures, plates.Panels,
+                              plates.OwnBar);
+        }
+    };
+    layOut(false);
+    // A plate placed first may take the only room that one placed after it had, as the elder's did beside the smith at
+    // the edge of the view, where the smith's name was gone: the plates left waiting are placed first once more, and
+    // that layout is kept where it shows more names.
+    const auto waiting = [](const Plates::Laid& laid) {
+        return laid.LaidOut && laid.Plate->figure && !laid.Plate->isPlateSeen;
+    };
+    const auto namesSeen = [&] {
+        return std::ranges::count_if(plates.Order, [](const Plates::Laid& laid) {
+            return laid.LaidOut && laid.Plate->figure && laid.Plate->isPlateSeen;
+        });
+    };
+    if (std::ranges::any_of(plates.Order, waiting)) {
+        const auto before = namesSeen();
+        plates.Retried.assign(plates.Order.begin(), plates.Order.end());
+        plates.Order.clear();
+        std::ranges::copy_if(plates.Retried, std::back_inserter(plates.Order), waiting);
+        std::ranges::remove_copy_if(plates.Retried, std::back_inserter(plates.Order), waiting);
+        layOut(true);
+        if (namesSeen() <= before) {
+            plates.Order.swap(plates.Retried);
+            layOut(true);
+        }
     }
     UI::SetPlacedPlates(std::span<const Rect>(plates.Obstacles).subspan(first));
 }

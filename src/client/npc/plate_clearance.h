@@ -31,7 +31,8 @@ namespace Orvane::Client::Npc {
 // plate gives way (it fades out) so that the bubble's `call` stands by the figure alone; where the call finds none
 // either, it waits unseen, its show time held, and the plate stands alone if it can. Each comes back the first frame a
 // place is free. All the plates shown are laid out together once a frame, the lowest on the screen, which stands
-// nearest, first.
+// nearest, first; where that leaves plates waiting, they are laid out first once more, and that layout is kept where it
+// shows more names.
 class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.

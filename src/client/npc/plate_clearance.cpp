@@ -367,10 +367,11 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
                                                     bool mayRise, bool overTheFigure) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
-    // A plate that stands over or under a panel, nearer it than its own figure, is read as the panel's title or
-    // caption, as over a quest's card or under a button; where another character or the player's bar stands about as
-    // near as its own figure, or nearer, it is read as theirs. Such a panel or figure stands in its way as if the plate
-    // lay on it. A call alone is read by its tail, which stands over its figure, and keeps no such distance.
+    // A plate that stands over, under or beside a panel, nearer it than its own figure, is read as the panel's title,
+    // caption or label, as over a quest's card, under a button or beside a quick slot; where another character or the
+    // player's bar stands about as near as its own figure, or nearer, it is read as theirs. Such a panel or figure
+    // stands in its way as if the plate lay on it. A call alone is read by its tail, which stands over its figure, and
+    // keeps no such distance.
     bool isNearerAnother = false;
     const Rect standing = figure && !panels.empty() ? figure->StandingOnScreen() : Rect{};
     const Rect& seen = standing.IsEmpty() ? by : standing;
@@ -387,9 +388,19 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
         // the box it keeps off, and it stands clearly nearer that: tucked under the player's panel, the smith's plate
         // stood nearer the box than the panel but nearer the panel than his head, and read as its caption.
         const float fromTheFigureSeen = Apart(at, seen);
+        // Beside its own figure, a plate in line over or under a panel within its own height is read as the panel's
+        // whatever stands nearer: at 2400 the trader's, right of her, read as the title of the quick slot 38 px under
+        // it.
+        const bool overTheFigureSeen = at.X < seen.X + seen.Width && seen.X < at.X + at.Width;
         for (const Rect& panel : panels) {
             const bool overOrUnder = at.X < panel.X + panel.Width && panel.X < at.X + at.Width;
-            if (overOrUnder && Apart(at, panel) < fromTheFigureSeen + gap / 2) {
+            const bool beside = at.Y < panel.Y + panel.Height && panel.Y < at.Y + at.Height;
+            if (!overOrUnder && !beside) {
+                continue;
+            }
+            const float fromThePanel = Apart(at, panel);
+            if (fromThePanel < fromTheFigureSeen + gap / 2 ||
+                (overOrUnder && !overTheFigureSeen && fromThePanel < at.Height)) {
                 return &panel;
             }
         }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <set>
 
@@ -740,6 +741,71 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
     }
     EXPECT_GT(looked, 60) << "too few plates were in view to be looked at";
     Render::Screen::SetSize(1920, 1080);
+}
+
+// In their own talks the trader's and the smith's plates stand over their figures, or nearer them than the player's
+// figure: with the player's bar put away for the talk, in the close view of it, their plates stood some 90 px over
+// their heads and beside the player's head, where they read as the player's name. The player walks up from each side,
+// at 16:9 and 20:9.
+TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    const Handle<SceneObject> player(
+        &World()
+             .Get<Battle::UnitVisualGroupReference>(World().Get<Battle::UnitVisualReference>(PlayerUnit()).Value)
+             .Value->Owner());
+    const auto apart = [](const Rect& one, const Rect& other) {
+        const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
+        const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
+        return std::max(across, up);
+    };
+    const auto quiet = [] {
+        return std::ranges::none_of(Folk(), [](const Handle<Client::Npc::NpcGroup>& npc) {
+            return npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")->IsActiveInHierarchy();
+        });
+    };
+    StepUntil(quiet, 1800);
+    LeaveTheDialogue();
+    const Ref<Client::Npc::DialogueOrchestratorService> orchestrator = Find<Client::Npc::DialogueOrchestratorService>();
+    ASSERT_TRUE(orchestrator);
+    int looked = 0;
+    for (const auto& [npc, dialogue] :
+         {std::pair{"camp_trader", "trader_pack"}, std::pair{"camp_smith", "smith_tend"}}) {
+        const Vector3 feet = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)).Position;
+        for (int side = 0; side < 8; ++side) {
+            const float angle = static_cast<float>(side) * std::numbers::pi_v<float> / 4;
+            Battle::NavMeshAgentExtensions::SetPosition(
+                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                feet + Vector3(std::sin(angle), 0, -std::cos(angle)) * 1.5f, {});
+            StepSeconds(0.5);
+            orchestrator->AddDialogue(
+                Model::DialogueParameters(Core::IdOf<Core::DialogueId>(dialogue), Core::IdOf<Core::NpcId>(npc)));
+            StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepSeconds(1);
+                const Handle<SceneObject> view = Npc(npc)->Owner().FindChild("Ui/Canvas/Plate/View");
+                if (!Testing::Player::IsSeen(*view)) {
+                    continue;
+                }
+                ++looked;
+                const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+                const Rect figure = TopOfTheFigure(Npc(npc)->Owner(), 10, 0.3f);
+                const Rect players = TopOfTheFigure(*player, 10, 0.3f);
+                const auto over = [&](const Rect& box) {
+                    return plate.X < box.X + box.Width && box.X < plate.X + plate.Width;
+                };
+                // Over its own figure and not over the player's, a plate reads as its figure's however high it floats.
+                EXPECT_TRUE((over(figure) && !over(players)) || apart(plate, players) > apart(plate, figure) + 3)
+                    << npc << "'s plate stands " << apart(plate, players) << " px from the player and "
+                    << apart(plate, figure) << " px from its figure, the player on side " << side << " at " << width;
+                Testing::Picture::Take(fmt::format("npc_road_own_talk_plate_{}_{}_{}", npc, side, width));
+            }
+            Render::Screen::SetSize(1920, 1080);
+            LeaveTheDialogue();
+            ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+        }
+    }
+    EXPECT_GT(looked, 0) << "no plate was seen in the talks";
 }
 
 // Coming home, each character who stands wholly in view, under none of the screen's panels, and is not calling shows

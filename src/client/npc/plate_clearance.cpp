@@ -250,8 +250,12 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
         }
         rivals.clear();
-        if (!ownBar.IsEmpty()) {
-            rivals.push_back(ownBar);
+        // While the player's bar is put away for a talk, a plate by the player's head reads as the player's name in
+        // its stead: in the close view of a talk, the speaker's plate stood some 90 px over the speaker's head, beside
+        // the player's.
+        const Rect rival = ownBar.IsEmpty() ? Battle::ShownOwnUnitFigureBox() : ownBar;
+        if (!rival.IsEmpty()) {
+            rivals.push_back(rival);
         }
         for (const Rect& other : figures) {
             if (other != own) {

@@ -1809,7 +1809,7 @@ TEST_F(SignedInChestRoad, DISABLED_ServesTheClearedCryptAtItsRanksForHandPlay) {
                  FoesAllFelledIn(*backend.Get<Testing::BackendRules>().Get<Rules::LocationRegistry>(), crypt)) {
                 seeded.push_back(std::move(event));
             }
-            meta.Change(player, std::move(seeded), Testing::BackendMetaStore::Notice::Withheld);
+            meta.Change(player, seeded, Testing::BackendMetaStore::Notice::Withheld);
             Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
             Rules::RouteToInventoryOrStorage(
                 supplies.Items(), {State::Item{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 3}}, 0, "", "");

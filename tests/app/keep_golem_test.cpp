@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "battle/client/proxies/unit_group_proxy_system.h"
+#include "battle/client/units/life_events.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/behaviour_components.h"
@@ -29,6 +31,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/locations/rooms/room.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/dialogs/popups.h"
@@ -542,6 +545,38 @@ TEST_F(KeepGolem, TheGolemKeepsToItsHallWhileTheRoomsBeforeAreFought) {
         isLedTo = isLedTo || std::hypot(at.x - PositionOf(golem).x, at.z - PositionOf(golem).z) < 1.0f;
     }
     EXPECT_TRUE(isLedTo) << fmt::format("no quest target stands by the golem at {0}", PositionOf(golem));
+}
+
+// The cultists felled together lie, each as its fall left it, with no bar over either: the one felled a frame after
+// the other is not told to rise by its mate's fall.
+TEST_F(KeepGolem, TheCultistsFelledAFrameApartBothLie) {
+    EnterTheKeepAs(Warden.Preview);
+    for (int skeleton = 0; skeleton < 2; ++skeleton) {
+        ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
+    }
+    Handle<SceneObject> press;
+    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    Testing::Player::Press(*press);
+    StepSeconds(3);
+    Testing::Player::Release();
+    ASSERT_TRUE(WalkTo({1, 0, 5}, 12)) << "the player did not reach the cultists' room";
+    StepSeconds(1);
+    const std::vector<Ecs::Entity> cultists = Units("cultist");
+    ASSERT_EQ(cultists.size(), 2u);
+    for (const Ecs::Entity cultist : cultists) {
+        World().Write<Battle::HealthChangeRequestElement>(cultist).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        StepFrame();
+    }
+    StepSeconds(1.5);
+    for (const Ecs::Entity cultist : cultists) {
+        GroupComponent* body = Battle::FindUnitGroup(World(), cultist);
+        ASSERT_TRUE(body && body->Cast<Battle::Dead>()) << "a felled cultist is not dead in its group";
+        const Ref<Battle::IUnitBonesProvider> bones = body->Cast<Battle::IUnitBonesProvider>();
+        ASSERT_TRUE(bones && bones->Head() && bones->Root());
+        const float head = bones->Head()->Position().y - bones->Root()->Position().y;
+        EXPECT_LT(head, 0.6f) << "a felled cultist stands, its head " << head << " m up";
+    }
 }
 
 // The lever's key pulls it, even pressed in the middle of a blow.

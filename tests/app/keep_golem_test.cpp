@@ -1128,22 +1128,6 @@ TEST_F(KeepGolem, BothOfTheHallsBraziersAreInSightWhereTheFightIsFought) {
     ASSERT_TRUE(hall) << "the keep's hall has no fires that a scenario switches";
     const SceneObject& flames = *hall->Owner().FindChild("Fires/Flames");
     ASSERT_EQ(flames.ChildCount(), 2);
-    // The screen's box round what a brazier's flames draw.
-    const auto drawn = [](const SceneObject& brazier) {
-        Vector2 low(1e9f), high(-1e9f);
-        for (const Handle<Render::MeshRenderer>& renderer : brazier.GetComponentsInChildren<Render::MeshRenderer>()) {
-            const Bounds bounds = renderer->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
-                                 (corner & 2) ? bounds.Max().y : bounds.Min().y,
-                                 (corner & 4) ? bounds.Max().z : bounds.Min().z};
-                const Vector2 point(Render::Camera::Main()->WorldToScreen(at));
-                low = glm::min(low, point);
-                high = glm::max(high, point);
-            }
-        }
-        return Rect::FromCorners(low, high);
-    };
     // The panels of the battle's screen, its buttons among them: a brazier whose middle lies under one is not seen.
     std::vector<Rect> hud;
     const auto laidOver = [&](const Rect& drawn) {
@@ -1162,10 +1146,11 @@ TEST_F(KeepGolem, BothOfTheHallsBraziersAreInSightWhereTheFightIsFought) {
                 }
             }
             for (const Ref<SceneObject>& brazier : flames.Children()) {
-                const Rect box = drawn(*brazier);
+                const Rect box = DrawnOnTheScreen(*brazier, TypeId<Render::MeshRenderer>());
                 const std::string said = fmt::format("the brazier at x {0} {1} at {2}, drawn over {3}..{4}, {5}..{6}",
                                                      brazier->GetTransform().Position().x, where, width, box.Min().x,
                                                      box.Max().x, box.Min().y, box.Max().y);
+                EXPECT_FALSE(box.IsEmpty()) << "its flames draw nothing: " << said;
                 EXPECT_TRUE(box.Min().x >= 0 && box.Min().y >= 0 && box.Max().x <= static_cast<float>(width) &&
                             box.Max().y <= 1080)
                     << "not whole on the screen: " << said;

@@ -206,23 +206,6 @@ TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheHUDsPanels) {
     Render::Screen::SetSize(1920, 1080);
 }
 
-// The screen's box round what the renderers under `object` draw.
-Rect DrawnOnTheScreen(const SceneObject& object) {
-    Vector2 low(1e9f), high(-1e9f);
-    for (const Handle<Render::MeshRenderer>& renderer : object.GetComponentsInChildren<Render::MeshRenderer>()) {
-        const Bounds bounds = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
-                             (corner & 2) ? bounds.Max().y : bounds.Min().y,
-                             (corner & 4) ? bounds.Max().z : bounds.Min().z};
-            const Vector2 point(Render::Camera::Main()->WorldToScreen(at));
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-    }
-    return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
-}
-
 // Once the keep is won its chest comes to stand beside the player, while the compass at the player's feet leads on to
 // the golem. Where the chest stands between the camera and the arrow, the arrow is still seen. Where the chest stands
 // under the HUD's buttons, its plate waits unseen rather than stand far from it by something else (it stood 290 to
@@ -271,7 +254,7 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
             const Vector3 eye = Render::Camera::Main()->GetTransform().Position();
             const Vector2 seen(Render::Camera::Main()->WorldToScreen(arrow));
             // Well within the chest's outline, not at its edge.
-            const Rect box = DrawnOnTheScreen(model);
+            const Rect box = DrawnOnTheScreen(model, TypeId<Render::MeshRenderer>());
             const Rect inner{box.X + 0.25f * box.Width, box.Y + 0.25f * box.Height, 0.5f * box.Width,
                              0.5f * box.Height};
             behind = inner.Contains(seen) && Distance(eye, at) + 0.3f < Distance(eye, arrow);

@@ -1155,21 +1155,6 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
     const auto group = own->FindChild("Canvas/Status")->GetComponent<Canvas::CanvasGroup>();
     const Handle<SceneObject> mark = Npc("camp_elder")->Owner().FindChild("QuestMark/Mark");
     ASSERT_TRUE(group && mark);
-    const auto drawn = [&] {
-        Vector2 low(1e9f), high(-1e9f);
-        for (const Handle<Render::Renderer>& renderer : mark->GetComponentsInChildren<Render::Renderer>()) {
-            const Bounds bounds = renderer->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
-                                 (corner & 2) ? bounds.Max().y : bounds.Min().y,
-                                 (corner & 4) ? bounds.Max().z : bounds.Min().z};
-                const Vector2 point(Render::Camera::Main()->WorldToScreen(at));
-                low = glm::min(low, point);
-                high = glm::max(high, point);
-            }
-        }
-        return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
-    };
     const Vector3 elder =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder")).Position;
     int onTheMark = 0;
@@ -1181,7 +1166,7 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
             StepSeconds(1);
             ASSERT_TRUE(mark->IsActiveInHierarchy()) << "the elder's mark is not shown " << beyond << " m beyond him";
             const Rect bar = Battle::ShownOwnUnitBarBox();
-            if (bar.IsEmpty() || !bar.Overlaps(drawn())) {
+            if (bar.IsEmpty() || !bar.Overlaps(DrawnOnTheScreen(*mark, TypeId<Render::Renderer>()))) {
                 continue;
             }
             ++onTheMark;

@@ -78,6 +78,7 @@
 #include "platform/canvas/ui_canvas.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite.h"
@@ -765,6 +766,23 @@ bool Road::WalkTo(const Vector3& target, double seconds) {
 
 bool Road::IsPlayerDead() {
     return World().Get<Battle::LifeCycleState>(PlayerUnit()).Value == Battle::LifeCycleType::Dead;
+}
+
+Rect Road::DrawnOnTheScreen(const SceneObject& object, Type renderers) {
+    Vector2 low(1e9f);
+    Vector2 high(-1e9f);
+    for (const Handle<Component>& found : object.FindComponents(renderers, SearchIn::Children)) {
+        const Bounds bounds = found.As<Render::Renderer>()->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
+                             (corner & 2) ? bounds.Max().y : bounds.Min().y,
+                             (corner & 4) ? bounds.Max().z : bounds.Min().z};
+            const Vector2 point(Render::Camera::Main()->WorldToScreen(at));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
 }
 
 Handle<Testing::Heard<Battle::SendTeamSignalEvent>> Road::HearTeamSignals() {

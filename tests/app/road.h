@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/ids/ids.h"
+#include "platform/base/math/rect.h"
 #include "platform/base/math/vector.h"
+#include "platform/base/types/type.h"
 #include "platform/ecs/entity.h"
 #include "platform/scene/scene.h"
 #include "rules/screens/notification_type.h"
@@ -72,6 +74,9 @@ struct Road : Testing::TutorialClient {
     // From the keep's entry, D walks the player along its row and W up to the courtyard's eastern skeleton.
     static void WalkUpToTheKeepsFirstFoe();
     static bool IsPlayerDead();
+    // The screen's box round what the renderers of this type below the object draw, through the main camera; empty
+    // when none of them is on.
+    static Rect DrawnOnTheScreen(const SceneObject& object, Type renderers);
     // Saves a picture of the screen as NAME at 16:9, and as NAME_wide at 20:9.
     // Then the chosen control of each row on screen is drawn lit.
     static void LookAtBothSizes(std::string_view name);

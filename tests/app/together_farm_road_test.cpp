@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -220,26 +221,32 @@ TEST_F(PinesFarmer, DISABLED_Mourner) {
 struct PinesTogetherRoad : TogetherBackend {
     PinesTogetherRoad() { farms.ComputesTheRooms = true; }
 
+    // Serves the two farmers until both have ended, seeded once both have stopped in the keep, and lets the first go
+    // on once the second has said `seen`. Each passed, and counted the two of them under the map.
+    void ServeTheFarmers(ClientProcess& first, ClientProcess& second, std::string_view seen) {
+        const std::array clients = {&first, &second};
+        const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+            StepTheRoom();
+            if (Testing::Said(second, seen)) {
+                GiveTheGo(folder, "seen");
+            }
+            SeedOnceAllStopped(folder, clients, false);
+        });
+        EXPECT_TRUE(ended) << "the clients did not end in time";
+        for (ClientProcess* client : clients) {
+            EXPECT_TRUE(client->Passed()) << client->Log();
+            EXPECT_TRUE(client->HasReached("counted 2")) << client->Name();
+        }
+    }
+
     Testing::BackendFarmRooms& farms = backend.Get<Testing::BackendFarmRooms>();
+    const Path folder = device / "clients";
 };
 
 TEST_F(PinesTogetherRoad, AVeinThatOneGathersInTheComputedPinesIsSpentForTheOtherAndItsCrystalsAreStored) {
-    const Path folder = device / "clients";
     ClientProcess miner(std::string(Miner), "PinesFarmer.DISABLED_Miner", backend, folder);
     ClientProcess onlooker(std::string(Onlooker), "PinesFarmer.DISABLED_Onlooker", backend, folder);
-    const std::array clients = {&miner, &onlooker};
-    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
-        StepTheRoom();
-        if (Testing::Said(onlooker, "saw") && !File::Exists(GoMarker(folder, "seen"))) {
-            File::Write(GoMarker(folder, "seen"), "");
-        }
-        SeedOnceAllStopped(folder, clients, false);
-    });
-    EXPECT_TRUE(ended) << "the clients did not end in time";
-    for (ClientProcess* client : clients) {
-        EXPECT_TRUE(client->Passed()) << client->Log();
-        EXPECT_TRUE(client->HasReached("counted 2")) << client->Name();
-    }
+    ServeTheFarmers(miner, onlooker, "saw");
 
     const Core::LocationId pines = Core::IdOf<Core::LocationId>("whispering_pines");
     ASSERT_EQ(farms.Entries.size(), 2u) << "the two did not enter through the farm rooms";
@@ -264,22 +271,9 @@ TEST_F(PinesTogetherRoad, AVeinThatOneGathersInTheComputedPinesIsSpentForTheOthe
 }
 
 TEST_F(PinesTogetherRoad, APlayerWhoFallsInThePinesLiesWhereItFellForTheOther) {
-    const Path folder = device / "clients";
     ClientProcess fallen(std::string(Fallen), "PinesFarmer.DISABLED_Fallen", backend, folder);
     ClientProcess mourner(std::string(Mourner), "PinesFarmer.DISABLED_Mourner", backend, folder);
-    const std::array clients = {&fallen, &mourner};
-    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
-        StepTheRoom();
-        if (Testing::Said(mourner, "sees the body") && !File::Exists(GoMarker(folder, "seen"))) {
-            File::Write(GoMarker(folder, "seen"), "");
-        }
-        SeedOnceAllStopped(folder, clients, false);
-    });
-    EXPECT_TRUE(ended) << "the clients did not end in time";
-    for (ClientProcess* client : clients) {
-        EXPECT_TRUE(client->Passed()) << client->Log();
-        EXPECT_TRUE(client->HasReached("counted 2")) << client->Name();
-    }
+    ServeTheFarmers(fallen, mourner, "sees the body");
     EXPECT_TRUE(fallen.HasReached("fell"));
     EXPECT_TRUE(mourner.HasReached("saw the fall"));
     EXPECT_EQ(Testing::Said(mourner, "sees the body"), "lie");

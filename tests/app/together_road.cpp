@@ -89,6 +89,13 @@ Path GoMarker(const Path& folder, std::string_view step) {
     return folder / fmt::format("{0}.go", step);
 }
 
+void GiveTheGo(const Path& folder, std::string_view step) {
+    const Path marker = GoMarker(folder, step);
+    if (!File::Exists(marker)) {
+        File::Write(marker, "");
+    }
+}
+
 // Where a client records what it reached, for the road that started it.
 Path RecordOf(const Path& folder, std::string_view name) {
     return folder / fmt::format("{0}.reached", name);

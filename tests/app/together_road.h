@@ -44,6 +44,8 @@ inline const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("ember_crypt"
 Path SeededMarker(const Path& folder, std::string_view name);
 // What the test writes to let a client go on, once another has come so far.
 Path GoMarker(const Path& folder, std::string_view step);
+// Lets the clients go on from this step; a go already given stays as it is.
+void GiveTheGo(const Path& folder, std::string_view step);
 // Where a client records what it reached, for the road that started it.
 Path RecordOf(const Path& folder, std::string_view name);
 // The tabs of the chat's channels, by their sorting orders (content/configuration/chatChannel.json).

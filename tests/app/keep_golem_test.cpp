@@ -139,6 +139,14 @@ struct KeepGolem : MapRoad {
         arrived = Health(PlayerUnit());
     }
 
+    // Fells the courtyard's two skeletons and comes up to the lever past them.
+    static void PastTheSkeletonsUpToTheLever(Handle<SceneObject>& press) {
+        for (int skeleton = 0; skeleton < 2; ++skeleton) {
+            ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
+        }
+        ComeUpToTheLever(press);
+    }
+
     // Up to the lever that opens the cultists' room, until the interact button offers it.
     static void ComeUpToTheLever(Handle<SceneObject>& press) {
         ASSERT_TRUE(WalkTo({-4, 0, -5.4f}, 12)) << "the player did not reach the lever";
@@ -551,11 +559,8 @@ TEST_F(KeepGolem, TheGolemKeepsToItsHallWhileTheRoomsBeforeAreFought) {
 // the other is not told to rise by its mate's fall.
 TEST_F(KeepGolem, TheCultistsFelledAFrameApartBothLie) {
     EnterTheKeepAs(Warden.Preview);
-    for (int skeleton = 0; skeleton < 2; ++skeleton) {
-        ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
-    }
     Handle<SceneObject> press;
-    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    ASSERT_NO_FATAL_FAILURE(PastTheSkeletonsUpToTheLever(press));
     Testing::Player::Press(*press);
     StepSeconds(3);
     Testing::Player::Release();
@@ -582,11 +587,8 @@ TEST_F(KeepGolem, TheCultistsFelledAFrameApartBothLie) {
 // The lever's key pulls it, even pressed in the middle of a blow.
 TEST_F(KeepGolem, TheLeversKeyPullsIt) {
     EnterTheKeepAs(Warden.Preview);
-    for (int skeleton = 0; skeleton < 2; ++skeleton) {
-        ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
-    }
     Handle<SceneObject> press;
-    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    ASSERT_NO_FATAL_FAILURE(PastTheSkeletonsUpToTheLever(press));
     // A swing at the air as the player comes up, and F while its blow still lands: the press waits for the blow, as
     // it waits for the attack button, and is not used up by it. The stroke is a quick one, let go within its frame.
     Input::Feed::PressKey(Input::Key::Space);
@@ -997,11 +999,8 @@ void ExpectEachKeyOnItsButton(const SceneObject& screens, int width) {
 TEST_F(KeepGolem, BesideTheLeverTheWayOutsCountdownKeepsOffTheButtonsAndEachKeyToItsButton) {
     EnterTheKeepAs(Warden.Preview);
     // No blow of the skeletons on the way breaks the countdown off.
-    for (int skeleton = 0; skeleton < 2; ++skeleton) {
-        ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
-    }
     Handle<SceneObject> press;
-    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    ASSERT_NO_FATAL_FAILURE(PastTheSkeletonsUpToTheLever(press));
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
     Testing::Player::Tap(*hud->Owner().FindChild("Root/Minimap"));

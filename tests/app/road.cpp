@@ -1388,6 +1388,13 @@ int Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
                 continue;
             }
             ++marks;
+            // Over a head in view, with its foot less than its own height above the top, a mark that passes the top
+            // is not seen, or seen cut.
+            if (mark.X >= 0 && mark.Max().x <= static_cast<float>(width) && mark.Y - mark.Height < 1070) {
+                EXPECT_LE(mark.Max().y, 1080)
+                    << "a quest's mark passes the top of the screen " << where << " at " << width << ": the mark at "
+                    << mark.X << "," << mark.Y << " to " << mark.Max().x << "," << mark.Max().y;
+            }
             for (const Rect& panel : panels) {
                 if (!mark.Overlaps(panel)) {
                     continue;

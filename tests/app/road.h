@@ -167,8 +167,9 @@ struct Road : Testing::TutorialClient {
     static void ExpectTheTipOffThePlayer();
     // The tip's box shown now lies over none of the screen's panels but the one that holds its target, at both widths.
     static void ExpectTheTipOffThePanels();
-    // Each quest's mark shown in the world is seen: the screen's panels that lie over it see through, at both widths;
-    // and one is shown. How many times a panel lay over a mark.
+    // Each quest's mark shown in the world is seen: over a head in view it stands whole under the screen's top, and
+    // the screen's panels that lie over it see through, at both widths; and one is shown. How many times a panel lay
+    // over a mark.
     static int ExpectTheQuestMarksSeenThroughThePanels(std::string_view where);
     // The step's box shown now covers no control round its target, on its screen or, with no window open, on those
     // under the overlay.

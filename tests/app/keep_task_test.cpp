@@ -314,6 +314,11 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
                 }
                 EXPECT_LE(moved(), farthest) << "the chest's plate stands " << moved() << " px from where it rests, "
                                              << left << " m left and " << up << " m up";
+                // Authored 64 canvas units tall, at a hundredth of a metre to a unit, it looks as tall as that beside
+                // the player's own bar, whether it stands nearer the camera than the bar or farther.
+                const float tall = Canvas::ShownBoxOnScreen(clearance->Parts()).Height;
+                EXPECT_NEAR(tall, PixelsTallBesideThePlayersBar(0.64f), 2)
+                    << "the chest's plate is " << tall << " px tall, " << left << " m left and " << up << " m up";
             }
         }
         EXPECT_GT(waited, 0) << "the chest never stood where its plate had no place by it";

@@ -25,8 +25,10 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/body/unit_bones.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "client/altar/altar_interaction.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/battle_pass/battle_pass_hud.h"
@@ -1318,6 +1320,19 @@ void Road::ExpectTheLabelsClearAtBothSizes() {
         StepFrames(3);
         EXPECT_THAT(CrowdedLabels(), testing::IsEmpty()) << width << "x1080";
     }
+}
+
+float Road::PixelsTallBesideThePlayersBar(float metres) {
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    const Ecs::Entity widget = World().Get<Battle::UnitUIReference>(PlayerUnit()).Entity;
+    const auto* target = World().Find<Battle::LookAtCameraTransformTarget>(widget);
+    if (!camera || !target || !target->TargetTransform()) {
+        ADD_FAILURE() << "the player's own bar is not drawn";
+        return 0;
+    }
+    const Vector3 bar = target->TargetTransform()->Position();
+    const Vector3 up = camera->GetTransform().Up();
+    return camera->WorldToScreen(bar + up * metres).y - camera->WorldToScreen(bar).y;
 }
 
 void Road::ExpectTheTipOffThePlayer() {

@@ -1410,6 +1410,18 @@ int Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
                     << "a quest's mark passes the top of the screen " << where << " at " << width << ": the mark at "
                     << mark.X << "," << mark.Y << " to " << mark.Max().x << "," << mark.Max().y;
             }
+            // Nor does a character's plate, brought down under the top as the mark is, lie on it.
+            for (const Handle<Component>& plate : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
+                for (const Handle<SceneObject>& part : plate.As<Client::Npc::NpcPlateClearance>()->Parts()) {
+                    const Rect box = part && Testing::Player::IsSeen(*part)
+                                         ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{part})
+                                         : Rect{};
+                    EXPECT_FALSE(!box.IsEmpty() && box.Overlaps(mark))
+                        << "a plate lies on a quest's mark " << where << " at " << width << ": the plate at " << box.X
+                        << "," << box.Y << " to " << box.Max().x << "," << box.Max().y << ", the mark at " << mark.X
+                        << "," << mark.Y << " to " << mark.Max().x << "," << mark.Max().y;
+                }
+            }
             for (const Rect& panel : panels) {
                 if (!mark.Overlaps(panel)) {
                     continue;

@@ -10,6 +10,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "ui/layout/figure_keep_out.h"
 #include "ui/togglers/togglers.h"
 
 namespace Orvane::Client::Quests {
@@ -25,6 +26,9 @@ void InWorldQuestIconProvider::SetVisible(bool visible) {
     isVisible = visible;
     if (visible) {
         FollowTheFigure();
+    } else if (const Handle<UI::FigureKeepOut> keepOut =
+                   toggler ? toggler->Owner().GetComponent<UI::FigureKeepOut>() : nullptr) {
+        keepOut->Mark(false);
     }
     if (toggler) {
         toggler->SetVisible(visible);
@@ -65,8 +69,14 @@ void InWorldQuestIconProvider::FollowTheFigure() {
 
 // Over a figure at the top of the view the mark would rise past the screen's top edge and be cut or not seen at all,
 // as the unit widgets would: like them, it comes down as far as it takes to stand whole under the edge, though never
-// onto the figure's head. Over a head that is itself beyond the edge it keeps its height.
+// onto the figure's head. Over a head that is itself beyond the edge it keeps its height. Brought down, it stands
+// where the figure's own plate stands under the edge, and would lie behind it: while it is down, the labels of the
+// world keep off it as off the face of one who speaks (UI::FigureKeepOut), and the plate goes on down under it.
 void InWorldQuestIconProvider::KeepUnderTheTop(Transform& mark, const Vector3& head) const {
+    const Handle<UI::FigureKeepOut> keepOut = toggler->Owner().GetComponent<UI::FigureKeepOut>();
+    if (keepOut) {
+        keepOut->Mark(false);
+    }
     const Handle<Render::Camera> camera = Render::Camera::Main();
     if (!camera) {
         return;
@@ -87,6 +97,9 @@ void InWorldQuestIconProvider::KeepUnderTheTop(Transform& mark, const Vector3& h
         }
         place.y = std::max(lowest, place.y - (top.y - edge) / perMetre);
         mark.SetPosition(place);
+        if (keepOut) {
+            keepOut->Mark(true);
+        }
     }
 }
 

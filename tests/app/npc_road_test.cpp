@@ -678,18 +678,18 @@ TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
     Render::Screen::SetSize(1920, 1080);
 }
 
-// The names over the characters look as large as the player's own, wherever they stand: their plates kept the size
-// they had in the world, so one at the foot of the screen, nearer the camera, was drawn larger than the player's and
-// one up the camp smaller. Each plate seen, at places round the arrival at 16:9 and 20:9, is as tall on the screen as
-// its authored height would be beside the player's own bar.
-TEST_F(CampRoad, ThePlatesOfTheFolkLookAsLargeAsThePlayersOwn) {
+// The names over the characters look no larger than the player's own, wherever they stand: their plates kept the
+// size they had in the world, so one at the foot of the screen, nearer the camera, was drawn larger than the player's,
+// Oswin's 87 px tall against 44 at 2400. Each plate seen, at places round the arrival at 16:9 and 20:9, is as tall on
+// the screen as its authored height beside the player's own bar where it stands nearer the camera than the bar, and
+// no taller where it stands farther off.
+TEST_F(CampRoad, ThePlatesOfTheFolkLookNoLargerThanThePlayersOwn) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     LeaveTheDialogue();
     StepSeconds(1);
     const Vector3 arrival = PlayerPosition();
     int looked = 0;
-    float nearest = std::numeric_limits<float>::infinity();
-    float farthest = 0;
+    int nearer = 0;
     for (const float across : {-6.0f, 0.0f, 6.0f}) {
         for (const float along : {-6.0f, 0.0f, 6.0f}) {
             Battle::NavMeshAgentExtensions::SetPosition(World(),
@@ -699,13 +699,6 @@ TEST_F(CampRoad, ThePlatesOfTheFolkLookAsLargeAsThePlayersOwn) {
             for (const int width : {1920, 2400}) {
                 Render::Screen::SetSize(width, 1080);
                 StepFrames(5);
-                const Handle<Render::Camera> camera = Render::Camera::Main();
-                ASSERT_TRUE(camera);
-                const Transform& view = camera->GetTransform();
-                const Ecs::Entity ownWidget = World().Get<Battle::UnitUIReference>(PlayerUnit()).Entity;
-                const auto* ownTarget = World().Find<Battle::LookAtCameraTransformTarget>(ownWidget);
-                ASSERT_TRUE(ownTarget && ownTarget->TargetTransform());
-                const Vector3 own = ownTarget->TargetTransform()->Position();
                 for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
                     const Handle<SceneObject> plateView = npc->Owner().FindChild("Ui/Canvas/Plate/View");
                     const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{plateView});
@@ -714,24 +707,17 @@ TEST_F(CampRoad, ThePlatesOfTheFolkLookAsLargeAsThePlayersOwn) {
                         continue;
                     }
                     ++looked;
-                    const float depth = Dot(plateView->GetTransform().Position() - view.Position(), view.Forward());
-                    nearest = std::min(nearest, depth);
-                    farthest = std::max(farthest, depth);
-                    // Authored 44 canvas units tall, at the canvas's hundredth of a metre to a unit.
-                    const float authored = 0.44f;
-                    const float beside =
-                        camera->WorldToScreen(own + view.Up() * authored).y - camera->WorldToScreen(own).y;
                     const std::string name = plateView->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
-                    EXPECT_NEAR(plate.Height, beside, 2)
-                        << name << "'s plate is " << plate.Height << " px tall at a depth of " << depth
-                        << " m, the player's bar stands at " << Dot(own - view.Position(), view.Forward()) << " m, "
-                        << across << " " << along << " at " << width;
+                    // Authored 44 canvas units tall, at the canvas's hundredth of a metre to a unit.
+                    nearer += ExpectNoLargerThanBesideThePlayersBar(
+                        plateView->GetTransform().Position(), plate.Height, 0.44f,
+                        fmt::format("{0}'s plate, {1} {2} at {3}", name, across, along, width));
                 }
             }
         }
     }
+    EXPECT_GT(nearer, 4) << "too few plates stood nearer the camera than the player's bar";
     EXPECT_GT(looked, 20) << "too few plates were in view to be looked at";
-    EXPECT_GT(farthest - nearest, 4) << "the plates looked at stood at nearly one depth";
     Render::Screen::SetSize(1920, 1080);
 }
 

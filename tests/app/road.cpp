@@ -1322,17 +1322,29 @@ void Road::ExpectTheLabelsClearAtBothSizes() {
     }
 }
 
-float Road::PixelsTallBesideThePlayersBar(float metres) {
+bool Road::ExpectNoLargerThanBesideThePlayersBar(const Vector3& place, float tall, float metres,
+                                                 std::string_view what) {
     const Handle<Render::Camera> camera = Render::Camera::Main();
     const Ecs::Entity widget = World().Get<Battle::UnitUIReference>(PlayerUnit()).Entity;
     const auto* target = World().Find<Battle::LookAtCameraTransformTarget>(widget);
     if (!camera || !target || !target->TargetTransform()) {
         ADD_FAILURE() << "the player's own bar is not drawn";
-        return 0;
+        return false;
     }
+    const Transform& view = camera->GetTransform();
     const Vector3 bar = target->TargetTransform()->Position();
-    const Vector3 up = camera->GetTransform().Up();
-    return camera->WorldToScreen(bar + up * metres).y - camera->WorldToScreen(bar).y;
+    const float beside = camera->WorldToScreen(bar + view.Up() * metres).y - camera->WorldToScreen(bar).y;
+    const float depth = Dot(place - view.Position(), view.Forward());
+    const float barDepth = Dot(bar - view.Position(), view.Forward());
+    const std::string seen = fmt::format("{0} is {1} px tall, {2} beside the player's bar, {3} m from the camera, the "
+                                         "bar {4} m",
+                                         what, tall, beside, depth, barDepth);
+    if (depth < barDepth) {
+        EXPECT_NEAR(tall, beside, 2) << seen;
+        return true;
+    }
+    EXPECT_LE(tall, beside + 2) << seen;
+    return false;
 }
 
 void Road::ExpectTheTipOffThePlayer() {

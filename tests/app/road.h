@@ -190,9 +190,11 @@ struct Road : Testing::TutorialClient {
     static void ExpectEachCallSeenByItsFigure(int frames);
     // No label is crowded so at 16:9 and at 20:9; the client goes on at 16:9.
     static void ExpectTheLabelsClearAtBothSizes();
-    // How many pixels tall a label `metres` tall in the world looks beside the player's own bar, where it faces the
-    // camera: the height that every label of the world is drawn at, wherever it stands.
-    static float PixelsTallBesideThePlayersBar(float metres);
+    // A label of the world facing the camera, `metres` tall as authored and drawn `tall` pixels tall now at `place`,
+    // looks no larger than it would beside the player's own bar: as tall as that where it stands nearer the camera
+    // than the bar, and no taller farther off. Whether it stood nearer.
+    static bool ExpectNoLargerThanBesideThePlayersBar(const Vector3& place, float tall, float metres,
+                                                      std::string_view what);
 
     static constexpr std::string_view NewName = "Brannoc";
     // Once the client has started, the load of a location is covered by the stage transition with its name, or else by

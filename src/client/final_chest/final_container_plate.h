@@ -30,7 +30,7 @@ struct FinalContainerPlateInternalState {
 };
 
 // The name plate over a final chest, every member's: its owner's name and the icon of its grade, while the owner's unit
-// is known and the chest is not spent. It faces the camera and looks as large as the player's own widget.
+// is known and the chest is not spent. It faces the camera and looks no larger than the player's own widget.
 class FinalContainerInGameRootUIComponent final
     : public UI::RootUIComponent<FinalContainerPlateCurrentState, FinalContainerPlateInternalState> {
     void OnStateChanges() override;
@@ -47,7 +47,7 @@ class FinalContainerInGameRootUIComponent final
     Handle<SceneObject> plate;
     Handle<Canvas::Text> nameText;
     Handle<UI::ContentImage> iconImage;
-    Battle::LooksAsLargeAsTheOwnWidget size;
+    Battle::LooksAsLargeAsTheOwnWidget size{true};
 
     ORVANE_FIELDS(unitStates, finalContainerGradeVisualRegistry, containerInfo, interactionStageProvider, mainCamera,
                   plate, nameText, iconImage)

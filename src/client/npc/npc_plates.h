@@ -92,14 +92,14 @@ private:
 };
 
 // Keeps the plate and bubble of a character, or of a thing, square to the camera, whichever way the character faces,
-// and as large on the screen as the player's own widget wherever the character stands.
+// and no larger on the screen than the player's own widget wherever the character stands.
 class NpcUIFacingCamera final : public Component {
     void OnLateFrame() override;
 
     Handle<Transform> target;
     // The camera's turn last given, so that a still camera turns nothing.
     std::optional<Quaternion> facing;
-    Battle::LooksAsLargeAsTheOwnWidget size;
+    Battle::LooksAsLargeAsTheOwnWidget size{true};
 
     ORVANE_FIELDS(target)
 };

@@ -1,5 +1,6 @@
 #include "battle/render/hud/unit_ui/own_widget_scale.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/process_state.h"
@@ -24,7 +25,8 @@ void LooksAsLargeAsTheOwnWidget::Scale(Transform& target, const Vector3& rest, c
     if (!authored) {
         authored = target.LocalScale();
     }
-    target.SetLocalScale(*authored * (depth / own));
+    const float factor = depth / own;
+    target.SetLocalScale(*authored * (neverLarger ? std::min(1.0f, factor) : factor));
 }
 
 float DepthAlong(const Transform& view, const Vector3& point) {

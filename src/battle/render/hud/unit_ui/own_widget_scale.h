@@ -16,8 +16,14 @@ namespace Orvane::Battle {
 // large as the widget over the player's own unit, which keeps its authored size: two such labels look as large when
 // their sizes stand as their depths along the camera's axis. Distance from the eye would make those off to the side,
 // as at the foot of a wide screen, too large.
+//
+// The plates of characters and things, whose calls and names are laid out by their figures (Client::Npc::
+// NpcPlateClearance), are `neverLarger` than authored: farther off than the own widget they keep their size. Grown
+// there, a watchman's call at the top of the camp came to 670 px across and found no place by him, and waited unseen.
 class LooksAsLargeAsTheOwnWidget {
 public:
+    explicit LooksAsLargeAsTheOwnWidget(bool neverLarger = false) : neverLarger(neverLarger) {}
+
     // Scales `target` from its authored scale, the one it has when it is first scaled here, as the label that rests at
     // `rest` in the world needs, seen through `view`. The rest is where the label stands over its thing, not where a
     // crowd has moved it: a scale that changed with the move would change what the move was worked out from. Nothing
@@ -27,6 +33,7 @@ public:
 
 private:
     std::optional<Vector3> authored;
+    bool neverLarger = false;
 };
 
 // The depth along the camera's forward axis of `point`, seen through `view`.

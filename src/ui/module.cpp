@@ -71,7 +71,7 @@ void RegisterUITypes(Module& module) {
                AutoScrollUIAnimator>();
     module.Add<CustomAlignmentGridLayoutGroup, HorizontalFlowLayoutGroup, VerticalFlowLayoutGroup, AdaptablePreferred,
                ContentSizeFitterWithMin>();
-    module.Add<LabelKeepOut, PopupKeepOut, PopupRise, PopupGivesWay, NoticeKeepOut, NoticeClearance,
+    module.Add<LabelKeepOut, PopupKeepOut, PopupRise, PopupGivesWay, NoticeKeepOut, NoticeWords, NoticeClearance,
                SeeThroughOverTarget, FigureKeepOut, PriceKeepOut, RoomForMarks, RowKeepsClear>();
 
     module.Add<PressedButton, UIButtonRenderer, UIButtonAnimator, UIButtonStylePreset>();

@@ -311,13 +311,14 @@ struct ChestRoad : MapRoad {
     }
 
     // The nearest foe of these kinds walked up to, into arm's reach or, for a class that fights from afar, within its
-    // shot, and fought with the attack button held, a potion drunk when hurt and the skills cast as they come; false
-    // when the player fell.
-    static bool FightTheNearest(std::initializer_list<std::string_view> kinds) {
+    // shot, and fought with the attack button held, a potion drunk when hurt and the skills cast as they come. What
+    // went wrong, if anything: the player fell, or stood still out of the foe's reach, rounds on end, without touching
+    // it, which no further round would change.
+    [[nodiscard]] static std::optional<std::string> FightTheNearest(std::initializer_list<std::string_view> kinds) {
         const std::size_t before = Standing(kinds);
         const std::vector<Ecs::Entity> foes = LivingFoes(kinds);
         if (foes.empty()) {
-            return true;
+            return std::nullopt;
         }
         const Ecs::Entity nearest = *std::ranges::min_element(foes, {}, DistanceTo);
         const float reach = fightsFromAfar ? ShotReach : 1.5f;
@@ -327,7 +328,16 @@ struct ChestRoad : MapRoad {
             CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
         float health = HealthOf(nearest);
         int round = 0;
+        int stuck = 0;
+        Vector3 stoodAt = PlayerPosition();
         for (; round < 60 && Standing(kinds) == before && !IsPlayerDead(); ++round) {
+            const bool isStuck = DistanceTo(nearest) > reach + 1 && HealthOf(nearest) >= health &&
+                                 glm::length(PlayerPosition() - stoodAt) < 0.5f && !AnyWithin(kinds, reach + 1);
+            stuck = isStuck ? stuck + 1 : 0;
+            stoodAt = PlayerPosition();
+            if (stuck == StuckRounds) {
+                break;
+            }
             NoteRound(note, nearest, reach);
             // A foe that ran out of a shot's reach, or that the last shots did not touch, stands behind something:
             // the player goes up closer.
@@ -353,7 +363,15 @@ struct ChestRoad : MapRoad {
             CastSkills();
         }
         EndNote(note, nearest, round);
-        return !IsPlayerDead();
+        if (IsPlayerDead()) {
+            return "the player fell";
+        }
+        if (stuck == StuckRounds) {
+            return fmt::format("the player at {0} could not reach the {1} at {2}, {3:.1f} m away", At(PlayerPosition()),
+                               KindOf(nearest), At(World().Get<Ecs::LocalTransform>(nearest).Position),
+                               DistanceTo(nearest));
+        }
+        return std::nullopt;
     }
 
     static bool AnyWithin(std::initializer_list<std::string_view> kinds, float distance) {
@@ -466,7 +484,9 @@ struct ChestRoad : MapRoad {
             "the player at {6}{7}",
             HealthOf(foe), At(World().Get<Ecs::LocalTransform>(foe).Position), note.Nearest, note.Farthest,
             counts(note.Actions), counts(note.Targets), At(PlayerPosition()), IsPlayerDead() ? ", fallen" : "");
+        // Kept in the output of a road that is stopped from outside, too.
         fmt::print("{0}\n", note.Text);
+        std::fflush(stdout);
         fightLog.push_back(std::move(note.Text));
     }
 
@@ -501,17 +521,22 @@ struct ChestRoad : MapRoad {
             const Vector2 flat = RoomMiddle(point);
             return Vector3{flat.x, 0, flat.y};
         };
-        const Vector3 gate{1, 0, 4};
-        const Vector3 threshold{-14, 0, -12};
+        // The way out of the shrine or the ossuary, from the inside to the hall's side. The ossuary's threshold lies
+        // deep in its wall: from its inner side the hall north of it is out of sight. The way in needs only the inner
+        // side, which the hall sees.
+        const auto wayOut = [](int room) {
+            return room == 1 ? std::vector<Vector3>{{1, 0, 4}} : std::vector<Vector3>{{-14, 0, -12}, {-10, 0, -12}};
+        };
         std::vector<Vector3> way{middle(PlayerPosition())};
         const int from = RoomOf(PlayerPosition());
         const int to = RoomOf(at);
         // The hall lies between the other two.
         if (from != 0 && to != from) {
-            way.push_back(from == 1 ? gate : threshold);
+            const std::vector<Vector3> out = wayOut(from);
+            way.insert(way.end(), out.begin(), out.end());
         }
         if (to != 0 && to != from) {
-            way.push_back(to == 1 ? gate : threshold);
+            way.push_back(wayOut(to).front());
         }
         for (const Vector3& point : way) {
             WalkTo(point, 4);
@@ -536,12 +561,15 @@ struct ChestRoad : MapRoad {
     static constexpr float KeptAway = 4;
     static constexpr float StepBack = 3;
     static constexpr float FreeAhead = 6;
+    // Rounds in a row that leave the player where it stood, out of reach of a foe it has not touched.
+    static constexpr int StuckRounds = 4;
 
     // Every foe of these kinds that stands, fought one after another: a fight can end with its foe still up, so one foe
     // may take several.
     static void FellAll(std::initializer_list<std::string_view> kinds) {
         for (int attempt = 0; attempt < 24 && Standing(kinds) > 0; ++attempt) {
-            ASSERT_TRUE(FightTheNearest(kinds)) << "the player fell in the crypt, after:\n" << FightLog();
+            const std::optional<std::string> failed = FightTheNearest(kinds);
+            ASSERT_FALSE(failed) << *failed << " in the crypt, after:\n" << FightLog();
         }
         ASSERT_EQ(Standing(kinds), 0u) << "foes still stand, after:\n" << FightLog();
     }
@@ -872,8 +900,8 @@ void ChestRoad::EnterTheCryptFromTheMapAndClearItsHall(const ClassCase& of) {
     // The hall's three stand between the stairs and the keyhole; a blow may fell two of them at once.
     const std::size_t standing = Standing({"skeleton", "cultist"});
     for (int fight = 0; fight < 6 && standing - Standing({"skeleton", "cultist"}) < 3; ++fight) {
-        ASSERT_TRUE(FightTheNearest({"skeleton", "cultist"})) << "the player fell in the crypt's hall, after:\n"
-                                                              << FightLog();
+        const std::optional<std::string> failed = FightTheNearest({"skeleton", "cultist"});
+        ASSERT_FALSE(failed) << *failed << " in the crypt's hall, after:\n" << FightLog();
     }
     Testing::Picture::Take(picture("hall_cleared"));
 }
@@ -1108,6 +1136,18 @@ TEST_F(ChestRoad, ARangerClearsTheCryptAndOpensItsFinalChestForKeys) {
     if (!HasFatalFailure()) {
         OpenTheChestForKeys(Ranger);
     }
+}
+
+// The tombs on the hall's west side wake a skeleton at the side of the player who comes near them. One woken on the way
+// to the ossuary stands still among them, out of sight of the ossuary: the player who has felled the ossuary's two goes
+// back through its threshold into the hall to fight it.
+TEST_F(ChestRoad, ASkeletonWokenByTheHallsTombsIsFoughtFromTheOssuary) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheCryptAndClearItsHall(Warden));
+    const std::size_t skeletons = Units("skeleton").size();
+    ASSERT_TRUE(WalkTo({-8, 0, -6})) << "the player did not reach the tombs of the crypt's hall";
+    StepUntil([&] { return Units("skeleton").size() > skeletons; }, 120);
+    ASSERT_NO_FATAL_FAILURE(Through({{-6, 0, -12}, {-12, 0, -12}, {-14.5f, 0, -12}}));
+    ASSERT_NO_FATAL_FAILURE(FellAll({"skeleton", "cultist"}));
 }
 
 TEST_F(ChestRoad, AMysticClearsTheCryptAndBuysItsFinalChestForGems) {
@@ -1678,7 +1718,8 @@ TEST_F(SignedInChestRoad, AWardenOpensTheCryptsOreVaultForItsOre) {
     ASSERT_GE(ore, 3) << "the ore never reached the client";
 
     for (int foe = 0; foe < 3; ++foe) {
-        ASSERT_TRUE(FightTheNearest({"skeleton", "cultist"}));
+        const std::optional<std::string> failed = FightTheNearest({"skeleton", "cultist"});
+        ASSERT_FALSE(failed) << *failed << ", after:\n" << FightLog();
     }
     ASSERT_NO_FATAL_FAILURE(Through({{4, 0, -14}, {8.8f, 0, -14}}));
     // Over the vault its price, and how much of it the player holds.
@@ -1768,7 +1809,7 @@ TEST_F(SignedInChestRoad, DISABLED_ServesTheClearedCryptAtItsRanksForHandPlay) {
                  FoesAllFelledIn(*backend.Get<Testing::BackendRules>().Get<Rules::LocationRegistry>(), crypt)) {
                 seeded.push_back(std::move(event));
             }
-            meta.Change(player, std::move(seeded), Testing::BackendMetaStore::Notice::Withheld);
+            meta.Change(player, seeded, Testing::BackendMetaStore::Notice::Withheld);
             Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
             Rules::RouteToInventoryOrStorage(
                 supplies.Items(), {State::Item{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 3}}, 0, "", "");

@@ -84,7 +84,7 @@ TEST_F(KeepTask, TheLocationsCardAndTheFirstQuestCountTheSameFiveKills) {
     for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(2);
-        EXPECT_TRUE(Testing::Player::FindText("Defeat the guardians and open the chest"))
+        EXPECT_TRUE(Testing::Player::FindText("Defeat the guardians of this place"))
             << "the task is not told at " << name;
         Testing::Picture::Take(fmt::format("road_keep_task_{0}", name));
     }

@@ -1,5 +1,5 @@
 #include <cmath>
-#include <limits>
+#include <numbers>
 #include <optional>
 #include <set>
 
@@ -724,8 +724,10 @@ TEST_F(CampRoad, ThePlatesOfTheFolkLookNoLargerThanThePlayersOwn) {
 // A plate close over or under a panel of the screen stands nearer its own figure, as it is drawn, than that panel:
 // tucked under the player's top-left panel at 1920, the smith's plate read as the panel's caption, 10 px under it and
 // some 40 px over his head, though it stood nearer the box that his labels keep off, which is taken as deep as it is
-// wide and so reaches higher on the screen than his head. The player stands at places round the arrival, at 16:9 and
-// 20:9.
+// wide and so reaches higher on the screen than his head. Beside a panel it keeps as far: the elder's stood a few px
+// beside the quest's card, the trader's beside the Z slot. And beside its own figure it stands over or under no panel
+// close by: at 2400 the trader's stood right of her and 38 px over the Z slot, where it read as the slot's title. The
+// player stands at places round the arrival, at 16:9 and 20:9.
 TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     StepSeconds(3);
@@ -736,8 +738,8 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
     };
     const Vector3 arrival = PlayerPosition();
     int looked = 0;
-    for (float across = -4.5f; across <= 4.5f; across += 1.5f) {
-        for (float along = -3; along <= 6; along += 1.5f) {
+    for (float across = -4.5f; across <= 4.5f; across += 0.75f) {
+        for (float along = -3; along <= 6; along += 0.75f) {
             Battle::NavMeshAgentExtensions::SetPosition(World(),
                                                         World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                         arrival + Vector3(across, 0, along), {});
@@ -758,18 +760,23 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
                     ++looked;
                     const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
                     const float own = apart(plate, figure);
+                    const bool overItsFigure = plate.X < figure.X + figure.Width && figure.X < plate.X + plate.Width;
                     for (const Rect& panel : panels) {
                         const bool overOrUnder = plate.X < panel.X + panel.Width && panel.X < plate.X + plate.Width;
-                        // A plate read as a panel's caption or title stands close by it; farther off it names
+                        const bool beside = plate.Y < panel.Y + panel.Height && panel.Y < plate.Y + plate.Height;
+                        // A plate read as a panel's caption, title or label stands close by it; farther off it names
                         // nothing.
-                        if (!overOrUnder || apart(plate, panel) > 40) {
+                        if ((!overOrUnder && !beside) || apart(plate, panel) > 40) {
                             continue;
                         }
-                        EXPECT_GE(apart(plate, panel), own - 1)
-                            << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, panel)
-                            << " px from the panel at " << panel.X << ", " << panel.Y << " and " << own
-                            << " px from its figure as drawn, the player " << across << " m across and " << along
-                            << " m along from the arrival at " << width;
+                        const std::string where = fmt::format(
+                            "{}'s plate {}, {} stands {} px {} the panel at {}, {} and {} px from its figure as drawn, "
+                            "the player {} m across and {} m along from the arrival at {}",
+                            name, plate.X, plate.Y, apart(plate, panel), overOrUnder ? "over or under" : "beside",
+                            panel.X, panel.Y, own, across, along, width);
+                        EXPECT_GE(apart(plate, panel), own - 1) << where;
+                        // Beside its own figure, a plate in line over or under a panel is read as the panel's.
+                        EXPECT_TRUE(!overOrUnder || overItsFigure) << where << ", beside its figure";
                     }
                 }
             }
@@ -779,10 +786,76 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
     Render::Screen::SetSize(1920, 1080);
 }
 
+// In their own talks the trader's and the smith's plates stand over their figures, or nearer them than the player's
+// figure: with the player's bar put away for the talk, in the close view of it, their plates stood some 90 px over
+// their heads and beside the player's head, where they read as the player's name. The player walks up from each side,
+// at 16:9 and 20:9.
+TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    const Handle<SceneObject> player(
+        &World()
+             .Get<Battle::UnitVisualGroupReference>(World().Get<Battle::UnitVisualReference>(PlayerUnit()).Value)
+             .Value->Owner());
+    const auto apart = [](const Rect& one, const Rect& other) {
+        const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
+        const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
+        return std::max(across, up);
+    };
+    const auto quiet = [] {
+        return std::ranges::none_of(Folk(), [](const Handle<Client::Npc::NpcGroup>& npc) {
+            return npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")->IsActiveInHierarchy();
+        });
+    };
+    StepUntil(quiet, 1800);
+    LeaveTheDialogue();
+    const Ref<Client::Npc::DialogueOrchestratorService> orchestrator = Find<Client::Npc::DialogueOrchestratorService>();
+    ASSERT_TRUE(orchestrator);
+    int looked = 0;
+    for (const auto& [npc, dialogue] :
+         {std::pair{"camp_trader", "trader_pack"}, std::pair{"camp_smith", "smith_tend"}}) {
+        const Vector3 feet = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)).Position;
+        for (int side = 0; side < 8; ++side) {
+            const float angle = static_cast<float>(side) * std::numbers::pi_v<float> / 4;
+            Battle::NavMeshAgentExtensions::SetPosition(
+                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                feet + Vector3(std::sin(angle), 0, -std::cos(angle)) * 1.5f, {});
+            StepSeconds(0.5);
+            orchestrator->AddDialogue(
+                Model::DialogueParameters(Core::IdOf<Core::DialogueId>(dialogue), Core::IdOf<Core::NpcId>(npc)));
+            StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepSeconds(1);
+                const Handle<SceneObject> view = Npc(npc)->Owner().FindChild("Ui/Canvas/Plate/View");
+                if (!Testing::Player::IsSeen(*view)) {
+                    continue;
+                }
+                ++looked;
+                const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+                const Rect figure = TopOfTheFigure(Npc(npc)->Owner(), 10, 0.3f);
+                const Rect players = TopOfTheFigure(*player, 10, 0.3f);
+                const auto over = [&](const Rect& box) {
+                    return plate.X < box.X + box.Width && box.X < plate.X + plate.Width;
+                };
+                // Over its own figure and not over the player's, a plate reads as its figure's however high it floats.
+                EXPECT_TRUE((over(figure) && !over(players)) || apart(plate, players) > apart(plate, figure) + 3)
+                    << npc << "'s plate stands " << apart(plate, players) << " px from the player and "
+                    << apart(plate, figure) << " px from its figure, the player on side " << side << " at " << width;
+                Testing::Picture::Take(fmt::format("npc_road_own_talk_plate_{}_{}_{}", npc, side, width));
+            }
+            Render::Screen::SetSize(1920, 1080);
+            LeaveTheDialogue();
+            ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+        }
+    }
+    EXPECT_GT(looked, 0) << "no plate was seen in the talks";
+}
+
 // Coming home, each character who stands wholly in view, under none of the screen's panels, and is not calling shows
 // its plate: at 1920 the smith, at the left edge between the player's panel over him and the quest's card under him,
-// had no place over his head nor under his feet, and his name was gone, though the room beside him was free. The
-// player stands at places round the arrival, at 16:9 and 20:9.
+// had no place over his head nor under his feet, and his name was gone, though the room beside him was free; and where
+// the elder's plate, placed before his, took that room. The player stands at places round the arrival, at 16:9 and
+// 20:9; a figure is taken as it is drawn.
 TEST_F(CampRoad, EachCharacterWhollyInViewOnArrivalShowsItsPlate) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     StepSeconds(3);
@@ -796,8 +869,8 @@ TEST_F(CampRoad, EachCharacterWhollyInViewOnArrivalShowsItsPlate) {
     const Vector3 arrival = PlayerPosition();
     int looked = 0;
     std::vector<Rect> panels;
-    for (float across = -3; across <= 0.5f; across += 0.5f) {
-        for (float along = -1; along <= 2; along += 0.5f) {
+    for (float across = -3; across <= 0.5f; across += 0.25f) {
+        for (float along = -1; along <= 2; along += 0.25f) {
             Battle::NavMeshAgentExtensions::SetPosition(World(),
                                                         World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                         arrival + Vector3(across, 0, along), {});
@@ -808,8 +881,7 @@ TEST_F(CampRoad, EachCharacterWhollyInViewOnArrivalShowsItsPlate) {
                 UI::LabelKeepOut::ShownRects(panels);
                 const Rect inView{8, 8, static_cast<float>(width) - 16, 1080 - 16};
                 for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
-                    const Rect figure = keepOut ? keepOut->StandingOnScreen() : Rect{};
+                    const Rect figure = TopOfTheFigure(npc->Owner(), 10, 0.3f);
                     const Handle<SceneObject> bubble = npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View");
                     if (figure.IsEmpty() || figure.X < inView.X || figure.Y < inView.Y ||
                         figure.X + figure.Width > inView.X + inView.Width ||
@@ -833,7 +905,10 @@ TEST_F(CampRoad, EachCharacterWhollyInViewOnArrivalShowsItsPlate) {
 }
 
 // A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
-// his feet are near the left edge, and with the player on his left, until they are near the right edge.
+// his feet are near the left edge, and with the player on his left, until they are near the right edge. Each step of
+// the way, a plate seen stands whole on the screen; at the edge, where the smith stands partly beyond it or under a
+// panel, as under the minimap at the right, the plate may give way, since beside the panels there it would read as
+// theirs.
 TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {
     GoHome();
     const Core::NpcId smith = Core::IdOf<Core::NpcId>("camp_smith");
@@ -845,6 +920,7 @@ TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {
         }
     }
     ASSERT_TRUE(plate) << "the smith has no plate";
+    std::vector<Rect> panels;
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         for (const float side : {1.0f, -1.0f}) {
@@ -852,19 +928,35 @@ TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {
                 const float x = Render::Camera::Main()->WorldToScreen(feet).x;
                 return side > 0 ? x < 150 : x > static_cast<float>(width) - 150;
             };
-            for (float across = 1; across < 30 && !nearTheEdge(); across += 0.5f) {
+            const auto expectOnTheScreen = [&](float across) {
+                if (!Testing::Player::IsSeen(*plate)) {
+                    return;
+                }
+                const Rect box = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{plate});
+                EXPECT_GE(box.X, 0) << width << ": the plate goes off the left edge " << across << " m across";
+                EXPECT_LE(box.X + box.Width, static_cast<float>(width))
+                    << width << ": the plate goes off the right edge " << across << " m across";
+            };
+            float across = 1;
+            for (; across < 30 && !nearTheEdge(); across += 0.5f) {
                 Battle::NavMeshAgentExtensions::SetPosition(World(),
                                                             World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                             feet + Vector3(side * across, 0, -1.5f), {});
                 StepSeconds(0.2);
+                expectOnTheScreen(across);
             }
             ASSERT_TRUE(nearTheEdge()) << "the smith never came to the edge at " << width << " on side " << side;
             StepFrames(3);
             const std::vector<Handle<SceneObject>> parts{plate};
-            const Rect box = Canvas::ShownBoxOnScreen(parts);
-            ASSERT_FALSE(box.IsEmpty()) << "the smith's plate is not shown at " << width;
-            EXPECT_GE(box.X, 0) << width << ": the plate goes off the left edge";
-            EXPECT_LE(box.X + box.Width, static_cast<float>(width)) << width << ": the plate goes off the right edge";
+            ASSERT_FALSE(Canvas::ShownBoxOnScreen(parts).IsEmpty()) << "the smith's plate is not shown at " << width;
+            expectOnTheScreen(across);
+            const Rect figure = TopOfTheFigure(Npc("camp_smith")->Owner(), 10, 0.3f);
+            UI::LabelKeepOut::ShownRects(panels);
+            const bool whollyInViewUnderNoPanel =
+                figure.X >= 0 && figure.X + figure.Width <= static_cast<float>(width) &&
+                std::ranges::none_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); });
+            EXPECT_TRUE(Testing::Player::IsSeen(*plate) || !whollyInViewUnderNoPanel)
+                << width << ": the smith, wholly in view and under no panel, shows no plate at the edge";
             Testing::Picture::Take(fmt::format("npc_road_plate_at_the_{}_edge_{}", side > 0 ? "left" : "right", width));
         }
     }

@@ -4039,8 +4039,8 @@ struct SignedInStationRoad : StationRoad {
 
     // Serves a window for hand play: each player who has chosen a class and a name and closed the window comes next
     // time to the camp past the tutorial and the market's visit, with this gold and these gems, carrying these items,
-    // and with a kit of herbs and bread in the storage. The shop sells for that money.
-    void ServeTheCampForHandPlay(int gold, int gems, const State::ItemList& carried) {
+    // and, unless told otherwise, with a kit of herbs and bread in the storage. The shop sells for that money.
+    void ServeTheCampForHandPlay(int gold, int gems, const State::ItemList& carried, bool storageKit = true) {
         backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
         backend.Get<Testing::BackendShop>();
         Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
@@ -4057,7 +4057,9 @@ struct SignedInStationRoad : StationRoad {
             meta.Change(player, arrived, Testing::BackendMetaStore::Notice::Withheld);
             Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
             Rules::RouteToInventoryOrStorage(supplies.Items(), carried, 0, "", "");
-            supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
+            if (storageKit) {
+                supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
+            }
             supplies.Commit();
         });
     }
@@ -4179,17 +4181,20 @@ TEST_F(SignedInStationRoad, DISABLED_ServesTheCampForHandPlay) {
                             {Bundle("wood", 12), Bundle("herb", 8), Bundle("iron_ore", 12), Bundle("tome", 8)});
 }
 
-// Serves a window of the game for hand play of the storage's kits: as the camp above, with the pockets and the backpack
-// full of armour and weapons, so that what the shop sells for the gold, such as the starter kit, does not fit and
-// comes as a new kit of the storage.
+// Serves a window of the game for hand play of the storage's kits: as the camp above, but with the storage empty and
+// the pockets and the backpack full of armour and weapons, so that what the shop sells for the gold, such as the
+// starter kit, does not fit and comes as the storage's first kit, which its tips then explain.
 TEST_F(SignedInStationRoad, DISABLED_ServesAFullBagForHandPlay) {
     State::ItemList gear;
-    for (const std::string_view name : {"iron_helm", "iron_boots", "iron_greaves", "iron_cuirass", "leather_hood",
-                                        "leather_boots", "leather_pants", "leather_jerkin", "ember_sword"}) {
+    for (const std::string_view name :
+         {"iron_helm", "iron_boots", "iron_greaves", "iron_cuirass", "leather_hood", "leather_boots", "leather_pants",
+          "leather_jerkin", "ember_sword", "iron_sword"}) {
         gear.push_back(Bundle(name, 1));
         gear.push_back(Bundle(name, 1));
     }
-    ServeTheCampForHandPlay(600, 0, gear);
+    // With the bread that the tutorial leaves, this fills the last slot of the backpack.
+    gear.push_back(Bundle("yew_bow", 1));
+    ServeTheCampForHandPlay(600, 0, gear, false);
 }
 
 // Serves a window of the game for hand play of the first homecoming: choose a class and a name and close the window;

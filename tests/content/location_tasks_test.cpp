@@ -76,6 +76,29 @@ TEST(LocationTasks, AStageWithoutAChestSendsThePlayerToNone) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The window that tells a location's task on arrival has one text for every location with a task, the one its screen
+// names. In the Ember Crypt's nave it said "Defeat the guardians and open the chest" while the nave's card sent the
+// player down, to no chest. So long as a location without rewards has a task, the window speaks of no chest.
+TEST(LocationTasks, TheArrivalsWindowPromisesNoChestWhereATaskHasNone) {
+    Testing::MountBuiltContent();
+    const auto locations = Testing::BuiltRegistry<LocationRegistry>();
+    const auto kinds = Testing::BuiltRegistry<LocationKindRegistry>();
+    const auto texts = Testing::BuiltEnglishTexts();
+    // As content/assets/ui/location_results/location_task_notification.blueprint names it.
+    const std::string words = texts->GetLocalizedString(Core::IdOf<Core::UILocalizationId>("location_task.chest"));
+    ASSERT_FALSE(words.empty()) << "the arrival's window has no words";
+    std::vector<std::string> chestless;
+    for (const auto& [id, location] : *locations) {
+        const LocationKindEntry* kind = kinds->TryGet(location.LocationKind);
+        if (kind && kind->LocationQuestId.Value != 0 && !LocationRegistryExtension::HasRewards(*locations, id)) {
+            chestless.push_back(location.Name);
+        }
+    }
+    ASSERT_THAT(chestless, testing::Contains("ember_crypt")) << "the nave no longer tells a task without a chest";
+    EXPECT_THAT(words, testing::Not(testing::HasSubstr("chest")))
+        << fmt::format("told in {0}", fmt::join(chestless, ", "));
+}
+
 // At its first rank the keep is won by the five foes of its courtyard, and its golem, the next quest, still stands: the
 // card that shows the chest beside "Slay the crypt golem" said the keep was cleared.
 TEST(LocationTasks, TheKeepsChestWordsLeaveItsGolemStanding) {

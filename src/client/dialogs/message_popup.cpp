@@ -26,7 +26,8 @@ void MessagePopupRootUIComponent::OnStateChanges() {
     seenAt = place;
     const auto& queue = store->Get<Model::PopupState>()->MessagesQueue;
     queueSeen = queue;
-    const bool loading = currentState.LoadOperations && !currentState.LoadOperations->IsGameLogicLoaded;
+    const bool loading = (currentState.LoadOperations && !currentState.LoadOperations->IsGameLogicLoaded) ||
+                         (currentState.LoadingScreen && currentState.LoadingScreen->IsShown);
     const bool active = !queue.empty() && !loading;
     if (showing.IsRunning() && (!active || queue.front() != shown)) {
         // The message on screen was cleared, withdrawn or held, or a load has begun: it goes at once, and nothing is

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/flow/load_operations_state.h"
+#include "model/flow/loading_screen_state.h"
 #include "model/match/battle_exit_events.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
@@ -25,6 +26,7 @@ struct MessagePopupCurrentState {
     Snapshot<Model::ScreenState> ScreenState;
     Snapshot<Model::NotificationState> NotificationState;
     Snapshot<Model::LoadOperationsState> LoadOperations;
+    Snapshot<Model::LoadingScreenState> LoadingScreen;
 };
 
 struct MessagePopupInternalState {
@@ -35,8 +37,8 @@ struct MessagePopupInternalState {
 // what was in front of the player when it was said, so it lies over no screen or window opened after it: that takes it
 // off, with the notes that waited behind it, and they come back in their order, each shown whole, once the player is
 // back where they were said. Notes said as the window opens, or over it, are its own and show over it. The notes of a
-// location, shown, waiting or held, go when the player leaves it. While a scene loads, under the loading screen, no
-// note shows: the one on screen goes at once and the queue waits for the load's end.
+// location, shown, waiting or held, go when the player leaves it. While a scene loads, or the loading screen covers
+// the client, no note shows: the one on screen goes at once and the queue waits for the load's end.
 class MessagePopupRootUIComponent final
     : public UI::RootUIComponent<MessagePopupCurrentState, MessagePopupInternalState> {
 public:

@@ -25,7 +25,6 @@ namespace Orvane::Client::ItemsReceived {
 
 using Rules::GoodsPackElement;
 using Rules::GoodsPackElementType;
-using Rules::NotificationType;
 
 namespace {
 

@@ -149,10 +149,13 @@ struct ItemReceivedNotificationInternalState {
     int Revision = 0; // the revision of the next page; it only grows
     int PageIndex = 0;
     bool CanPressButtons = false;
+    // A press while the page plays in, acted on once it has.
+    bool IsPressKept = false;
 };
 
 // What the player has just received, page by page, each played in; a press goes to the next page once it has played,
-// and the last one closes the popup into the classes it opened or the message it was raised with.
+// and the last one closes the popup into the classes it opened or the message it was raised with. A press while a
+// page plays in is not lost: it is kept, once, and acted on when the page has played.
 class ItemReceivedNotificationRootUIComponent final
     : public UI::RootUIComponent<ItemReceivedNotificationCurrentState, ItemReceivedNotificationInternalState>,
       public Model::IBackTraceTarget {

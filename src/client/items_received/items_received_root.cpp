@@ -69,6 +69,7 @@ void ItemReceivedNotificationRootUIComponent::OnStateChanges() {
     const auto edit = UpdateInternalState();
     edit->IsActive = isActive;
     if (!isActive) {
+        edit->IsPressKept = false;
         if (wasActive) {
             BackTrace::TryUnregisterAsBackTraceTarget(this, *store);
         }
@@ -77,6 +78,7 @@ void ItemReceivedNotificationRootUIComponent::OnStateChanges() {
     if (!wasActive) {
         UpdatePreviewPages();
         edit->CanPressButtons = false;
+        edit->IsPressKept = false;
         if (!internalState.Pages.IsEmpty()) {
             BackTrace::TryRegisterAsBackTraceTarget(this, *store);
         }
@@ -108,6 +110,9 @@ void ItemReceivedNotificationRootUIComponent::OnRender() {
 
 void ItemReceivedNotificationRootUIComponent::Back() {
     if (!internalState.CanPressButtons) {
+        if (internalState.IsActive) {
+            UpdateInternalState()->IsPressKept = true;
+        }
         return;
     }
     UpdateInternalState()->CanPressButtons = false;
@@ -136,7 +141,15 @@ void ItemReceivedNotificationRootUIComponent::OnClick(const GoodsPacks::GoodsPac
 }
 
 void ItemReceivedNotificationRootUIComponent::OnAnimationComplete() {
-    UpdateInternalState()->CanPressButtons = true;
+    const bool isPressKept = internalState.IsPressKept;
+    {
+        const auto edit = UpdateInternalState();
+        edit->CanPressButtons = true;
+        edit->IsPressKept = false;
+    }
+    if (isPressKept) {
+        Back();
+    }
 }
 
 void ItemReceivedNotificationRootUIComponent::UpdatePreviewPages() {

@@ -7,6 +7,7 @@
 #include "client/support/support_utils.h"
 #include "core/container/group_builder.h"
 #include "core/ids/id_of_name.h"
+#include "model/flow/loading_screen_state.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/text/format.h"
 #include "platform/device/application.h"
@@ -57,12 +58,20 @@ void LoadingScreenRootUIComponent::OnStateChanges() {
         if (internalState.IsActive && buildState) {
             buildState->Clear();
         }
-        UpdateInternalState()->IsActive = false;
+        SetActive(false);
         return;
     }
-    UpdateInternalState()->IsActive = true;
+    SetActive(true);
     UpdateProgress();
     ContentDelivery::DownloadUtils::Update(*downloadButtonUIComponent, currentState.DownloadState);
+}
+
+// What keeps the screen up is told to the store, so that what would show over it can wait for it.
+void LoadingScreenRootUIComponent::SetActive(bool isActive) {
+    UpdateInternalState()->IsActive = isActive;
+    if (store->Get<Model::LoadingScreenState>()->IsShown != isActive) {
+        store->Dispatch(Model::LoadingScreenShownChangedEvent{.IsShown = isActive});
+    }
 }
 
 void LoadingScreenRootUIComponent::OnFrame() {

@@ -61,6 +61,7 @@ class LoadingScreenRootUIComponent final
     void OnRender() override;
     void OnFrame() override;
 
+    void SetActive(bool isActive);
     void UpdateProgress();
     std::string ProgressText();
     bool IsSupportReady() const;

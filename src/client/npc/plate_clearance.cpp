@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
@@ -70,6 +71,8 @@ struct Plates {
     };
     std::vector<Handle<NpcPlateClearance>> Enabled;
     std::vector<Laid> Order;
+    // The order of the first layout, while the plates left waiting by it are tried first.
+    std::vector<Laid> Retried;
     std::vector<Rect> Obstacles;
     // The screen's panels, which a character's labels stand farther from than from their own figure.
     std::vector<Rect> Panels;
@@ -137,9 +140,39 @@ void NpcPlateClearance::LayOutAll() {
         }
     }
     const std::size_t first = plates.Obstacles.size();
-    for (const Plates::Laid& laid : plates.Order) {
-        laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels, plates.Figures, plates.Panels,
-                          plates.OwnBar);
+    const auto layOut = [&](bool measure) {
+        plates.Obstacles.resize(first);
+        for (const Plates::Laid& laid : plates.Order) {
+            if (measure) {
+                laid.Plate->Measure();
+            }
+            laid.Plate->Place(laid.LaidOut, plates.Obstacles, plates.PricePanels, plates.Figures, plates.Panels,
+                              plates.OwnBar);
+        }
+    };
+    layOut(false);
+    // A plate placed first may take the only room that one placed after it had, as the elder's did beside the smith at
+    // the edge of the view, where the smith's name was gone: the plates left waiting are placed first once more, and
+    // that layout is kept where it shows more names.
+    const auto waiting = [](const Plates::Laid& laid) {
+        return laid.LaidOut && laid.Plate->figure && !laid.Plate->isPlateSeen;
+    };
+    const auto namesSeen = [&] {
+        return std::ranges::count_if(plates.Order, [](const Plates::Laid& laid) {
+            return laid.LaidOut && laid.Plate->figure && laid.Plate->isPlateSeen;
+        });
+    };
+    if (std::ranges::any_of(plates.Order, waiting)) {
+        const auto before = namesSeen();
+        plates.Retried.assign(plates.Order.begin(), plates.Order.end());
+        plates.Order.clear();
+        std::ranges::copy_if(plates.Retried, std::back_inserter(plates.Order), waiting);
+        std::ranges::remove_copy_if(plates.Retried, std::back_inserter(plates.Order), waiting);
+        layOut(true);
+        if (namesSeen() <= before) {
+            plates.Order.swap(plates.Retried);
+            layOut(true);
+        }
     }
     UI::SetPlacedPlates(std::span<const Rect>(plates.Obstacles).subspan(first));
 }
@@ -217,8 +250,12 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
         }
         rivals.clear();
-        if (!ownBar.IsEmpty()) {
-            rivals.push_back(ownBar);
+        // While the player's bar is put away for a talk, a plate by the player's head reads as the player's name in
+        // its stead: in the close view of a talk, the speaker's plate stood some 90 px over the speaker's head, beside
+        // the player's.
+        const Rect rival = ownBar.IsEmpty() ? Battle::ShownOwnUnitFigureBox() : ownBar;
+        if (!rival.IsEmpty()) {
+            rivals.push_back(rival);
         }
         for (const Rect& other : figures) {
             if (other != own) {
@@ -334,10 +371,11 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
                                                     bool mayRise, bool overTheFigure) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
-    // A plate that stands over or under a panel, nearer it than its own figure, is read as the panel's title or
-    // caption, as over a quest's card or under a button; where another character or the player's bar stands about as
-    // near as its own figure, or nearer, it is read as theirs. Such a panel or figure stands in its way as if the plate
-    // lay on it. A call alone is read by its tail, which stands over its figure, and keeps no such distance.
+    // A plate that stands over, under or beside a panel, nearer it than its own figure, is read as the panel's title,
+    // caption or label, as over a quest's card, under a button or beside a quick slot; where another character or the
+    // player's bar stands about as near as its own figure, or nearer, it is read as theirs. Such a panel or figure
+    // stands in its way as if the plate lay on it. A call alone is read by its tail, which stands over its figure, and
+    // keeps no such distance.
     bool isNearerAnother = false;
     const Rect standing = figure && !panels.empty() ? figure->StandingOnScreen() : Rect{};
     const Rect& seen = standing.IsEmpty() ? by : standing;
@@ -354,9 +392,19 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
         // the box it keeps off, and it stands clearly nearer that: tucked under the player's panel, the smith's plate
         // stood nearer the box than the panel but nearer the panel than his head, and read as its caption.
         const float fromTheFigureSeen = Apart(at, seen);
+        // Beside its own figure, a plate in line over or under a panel within its own height is read as the panel's
+        // whatever stands nearer: at 2400 the trader's, right of her, read as the title of the quick slot 38 px under
+        // it.
+        const bool overTheFigureSeen = at.X < seen.X + seen.Width && seen.X < at.X + at.Width;
         for (const Rect& panel : panels) {
             const bool overOrUnder = at.X < panel.X + panel.Width && panel.X < at.X + at.Width;
-            if (overOrUnder && Apart(at, panel) < fromTheFigureSeen + gap / 2) {
+            const bool beside = at.Y < panel.Y + panel.Height && panel.Y < at.Y + at.Height;
+            if (!overOrUnder && !beside) {
+                continue;
+            }
+            const float fromThePanel = Apart(at, panel);
+            if (fromThePanel < fromTheFigureSeen + gap / 2 ||
+                (overOrUnder && !overTheFigureSeen && fromThePanel < at.Height)) {
                 return &panel;
             }
         }

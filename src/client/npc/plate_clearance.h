@@ -31,7 +31,8 @@ namespace Orvane::Client::Npc {
 // plate gives way (it fades out) so that the bubble's `call` stands by the figure alone; where the call finds none
 // either, it waits unseen, its show time held, and the plate stands alone if it can. Each comes back the first frame a
 // place is free. All the plates shown are laid out together once a frame, the lowest on the screen, which stands
-// nearest, first.
+// nearest, first; where that leaves plates waiting, they are laid out first once more, and that layout is kept where it
+// shows more names.
 class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
@@ -50,13 +51,13 @@ private:
     bool Measure();
     // Moves the canvas to the shortest place clear of `obstacles`, or back to its place when the plate is not laid
     // out; the box of what is seen there is added to `obstacles`. `figures` are those of all the characters.
-    // `panels` are the screen's: a character's plate stands over or under none of them nearer it than its own figure,
-    // and nearer its figure than `ownBar`, the player's, and the other characters' figures.
+    // `panels` are the screen's: a character's plate stands over, under or beside none of them nearer it than its own
+    // figure, and nearer its figure than `ownBar`, the player's, and the other characters' figures.
     void Place(bool laidOut, std::vector<Rect>& obstacles, std::span<const Rect> pricePanels,
                std::span<const Rect> figures, std::span<const Rect> panels, const Rect& ownBar);
     // A character's labels: the shortest place near its figure for as much of them as can be seen, the call first.
-    // The plate stands over or under no panel nearer it than its figure, and nearer its figure than any of `rivals`;
-    // the call alone stands over or under the figure, overlapping it across.
+    // The plate stands over, under or beside no panel nearer it than its figure, and nearer its figure than any of
+    // `rivals`; the call alone stands over or under the figure, overlapping it across.
     std::optional<Vector2> PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles,
                                             std::span<const Rect> panels, std::span<const Rect> rivals);
     // Fades the plate and the call as `plateSeen` and `callSeen` say, and holds the call's time while it is unseen.
@@ -71,10 +72,10 @@ private:
     // screen at its place.
     bool IsNearTheScreen(const Rect& resting) const;
     static bool IsPartlyOnTheScreen(const Rect& resting);
-    // In pixels, how far the box at rest must move to lie over none of `obstacles`, over or under none of `panels`
-    // nearer it than `by`, and clearly nearer `by` than any of `rivals`, with each of its `pieces` within `farthest` of
-    // `by`, and, where `overTheFigure`, over or under it, overlapping it across; nothing when no such place is near.
-    // Only where `mayRise` is it moved up.
+    // In pixels, how far the box at rest must move to lie over none of `obstacles`, over, under or beside none of
+    // `panels` nearer it than `by`, and clearly nearer `by` than any of `rivals`, with each of its `pieces` within
+    // `farthest` of `by`, and, where `overTheFigure`, over or under it, overlapping it across; nothing when no such
+    // place is near. Only where `mayRise` is it moved up.
     std::optional<Vector2> Clearance(const Rect& resting, std::span<const Rect> pieces, std::span<const Rect> obstacles,
                                      const Rect& by, float farthest, std::span<const Rect> panels = {},
                                      std::span<const Rect> rivals = {}, bool mayRise = false,

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/base/process_state.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
@@ -14,12 +15,36 @@ namespace Orvane::UI {
 
 namespace {
 
-struct NoticeKeepOuts {
-    std::vector<Handle<NoticeKeepOut>> Enabled;
+template <class Panel>
+struct NoticePanels {
+    std::vector<Handle<Panel>> Enabled;
 };
 
-std::vector<Handle<NoticeKeepOut>>& Enabled() {
-    return ProcessState::Get<NoticeKeepOuts>().Enabled;
+template <class Panel>
+std::vector<Handle<Panel>>& Enabled() {
+    return ProcessState::Get<NoticePanels<Panel>>().Enabled;
+}
+
+template <class Panel>
+void ShownRectsOf(std::vector<Rect>& rects) {
+    rects.clear();
+    std::erase_if(Enabled<Panel>(), [](const Handle<Panel>& panel) { return !panel; });
+    for (const Handle<Panel>& panel : Enabled<Panel>()) {
+        AddShownKeepOut(panel->Owner(), rects);
+    }
+}
+
+template <class Panel>
+void Enable(Panel* panel) {
+    auto& enabled = Enabled<Panel>();
+    if (std::ranges::find(enabled, Handle<Panel>(panel)) == enabled.end()) {
+        enabled.emplace_back(panel);
+    }
+}
+
+template <class Panel>
+void Disable(Panel* panel) {
+    std::erase(Enabled<Panel>(), Handle<Panel>(panel));
 }
 
 // What the player's last press acted on, as the control pressed and the slot that a drag ended on: a note that came of
@@ -38,22 +63,27 @@ void AddActedOn(std::vector<Rect>& rects) {
 } // namespace
 
 void NoticeKeepOut::ShownRects(std::vector<Rect>& rects) {
-    rects.clear();
-    std::erase_if(Enabled(), [](const Handle<NoticeKeepOut>& keepOut) { return !keepOut; });
-    for (const Handle<NoticeKeepOut>& keepOut : Enabled()) {
-        AddShownKeepOut(keepOut->Owner(), rects);
-    }
+    ShownRectsOf<NoticeKeepOut>(rects);
 }
 
 void NoticeKeepOut::OnEnabled() {
-    auto& enabled = Enabled();
-    if (std::ranges::find(enabled, Handle<NoticeKeepOut>(this)) == enabled.end()) {
-        enabled.emplace_back(this);
-    }
+    Enable(this);
 }
 
 void NoticeKeepOut::OnDisabled() {
-    std::erase(Enabled(), Handle<NoticeKeepOut>(this));
+    Disable(this);
+}
+
+void NoticeWords::ShownRects(std::vector<Rect>& rects) {
+    ShownRectsOf<NoticeWords>(rects);
+}
+
+void NoticeWords::OnEnabled() {
+    Enable(this);
+}
+
+void NoticeWords::OnDisabled() {
+    Disable(this);
 }
 
 void NoticeClearance::OnLateFrame() {
@@ -63,6 +93,7 @@ void NoticeClearance::OnLateFrame() {
     }
     float wanted = 0;
     float across = 0;
+    bool placed = true;
     if (const std::optional<RestingBox> resting = place.Resting(parts)) {
         NoticeKeepOut::ShownRects(panels);
         AddActedOn(panels);
@@ -74,10 +105,13 @@ void NoticeClearance::OnLateFrame() {
             // What the notice cannot pass below it keeps beside, in the same band of the screen, where that leaves it
             // whole on the screen and off all else it keeps clear of: the button at the foot of a window that the
             // player pressed keeps its note beside it, rather than on the window's lines above it. Else the notice
-            // rises over a window's content, to its title.
+            // rises over a window's content, to its title, but not onto the words that must stay in sight.
+            NoticeWords::ShownRects(words);
+            panels.insert(panels.end(), words.begin(), words.end());
             const Vector2 screen(Render::Screen::Size());
             const float beside = AcrossOutFrom(resting->Box, panels, clear, Rect{0, 0, screen.x, screen.y});
             const float up = beside == 0 ? UpOutFrom(resting->Box, panels, clear, screen.y) : 0;
+            placed = beside != 0 || up != 0 || words.empty();
             across = beside / resting->PixelsPerUnit;
             wanted = up / resting->PixelsPerUnit;
         } else {
@@ -85,6 +119,14 @@ void NoticeClearance::OnLateFrame() {
         }
     }
     place.SlideTo(*holder, wanted, across);
+    SetShown(placed);
+}
+
+// Where no place is left, the notice goes rather than lie on what the player must read; its time runs on.
+void NoticeClearance::SetShown(bool shown) {
+    if (group) {
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+    }
 }
 
 } // namespace Orvane::UI

@@ -385,7 +385,7 @@ TEST_F(InventoryRoad, WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAnd
     Testing::Player::Tap(In<HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
     StepFrames(30);
     ASSERT_EQ(notification(), Rules::NotificationType::LocationTask) << "the task was told too briefly to be seen";
-    EXPECT_FALSE(Testing::Player::FindText("Defeat the guardians and open the chest"))
+    EXPECT_FALSE(Testing::Player::FindText("Defeat the guardians of this place"))
         << "the task's card shows under the bag";
     EXPECT_TRUE(In<Tutorial::TutorialStepUIComponent>("Shown/Description/Box").IsActiveInHierarchy())
         << "the bag's tip waits for the task's card";
@@ -637,7 +637,7 @@ TEST_F(InventoryRoad, AtTheFourthRankTheWideBeltsLastTwoQuickSlotsEmptyIntoThePo
 
 // Twelve things received at once, as a large reward brings them, come in two pages: ten, and then two. A tap while a
 // page plays in is ignored; once it has played, the tap goes on, and the last page's tap closes the window.
-TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlaysIsIgnored) {
+TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlaysWaitsForIt) {
     StartInTheKeep();
     const Handle<SceneObject> ownBar = OwnBar();
     ASSERT_TRUE(ownBar && ownBar->IsActiveInHierarchy()) << "the player's bar is not shown before the window";
@@ -666,9 +666,6 @@ TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlay
     };
     EXPECT_EQ(listed(), 10u);
     EXPECT_FALSE(hinted()) << "the first page asks for a tap while it plays in";
-    Testing::Player::Tap(Testing::Player::Spot(200, 200));
-    StepFrames(3);
-    EXPECT_EQ(listed(), 10u) << "a tap while the first page plays in turned it";
 
     StepSeconds(1);
     EXPECT_TRUE(hinted()) << "the played page asks for no tap";
@@ -734,10 +731,12 @@ TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlay
     Testing::Player::Tap(Testing::Player::Spot(200, 200));
     StepFrames(3);
     EXPECT_EQ(listed(), 2u) << "the second page does not hold the last two";
-    StepSeconds(1);
+    // A tap while the last page plays in waits for it, and then closes the window.
     Testing::Player::Tap(Testing::Player::Spot(200, 200));
     StepFrames(3);
-    EXPECT_FALSE(shown()) << "the last page's tap left the window open";
+    EXPECT_TRUE(shown()) << "a tap closed the window before its last page had played in";
+    StepSeconds(1);
+    EXPECT_FALSE(shown()) << "the tap while the last page played in was lost";
     StepFrames(3);
     EXPECT_TRUE(ownBar->IsActiveInHierarchy()) << "the player's bar does not come back after the window";
 }

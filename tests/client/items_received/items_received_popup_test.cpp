@@ -31,8 +31,8 @@ struct ItemsReceivedPopup : Testing::GoodsPackWidgetTest {
         root = Show(R"(<Use from="ui/items_received/items_received"/>)");
     }
 
-    void Raise(Model::ItemReceivedChangedEvent received) {
-        store->Dispatch(std::move(received));
+    void Raise(const Model::ItemReceivedChangedEvent& received) {
+        store->Dispatch(received);
         store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ItemReceived});
         StepFrame();
     }
@@ -90,13 +90,11 @@ TEST_F(ItemsReceivedPopup, MergesStacksAfterTheRestAndSumsExperienceLast) {
     EXPECT_EQ(At(value->Owner(), "Experience/Value").GetComponent<Canvas::Text>()->GetText(), "120");
 }
 
-TEST_F(ItemsReceivedPopup, PagesTenAtATimeAndIgnoresPressesWhileAPagePlays) {
+TEST_F(ItemsReceivedPopup, PagesTenAtATimeAndTurnsOnlyOnceAPageHasPlayed) {
     State::ItemList swords(23, ItemOf("sword"));
     Raise({.Items = swords});
     EXPECT_EQ(ListedNames().size(), 10u);
-    Tap();
-    EXPECT_EQ(ListedNames().size(), 10u) << "the first page is still playing";
-    EXPECT_FALSE(At(*root, "Hint").IsActiveInHierarchy());
+    EXPECT_FALSE(At(*root, "Hint").IsActiveInHierarchy()) << "the first page is still playing";
     PlayPage();
     EXPECT_TRUE(At(*root, "Hint").IsActiveInHierarchy());
     Tap();
@@ -107,6 +105,35 @@ TEST_F(ItemsReceivedPopup, PagesTenAtATimeAndIgnoresPressesWhileAPagePlays) {
     Tap();
     EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_FALSE(IsOpen());
+}
+
+// A press while a page plays in waits for it, and is then acted on, once however often it came; one on the last page
+// closes the popup as soon as the page has played.
+TEST_F(ItemsReceivedPopup, APressWhileAPagePlaysInIsActedOnOnceItHasPlayed) {
+    State::ItemList swords(23, ItemOf("sword"));
+    Raise({.Items = swords});
+    Tap();
+    Tap();
+    EXPECT_EQ(ListedNames().size(), 10u) << "a press turned the page before it had played";
+    EXPECT_FALSE(At(*root, "Hint").IsActiveInHierarchy());
+    PlayPage();
+    PlayPage();
+    EXPECT_EQ(ListedNames().size(), 10u) << "two presses while one page played turned two pages";
+    EXPECT_TRUE(At(*root, "Hint").IsActiveInHierarchy()) << "the second page did not play in";
+    Tap();
+    PlayPage();
+    EXPECT_EQ(ListedNames().size(), 3u) << "the press while the first page played was lost";
+    Tap();
+    ASSERT_EQ(Active(), NotificationType::None);
+
+    Raise({.Items = {ItemOf("sword")}, .Message = "Stored away"});
+    Tap();
+    EXPECT_TRUE(IsOpen()) << "the popup closed before its page had played";
+    PlayPage();
+    EXPECT_EQ(Active(), NotificationType::None) << "the press while the last page played was lost";
+    EXPECT_FALSE(IsOpen());
+    ASSERT_EQ(store->Get<Model::PopupState>()->MessagesQueue.size(), 1u);
+    EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.front().Message, "Stored away");
 }
 
 TEST_F(ItemsReceivedPopup, TheLastPageClosesIntoTheOpenedClassesOrTheMessage) {

@@ -21,6 +21,10 @@
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "model/meta_store/event_queue_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/base/async/completion_source.h"
 #include "platform/base/file.h"
 #include "platform/device/application.h"
 #include "platform/render/screen.h"
@@ -95,6 +99,39 @@ TEST_F(LoadingScreens, TheLoadingScreenShowsTheStepsUntilTheGameLogicIsLoaded) {
     store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
     StepFrame();
     EXPECT_FALSE(IsShown("Root"));
+}
+
+// A step that still runs once the game logic has loaded keeps the loading screen up, and no note shows over it: the
+// note waits, and shows whole once the screen has gone.
+TEST_F(LoadingScreens, NoNoteShowsOverTheLoadingScreenWhileAStepStillRuns) {
+    TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);
+    store->Dispatch(InitializeState::Of<Model::PopupState>(), InitializeState::Of<Model::ScreenState>(),
+                    InitializeState::Of<Model::NotificationState>());
+    const auto build = MakeRef<GroupBuilderState>();
+    const CompletionSource<> running;
+    build->ActivationTasks.push_back({.Task = running.GetTask(), .Activator = MakeRef<Step>()});
+    group->Define(build);
+    Show(R"(<Object anchor="Stretch" with="RectTransform">
+              <Use from="ui/loading/loading_screen"/>
+              <Use from="ui/popups/message_popup"/>
+            </Object>)");
+    store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+    StepFrame();
+    StepFrame();
+    ASSERT_TRUE(IsShown("Root")) << "the step still running does not keep the loading screen up";
+
+    store->Dispatch(Model::PopupMessageAddedEvent{.Message = {.Message = "Put into your bag"}});
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("Popup")) << "the note shows over the loading screen";
+
+    running.SetResult();
+    build->ActivationTasks.clear();
+    StepFrame();
+    StepFrame();
+    ASSERT_FALSE(IsShown("Root"));
+    EXPECT_TRUE(IsShown("Popup")) << "the note waiting did not show once the loading screen had gone";
+    StepSeconds(8.5f);
+    EXPECT_TRUE(IsShown("Popup")) << "the note after the loading screen is not shown whole";
 }
 
 TEST_F(LoadingScreens, OffersToWriteToSupportOnceThePlayerIsKnown) {

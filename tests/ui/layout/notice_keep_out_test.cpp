@@ -126,5 +126,36 @@ TEST_F(NoticeKeepOuts, ANoteStaysBesideTheButtonAtAWindowsFootThatThePlayerPress
         << "with the ranks shown the note does not rise over the button";
 }
 
+// The same foot with the ranks beside the button and the window's lines above as words that notes never lie on: kept
+// off the button, the note stands beside it over the ranks; with the ranks pressed as well no place is left in the band
+// nor above the lines, and the note goes rather than lie on them, and comes back once a press leaves it a place.
+TEST_F(NoticeKeepOuts, ANoteWithNoPlaceOffAWindowsWordsGoesUntilItHasOne) {
+    Show(R"(<Object anchor="Stretch" with="RectTransform">
+              <Image name="Window" anchor="Stretch" margin="20"/>
+              <Image name="Lines" anchor="Stretch" margin="40 40 40 170" with="NoticeWords"/>
+              <Button name="Enter" anchor="BottomRight" size="320 100" at="-60 40" with="Image NoticeKeepOut"/>
+              <Button name="Ranks" anchor="BottomLeft" size="400 100" at="40 40" with="Image"/>
+              <Object name="Note" with="RectTransform NoticeClearance CanvasGroup" NoticeClearance.parts="Banner"
+                  NoticeClearance.group=".">
+                <Image name="Banner" size="800 100" at="0 -260" takesPointer="false"/>
+              </Object>
+            </Object>)");
+    StepFrame();
+    const Rect enter = Box("Enter");
+    const Rect beside{enter.X - 12 - 800, 50, 800, 100};
+    EXPECT_EQ(Box("Banner"), beside) << "the note is not beside the button";
+    EXPECT_TRUE(Player::IsSeen(Named("Banner")));
+
+    Player::Tap(Named("Ranks"));
+    StepFrame();
+    EXPECT_FALSE(Player::IsSeen(Named("Banner"))) << "the note stays with no place left";
+    EXPECT_FALSE(Box("Banner").Overlaps(Box("Lines")) && Player::IsSeen(Named("Banner")));
+
+    Player::Tap(Named("Enter"));
+    StepFrame();
+    EXPECT_TRUE(Player::IsSeen(Named("Banner"))) << "the note does not come back";
+    EXPECT_EQ(Box("Banner"), beside);
+}
+
 } // namespace
 } // namespace Orvane::UI

@@ -439,12 +439,30 @@ TEST_F(RankRoad, ARefusedWayInLeavesTheRaisedCryptsWordsInSight) {
     StepFrames(2);
     EXPECT_TRUE(Testing::Player::IsSeen(In<GlobalMapLocationInfoRootUIComponent>(fmt::format("{0}/Variants", ranks))))
         << "the ranks did not open under the note";
-    // The note then keeps off the ranks pressed, and does not land on the way in.
-    const Rect moved = Testing::Player::ScreenRectOf(*note->Owner().Parent());
-    for (const std::string_view part : {"View/Panel/Footer/Enter", "View/Panel/Footer/Ranks/Root/DropDown/Selector"}) {
-        const Rect box = Testing::Player::ScreenRectOf(In<GlobalMapLocationInfoRootUIComponent>(part));
-        EXPECT_FALSE(moved.Overlaps(box)) << "the note " << Said(moved) << " lies on " << part << " " << Said(box);
+    // The note then keeps off the ranks pressed and their open list, does not land on the way in, and does not rise
+    // onto the panel's words: with no place left for it in the band, it goes while the list is open.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("client/global_map/crypt_refused_way_in_ranks_open_{0}", width));
+        if (!Testing::Player::IsSeen(*note->Owner().Parent())) {
+            continue;
+        }
+        const Rect moved = Testing::Player::ScreenRectOf(*note->Owner().Parent());
+        for (const std::string_view part :
+             {std::string_view("View/Panel/Footer/Enter"), ranks,
+              std::string_view("View/Panel/Footer/Ranks/Root/DropDown/Selector/Variants"),
+              std::string_view("View/Panel/Header/Battle/Block/Warnings/Line/Message"),
+              std::string_view("View/Panel/Header/Battle/Block/Mode"), std::string_view("View/Panel/Header/Parameters"),
+              std::string_view("View/Panel/Description/Battle/Drops/List"),
+              std::string_view("View/Panel/Description/Battle/PaidChests")}) {
+            const Rect box = Testing::Player::ScreenRectOf(In<GlobalMapLocationInfoRootUIComponent>(part));
+            EXPECT_FALSE(moved.Overlaps(box))
+                << width << "x1080: the note " << Said(moved) << " lies on " << part << " " << Said(box);
+        }
     }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
 }
 
 TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {

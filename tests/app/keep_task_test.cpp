@@ -286,6 +286,7 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
         };
         const float farthest = 0.2f * static_cast<float>(Render::Screen::Size().y);
         int waited = 0;
+        int nearer = 0;
         for (float left = 3; left <= 9; left += 1.5f) {
             for (float up = -1; up <= 6; up += 1.5f) {
                 place(at - left * glm::normalize(across()) + up * away());
@@ -297,9 +298,16 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
                 }
                 EXPECT_LE(moved(), farthest) << "the chest's plate stands " << moved() << " px from where it rests, "
                                              << left << " m left and " << up << " m up";
+                // Authored 64 canvas units tall, at a hundredth of a metre to a unit, it looks no larger than that
+                // beside the player's own bar.
+                nearer += ExpectNoLargerThanBesideThePlayersBar(
+                    clearance->Parts().front()->GetTransform().Position(),
+                    Canvas::ShownBoxOnScreen(clearance->Parts()).Height, 0.64f,
+                    fmt::format("the chest's plate {0} m left and {1} m up", left, up));
             }
         }
         EXPECT_GT(waited, 0) << "the chest never stood where its plate had no place by it";
+        EXPECT_GT(nearer, 0) << "the chest's plate never stood nearer the camera than the player's bar";
         place(at + 1.2f * away());
         EXPECT_TRUE(plateSeen()) << "the plate does not come back by the chest in the open";
         Testing::Picture::Take(fmt::format("road_keep_chest_in_the_open_{0}", name));

@@ -45,6 +45,8 @@
 #include "model/battle/player_input_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/selectable.h"
 #include "platform/canvas/text.h"
@@ -958,6 +960,22 @@ TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
             << fmt::format("at {0} the arrow faces {1}, not the lever", at, facing);
     }
     LookAtBothSizes("keep_arrow_to_the_lever");
+    // Where the arrow stops, the interact button that offers the lever is pointed out with what it does; pressing it
+    // pulls the lever and ends the step.
+    Handle<SceneObject> press;
+    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    constexpr std::string_view PullTheLever = "Tap here to pull the lever: it opens the way to the golem.";
+    StepUntil([&] { return bool(Testing::Player::FindText(PullTheLever)); }, 120);
+    ASSERT_TRUE(Testing::Player::FindText(PullTheLever)) << "nothing tells the player what to do at the lever";
+    LookAtBothSizes("keep_lever_step");
+    Testing::Player::Tap(*press->FindChild("Press"));
+    const auto pulled = [] {
+        return !Model::TutorialUtils::HasActiveStep(*Store()->Get<Model::ActiveTutorialStepsState>(),
+                                                    Core::IdOf<Core::TutorialStepId>("pull_lever"));
+    };
+    StepUntil(pulled, 120);
+    EXPECT_TRUE(pulled()) << "pressing the interact button left the lever's step";
+    EXPECT_FALSE(Testing::Player::FindText(PullTheLever)) << "the lever's words stay after it is pulled";
 }
 
 } // namespace

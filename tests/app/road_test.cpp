@@ -86,6 +86,7 @@
 #include "client/npc/npc_visuals.h"
 #include "client/npc/plate_clearance.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/quest_objects/quest_object_components.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/scenarios/quest_item_notification.h"
 #include "client/scenarios/scenario_objects.h"
@@ -4703,6 +4704,23 @@ struct NewPlayerRoad : MapRoad {
     static void ReadTheStone() {
         StepSeconds(0.5);
         ExpectPointedAt(Stone());
+        // The quest's mark stands over the old stone, as over the other things the quests send the player to: the
+        // camp's other stones, which can be touched too, bear none.
+        const auto marked = [] {
+            for (const Handle<Component>& object :
+                 Scenes::FindComponents(TypeId<Client::QuestObjects::QuestObjectGroup>())) {
+                const Handle<SceneObject> mark = object->Owner().FindChild("Icon/Mark");
+                if (mark && mark->IsActiveInHierarchy() &&
+                    glm::distance(Vector2(mark->GetTransform().Position().x, mark->GetTransform().Position().z),
+                                  Vector2(Stone().x, Stone().z)) < 0.1f &&
+                    mark->GetTransform().Position().y > 1.5f) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        StepUntil(marked, 120);
+        EXPECT_TRUE(marked()) << "no quest mark stands over the old stone";
         Testing::Picture::Take("road_camp_stone_pointed_out");
         EXPECT_TRUE(CampTutorials::Refuses(CampTutorials::Chest, Vector3(0, 0, -1)))
             << "the chest answers before the stone is read";

@@ -181,6 +181,8 @@ Core::QuestId CampTutorials::ActiveQuest() {
 
 void CampTutorials::ReadTheDialogueToItsEnd() {
     Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+    // What the quest before gave lies over the dialogue that the next one opens.
+    Road::PutAwayTheReceivedItems();
     const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
     ASSERT_TRUE(pages) << "no dialogue is open";
     for (int turn = 0; turn < 10 && pages && Road::ActiveScreen() == ScreenType::NpcDialogue; ++turn) {

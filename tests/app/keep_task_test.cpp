@@ -29,6 +29,7 @@
 #include "client/quests/quest_target_validation_provider.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
+#include "model/items/item_received_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/quests/quest_target.h"
 #include "model/screens/notification_state.h"
@@ -116,6 +117,14 @@ TEST_F(KeepTask, TheLocationsCardAndTheFirstQuestCountTheSameFiveKills) {
     LayLow(foes.back());
     EXPECT_EQ(Location().OpponentsKilled, 5);
     EXPECT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("slay_the_golem"));
+    // What the quest gave is shown at once, and a tap puts it away.
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived)
+        << "the quest's rewards arrive unseen";
+    const State::ItemList& given = Store()->Get<Model::ItemReceivedNotificationState>()->Items;
+    EXPECT_TRUE(std::ranges::any_of(given, [](const State::Item& item) { return item.Count > 0; }));
+    StepSeconds(2);
+    Testing::Picture::Take("road_keep_quest_rewards");
+    TapThroughTheReceivedItems();
     StepUntil([] { return Store()->Get<Model::LocationProgressState>()->CanTakeRewards && NoWindow(); }, 1200);
     StepFrames(2);
     EXPECT_TRUE(Testing::Player::FindText("The courtyard is cleared: open the reward chest"));

@@ -1030,6 +1030,12 @@ int Road::QuestProgress(std::string_view quest) {
     return given ? given->Progress : -1;
 }
 
+void Road::PutAwayTheReceivedItems() {
+    if (Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived) {
+        TapThroughTheReceivedItems();
+    }
+}
+
 void Road::TapThroughTheReceivedItems() {
     const auto shown = [] {
         return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived;

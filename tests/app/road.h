@@ -144,6 +144,8 @@ struct Road : Testing::TutorialClient {
     static int QuestProgress(std::string_view quest);
     // Each page of the window of what was received, once it opens, tapped beside what it shows until it has closed.
     static void TapThroughTheReceivedItems();
+    // Taps away the window of received items if it is open, as a player does before going on.
+    static void PutAwayTheReceivedItems();
     // A screen's own tutorial, the first time the screen opens: while its step is shown, the step is read and tapped
     // away, as a player does who has met it.
     static void TapAwayTheTutorialStep(std::string_view step);

@@ -4623,6 +4623,10 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_EQ(ProgressOf("slay_the_golem"), 0) << "the next quest did not begin";
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("slay_the_golem"));
         EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
+        EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived)
+            << "the quest's rewards arrive unseen";
+        Testing::Picture::Take("road_first_quest_rewards");
+        TapThroughTheReceivedItems();
         Testing::Picture::Take("road_first_quest_done");
         ASSERT_NO_FATAL_FAILURE(ExpectTheKeepsChestBesideThePlayer());
         // The golem's mark stands over its head, as the skeletons' did.
@@ -4635,6 +4639,8 @@ struct NewPlayerRoad : MapRoad {
         StepSeconds(0.5);
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("speak_with_the_elder")) << "the golem's quest did not lead home";
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+        // What the golem's quest gave comes first, over the elder's call.
+        TapThroughTheReceivedItems();
         StepSeconds(6);
         EXPECT_TRUE(Testing::Player::FindText(
             "The keep is quiet at last, friend. Come home to the camp; I would speak with you by the fire."))
@@ -4732,6 +4738,7 @@ struct NewPlayerRoad : MapRoad {
         Testing::Player::Tap(*InteractButton()->Owner().FindChild("View/Press"));
         StepUntil([] { return Tutorial()->ActiveQuestId == Quest("mend_the_chest"); }, 300);
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("mend_the_chest")) << "reading the stone did not count";
+        TapThroughTheReceivedItems();
         const Model::NpcMessage* elderSays =
             Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_elder"));
         ASSERT_TRUE(elderSays) << "the elder says nothing as the stone is touched";
@@ -4799,6 +4806,7 @@ TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMark
         Store()->Get<State::DiariesState>()->DiaryProgressStates.Contains(Core::IdOf<Core::DiaryId>("wardens_diary")))
         << "the end of the tutorial does not open the wardens' diary";
     Testing::Picture::Take("road_market_tutorial_done");
+    TapThroughTheReceivedItems();
 
     // Reached, the market has opened its stall and its smithy: its panel on the map shows them and the smith's energy.
     CloseTheDiaryAnnouncement();

@@ -861,7 +861,10 @@ int Road::ExpectTheMarksOverTheHeads() {
             continue;
         }
         ++seen;
-        EXPECT_GT(shape->GetTransform().Position().y, head->Position().y + 0.3f)
+        // A mark brought down under the screen's top stands lower over the head, still over it.
+        const Handle<UI::FigureKeepOut> down = shape->GetComponent<UI::FigureKeepOut>();
+        const float least = down && down->IsMarked() ? 0.05f : 0.3f;
+        EXPECT_GT(shape->GetTransform().Position().y, head->Position().y + least)
             << "a mark stands inside its unit, " << head->Position().y - shape->GetTransform().Position().y
             << " m under its head's bone";
     }

@@ -1137,7 +1137,9 @@ void Road::CloseTheDiaryAnnouncement(int frames) {
         return Store()->Get<Model::NotificationState>()->ActiveNotification ==
                Rules::NotificationType::DiaryUnlockNotification;
     };
+    // The last tutorial quest's rewards are shown first, and the announcement waits behind them.
     for (int frame = 0; frame < frames && !announced(); ++frame) {
+        PutAwayTheReceivedItems();
         StepFrame();
     }
     if (!announced()) {

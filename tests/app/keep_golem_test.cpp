@@ -945,6 +945,8 @@ TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
     const auto golemsQuest = Core::IdOf<Core::QuestId>("slay_the_golem");
     StepUntil([&] { return Store()->Get<State::QuestsState>()->Quests.Find(golemsQuest) != nullptr; }, 600);
     ASSERT_TRUE(Store()->Get<State::QuestsState>()->Quests.Find(golemsQuest)) << "the golem's quest did not start";
+    // The first quest's rewards are shown as it completes, over the joystick: put away, as a player taps them away.
+    TapThroughTheReceivedItems();
     const Handle<Client::Quests::QuestTargetController> controller =
         CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetController>();
     ASSERT_TRUE(controller && controller->Compass()) << "the player has no quest compass";

@@ -5,6 +5,7 @@
 
 #include "platform/base/object.h"
 #include "platform/base/process_state.h"
+#include "platform/scene/component.h"
 
 namespace Orvane::UI {
 
@@ -35,6 +36,14 @@ private:
     };
 
     static std::vector<Handle<T>>& All() { return ProcessState::Get<Held>().Enabled; }
+};
+
+// A component that stands in the EnabledList of its kind while it is switched on.
+template <class Self>
+class ListedWhileOn : public Component {
+protected:
+    void OnEnabled() override { EnabledList<Self>::Add(static_cast<Self*>(this)); }
+    void OnDisabled() override { EnabledList<Self>::Remove(static_cast<Self*>(this)); }
 };
 
 } // namespace Orvane::UI

@@ -227,37 +227,9 @@ Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::s
     return {0, up};
 }
 
-void LabelKeepOut::OnEnabled() {
-    EnabledList<LabelKeepOut>::Add(this);
-}
-
-void LabelKeepOut::OnDisabled() {
-    EnabledList<LabelKeepOut>::Remove(this);
-}
-
-void PopupKeepOut::OnEnabled() {
-    EnabledList<PopupKeepOut>::Add(this);
-}
-
-void PopupKeepOut::OnDisabled() {
-    EnabledList<PopupKeepOut>::Remove(this);
-}
-
-void PriceKeepOut::OnEnabled() {
-    EnabledList<PriceKeepOut>::Add(this);
-}
-
-void PriceKeepOut::OnDisabled() {
-    EnabledList<PriceKeepOut>::Remove(this);
-}
-
 void PopupRise::OnEnabled() {
-    EnabledList<PopupRise>::Add(this);
+    ListedWhileOn::OnEnabled();
     Place();
-}
-
-void PopupRise::OnDisabled() {
-    EnabledList<PopupRise>::Remove(this);
 }
 
 void PopupRise::OnLateFrame() {

@@ -8,7 +8,6 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/render/screen.h"
-#include "ui/layout/enabled_list.h"
 #include "ui/layout/label_keep_out.h"
 
 namespace Orvane::UI {
@@ -42,24 +41,8 @@ void NoticeKeepOut::ShownRects(std::vector<Rect>& rects) {
     ShownRectsOf<NoticeKeepOut>(rects);
 }
 
-void NoticeKeepOut::OnEnabled() {
-    EnabledList<NoticeKeepOut>::Add(this);
-}
-
-void NoticeKeepOut::OnDisabled() {
-    EnabledList<NoticeKeepOut>::Remove(this);
-}
-
 void NoticeWords::ShownRects(std::vector<Rect>& rects) {
     ShownRectsOf<NoticeWords>(rects);
-}
-
-void NoticeWords::OnEnabled() {
-    EnabledList<NoticeWords>::Add(this);
-}
-
-void NoticeWords::OnDisabled() {
-    EnabledList<NoticeWords>::Remove(this);
 }
 
 void NoticeClearance::OnLateFrame() {

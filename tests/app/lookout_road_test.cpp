@@ -41,6 +41,20 @@ constexpr Vector3 Lookout{-1, 0, 11};
 // A player home at the tutorial's end who runs the wardens' first errands, which open the watch's diary, and follows
 // it into the Whispering Pines.
 struct LookoutRoad : Road {
+    // Home from the keep with the tutorial done, its first step, that of the strike, done with as by a player who has
+    // played the keep: the player greets the elder, the wardens' diary's first quest, who sends it on to the trader.
+    void GreetTheElderAtHome() {
+        StartInTheKeep();
+        GoFromTheKeepToTheCamp();
+        Store()->Dispatch(State::TutorialCompletedEvent{});
+        Model::TutorialUtils::DeactivateTutorialStep(IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                     *Store()->Get<Model::ActiveTutorialStepsState>());
+        PutAwayTheWindows(600);
+        ASSERT_TRUE(HasQuest("greet_the_elder")) << "the wardens' diary gives no first quest";
+        TalkTo("camp_elder");
+        StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    }
+
     static std::string SaidByThePlayer() {
         const auto* line =
             Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
@@ -94,15 +108,7 @@ struct LookoutRoad : Road {
 // her, by the elder's fire, and was not seen. Over a head in view a mark comes down under the top edge, after the
 // elder's talk and a few steps back from him, at 16:9 and 20:9.
 TEST_F(LookoutRoad, TheTradersMarkStandsUnderTheTopOfTheView) {
-    StartInTheKeep();
-    GoFromTheKeepToTheCamp();
-    Store()->Dispatch(State::TutorialCompletedEvent{});
-    Model::TutorialUtils::DeactivateTutorialStep(IdOf<Core::TutorialStepId>("strike"), *Store(),
-                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
-    PutAwayTheWindows(600);
-    ASSERT_TRUE(HasQuest("greet_the_elder")) << "the wardens' diary gives no first quest";
-    TalkTo("camp_elder");
-    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    ASSERT_NO_FATAL_FAILURE(GreetTheElderAtHome());
     PutAwayTheWindows(300);
     const Vector3 talked = PlayerPosition();
     for (const float back : {0.0f, 1.5f, 3.0f}) {
@@ -119,16 +125,7 @@ TEST_F(LookoutRoad, TheTradersMarkStandsUnderTheTopOfTheView) {
 // the shrine's boulder where that stands between. Stepping in completes the quest, the ring goes, the player says what
 // is seen from there, and the diary moves on to the wolves.
 TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
-    StartInTheKeep();
-    GoFromTheKeepToTheCamp();
-    Store()->Dispatch(State::TutorialCompletedEvent{});
-    // The keep played: its first step, that of the strike, is done with.
-    Model::TutorialUtils::DeactivateTutorialStep(IdOf<Core::TutorialStepId>("strike"), *Store(),
-                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
-    PutAwayTheWindows(600);
-    ASSERT_TRUE(HasQuest("greet_the_elder")) << "the wardens' diary gives no first quest";
-    TalkTo("camp_elder");
-    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    ASSERT_NO_FATAL_FAILURE(GreetTheElderAtHome());
     TalkTo("camp_trader");
     StepUntil([] { return Active() == NotificationType::DiaryQuestChainCompleted; }, 600);
     StepUntil([] { return Active() == NotificationType::None; }, 900);

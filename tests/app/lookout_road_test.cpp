@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "app/road.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/quest_zones/zone_controllers.h"
@@ -112,10 +111,8 @@ TEST_F(LookoutRoad, TheTradersMarkStandsUnderTheTopOfTheView) {
     PutAwayTheWindows(300);
     const Vector3 talked = PlayerPosition();
     for (const float back : {0.0f, 1.5f, 3.0f}) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    talked - Vector3(0, 0, back), {});
-        StepSeconds(0.5);
-        ExpectTheQuestMarksSeenThroughThePanels(fmt::format("{0} m back from the elder", back));
+        ExpectTheQuestMarksSeenThroughThePanelsFrom(talked - Vector3(0, 0, back),
+                                                    fmt::format("{0} m back from the elder", back));
     }
 }
 
@@ -200,12 +197,8 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     int underACard = 0;
     for (const float east : {5.0f, 6.0f, 7.0f, 8.0f}) {
         for (const float north : {-1.0f, 0.0f, 1.0f, 2.0f, 3.0f}) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        Lookout + Vector3(east, 0, north), {});
-            StepSeconds(0.5);
-            underACard +=
-                ExpectTheQuestMarksSeenThroughThePanels(fmt::format("{0} m east and {1} m north of it", east, north));
+            underACard += ExpectTheQuestMarksSeenThroughThePanelsFrom(
+                Lookout + Vector3(east, 0, north), fmt::format("{0} m east and {1} m north of it", east, north));
         }
     }
     EXPECT_GT(underACard, 0) << "no panel lay over the ring's mark east of it";

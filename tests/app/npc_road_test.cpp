@@ -1230,10 +1230,8 @@ TEST_F(CampRoad, TheElderSMarkIsSeenThroughThePanels) {
     LeaveTheDialogue();
     const Vector3 arrival = PlayerPosition();
     for (const float back : {0.0f, 1.0f, 2.0f}) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    arrival - Vector3(0, 0, back), {});
-        StepSeconds(0.5);
-        ExpectTheQuestMarksSeenThroughThePanels(fmt::format("{0} m back from the arrival", back));
+        ExpectTheQuestMarksSeenThroughThePanelsFrom(arrival - Vector3(0, 0, back),
+                                                    fmt::format("{0} m back from the arrival", back));
         Testing::Picture::Take(fmt::format("npc_road_elder_mark_{0}", back));
     }
 }

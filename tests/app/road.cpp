@@ -1484,6 +1484,13 @@ int Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
     return covered;
 }
 
+int Road::ExpectTheQuestMarksSeenThroughThePanelsFrom(const Vector3& place, std::string_view where) {
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                place, {});
+    StepSeconds(0.5);
+    return ExpectTheQuestMarksSeenThroughThePanels(where);
+}
+
 void Road::ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player) {
     const std::vector<Ecs::Entity> foes = LivingEnemies(world);
     ASSERT_FALSE(foes.empty());

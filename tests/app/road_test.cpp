@@ -5101,9 +5101,9 @@ TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheWayToTheMarketForHandPlay) {
 }
 
 // Not run by the suite: serves windows started by hand with nothing arranged, as the signed-in roads' backend serves
-// them, with the shops, trades, upgrades, crafts, classes, pass and diaries that the game asks the backend for. A window
-// with a writable folder of its own starts as a new player; started again on that folder it comes back as the same
-// player, with what the backend kept. `tools/backend` runs it.
+// them, with the shops, trades, upgrades, crafts, classes, pass and diaries that the game asks the backend for. A
+// window with a writable folder of its own starts as a new player; started again on that folder it comes back as the
+// same player, with what the backend kept. `tools/backend` runs it.
 TEST_F(SignedInNewPlayerRoad, DISABLED_ServesANewPlayerForHandPlay) {
     backend.Get<Testing::BackendShop>();
     backend.Get<Testing::BackendBattlePass>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -94,6 +95,21 @@ float CoverCost(const Rect& box, std::span<const Word> words, bool withControls)
         cost += word.Weight * (0.5f + 0.5f * std::min(covered.Width * covered.Height / area, 1.0f));
     }
     return cost;
+}
+
+Cover CoverOf(const Rect& box, std::span<const Word> words) {
+    Cover cover;
+    for (const Word& word : words) {
+        if (box.Intersection(word.Box).IsEmpty()) {
+            continue;
+        }
+        if (word.Weight == Word::Kept) {
+            ++cover.Kept;
+        } else {
+            cover.Cost += CoverCost(box, std::span<const Word>(&word, 1));
+        }
+    }
+    return cover;
 }
 
 namespace {
@@ -219,6 +235,16 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
     }
     const DescriptionPlace* best = nullptr;
     float bestCost = Word::Kept;
+    // Where every place covers a kept word, as where the controls that a fight needs stand all round the attack
+    // button and the interact button has come up beside them, the one that hides fewest.
+    std::optional<DescriptionPlace> leastKept;
+    Cover leastKeptCover{.Kept = std::numeric_limits<int>::max()};
+    const auto weighKept = [&](const DescriptionPlace& place, const Rect& box) {
+        if (const Cover cover = CoverOf(box, words); cover < leastKeptCover) {
+            leastKept = place;
+            leastKeptCover = cover;
+        }
+    };
     for (const DescriptionPlace& place : places) {
         const float cost = CoverCost(BoxAt(place, descriptionSize), words);
         if (cost == 0) {
@@ -227,6 +253,9 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
         if (cost < bestCost) {
             best = &place;
             bestCost = cost;
+        }
+        if (cost == Word::Kept) {
+            weighKept(place, BoxAt(place, descriptionSize));
         }
     }
     // Every place beside the target covers some words, as where a character's plate and call stand next to it: where
@@ -254,11 +283,17 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
             cheapestApart = place;
             cheapestCost = cost;
         }
+        if (cost == Word::Kept && !best && !cheapestApart) {
+            weighKept(place, box);
+        }
     }
     if (best) {
         return *best;
     }
-    return cheapestApart ? *cheapestApart : first;
+    if (cheapestApart) {
+        return *cheapestApart;
+    }
+    return leastKept ? *leastKept : first;
 }
 
 } // namespace

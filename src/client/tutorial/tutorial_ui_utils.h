@@ -96,6 +96,16 @@ struct Clearance {
 // when it covers one that is kept.
 float CoverCost(const Rect& box, std::span<const Word> words, bool withControls = true);
 
+// How many kept words a box at `box` covers, and what the others it covers cost: where every place covers a kept word,
+// the box takes the one that hides fewest of them, and of those the one that hides least of the rest.
+struct Cover {
+    int Kept = 0;
+    float Cost = 0;
+
+    auto operator<=>(const Cover&) const = default;
+};
+Cover CoverOf(const Rect& box, std::span<const Word> words);
+
 TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, const Canvas::RectTransform& target,
                                             const Vector2& descriptionSize,
                                             DescriptionPlacement placement = DescriptionPlacement::Anywhere,

@@ -361,6 +361,27 @@ TEST(TutorialLayout, AStrikesBoxKeepsOffTheControlsTheFoeAndThePlayer) {
     }
 }
 
+// Where every place on the screen covers something the box keeps off, as once the interact button has come up beside
+// the controls round the attack button, the box takes a place that hides the fewest of them: here thin posts stand
+// closer than the box is wide, so that every place hides one and the first beside the target hides two.
+TEST(TutorialLayout, WhereEveryPlaceCoversAKeptWordTheBoxHidesTheFewest) {
+    constexpr float Kept = TutorialUIUtils::Word::Kept;
+    const Vector2 root{1000, 600};
+    const Rect target{-50, -50, 100, 100};
+    const Vector2 size{300, 100};
+    std::vector<TutorialUIUtils::Word> posts;
+    for (const float x : {-480.0f, -320.0f, -160.0f, 140.0f, 300.0f, 460.0f}) {
+        posts.push_back({.Box = {x, -300, 10, 600}, .Weight = Kept, .IsControl = true});
+    }
+    for (const auto placement :
+         {TutorialUIUtils::DescriptionPlacement::Anywhere, TutorialUIUtils::DescriptionPlacement::Beside}) {
+        const Rect box = BoxOf(GetTutorialParameters(root, target, size, placement, {.Words = posts}), size);
+        EXPECT_EQ(TutorialUIUtils::CoverOf(box, posts).Kept, 1)
+            << "the box at " << box.X << "," << box.Y << " hides more posts than it must";
+        EXPECT_FALSE(box.Overlaps(target));
+    }
+}
+
 // The skills' screen: the list of skills on the left, the chosen one's name and description, the slots that the step
 // points at with their caption, and the apply button; measured at 16:9. Every place beside the slots lies over some
 // word: the box covers the description, read on the step before, and none of the list's names, the slots' caption,

@@ -65,8 +65,10 @@ void TutorialStepUIComponent::Measure(const Rules::TutorialStepEntry& entry, con
             }
         }
     }
-    for (const Rect& figure : FiguresInRoot(entry, area)) {
-        measured.push_back({.Box = figure, .Weight = TutorialUIUtils::Word::Kept});
+    std::size_t own = 0;
+    const std::vector<Rect> figures = FiguresInRoot(entry, area, &own);
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        measured.push_back({.Box = figures[index], .Weight = TutorialUIUtils::Word::Kept, .IsFigure = index < own});
     }
 }
 
@@ -89,7 +91,7 @@ TutorialUIParamerters TutorialStepUIComponent::LayOutOver(const Rules::TutorialS
 }
 
 std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entry,
-                                                         const Canvas::RectTransform& area) const {
+                                                         const Canvas::RectTransform& area, std::size_t* own) const {
     std::vector<Rect> figures;
     // An open window hides the world only under its panels: a figure that lies wholly under one of them is not seen
     // and the box may lie over it, but one that the window leaves in view, between its panels or above them, is kept
@@ -144,6 +146,9 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
     }
     add(Battle::ShownOwnUnitFigureBox());
     add(Battle::ShownOwnUnitBarBox());
+    if (own) {
+        *own = figures.size();
+    }
     // Under a window, the HUD's panels are hidden with the screens round the target's.
     if (isWindowOpen) {
         return figures;
@@ -188,7 +193,7 @@ void TutorialStepUIComponent::KeepOffNewWords() {
     wordsMeasuredAt = now;
     Measure(*currentStepEntry, *laidOutArea, freshWords);
     const TutorialUIUtils::Cover covered = BoxCover(currentParameters, freshWords);
-    if (settled && covered.Kept == 0 && covered <= BoxCover(currentParameters, words)) {
+    if (settled && covered.Figures == 0 && covered.Kept == 0 && covered <= BoxCover(currentParameters, words)) {
         return;
     }
     const TutorialUIParamerters fresh = LayOutOver(*currentStepEntry, *laidOutArea, freshWords);

@@ -524,6 +524,7 @@ TEST(TutorialLayout, TheFingerKeepsOffTheControlsRoundItsTargetAndTheBox) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
         std::vector<TutorialUIUtils::Word> words;
+        words.reserve(each.Controls.size());
         for (const Rect& control : each.Controls) {
             words.push_back({.Box = control, .IsControl = true});
         }

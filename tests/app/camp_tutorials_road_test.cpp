@@ -46,8 +46,8 @@ struct CampTutorialsRoad : Road {
 };
 
 // Sent to the old stone, a newcomer stops wherever the compass hides, within two metres of it, and on its west side
-// that is nearer the altar of desires than the stone: the hand button offers the stone all round, and taps read it
-// rather than opening the altar.
+// that is nearer the altar of desires than the stone: the hand button offers the stone all round, and a tap reads it
+// rather than opening the altar. Read, the stone leaves the button to the altar.
 TEST_F(CampTutorialsRoad, TheOldStoneTakesTheButtonFromTheAltarBesideIt) {
     StartInTheKeep();
     GoFromTheKeepToTheCamp();
@@ -104,6 +104,13 @@ TEST_F(CampTutorialsRoad, TheOldStoneTakesTheButtonFromTheAltarBesideIt) {
     EXPECT_NE(ActiveScreen(), Rules::ScreenType::AltarDesires) << "the tap beside the altar opened the altar";
     EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("mend_the_chest"))
         << "the tap beside the altar did not read the stone";
+    // Read, the stone is done with: the button goes to the altar beside it, which is no longer kept out of reach.
+    StepSeconds(0.5);
+    EXPECT_NE(World().Get<Battle::InteractTarget>(PlayerUnit()).Value, stoneEntity)
+        << "the stone, once read, keeps the button, which does nothing";
+    EXPECT_EQ(World().Get<Battle::InteractTarget>(PlayerUnit()).Value,
+              altar->Cast<Battle::InteractableObjectEntity>()->Entity)
+        << "the altar beside the read stone is not offered";
 }
 
 // The trader asks for the chest; mended, it opens on its two steps, and the trader's thanks follow. The workbench's

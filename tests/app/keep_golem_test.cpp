@@ -106,6 +106,8 @@ struct Style {
     bool DrinksAgain = false;
     // With a bow or a staff, runs round the hall while the golem is near; else stands and strikes from its reach.
     bool Kites = true;
+    // Casts the class's first two skills between blows.
+    bool CastsSkills = true;
 };
 
 constexpr Style WatchfulPlay{};
@@ -113,6 +115,10 @@ constexpr Style WatchfulPlay{};
 // half a second late, forgets to step out of every other one, and with a bow or a staff does not kite.
 constexpr Style PlainPlay{
     .SeesTheSlamAfter = 0.5, .MissesEveryOtherSlam = true, .DrinksBelow = 0.5f, .DrinksAgain = true, .Kites = false};
+// A player new to the game: taps attack and nothing else, neither a skill nor a potion, and only steps out of the
+// ring, a moment after it shows.
+constexpr Style NewcomerPlay{
+    .SeesTheSlamAfter = 0.3, .DrinksBelow = 0, .Kites = false, .CastsSkills = false};
 
 struct KeepGolem : MapRoad {
     // From the class selection into the keep, and then at the door of the golem's hall as a player comes there: a
@@ -161,6 +167,8 @@ struct KeepGolem : MapRoad {
     Fight Watchful(bool isRanged) { return Plays(isRanged, WatchfulPlay); }
 
     Fight Plain(bool isRanged) { return Plays(isRanged, PlainPlay); }
+
+    Fight Newcomer(bool isRanged) { return Plays(isRanged, NewcomerPlay); }
 
     // Stands at the golem's side and strikes one blow at a time, so that a slam is seen as it begins, until the golem
     // winds one up; false when none came.
@@ -227,8 +235,10 @@ struct KeepGolem : MapRoad {
                 continue;
             }
             StopWalking();
-            HitKey(Input::Key::Digit1);
-            HitKey(Input::Key::Digit2);
+            if (play.CastsSkills) {
+                HitKey(Input::Key::Digit1);
+                HitKey(Input::Key::Digit2);
+            }
             Strike();
         }
         StopWalking();
@@ -446,6 +456,16 @@ void WinsIfPlain(KeepGolem& test, const ClassCase& of) {
     EXPECT_FALSE(fight.GolemStands);
 }
 
+// A newcomer comes as the plain player does, with three quarters of its health, and wins its first fight by attack
+// alone, so long as it walks out of the ring.
+void WinsAsANewcomer(KeepGolem& test, const ClassCase& of) {
+    test.MeetTheGolemAs(of.Preview, 0.75f);
+    const Fight fight = test.Newcomer(of.IsRanged);
+    test.Report("newcomer", fight);
+    EXPECT_TRUE(fight.PlayerStands) << "a newcomer who taps attack and steps out of the ring fell to the golem";
+    EXPECT_FALSE(fight.GolemStands);
+}
+
 // The rooms before the hall are out of the golem's sight from wherever it waits: it roams its guard's reach round the
 // place where it stands, and a player anywhere in the cultists' crypt is out of the reach of its eyes and of the
 // player's own choice of a target, or behind a wall.
@@ -621,6 +641,10 @@ TEST_F(KeepGolem, APlainWardenWins) {
     WinsIfPlain(*this, Warden);
 }
 
+TEST_F(KeepGolem, ANewcomerWardenWins) {
+    WinsAsANewcomer(*this, Warden);
+}
+
 TEST_F(KeepGolem, ACarelessRangerFalls) {
     FallsIfCareless(*this, Ranger);
 }
@@ -631,6 +655,10 @@ TEST_F(KeepGolem, AWatchfulRangerWins) {
 
 TEST_F(KeepGolem, APlainRangerWins) {
     WinsIfPlain(*this, Ranger);
+}
+
+TEST_F(KeepGolem, ANewcomerRangerWins) {
+    WinsAsANewcomer(*this, Ranger);
 }
 
 TEST_F(KeepGolem, ACarelessMysticFalls) {
@@ -649,6 +677,10 @@ TEST_F(KeepGolem, APlainMysticWins) {
 // 0.7 s of its wind-up and then walks out of it as a player does, away and round toward the open hall, is outside
 // when it lands and takes nothing. The warden walks the slowest of the classes, and it casts nothing, for its
 // charge would break the wind-up off.
+TEST_F(KeepGolem, ANewcomerMysticWins) {
+    WinsAsANewcomer(*this, Mystic);
+}
+
 TEST_F(KeepGolem, ASlamSeenLateIsStillWalkedOutOf) {
     MeetTheGolemAs(Warden.Preview, 1.0f);
     int slams = 0;

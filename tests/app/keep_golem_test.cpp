@@ -117,8 +117,7 @@ constexpr Style PlainPlay{
     .SeesTheSlamAfter = 0.5, .MissesEveryOtherSlam = true, .DrinksBelow = 0.5f, .DrinksAgain = true, .Kites = false};
 // A player new to the game: taps attack and nothing else, neither a skill nor a potion, and only steps out of the
 // ring, a moment after it shows.
-constexpr Style NewcomerPlay{
-    .SeesTheSlamAfter = 0.3, .DrinksBelow = 0, .Kites = false, .CastsSkills = false};
+constexpr Style NewcomerPlay{.SeesTheSlamAfter = 0.3, .DrinksBelow = 0, .Kites = false, .CastsSkills = false};
 
 struct KeepGolem : MapRoad {
     // From the class selection into the keep, and then at the door of the golem's hall as a player comes there: a

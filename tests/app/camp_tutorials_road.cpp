@@ -181,6 +181,8 @@ Core::QuestId CampTutorials::ActiveQuest() {
 
 void CampTutorials::ReadTheDialogueToItsEnd() {
     Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+    // What the quest before gave lies over the dialogue that the next one opens.
+    Road::PutAwayTheReceivedItems();
     const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
     ASSERT_TRUE(pages) << "no dialogue is open";
     for (int turn = 0; turn < 10 && pages && Road::ActiveScreen() == ScreenType::NpcDialogue; ++turn) {
@@ -463,6 +465,14 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("reach_greywatch")) << "the strengthened weapon did not count";
     EXPECT_EQ(Road::Carried(draught), draughts + given)
         << "the raised blade does not bring the class's own " << draught;
+    // The smith's draughts are shown first; the way back is pointed out once they are put away.
+    Road::StepSeconds(1);
+    ASSERT_EQ(Road::Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived)
+        << "the smith's draughts arrive unseen";
+    Road::LookAtBothSizes(pictures + "_level_rewards");
+    EXPECT_FALSE(Shows("Your weapon is stronger. Go back now"))
+        << "the way back is pointed out under what the smith gave";
+    Road::TapThroughTheReceivedItems();
 
     // The way back is pointed out, and the framed back button takes the player out of the anvil's screen.
     Road::StepSeconds(0.5);

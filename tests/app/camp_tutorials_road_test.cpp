@@ -28,6 +28,10 @@ struct CampTutorialsRoad : Road {
             Services::AddFullQuestProgress(*Find<Services::IQuestService>(), CampTutorials::ActiveQuest(),
                                            *Find<Rules::QuestRegistry>(), *Store()->Get<State::QuestsState>());
             StepFrames(3);
+            // The stone's wood is shown as it is given.
+            if (Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived) {
+                TapThroughTheReceivedItems();
+            }
         }
         ASSERT_EQ(CampTutorials::ActiveQuest(), chest);
     }

@@ -45,6 +45,8 @@
 #include "model/battle/player_input_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/selectable.h"
 #include "platform/canvas/text.h"
@@ -142,6 +144,14 @@ struct KeepGolem : MapRoad {
                                                     {2, 0, 9.5f}, {});
         StepSeconds(0.5);
         arrived = Health(PlayerUnit());
+    }
+
+    // Fells the courtyard's two skeletons and comes up to the lever past them.
+    static void PastTheSkeletonsUpToTheLever(Handle<SceneObject>& press) {
+        for (int skeleton = 0; skeleton < 2; ++skeleton) {
+            ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
+        }
+        ComeUpToTheLever(press);
     }
 
     // Up to the lever that opens the cultists' room, until the interact button offers it.
@@ -570,11 +580,8 @@ TEST_F(KeepGolem, TheGolemKeepsToItsHallWhileTheRoomsBeforeAreFought) {
 // the other is not told to rise by its mate's fall.
 TEST_F(KeepGolem, TheCultistsFelledAFrameApartBothLie) {
     EnterTheKeepAs(Warden.Preview);
-    for (int skeleton = 0; skeleton < 2; ++skeleton) {
-        ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
-    }
     Handle<SceneObject> press;
-    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    ASSERT_NO_FATAL_FAILURE(PastTheSkeletonsUpToTheLever(press));
     Testing::Player::Press(*press);
     StepSeconds(3);
     Testing::Player::Release();
@@ -601,11 +608,8 @@ TEST_F(KeepGolem, TheCultistsFelledAFrameApartBothLie) {
 // The lever's key pulls it, even pressed in the middle of a blow.
 TEST_F(KeepGolem, TheLeversKeyPullsIt) {
     EnterTheKeepAs(Warden.Preview);
-    for (int skeleton = 0; skeleton < 2; ++skeleton) {
-        ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
-    }
     Handle<SceneObject> press;
-    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    ASSERT_NO_FATAL_FAILURE(PastTheSkeletonsUpToTheLever(press));
     // A swing at the air as the player comes up, and F while its blow still lands: the press waits for the blow, as
     // it waits for the attack button, and is not used up by it. The stroke is a quick one, let go within its frame.
     Input::Feed::PressKey(Input::Key::Space);
@@ -972,6 +976,8 @@ TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
     const auto golemsQuest = Core::IdOf<Core::QuestId>("slay_the_golem");
     StepUntil([&] { return Store()->Get<State::QuestsState>()->Quests.Find(golemsQuest) != nullptr; }, 600);
     ASSERT_TRUE(Store()->Get<State::QuestsState>()->Quests.Find(golemsQuest)) << "the golem's quest did not start";
+    // The first quest's rewards are shown as it completes, over the joystick: put away, as a player taps them away.
+    TapThroughTheReceivedItems();
     const Handle<Client::Quests::QuestTargetController> controller =
         CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetController>();
     ASSERT_TRUE(controller && controller->Compass()) << "the player has no quest compass";
@@ -987,6 +993,22 @@ TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
             << fmt::format("at {0} the arrow faces {1}, not the lever", at, facing);
     }
     LookAtBothSizes("keep_arrow_to_the_lever");
+    // Where the arrow stops, the interact button that offers the lever is pointed out with what it does; pressing it
+    // pulls the lever and ends the step.
+    Handle<SceneObject> press;
+    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    constexpr std::string_view PullTheLever = "Tap here to pull the lever: it opens the way to the golem.";
+    StepUntil([&] { return bool(Testing::Player::FindText(PullTheLever)); }, 120);
+    ASSERT_TRUE(Testing::Player::FindText(PullTheLever)) << "nothing tells the player what to do at the lever";
+    LookAtBothSizes("keep_lever_step");
+    Testing::Player::Tap(*press->FindChild("Press"));
+    const auto pulled = [] {
+        return !Model::TutorialUtils::HasActiveStep(*Store()->Get<Model::ActiveTutorialStepsState>(),
+                                                    Core::IdOf<Core::TutorialStepId>("pull_lever"));
+    };
+    StepUntil(pulled, 120);
+    EXPECT_TRUE(pulled()) << "pressing the interact button left the lever's step";
+    EXPECT_FALSE(Testing::Player::FindText(PullTheLever)) << "the lever's words stay after it is pulled";
 }
 
 } // namespace
@@ -1028,11 +1050,8 @@ void ExpectEachKeyOnItsButton(const SceneObject& screens, int width) {
 TEST_F(KeepGolem, BesideTheLeverTheWayOutsCountdownKeepsOffTheButtonsAndEachKeyToItsButton) {
     EnterTheKeepAs(Warden.Preview);
     // No blow of the skeletons on the way breaks the countdown off.
-    for (int skeleton = 0; skeleton < 2; ++skeleton) {
-        ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
-    }
     Handle<SceneObject> press;
-    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
+    ASSERT_NO_FATAL_FAILURE(PastTheSkeletonsUpToTheLever(press));
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
     Testing::Player::Tap(*hud->Owner().FindChild("Root/Minimap"));

@@ -29,6 +29,7 @@
 #include "client/quests/quest_target_validation_provider.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
+#include "model/items/item_received_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/quests/quest_target.h"
 #include "model/screens/notification_state.h"
@@ -116,6 +117,14 @@ TEST_F(KeepTask, TheLocationsCardAndTheFirstQuestCountTheSameFiveKills) {
     LayLow(foes.back());
     EXPECT_EQ(Location().OpponentsKilled, 5);
     EXPECT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("slay_the_golem"));
+    // What the quest gave is shown at once, and a tap puts it away.
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived)
+        << "the quest's rewards arrive unseen";
+    const State::ItemList& given = Store()->Get<Model::ItemReceivedNotificationState>()->Items;
+    EXPECT_TRUE(std::ranges::any_of(given, [](const State::Item& item) { return item.Count > 0; }));
+    StepSeconds(2);
+    Testing::Picture::Take("road_keep_quest_rewards");
+    TapThroughTheReceivedItems();
     StepUntil([] { return Store()->Get<Model::LocationProgressState>()->CanTakeRewards && NoWindow(); }, 1200);
     StepFrames(2);
     EXPECT_TRUE(Testing::Player::FindText("The courtyard is cleared: open the reward chest"));
@@ -286,6 +295,7 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
         };
         const float farthest = 0.2f * static_cast<float>(Render::Screen::Size().y);
         int waited = 0;
+        int nearer = 0;
         for (float left = 3; left <= 9; left += 1.5f) {
             for (float up = -1; up <= 6; up += 1.5f) {
                 place(at - left * glm::normalize(across()) + up * away());
@@ -297,9 +307,16 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
                 }
                 EXPECT_LE(moved(), farthest) << "the chest's plate stands " << moved() << " px from where it rests, "
                                              << left << " m left and " << up << " m up";
+                // Authored 64 canvas units tall, at a hundredth of a metre to a unit, it looks no larger than that
+                // beside the player's own bar.
+                nearer += ExpectNoLargerThanBesideThePlayersBar(
+                    clearance->Parts().front()->GetTransform().Position(),
+                    Canvas::ShownBoxOnScreen(clearance->Parts()).Height, 0.64f,
+                    fmt::format("the chest's plate {0} m left and {1} m up", left, up));
             }
         }
         EXPECT_GT(waited, 0) << "the chest never stood where its plate had no place by it";
+        EXPECT_GT(nearer, 0) << "the chest's plate never stood nearer the camera than the player's bar";
         place(at + 1.2f * away());
         EXPECT_TRUE(plateSeen()) << "the plate does not come back by the chest in the open";
         Testing::Picture::Take(fmt::format("road_keep_chest_in_the_open_{0}", name));

@@ -90,6 +90,29 @@ struct LookoutRoad : Road {
     }
 };
 
+// Sent by the elder to meet the trader, the player looks for her mark: at 16:9 it stood beyond the top of the view over
+// her, by the elder's fire, and was not seen. Over a head in view a mark comes down under the top edge, after the
+// elder's talk and a few steps back from him, at 16:9 and 20:9.
+TEST_F(LookoutRoad, TheTradersMarkStandsUnderTheTopOfTheView) {
+    StartInTheKeep();
+    GoFromTheKeepToTheCamp();
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    Model::TutorialUtils::DeactivateTutorialStep(IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
+    PutAwayTheWindows(600);
+    ASSERT_TRUE(HasQuest("greet_the_elder")) << "the wardens' diary gives no first quest";
+    TalkTo("camp_elder");
+    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    PutAwayTheWindows(300);
+    const Vector3 talked = PlayerPosition();
+    for (const float back : {0.0f, 1.5f, 3.0f}) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    talked - Vector3(0, 0, back), {});
+        StepSeconds(0.5);
+        ExpectTheQuestMarksSeenThroughThePanels(fmt::format("{0} m back from the elder", back));
+    }
+}
+
 // The watch's diary, opened by the trader's errand and followed by its tab and button, sends the player to the pines
 // and then to the watch's lookout at the north end of the wood. There the ring is marked on the ground, on the minimap
 // with the quest's icon and zone, and in the world by the quest's mark; the compass points at it, along the way round

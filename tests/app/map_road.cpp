@@ -168,6 +168,7 @@ void MapRoad::FightInTheKeepAndFellItsGolem() {
             {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
     }
     StepSeconds(0.5);
+    PutAwayTheReceivedItems();
 }
 
 void MapRoad::FightInTheKeepAndHoldItsGolem() {
@@ -196,6 +197,7 @@ void MapRoad::FinishTheKeepsFirstTrial() {
     }
     StepSeconds(0.5);
     ASSERT_NE(Store()->Get<State::TutorialState>()->ActiveQuestId, first) << "the keep's first trial is not done";
+    PutAwayTheReceivedItems();
 }
 
 void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed) {

@@ -678,6 +678,49 @@ TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
     Render::Screen::SetSize(1920, 1080);
 }
 
+// The names over the characters look no larger than the player's own, wherever they stand: their plates kept the
+// size they had in the world, so one at the foot of the screen, nearer the camera, was drawn larger than the player's,
+// Oswin's 87 px tall against 44 at 2400. Each plate seen, at places round the arrival at 16:9 and 20:9, is as tall on
+// the screen as its authored height beside the player's own bar where it stands nearer the camera than the bar, and
+// no taller where it stands farther off.
+TEST_F(CampRoad, ThePlatesOfTheFolkLookNoLargerThanThePlayersOwn) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    LeaveTheDialogue();
+    StepSeconds(1);
+    const Vector3 arrival = PlayerPosition();
+    int looked = 0;
+    int nearer = 0;
+    for (const float across : {-6.0f, 0.0f, 6.0f}) {
+        for (const float along : {-6.0f, 0.0f, 6.0f}) {
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        arrival + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(5);
+                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                    const Handle<SceneObject> plateView = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+                    const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{plateView});
+                    if (plate.IsEmpty() || !Testing::Player::IsSeen(*plateView) ||
+                        !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
+                        continue;
+                    }
+                    ++looked;
+                    const std::string name = plateView->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
+                    // Authored 44 canvas units tall, at the canvas's hundredth of a metre to a unit.
+                    nearer += ExpectNoLargerThanBesideThePlayersBar(
+                        plateView->GetTransform().Position(), plate.Height, 0.44f,
+                        fmt::format("{0}'s plate, {1} {2} at {3}", name, across, along, width));
+                }
+            }
+        }
+    }
+    EXPECT_GT(nearer, 4) << "too few plates stood nearer the camera than the player's bar";
+    EXPECT_GT(looked, 20) << "too few plates were in view to be looked at";
+    Render::Screen::SetSize(1920, 1080);
+}
+
 // A plate close over or under a panel of the screen stands nearer its own figure, as it is drawn, than that panel:
 // tucked under the player's top-left panel at 1920, the smith's plate read as the panel's caption, 10 px under it and
 // some 40 px over his head, though it stood nearer the box that his labels keep off, which is taken as deep as it is

@@ -25,8 +25,10 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/body/unit_bones.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "client/altar/altar_interaction.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/battle_pass/battle_pass_hud.h"
@@ -859,7 +861,10 @@ int Road::ExpectTheMarksOverTheHeads() {
             continue;
         }
         ++seen;
-        EXPECT_GT(shape->GetTransform().Position().y, head->Position().y + 0.3f)
+        // A mark brought down under the screen's top stands lower over the head, still over it.
+        const Handle<UI::FigureKeepOut> down = shape->GetComponent<UI::FigureKeepOut>();
+        const float least = down && down->IsMarked() ? 0.05f : 0.3f;
+        EXPECT_GT(shape->GetTransform().Position().y, head->Position().y + least)
             << "a mark stands inside its unit, " << head->Position().y - shape->GetTransform().Position().y
             << " m under its head's bone";
     }
@@ -1028,6 +1033,12 @@ int Road::QuestProgress(std::string_view quest) {
     return given ? given->Progress : -1;
 }
 
+void Road::PutAwayTheReceivedItems() {
+    if (Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived) {
+        TapThroughTheReceivedItems();
+    }
+}
+
 void Road::TapThroughTheReceivedItems() {
     const auto shown = [] {
         return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived;
@@ -1126,7 +1137,9 @@ void Road::CloseTheDiaryAnnouncement(int frames) {
         return Store()->Get<Model::NotificationState>()->ActiveNotification ==
                Rules::NotificationType::DiaryUnlockNotification;
     };
+    // The last tutorial quest's rewards are shown first, and the announcement waits behind them.
     for (int frame = 0; frame < frames && !announced(); ++frame) {
+        PutAwayTheReceivedItems();
         StepFrame();
     }
     if (!announced()) {
@@ -1338,6 +1351,31 @@ void Road::ExpectTheLabelsClearAtBothSizes() {
     }
 }
 
+bool Road::ExpectNoLargerThanBesideThePlayersBar(const Vector3& place, float tall, float metres,
+                                                 std::string_view what) {
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    const Ecs::Entity widget = World().Get<Battle::UnitUIReference>(PlayerUnit()).Entity;
+    const auto* target = World().Find<Battle::LookAtCameraTransformTarget>(widget);
+    if (!camera || !target || !target->TargetTransform()) {
+        ADD_FAILURE() << "the player's own bar is not drawn";
+        return false;
+    }
+    const Transform& view = camera->GetTransform();
+    const Vector3 bar = target->TargetTransform()->Position();
+    const float beside = camera->WorldToScreen(bar + view.Up() * metres).y - camera->WorldToScreen(bar).y;
+    const float depth = Dot(place - view.Position(), view.Forward());
+    const float barDepth = Dot(bar - view.Position(), view.Forward());
+    const std::string seen = fmt::format("{0} is {1} px tall, {2} beside the player's bar, {3} m from the camera, the "
+                                         "bar {4} m",
+                                         what, tall, beside, depth, barDepth);
+    if (depth < barDepth) {
+        EXPECT_NEAR(tall, beside, 2) << seen;
+        return true;
+    }
+    EXPECT_LE(tall, beside + 2) << seen;
+    return false;
+}
+
 void Road::ExpectTheTipOffThePlayer() {
     const Handle<Client::Tutorial::TutorialStepUIComponent> step =
         Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
@@ -1406,6 +1444,25 @@ int Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
                 continue;
             }
             ++marks;
+            // Over a head in view, with its foot less than its own height above the top, a mark that passes the top
+            // is not seen, or seen cut.
+            if (mark.X >= 0 && mark.Max().x <= static_cast<float>(width) && mark.Y - mark.Height < 1070) {
+                EXPECT_LE(mark.Max().y, 1080)
+                    << "a quest's mark passes the top of the screen " << where << " at " << width << ": the mark at "
+                    << mark.X << "," << mark.Y << " to " << mark.Max().x << "," << mark.Max().y;
+            }
+            // Nor does a character's plate, brought down under the top as the mark is, lie on it.
+            for (const Handle<Component>& plate : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
+                for (const Handle<SceneObject>& part : plate.As<Client::Npc::NpcPlateClearance>()->Parts()) {
+                    const Rect box = part && Testing::Player::IsSeen(*part)
+                                         ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{part})
+                                         : Rect{};
+                    EXPECT_FALSE(!box.IsEmpty() && box.Overlaps(mark))
+                        << "a plate lies on a quest's mark " << where << " at " << width << ": the plate at " << box.X
+                        << "," << box.Y << " to " << box.Max().x << "," << box.Max().y << ", the mark at " << mark.X
+                        << "," << mark.Y << " to " << mark.Max().x << "," << mark.Max().y;
+                }
+            }
             for (const Rect& panel : panels) {
                 if (!mark.Overlaps(panel)) {
                     continue;

@@ -144,6 +144,8 @@ struct Road : Testing::TutorialClient {
     static int QuestProgress(std::string_view quest);
     // Each page of the window of what was received, once it opens, tapped beside what it shows until it has closed.
     static void TapThroughTheReceivedItems();
+    // Taps away the window of received items if it is open, as a player does before going on.
+    static void PutAwayTheReceivedItems();
     // A screen's own tutorial, the first time the screen opens: while its step is shown, the step is read and tapped
     // away, as a player does who has met it.
     static void TapAwayTheTutorialStep(std::string_view step);
@@ -172,8 +174,9 @@ struct Road : Testing::TutorialClient {
     static void ExpectTheTipOffThePlayer();
     // The tip's box shown now lies over none of the screen's panels but the one that holds its target, at both widths.
     static void ExpectTheTipOffThePanels();
-    // Each quest's mark shown in the world is seen: the screen's panels that lie over it see through, at both widths;
-    // and one is shown. How many times a panel lay over a mark.
+    // Each quest's mark shown in the world is seen: over a head in view it stands whole under the screen's top, and
+    // the screen's panels that lie over it see through, at both widths; and one is shown. How many times a panel lay
+    // over a mark.
     static int ExpectTheQuestMarksSeenThroughThePanels(std::string_view where);
     // The step's box shown now covers no control round its target, on its screen or, with no window open, on those
     // under the overlay.
@@ -194,6 +197,11 @@ struct Road : Testing::TutorialClient {
     static void ExpectEachCallSeenByItsFigure(int frames);
     // No label is crowded so at 16:9 and at 20:9; the client goes on at 16:9.
     static void ExpectTheLabelsClearAtBothSizes();
+    // A label of the world facing the camera, `metres` tall as authored and drawn `tall` pixels tall now at `place`,
+    // looks no larger than it would beside the player's own bar: as tall as that where it stands nearer the camera
+    // than the bar, and no taller farther off. Whether it stood nearer.
+    static bool ExpectNoLargerThanBesideThePlayersBar(const Vector3& place, float tall, float metres,
+                                                      std::string_view what);
 
     static constexpr std::string_view NewName = "Brannoc";
     // Once the client has started, the load of a location is covered by the stage transition with its name, or else by

@@ -86,6 +86,7 @@
 #include "client/npc/npc_visuals.h"
 #include "client/npc/plate_clearance.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/quest_objects/quest_object_components.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/scenarios/quest_item_notification.h"
 #include "client/scenarios/scenario_objects.h"
@@ -4622,6 +4623,10 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_EQ(ProgressOf("slay_the_golem"), 0) << "the next quest did not begin";
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("slay_the_golem"));
         EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
+        EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived)
+            << "the quest's rewards arrive unseen";
+        Testing::Picture::Take("road_first_quest_rewards");
+        TapThroughTheReceivedItems();
         Testing::Picture::Take("road_first_quest_done");
         ASSERT_NO_FATAL_FAILURE(ExpectTheKeepsChestBesideThePlayer());
         // The golem's mark stands over its head, as the skeletons' did.
@@ -4634,6 +4639,8 @@ struct NewPlayerRoad : MapRoad {
         StepSeconds(0.5);
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("speak_with_the_elder")) << "the golem's quest did not lead home";
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+        // What the golem's quest gave comes first, over the elder's call.
+        TapThroughTheReceivedItems();
         StepSeconds(6);
         EXPECT_TRUE(Testing::Player::FindText(
             "The keep is quiet at last, friend. Come home to the camp; I would speak with you by the fire."))
@@ -4703,6 +4710,23 @@ struct NewPlayerRoad : MapRoad {
     static void ReadTheStone() {
         StepSeconds(0.5);
         ExpectPointedAt(Stone());
+        // The quest's mark stands over the old stone, as over the other things the quests send the player to: the
+        // camp's other stones, which can be touched too, bear none.
+        const auto marked = [] {
+            for (const Handle<Component>& object :
+                 Scenes::FindComponents(TypeId<Client::QuestObjects::QuestObjectGroup>())) {
+                const Handle<SceneObject> mark = object->Owner().FindChild("Icon/Mark");
+                if (mark && mark->IsActiveInHierarchy() &&
+                    glm::distance(Vector2(mark->GetTransform().Position().x, mark->GetTransform().Position().z),
+                                  Vector2(Stone().x, Stone().z)) < 0.1f &&
+                    mark->GetTransform().Position().y > 1.5f) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        StepUntil(marked, 120);
+        EXPECT_TRUE(marked()) << "no quest mark stands over the old stone";
         Testing::Picture::Take("road_camp_stone_pointed_out");
         EXPECT_TRUE(CampTutorials::Refuses(CampTutorials::Chest, Vector3(0, 0, -1)))
             << "the chest answers before the stone is read";
@@ -4714,6 +4738,7 @@ struct NewPlayerRoad : MapRoad {
         Testing::Player::Tap(*InteractButton()->Owner().FindChild("View/Press"));
         StepUntil([] { return Tutorial()->ActiveQuestId == Quest("mend_the_chest"); }, 300);
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("mend_the_chest")) << "reading the stone did not count";
+        TapThroughTheReceivedItems();
         const Model::NpcMessage* elderSays =
             Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(Core::IdOf<Core::NpcId>("camp_elder"));
         ASSERT_TRUE(elderSays) << "the elder says nothing as the stone is touched";
@@ -4781,6 +4806,7 @@ TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMark
         Store()->Get<State::DiariesState>()->DiaryProgressStates.Contains(Core::IdOf<Core::DiaryId>("wardens_diary")))
         << "the end of the tutorial does not open the wardens' diary";
     Testing::Picture::Take("road_market_tutorial_done");
+    TapThroughTheReceivedItems();
 
     // Reached, the market has opened its stall and its smithy: its panel on the map shows them and the smith's energy.
     CloseTheDiaryAnnouncement();

@@ -12,6 +12,7 @@
 #include "client/dialogs/message_popup.h"
 #include "client/side_menu/side_menu.h"
 #include "client/storage/storage_kits.h"
+#include "client/tutorial/tutorial_overlay.h"
 #include "core/ids/id_of_name.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
@@ -19,7 +20,10 @@
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
+#include "platform/render/material.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/containers/player_items_interface.h"
@@ -183,6 +187,82 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
                                                       0, "", "");
     StepSeconds(1);
     EXPECT_FALSE(CampTutorials::IsActive("storage_menu")) << "the storage's tip runs twice";
+}
+
+// The menu's storage line is framed as the menu opens: the frame goes from the menu button's ring, as round as it was
+// drawn, to the line in one short move, and the tip's box comes with it; from then on the frame stands on the line,
+// frame after frame.
+TEST_F(SituationalTipsRoad, TheMenusStorageLineIsFramedAsTheMenuOpens) {
+    StartInTheKeep();
+    Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
+    CompleteTheTutorial();
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(PutAwayTheArrivalsWindows());
+    Find<Rules::IPlayerItems>()->CreateStorageElement({State::Item{.Id = Core::IdOf<Core::ItemId>("herb"), .Count = 3}},
+                                                      0, "", "");
+    ASSERT_TRUE(Shows("storage_menu")) << Where();
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    ASSERT_TRUE(step);
+    const SceneObject& selection = *step->Owner().FindChild("Shown/Selection");
+    const SceneObject& box = *step->Owner().FindChild("Shown/Description/Box");
+    // The frame as the player sees it: its rectangle on the screen, from what its material is given.
+    const auto frame = [&] {
+        const Canvas::Image& image = *selection.GetComponent<Canvas::Image>();
+        const Vector4 bounds = image.GetMaterial()->GetVector(Render::PropertyId("_SelectionBounds"));
+        const Vector4 root = image.GetMaterial()->GetVector(Render::PropertyId("_WidthHeight"));
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(selection);
+        const Rect local = rect.LocalRect();
+        const Vector2 centre = local.Min() + Vector2(bounds.z, bounds.w) * local.Size();
+        const Vector2 half = Vector2(bounds.x, bounds.y) * local.Size() / Vector2(root.x, root.y) / 2.0f;
+        const Vector2 first = rect.LocalToScreen(centre - half);
+        const Vector2 second = rect.LocalToScreen(centre + half);
+        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    };
+    const auto near = [](const Rect& seen, const Rect& wanted) {
+        constexpr float Slack = 24;
+        return glm::all(glm::lessThan(glm::abs(seen.Min() - wanted.Min()), Vector2(Slack))) &&
+               glm::all(glm::lessThan(glm::abs(seen.Max() - wanted.Max()), Vector2(Slack)));
+    };
+
+    const auto corners = [&] {
+        return selection.GetComponent<Canvas::Image>()->GetMaterial()->GetVector(Render::PropertyId("_BorderCorners"));
+    };
+    const auto round = [&] {
+        return selection.GetComponent<Canvas::Image>()->GetMaterial()->GetFloat(Render::PropertyId("_SelectionType"));
+    };
+    ASSERT_TRUE(selection.IsActiveInHierarchy());
+    ASSERT_EQ(round(), 1) << "the menu button's frame is not a ring";
+    const Rect ring = frame();
+
+    Testing::Player::Tap(OnTheHud("Root/Buttons/SideMenu"));
+    const SceneObject& line = In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Panel/Storage");
+    bool moving = false;
+    // The frame's move lasts a quarter of a second; the menu and its line are laid out within a few frames.
+    constexpr int FramesToReachTheLine = 30;
+    int reached = -1;
+    for (int index = 0; index < 120; ++index) {
+        StepFrame();
+        if (!CampTutorials::IsActive("storage_button") || !selection.IsActiveInHierarchy()) {
+            continue;
+        }
+        if (!std::exchange(moving, true)) {
+            EXPECT_TRUE(near(frame(), ring)) << "the frame's move starts elsewhere than at the menu button's ring";
+            EXPECT_EQ(corners().x, 1) << "the frame's move starts square from the menu button's ring";
+        }
+        const bool onTheLine = near(frame(), Testing::Player::ScreenRectOf(line));
+        if (reached < 0 && onTheLine && box.IsActiveInHierarchy()) {
+            reached = index;
+        }
+        if (reached >= 0) {
+            EXPECT_TRUE(onTheLine && box.IsActiveInHierarchy())
+                << "frame " << index << ": the frame leaves the storage line, or the tip's box goes";
+        }
+    }
+    EXPECT_GE(reached, 0) << "the frame never stands on the storage line: " << Where();
+    EXPECT_LE(reached, FramesToReachTheLine) << "the frame and the tip's box reach the storage line late";
 }
 
 // A kit can come before the storage opens, which it does at the first visit to Greywatch: the menu's storage line is

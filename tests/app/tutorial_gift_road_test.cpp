@@ -69,7 +69,11 @@ struct TutorialGiftRoad : MapRoad {
                 StepSeconds(0.5);
             }
         }
-        StepUntil([] { return Store()->Get<Model::LocationProgressState>()->CanTakeRewards && NoWindow(); }, 1200);
+        // The first quest's rewards are shown as it completes: put away, as a player taps them away.
+        const auto won = [] { return Store()->Get<Model::LocationProgressState>()->CanTakeRewards; };
+        StepUntil([&] { return won() && (NoWindow() || Active() == NotificationType::ItemReceived); }, 1200);
+        PutAwayTheReceivedItems();
+        StepUntil([&] { return won() && NoWindow(); }, 1200);
         ASSERT_TRUE(Store()->Get<Model::LocationProgressState>()->CanTakeRewards) << "the keep is not won";
     }
 

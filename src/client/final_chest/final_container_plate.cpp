@@ -33,7 +33,10 @@ void FinalContainerInGameRootUIComponent::OnFrame() {
 
 void FinalContainerInGameRootUIComponent::OnLateFrame() {
     if (mainCamera && internalState.IsVisible) {
-        Battle::CameraUtil::FaceTheCamera(plate->GetTransform(), *mainCamera);
+        Transform& transform = plate->GetTransform();
+        Battle::CameraUtil::FaceTheCamera(transform, *mainCamera);
+        // Made way across the view and up it, the plate stands as deep as at its rest.
+        size.Scale(transform, transform.Position(), mainCamera->GetTransform());
     }
 }
 

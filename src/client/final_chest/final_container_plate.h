@@ -6,6 +6,7 @@
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/unit_ui/own_widget_scale.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "platform/canvas/text.h"
 #include "platform/content/asset_reference.h"
@@ -29,7 +30,7 @@ struct FinalContainerPlateInternalState {
 };
 
 // The name plate over a final chest, every member's: its owner's name and the icon of its grade, while the owner's unit
-// is known and the chest is not spent.
+// is known and the chest is not spent. It faces the camera and looks no larger than the player's own widget.
 class FinalContainerInGameRootUIComponent final
     : public UI::RootUIComponent<FinalContainerPlateCurrentState, FinalContainerPlateInternalState> {
     void OnStateChanges() override;
@@ -46,6 +47,7 @@ class FinalContainerInGameRootUIComponent final
     Handle<SceneObject> plate;
     Handle<Canvas::Text> nameText;
     Handle<UI::ContentImage> iconImage;
+    Battle::LooksAsLargeAsTheOwnWidget size{true};
 
     ORVANE_FIELDS(unitStates, finalContainerGradeVisualRegistry, containerInfo, interactionStageProvider, mainCamera,
                   plate, nameText, iconImage)

@@ -94,11 +94,13 @@ void NpcUIFacingCamera::OnLateFrame() {
     }
     const Transform& view = camera->Owner().GetTransform();
     const Quaternion rotation = RotationFacing(view.Forward(), view.Up());
-    if (facing == rotation) {
-        return;
+    if (facing != rotation) {
+        facing = rotation;
+        target->SetRotation(rotation);
     }
-    facing = rotation;
-    target->SetRotation(rotation);
+    // Square to the camera, the plates are moved clear of what is in their way across the view and up it, which keeps
+    // their depth: where they stand now is as deep as their rest.
+    size.Scale(*target, target->Position(), view);
 }
 
 void NpcsMessageResetController::OnGoToMatch(const Model::MatchIsLoading&) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "battle/render/hud/unit_ui/own_widget_scale.h"
 #include "client/minimap/minimap_icon_config.h"
 #include "client/notifiers/notifiers.h"
 #include "configuration/localization/localization_provider.h"
@@ -90,13 +91,15 @@ private:
                   localizationProvider, root, nameText, iconImage, notifierUIComponent, npcShopId)
 };
 
-// Keeps the plate and bubble of a character square to the camera, whichever way the character faces.
+// Keeps the plate and bubble of a character, or of a thing, square to the camera, whichever way the character faces,
+// and no larger on the screen than the player's own widget wherever the character stands.
 class NpcUIFacingCamera final : public Component {
     void OnLateFrame() override;
 
     Handle<Transform> target;
-    // The camera's turn last given, so that a still camera moves nothing.
+    // The camera's turn last given, so that a still camera turns nothing.
     std::optional<Quaternion> facing;
+    Battle::LooksAsLargeAsTheOwnWidget size{true};
 
     ORVANE_FIELDS(target)
 };

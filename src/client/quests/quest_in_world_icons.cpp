@@ -7,8 +7,10 @@
 #include "battle/render/units/body/unit_bones.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "ui/layout/figure_keep_out.h"
 #include "ui/togglers/togglers.h"
 
 namespace Orvane::Client::Quests {
@@ -24,6 +26,9 @@ void InWorldQuestIconProvider::SetVisible(bool visible) {
     isVisible = visible;
     if (visible) {
         FollowTheFigure();
+    } else if (const Handle<UI::FigureKeepOut> keepOut =
+                   toggler ? toggler->Owner().GetComponent<UI::FigureKeepOut>() : nullptr) {
+        keepOut->Mark(false);
     }
     if (toggler) {
         toggler->SetVisible(visible);
@@ -37,18 +42,64 @@ void InWorldQuestIconProvider::OnFrame() {
 }
 
 // A figure with a head has its mark over it, whatever its size; any other keeps the height its mark was placed at.
+// Either is brought down under the screen's top where it would pass it.
 void InWorldQuestIconProvider::FollowTheFigure() {
+    if (!toggler) {
+        return;
+    }
+    Transform& mark = toggler->Owner().GetTransform();
+    if (!placed) {
+        placed = mark.LocalPosition();
+    }
     if (const Handle<Transform> root = bones ? bones->Root() : nullptr) {
         const Vector3 feet = root->Position();
         GetTransform().SetPosition(feet);
-        const Handle<Transform> head = bones->Head();
-        if (head && toggler) {
-            Transform& mark = toggler->Owner().GetTransform();
+        if (const Handle<Transform> head = bones->Head()) {
             const Vector3 place = mark.Position();
             mark.SetPosition({place.x, head->Position().y + aboveHead, place.z});
+            KeepUnderTheTop(mark, head->Position());
+            return;
         }
     } else if (navigation) {
         GetTransform().SetPosition(navigation->Position());
+    }
+    mark.SetLocalPosition(*placed);
+    KeepUnderTheTop(mark, GetTransform().Position() + Vector3{0, figureTop, 0});
+}
+
+// Over a figure at the top of the view the mark would rise past the screen's top edge and be cut or not seen at all,
+// as the unit widgets would: like them, it comes down as far as it takes to stand whole under the edge, though never
+// onto the figure's head. Over a head that is itself beyond the edge it keeps its height. Brought down, it stands
+// where the figure's own plate stands under the edge, and would lie behind it: while it is down, the labels of the
+// world keep off it as off the face of one who speaks (UI::FigureKeepOut), and the plate goes on down under it.
+void InWorldQuestIconProvider::KeepUnderTheTop(Transform& mark, const Vector3& head) const {
+    const Handle<UI::FigureKeepOut> keepOut = toggler->Owner().GetComponent<UI::FigureKeepOut>();
+    if (keepOut) {
+        keepOut->Mark(false);
+    }
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const float edge = Vector2{Render::Screen::Size()}.y - edgeGap;
+    const Vector3 headOnScreen = camera->WorldToScreen(head);
+    if (headOnScreen.z <= 0 || headOnScreen.y > edge) {
+        return;
+    }
+    Vector3 place = mark.Position();
+    const float lowest = head.y + leastAboveHead;
+    // The screen is not linear in depth: a second look corrects the first.
+    for (int look = 0; look < 2 && place.y > lowest; ++look) {
+        const Vector3 top = camera->WorldToScreen(place + Vector3{0, markTop, 0});
+        const float perMetre = camera->WorldToScreen(place + Vector3{0, markTop + 1, 0}).y - top.y;
+        if (top.z <= 0 || top.y <= edge || perMetre <= 0) {
+            break;
+        }
+        place.y = std::max(lowest, place.y - (top.y - edge) / perMetre);
+        mark.SetPosition(place);
+        if (keepOut) {
+            keepOut->Mark(true);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,11 @@
 #include "core/container/static_group.h"
 #include "model/quests/in_world_quest_icon.h"
 #include "model/quests/quest_target.h"
+#include "platform/base/math/vector.h"
+
+namespace Orvane {
+class Transform;
+}
 
 namespace Orvane::Battle {
 class IUnitBonesProvider;
@@ -34,6 +40,8 @@ public:
 private:
     void OnFrame() override;
     void FollowTheFigure();
+    // Brings the mark down under the screen's top edge over `head`, the top of its figure.
+    void KeepUnderTheTop(Transform& mark, const Vector3& head) const;
 
     Handle<UI::VisualObjectToggler> toggler;
     Optional<Battle::IUnitBonesProvider> bones;
@@ -41,9 +49,14 @@ private:
     float aboveHead = 0.7f; // metres from the head's bone to the mark
     float markTop = 0.75f;
     float markHalfWidth = 0.3f;
+    float leastAboveHead = 0.1f; // metres from the head to a mark brought down under the screen's top
+    float figureTop = 2.0f;      // metres from the feet to the top of a figure with no head to follow, as a character's
+    float edgeGap = 8;           // pixels between a mark brought down and the screen's top
     bool isVisible = false;
+    // Where the mark was placed over its thing, for a figure with no head.
+    std::optional<Vector3> placed;
 
-    ORVANE_FIELDS(toggler, bones, navigation, aboveHead, markTop, markHalfWidth)
+    ORVANE_FIELDS(toggler, bones, navigation, aboveHead, markTop, markHalfWidth, leastAboveHead, figureTop, edgeGap)
 };
 
 // A mark placed apart from a person's own object, which stands for the person's group.

@@ -1,8 +1,13 @@
 #include "client/quests/tutorial_quest_sequence_controller.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/client/player/player_entity.h"
 #include "model/flow/flow_events.h"
 #include "model/goods_packs/client_goods_pack_service_interface.h"
+#include "model/items/item_received_state.h"
+#include "model/screens/notification_state.h"
 #include "platform/base/collections/list.h"
 #include "services/quests/quest_service.h"
 
@@ -41,10 +46,11 @@ void TutorialQuestSequenceController::CompleteQueuedQuests() {
         return;
     }
     std::vector<StoreEvent> events;
+    Model::ItemReceivedChangedEvent received;
     while (!completedTutorialQuests.empty()) {
         const Core::QuestId questId = completedTutorialQuests.front();
         completedTutorialQuests.pop_front();
-        GrantRewards(questId);
+        GrantRewards(questId, received);
         events.emplace_back(State::QuestRemovedEvent{.QuestId = questId});
         Core::QuestId next;
         if (!Rules::TutorialUtils::TryGetNextStageId(*tutorialConfig, questId, next)) {
@@ -54,19 +60,34 @@ void TutorialQuestSequenceController::CompleteQueuedQuests() {
         events.emplace_back(State::QuestAddedEvent{.QuestId = next, .Source = State::QuestSource::Tutorial});
         events.emplace_back(State::TutorialQuestChangedEvent{.QuestId = next});
     }
+    // What the quests gave is shown once, together, before the next quest's dialogue and steps come up.
+    if (!received.Items.empty() || !received.Currency.empty() || !received.UnlockClasses.empty() ||
+        !received.GoodsPackConfigIds.empty()) {
+        store->Dispatch(received, Model::ActiveNotificationChangedEvent{.ActiveNotification =
+                                                                            Rules::NotificationType::ItemReceived});
+    }
     for (const StoreEvent& event : events) {
         store->Dispatch(event);
     }
 }
 
-void TutorialQuestSequenceController::GrantRewards(Core::QuestId questId) {
+void TutorialQuestSequenceController::GrantRewards(Core::QuestId questId, Model::ItemReceivedChangedEvent& received) {
     const Rules::TutorialQuestConfig& quest = tutorialConfig->GetTutorialQuest(questId);
     std::vector<Core::GoodsPackConfigId> packs = quest.GetAllRewardsForClass(playerClassState->CurrentClassId);
     // A quest may give nothing to everyone.
     std::erase(packs, Core::GoodsPackConfigId());
-    if (!packs.empty()) {
-        goodsPackService->Unpack(packs, Rules::UnpackingSource::Tutorial, {});
+    if (packs.empty()) {
+        return;
     }
+    const Rules::GoodsPackUnpackingResult result =
+        goodsPackService->Unpack(packs, Rules::UnpackingSource::Tutorial, {});
+    if (!result.IsSuccess()) {
+        return;
+    }
+    std::ranges::copy(result.NewItems, std::back_inserter(received.Items));
+    std::ranges::copy(result.NewCurrency, std::back_inserter(received.Currency));
+    std::ranges::copy(result.UnlockClasses, std::back_inserter(received.UnlockClasses));
+    std::ranges::copy(packs, std::back_inserter(received.GoodsPackConfigIds));
 }
 
 } // namespace Orvane::Client::Quests

@@ -16,6 +16,7 @@ class PlayerEntity;
 
 namespace Orvane::Model {
 class IClientGoodsPackService;
+struct ItemReceivedChangedEvent;
 class LoadCompleted;
 } // namespace Orvane::Model
 
@@ -33,7 +34,8 @@ class TutorialQuestSequenceController final : public ObjectComponent {
     void OnQuestsChanged(const StateChanged<State::QuestsState>&) { CompleteQueuedQuests(); }
 
     void CompleteQueuedQuests();
-    void GrantRewards(Core::QuestId questId);
+    // Unpacks the quest's rewards for the player's class and adds what they gave to what is shown.
+    void GrantRewards(Core::QuestId questId, Model::ItemReceivedChangedEvent& received);
 
     Need<IStore> store;
     Need<Model::IClientGoodsPackService> goodsPackService;

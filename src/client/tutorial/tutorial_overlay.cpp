@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "client/tutorial/tutorial_step_foe.h"
@@ -255,6 +256,9 @@ Routine TutorialStepUIComponent::Transition() {
         co_return;
     }
     laidOutArea = area;
+    // The frame moves from the one drawn last, with that one's shape: the step shown before may have been chosen and
+    // dropped again before its target was laid out, as when the menu opens over the button of the step before.
+    const Rules::TutorialStepEntry* drawnEntry = std::exchange(laidOutEntry, &entry);
     previousParameters = currentParameters;
     currentParameters = LayOut(entry, *area, words);
     // The world's plates and calls take their places late in the frame, after this one: what moved there is measured
@@ -272,10 +276,10 @@ Routine TutorialStepUIComponent::Transition() {
     Vector2 fromSize = currentParameters.RootWidthHeight;
     Vector2 fromCentre{0.5f, 0.5f};
     float corner = 0;
-    if (previousStepEntry && previousStepEntry->ShowInteractionAreaBorder) {
+    if (previousStepEntry && drawnEntry && drawnEntry->ShowInteractionAreaBorder) {
         fromSize = previousParameters.SelectionSize;
         fromCentre = previousParameters.SelectionOffset;
-        corner = previousStepEntry->RoundSelection ? 1.0f : 0.0f;
+        corner = drawnEntry->RoundSelection ? 1.0f : 0.0f;
     }
     const Vector2 toSize = currentParameters.SelectionSize;
     const Vector2 toCentre = currentParameters.SelectionOffset;

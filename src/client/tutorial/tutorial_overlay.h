@@ -253,6 +253,8 @@ private:
     const Rules::TutorialStepEntry* currentStepEntry = nullptr;
     TutorialUIParamerters previousParameters;
     TutorialUIParamerters currentParameters;
+    // The step whose target `currentParameters` were laid out over, whose frame was drawn last.
+    const Rules::TutorialStepEntry* laidOutEntry = nullptr;
     Routine transition;
     // Set once the shown step is laid out over its target, for the size of the root it was measured in.
     bool laidOut = false;

@@ -13,10 +13,14 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/content/content.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/client_core/location_visual_registries.h"
+#include "rules/global_map/location_bonus_registries.h"
 #include "state/player/player_location_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
@@ -153,6 +157,22 @@ TEST_F(LocationPanelRoad, TheKeepsPanelTellsOfItsRankAndGearAndEntersTheKeep) {
     EXPECT_FALSE(TextIn("View/Panel/Header/Battle/Block/Warnings/Line/Message").empty());
     EXPECT_EQ(TextIn("View/Panel/Header/Parameters/Values/Level"), "Foe level +0")
         << "the words of the foes' level read right for any number";
+    EXPECT_NE(InPanel("View/Panel/Header/Parameters/Values/Level").GetComponent<Canvas::Text>()->GetColor(),
+              Color::TryParse("#f0654e"))
+        << "foes no stronger than they are read as no harm";
+    // Experience wears one picture on the panel and on the rank cards: the experience bonus's own.
+    const char* const experienceIcon = "icons/items/experience";
+    for (const auto [id, bonus] : *Find<Rules::LocationBonusRegistry>()) {
+        if (bonus.Type == Rules::LocationBonusType::Experience) {
+            EXPECT_EQ(bonus.Icon, AssetReference(experienceIcon)) << "the experience bonus " << id.Value;
+        }
+    }
+    EXPECT_EQ(InPanel("View/Panel/Header/Parameters/Values/Experience/Icon").GetComponent<Canvas::Image>()->GetSprite(),
+              Content::Load<Render::Sprite>(experienceIcon));
+    // A place on the map and in "Where to?" is drawn as a place; the warning triangle is kept for warnings.
+    for (const auto [id, node] : *Find<Rules::GlobalMapNodeVisualRegistry>()) {
+        EXPECT_NE(node.Icon, AssetReference("icons/markers/danger")) << "the node " << id.Value;
+    }
     // What the next rank brings are changes, and each reads as one, the foes' levels as the experience does.
     int changes = 0;
     for (const Handle<GlobalMapNodeRankBonusTooltipUIComponent>& bonus :

@@ -6,6 +6,8 @@
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/goods_packs/client_goods_pack_service_interface.h"
+#include "model/items/item_received_state.h"
+#include "model/screens/notification_state.h"
 #include "services/quests/quest_service.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
@@ -23,13 +25,16 @@ Core::GoodsPackConfigId Pack(std::string_view name) {
     return IdOf<Core::GoodsPackConfigId>(name);
 }
 
-// Notes the packs it is asked to open.
+// Notes the packs it is asked to open; each gives one potion.
 struct Unpacker final : Data, Model::IClientGoodsPackService {
     Rules::GoodsPackUnpackingResult Unpack(const std::vector<Core::GoodsPackConfigId>& ids,
                                            Rules::UnpackingSource source, const Rules::GoodsPackDecorations&) override {
         EXPECT_EQ(source, Rules::UnpackingSource::Tutorial);
         Unpacked.insert(Unpacked.end(), ids.begin(), ids.end());
-        return {};
+        Rules::GoodsPackUnpackingResult result;
+        result.Status = Rules::GoodsPackUnpackStatus::Success;
+        result.NewItems.assign(ids.size(), State::Item{.Id = IdOf<Core::ItemId>("potion"), .Count = 1});
+        return result;
     }
     void RegisterUnpackResult(const Rules::GoodsPackUnpackingResult&, Rules::UnpackingSource) override {}
 
@@ -41,7 +46,9 @@ struct TutorialQuests : Testing::ContainerTest {
     TutorialQuests() {
         store->Dispatch(InitializeState::Of<State::TutorialState>(), InitializeState::Of<State::QuestsState>(),
                         InitializeState::Of<State::QuestTrackingState>(),
-                        InitializeState(MakeRef<State::PlayerClassState>()));
+                        InitializeState(MakeRef<State::PlayerClassState>()),
+                        InitializeState::Of<Model::NotificationState>(),
+                        InitializeState::Of<Model::ItemReceivedNotificationState>());
         store->Dispatch(State::PlayerClassChangedEvent{.ClassId = IdOf<Core::ClassId>("warden")});
         group->Define(Testing::MakeSingletonRegistry<Rules::StartTutorialRegistry>(R"({"QuestSequence": [
             {"QuestId": "first", "RewardId": "common"},
@@ -61,6 +68,10 @@ struct TutorialQuests : Testing::ContainerTest {
     }
 
     const State::TutorialState& Tutorial() { return *store->Get<State::TutorialState>(); }
+    Rules::NotificationType Shown() { return store->Get<Model::NotificationState>()->ActiveNotification; }
+    const Model::ItemReceivedNotificationState& Received() {
+        return *store->Get<Model::ItemReceivedNotificationState>();
+    }
     std::vector<Core::QuestId> Quests() {
         std::vector<Core::QuestId> ids;
         for (const auto& [id, quest] : store->Get<State::QuestsState>()->Quests) {
@@ -80,14 +91,25 @@ TEST_F(TutorialQuests, ANewPlayerIsLedFromQuestToQuestWithItsClassRewardsUntilTh
     EXPECT_EQ(Tutorial().ActiveQuestId, Quest("first"));
     EXPECT_EQ(Quests(), std::vector{Quest("first")});
 
+    EXPECT_EQ(Shown(), Rules::NotificationType::None);
+
+    // What a quest gives is shown at once, the packs it came from with it.
     Complete(Quest("first"));
     EXPECT_EQ(Tutorial().ActiveQuestId, Quest("second"));
     EXPECT_EQ(Quests(), std::vector{Quest("second")});
     EXPECT_EQ(unpacker->Unpacked, std::vector{Pack("common")});
+    EXPECT_EQ(Shown(), Rules::NotificationType::ItemReceived);
+    EXPECT_EQ(Received().Items.size(), 1u);
+    EXPECT_EQ(Received().GoodsPackConfigIds, std::vector{Pack("common")});
+    store->Dispatch(Model::ActiveNotificationChangedEvent{});
 
     Complete(Quest("second"));
     EXPECT_EQ(unpacker->Unpacked, (std::vector{Pack("common"), Pack("shield"), Pack("common")}));
+    EXPECT_EQ(Shown(), Rules::NotificationType::ItemReceived);
+    EXPECT_EQ(Received().Items.size(), 2u) << "the class's reward and the common one are shown together";
+    store->Dispatch(Model::ActiveNotificationChangedEvent{});
     Complete(Quest("third"));
+    EXPECT_EQ(Shown(), Rules::NotificationType::None) << "a quest that gives nothing opens nothing";
     EXPECT_TRUE(Tutorial().IsTutorialCompleted);
     EXPECT_EQ(Tutorial().ActiveQuestId, Core::QuestId());
     EXPECT_TRUE(Quests().empty());

@@ -57,9 +57,6 @@ public:
     Handle<Transform> Transform;
     // The last rotation that was given to unit widgets; zero at first, so that the first one counts as a change.
     Quaternion Rotation = QuaternionFromXyzw(0, 0, 0, 0);
-    // The depth along the camera's forward axis of the widget over the player's own unit, as last seen: a unit widget
-    // at this depth keeps its authored size, and each other is scaled to look as large. 0 until one is seen.
-    float OwnWidgetDepth = 0;
 };
 
 class MainCameraAuthoring final : public ObjectComponent {

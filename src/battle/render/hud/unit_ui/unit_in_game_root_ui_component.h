@@ -5,6 +5,7 @@
 
 #include "battle/declarations.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/unit_ui/own_widget_scale.h"
 #include "battle/render/hud/unit_ui/player_relation.h"
 #include "battle/render/hud/unit_ui/unit_widget_root.h"
 #include "core/declarations.h"
@@ -33,25 +34,21 @@ class UnitLevelUpUIComponent;
 struct UnitVisualEntry;
 struct UnitWidgetRegistries;
 
-// The transform that the camera-facing system turns towards the camera.
+// The transform that the camera-facing system turns towards the camera, and scales to look as large as the player's
+// own widget.
 class LookAtCameraTransformTarget final : public Component {
 public:
     Handle<Transform> TargetTransform() const { return targetTransform; }
-    // Sets the target's scale to its authored one times `factor`. The authored scale is the one the target has when it
-    // is first scaled, as the blueprint gives it.
-    void ScaleFromAuthored(float factor) {
-        if (!targetTransform) {
-            return;
+    // Scales the target as the widget resting at `rest` needs, seen through `view`.
+    void Scale(const Vector3& rest, const Transform& view) {
+        if (targetTransform) {
+            size.Scale(*targetTransform, rest, view);
         }
-        if (!authoredScale) {
-            authoredScale = targetTransform->LocalScale();
-        }
-        targetTransform->SetLocalScale(*authoredScale * factor);
     }
 
 private:
     Handle<Transform> targetTransform;
-    std::optional<Vector3> authoredScale;
+    LooksAsLargeAsTheOwnWidget size;
 
     ORVANE_FIELDS(targetTransform)
 };

@@ -11,6 +11,7 @@
 #include "battle/core/world/server_time_provider.h"
 #include "battle/core/world/systems/declarations.h"
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/unit_ui/own_widget_scale.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/config/unit_visual_registries.h"
@@ -152,10 +153,17 @@ class CopyTranslationToUnitUISystem final : public System {
     Query<Entity, LocalTransform, UnitUIReference, Changed<LocalTransform>> units{*this, Required};
 };
 
-// Turns all widgets when the camera turns, and new ones at once. Under the perspective camera a widget nearer the
-// camera would look larger, as a foe's at the foot of the screen over the quick slots, so every frame each is also
-// scaled to look as large as the widget over the player's own unit, which keeps its authored size.
+// Turns all widgets when the camera turns, and new ones at once, and every frame scales each to look as large as the
+// widget over the player's own unit (LooksAsLargeAsTheOwnWidget), which keeps its authored size.
 class LookAtCameraSystem final : public System {
+public:
+    ~LookAtCameraSystem() override {
+        if (hasSeenTheOwnWidget) {
+            SetOwnWidgetDepth(0);
+        }
+    }
+
+private:
     void OnUpdate() override {
         MainCameraData* camera = FindSingleton<MainCameraData>();
         if (!camera || !camera->Transform) {
@@ -177,46 +185,33 @@ class LookAtCameraSystem final : public System {
                 Turn(*target, rotation);
             }
         }
-        Scale(*camera, view);
+        Scale(view);
     }
 
-    // A widget facing the camera looks as large as another when their sizes stand as their depths along the camera's
-    // axis: distance from the eye would make those off to the side, as at the foot of a wide screen, too large. While
-    // the player's own widget is not seen, as behind the camera or before its unit is spawned, its last depth holds.
-    // The depth is that of the widget where it rests on its unit, not where a crowd has lifted it or moved it aside:
-    // the spread measures the widget at its rest and works out the move from there, and a scale that changed with the
-    // move would change what it measured. So it did, by the player's figure, where a companion's widget went over the
-    // figure one frame and aside the next, and came to rest on it halfway.
-    void Scale(MainCameraData& camera, const Transform& view) {
-        const Vector3 eye = view.Position();
-        const Vector3 forward = view.Forward();
+    // While the player's own widget is not seen, as behind the camera or before its unit is spawned, its last depth
+    // holds. A widget rests on its unit where a crowd has not lifted it or moved it aside: the spread measures the
+    // widget at its rest and works out the move from there. Scaled where it stood, a companion's widget by the player's
+    // figure went over the figure one frame and aside the next, and came to rest on it halfway.
+    void Scale(const Transform& view) {
         const Vector3 right = view.Right();
-        const auto restingDepthOf = [&](Entity widget, const Transform& transform) {
+        const auto restOf = [&](Entity widget, const Transform& transform) {
             const auto* footprint = Find<UnitWidgetFootprint>(widget);
             const Vector3 moved =
                 footprint ? Vector3{0, footprint->Lift, 0} + right * footprint->Across : Vector3{0, 0, 0};
-            return Dot(transform.Position() - moved - eye, forward);
+            return transform.Position() - moved;
         };
         for (const auto [unit, reference] : ownUnits) {
             const auto* target = Find<LookAtCameraTransformTarget>(reference.Entity);
             const Handle<Transform> transform = target ? target->TargetTransform() : nullptr;
-            if (const float depth = transform ? restingDepthOf(reference.Entity, *transform) : 0;
+            if (const float depth = transform ? DepthAlong(view, restOf(reference.Entity, *transform)) : 0;
                 depth > 0 && std::isfinite(depth)) {
-                camera.OwnWidgetDepth = depth;
+                SetOwnWidgetDepth(depth);
+                hasSeenTheOwnWidget = true;
             }
-        }
-        const float own = camera.OwnWidgetDepth;
-        if (!(own > 0) || !std::isfinite(own)) {
-            return;
         }
         for (const auto [entity, target] : widgets) {
-            const Handle<Transform> transform = target->TargetTransform();
-            if (!transform) {
-                continue;
-            }
-            // One behind the camera is not seen, and keeps its scale until it comes back in front.
-            if (const float depth = restingDepthOf(entity, *transform); depth > 0 && std::isfinite(depth)) {
-                target->ScaleFromAuthored(depth / own);
+            if (const Handle<Transform> transform = target->TargetTransform()) {
+                target->Scale(restOf(entity, *transform), view);
             }
         }
     }
@@ -231,6 +226,7 @@ class LookAtCameraSystem final : public System {
     Query<Entity, UnitUIReference, Changed<UnitUIReference>> newWidgets{*this};
     // An ally that this client runs is its own as well, and a player's kind, but no player's own unit.
     Query<Entity, UnitUIReference, With<Self, Player>, Absent<Core::AllyId>> ownUnits{*this};
+    bool hasSeenTheOwnWidget = false;
 };
 
 } // namespace

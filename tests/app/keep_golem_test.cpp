@@ -676,14 +676,14 @@ TEST_F(KeepGolem, APlainMysticWins) {
     WinsIfPlain(*this, Mystic);
 }
 
-// The slam's warning is its promise: a player who stands and trades blows with the golem, sees the ring only after
-// 0.7 s of its wind-up and then walks out of it as a player does, away and round toward the open hall, is outside
-// when it lands and takes nothing. The warden walks the slowest of the classes, and it casts nothing, for its
-// charge would break the wind-up off.
 TEST_F(KeepGolem, ANewcomerMysticWins) {
     WinsAsANewcomer(*this, Mystic);
 }
 
+// The slam's warning is its promise: a player who stands and trades blows with the golem, sees the ring only after
+// 0.7 s of its wind-up and then walks out of it as a player does, away and round toward the open hall, is outside
+// when it lands and takes nothing. The warden walks the slowest of the classes, and it casts nothing, for its
+// charge would break the wind-up off.
 TEST_F(KeepGolem, ASlamSeenLateIsStillWalkedOutOf) {
     MeetTheGolemAs(Warden.Preview, 1.0f);
     int slams = 0;
@@ -714,9 +714,11 @@ TEST_F(KeepGolem, ASlamSeenLateIsStillWalkedOutOf) {
 
 // A mystic in the thick of the fight stands at the golem's side, holds attack, by its key or with a finger on the
 // button, taps the skills and presses Z when low: each press of Z that the shared cooldown lets through drinks,
-// whatever the hands are doing, and the potion goes down with it.
+// whatever the hands are doing, and the potion goes down with it. It comes to the golem low, walks out of each slam's
+// ring with attack still held, for a slam fells a player this low, and takes the wear of a long fight as one blow
+// once each drink's cooldown is past: it is low at every press, whatever the golem's numbers.
 void DrinksWhileAttackIsHeld(KeepGolem& test, bool byFinger) {
-    test.MeetTheGolemAs(Mystic.Preview, 1.0f);
+    test.MeetTheGolemAs(Mystic.Preview, 0.45f);
     Rules::RouteToInventoryOrStorage(*test.Find<Rules::IPlayerItems>(),
                                      {State::Item{.Id = Core::IdOf<Core::ItemId>("health_potion"), .Count = 3}}, 0, "",
                                      "");
@@ -745,7 +747,35 @@ void DrinksWhileAttackIsHeld(KeepGolem& test, bool byFinger) {
     int drunk = 0;
     int casting = 0;
     const double begun = KeepGolem::Now();
+    // It walks by the keys, for the strike's step, which a held attack does not end, keeps the stick from the fingers.
+    std::array<bool, 4> walking{};
+    const auto walk = [&walking](const Vector2& direction) {
+        using Input::Key;
+        const float length = std::hypot(direction.x, direction.y);
+        const std::array<std::pair<Key, bool>, 4> keys{{{Key::D, direction.x > 0.38f * length},
+                                                        {Key::A, direction.x < -0.38f * length},
+                                                        {Key::W, direction.y > 0.38f * length},
+                                                        {Key::S, direction.y < -0.38f * length}}};
+        for (std::size_t way = 0; way < keys.size(); ++way) {
+            const auto [key, wanted] = keys[way];
+            if (wanted != walking[way]) {
+                wanted ? Input::Feed::PressKey(key) : Input::Feed::ReleaseKey(key);
+                walking[way] = wanted;
+            }
+        }
+    };
     while (!KeepGolem::IsPlayerDead() && test.Stands(test.golem) && potions() > 0 && KeepGolem::Now() - begun < 120) {
+        if (test.IsSlamming() && test.DistanceToGolem() < SlamReach) {
+            walk(test.Away());
+            KeepGolem::StepSeconds(0.1);
+            continue;
+        }
+        if (test.DistanceToGolem() > 2.2f) {
+            walk(test.Toward());
+            KeepGolem::StepSeconds(0.1);
+            continue;
+        }
+        walk({});
         KeepGolem::HitKey(Input::Key::Digit1);
         KeepGolem::HitKey(Input::Key::Digit2);
         const float health = KeepGolem::Health(KeepGolem::PlayerUnit());
@@ -768,7 +798,15 @@ void DrinksWhileAttackIsHeld(KeepGolem& test, bool byFinger) {
         EXPECT_GT(KeepGolem::Health(KeepGolem::PlayerUnit()), health) << "a potion went down and healed nothing";
         // Past the shared cooldown of this drink, the next press must drink too.
         KeepGolem::StepSeconds(1.0);
+        const float low = 0.4f * KeepGolem::MaxHealth(KeepGolem::PlayerUnit());
+        const float now = KeepGolem::Health(KeepGolem::PlayerUnit());
+        if (now > low) {
+            KeepGolem::World()
+                .Write<Battle::HealthChangeRequestElement>(KeepGolem::PlayerUnit())
+                .Add({.Delta = now - low, .HealthChangeType = Battle::HealthChangeType::Damage});
+        }
     }
+    walk({});
     if (byFinger) {
         Testing::Player::Release(AttackFinger);
     } else {

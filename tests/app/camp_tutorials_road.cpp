@@ -260,7 +260,7 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     Tap(Road::In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
     Road::StepSeconds(0.5);
     ASSERT_TRUE(Station(Chest).IsRepaired);
-    EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("work_the_bench")) << "mending the chest did not count";
+    EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("mend_the_bench")) << "mending the chest did not count";
 
     // The mended chest opens by itself on its tutorial: what it is for, over the whole screen, then its take-all.
     Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::EquipmentContainer; }, 120);
@@ -301,15 +301,19 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
 }
 
 void CampTutorials::StartTheBenchsOrder(const std::string& pictures) {
-    ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("work_the_bench"));
-    ASSERT_NO_FATAL_FAILURE(ExpectTheOwnCraftingKeptToTheIngot());
+    // Sent on by the trader's thanks, the player is led to the broken bench, which the chest's wood and ore mend.
+    ExpectPointedAt(Workbench);
+    ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("mend_the_bench"));
+    Road::LookAtBothSizes(pictures + "_bench_pointed_out");
     Use(Workbench, Vector3(-1, 0, 0));
     ASSERT_EQ(Road::ActiveScreen(), ScreenType::EquipmentRepair);
     Tap(Road::In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
     Road::StepFrames(3);
     ASSERT_TRUE(Station(Workbench).IsRepaired) << "the chest's wood did not mend the bench";
-    // Mended, the bench makes the ingot that the quest asks for, and the quest's compass points at it.
+    EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("work_the_bench")) << "mending the bench did not count";
+    // Mended, the bench makes the ingot that the next quest asks for, and that quest's compass points at it.
     CampTutorials::BackToTheWorld();
+    ASSERT_NO_FATAL_FAILURE(ExpectTheOwnCraftingKeptToTheIngot());
     ExpectPointedAt(Workbench);
     EXPECT_FALSE(IsActive("craft_start")) << "the repair screen began the bench's tutorial";
 
@@ -495,7 +499,10 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     }
     Render::Screen::SetSize(1920, 1080);
     Road::StepFrames(2);
-    Road::LookAtTheTipAtBothSizes(pictures + "_level_back");
+    // The back button stands in the corner over the list's tabs, beside the screen's title: every place from which
+    // the finger points into it lies on a tab or on the title, and it takes the title, which names the screen that the
+    // player is leaving, over the weapons' tab.
+    Road::LookAtTheTipAtBothSizes(pictures + "_level_back", {"Weapons"});
     TapTheFramed(Road::In<Root>("View/Content/Items/Header/Back"));
     EXPECT_FALSE(IsActive("level_back")) << "the back button did not end its step";
     EXPECT_FALSE(wayBack->IsActiveSelf()) << "the list stays dim once the way back is taken";

@@ -165,6 +165,15 @@ struct KeepGolem : MapRoad {
         ASSERT_TRUE(press->IsActiveInHierarchy()) << "the lever is not offered";
     }
 
+    // Holds the interact button that offers the lever until the lever is pulled, and walks to the middle of the
+    // cultists' room beyond it, short of the golem's door.
+    static void PullTheLeverIntoTheCultistsRoom(SceneObject& press) {
+        Testing::Player::Press(press);
+        StepSeconds(3);
+        Testing::Player::Release();
+        ASSERT_TRUE(WalkTo({1, 0, 5}, 12)) << "the player did not reach the cultists' room";
+    }
+
     // Walks up to the golem and holds attack until one of them falls.
     Fight Careless() {
         const double begun = Now();
@@ -539,15 +548,11 @@ TEST_F(KeepGolem, TheGolemKeepsToItsHallWhileTheRoomsBeforeAreFought) {
         EXPECT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
         EXPECT_TRUE(inItsHall()) << "the golem left its hall during the skeletons' fight";
     }
-    // The interact button is held at the lever until it is pulled.
     Handle<SceneObject> press;
     ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
-    Testing::Player::Press(*press);
-    StepSeconds(3);
-    Testing::Player::Release();
-    // The cultists are met in the middle of their room, short of the golem's door, where a careful player who steps
-    // back from their blows stands; attack is held there a while, as they come.
-    ASSERT_TRUE(WalkTo({1, 0, 5}, 12)) << "the player did not reach the cultists' room";
+    // The cultists are met in the middle of their room, where a careful player who steps back from their blows
+    // stands; attack is held there a while, as they come.
+    ASSERT_NO_FATAL_FAILURE(PullTheLeverIntoTheCultistsRoom(*press));
     const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
         CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
     ASSERT_TRUE(attack);
@@ -582,10 +587,7 @@ TEST_F(KeepGolem, TheCultistsFelledAFrameApartBothLie) {
     EnterTheKeepAs(Warden.Preview);
     Handle<SceneObject> press;
     ASSERT_NO_FATAL_FAILURE(PastTheSkeletonsUpToTheLever(press));
-    Testing::Player::Press(*press);
-    StepSeconds(3);
-    Testing::Player::Release();
-    ASSERT_TRUE(WalkTo({1, 0, 5}, 12)) << "the player did not reach the cultists' room";
+    ASSERT_NO_FATAL_FAILURE(PullTheLeverIntoTheCultistsRoom(*press));
     StepSeconds(1);
     const std::vector<Ecs::Entity> cultists = Units("cultist");
     ASSERT_EQ(cultists.size(), 2u);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "app/road.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/quest_zones/zone_controllers.h"
@@ -41,6 +40,20 @@ constexpr Vector3 Lookout{-1, 0, 11};
 // A player home at the tutorial's end who runs the wardens' first errands, which open the watch's diary, and follows
 // it into the Whispering Pines.
 struct LookoutRoad : Road {
+    // Home from the keep with the tutorial done, its first step, that of the strike, done with as by a player who has
+    // played the keep: the player greets the elder, the wardens' diary's first quest, who sends it on to the trader.
+    void GreetTheElderAtHome() {
+        StartInTheKeep();
+        GoFromTheKeepToTheCamp();
+        Store()->Dispatch(State::TutorialCompletedEvent{});
+        Model::TutorialUtils::DeactivateTutorialStep(IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                     *Store()->Get<Model::ActiveTutorialStepsState>());
+        PutAwayTheWindows(600);
+        ASSERT_TRUE(HasQuest("greet_the_elder")) << "the wardens' diary gives no first quest";
+        TalkTo("camp_elder");
+        StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    }
+
     static std::string SaidByThePlayer() {
         const auto* line =
             Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
@@ -94,22 +107,12 @@ struct LookoutRoad : Road {
 // her, by the elder's fire, and was not seen. Over a head in view a mark comes down under the top edge, after the
 // elder's talk and a few steps back from him, at 16:9 and 20:9.
 TEST_F(LookoutRoad, TheTradersMarkStandsUnderTheTopOfTheView) {
-    StartInTheKeep();
-    GoFromTheKeepToTheCamp();
-    Store()->Dispatch(State::TutorialCompletedEvent{});
-    Model::TutorialUtils::DeactivateTutorialStep(IdOf<Core::TutorialStepId>("strike"), *Store(),
-                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
-    PutAwayTheWindows(600);
-    ASSERT_TRUE(HasQuest("greet_the_elder")) << "the wardens' diary gives no first quest";
-    TalkTo("camp_elder");
-    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    ASSERT_NO_FATAL_FAILURE(GreetTheElderAtHome());
     PutAwayTheWindows(300);
     const Vector3 talked = PlayerPosition();
     for (const float back : {0.0f, 1.5f, 3.0f}) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    talked - Vector3(0, 0, back), {});
-        StepSeconds(0.5);
-        ExpectTheQuestMarksSeenThroughThePanels(fmt::format("{0} m back from the elder", back));
+        ExpectTheQuestMarksSeenThroughThePanelsFrom(talked - Vector3(0, 0, back),
+                                                    fmt::format("{0} m back from the elder", back));
     }
 }
 
@@ -119,16 +122,7 @@ TEST_F(LookoutRoad, TheTradersMarkStandsUnderTheTopOfTheView) {
 // the shrine's boulder where that stands between. Stepping in completes the quest, the ring goes, the player says what
 // is seen from there, and the diary moves on to the wolves.
 TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
-    StartInTheKeep();
-    GoFromTheKeepToTheCamp();
-    Store()->Dispatch(State::TutorialCompletedEvent{});
-    // The keep played: its first step, that of the strike, is done with.
-    Model::TutorialUtils::DeactivateTutorialStep(IdOf<Core::TutorialStepId>("strike"), *Store(),
-                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
-    PutAwayTheWindows(600);
-    ASSERT_TRUE(HasQuest("greet_the_elder")) << "the wardens' diary gives no first quest";
-    TalkTo("camp_elder");
-    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    ASSERT_NO_FATAL_FAILURE(GreetTheElderAtHome());
     TalkTo("camp_trader");
     StepUntil([] { return Active() == NotificationType::DiaryQuestChainCompleted; }, 600);
     StepUntil([] { return Active() == NotificationType::None; }, 900);
@@ -203,12 +197,8 @@ TEST_F(LookoutRoad, TheWatchsDiaryLeadsToTheLookoutInThePines) {
     int underACard = 0;
     for (const float east : {5.0f, 6.0f, 7.0f, 8.0f}) {
         for (const float north : {-1.0f, 0.0f, 1.0f, 2.0f, 3.0f}) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        Lookout + Vector3(east, 0, north), {});
-            StepSeconds(0.5);
-            underACard +=
-                ExpectTheQuestMarksSeenThroughThePanels(fmt::format("{0} m east and {1} m north of it", east, north));
+            underACard += ExpectTheQuestMarksSeenThroughThePanelsFrom(
+                Lookout + Vector3(east, 0, north), fmt::format("{0} m east and {1} m north of it", east, north));
         }
     }
     EXPECT_GT(underACard, 0) << "no panel lay over the ring's mark east of it";

@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -137,6 +139,39 @@ struct CampRoad : Road {
         Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                     npc.Position - Vector3(0, 0, 1.5f), {});
         StepSeconds(0.5);
+    }
+
+    // From the arrival, the player set down at each place of a grid round it, `across` and `along` it in metres, each
+    // as {first, last, step}; at each, at 16:9 and then at 20:9, five frames after the width, `look` is called with the
+    // place and the width. The client goes on at 16:9.
+    static void LookFromRoundTheArrival(const std::array<float, 3>& across, const std::array<float, 3>& along,
+                                        const std::function<void(float across, float along, int width)>& look) {
+        const Vector3 arrival = PlayerPosition();
+        for (float x = across[0]; x <= across[1]; x += across[2]) {
+            for (float z = along[0]; z <= along[1]; z += along[2]) {
+                Battle::NavMeshAgentExtensions::SetPosition(
+                    World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), arrival + Vector3(x, 0, z), {});
+                StepSeconds(0.5);
+                for (const int width : {1920, 2400}) {
+                    Render::Screen::SetSize(width, 1080);
+                    StepFrames(5);
+                    look(x, z, width);
+                }
+            }
+        }
+        Render::Screen::SetSize(1920, 1080);
+    }
+
+    // How far apart two boxes of the screen stand, in pixels: the larger of the gaps across and up; 0 where they touch.
+    static float Apart(const Rect& one, const Rect& other) {
+        const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
+        const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
+        return std::max(across, up);
+    }
+
+    // Whether a plate is shown and lies on the screen of this width.
+    static bool OnTheScreen(const Rect& plate, int width) {
+        return !plate.IsEmpty() && plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080});
     }
 
     static std::vector<Handle<Client::Npc::NpcGroup>> Folk() {
@@ -602,80 +637,68 @@ TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
 // character's figure, where it reads as theirs. Coming home, the smith's, brought down past his feet from under the
 // player's bar, lay on top of the quest's card at the left, like the card's title; at 2400 it stood under the player's
 // panel, or just under the quest's card, nearer them than him; at 1920 the trader's lay beside her as near the
-// player's bar as her, its middle some 200 px from hers. The player stands at places round the arrival, at 16:9 and
-// 20:9.
+// player's bar as her, its middle some 200 px from hers; with the player's bar shown, the elder's stood level with the
+// player's head, 8 px beside it and 40 px from him. The player stands at places round the arrival, at 16:9 and 20:9.
 TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     StepSeconds(3);
-    const auto apart = [](const Rect& one, const Rect& other) {
-        const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
-        const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
-        return std::max(across, up);
-    };
-    const Vector3 arrival = PlayerPosition();
     int looked = 0;
-    for (float across = -6; across <= 6; across += 3) {
-        for (float along = -6; along <= 6; along += 3) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        arrival + Vector3(across, 0, along), {});
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepFrames(5);
-                const std::string where = fmt::format("{} {} at {}", across, along, width);
-                std::vector<Rect> panels;
-                UI::LabelKeepOut::ShownRects(panels);
-                std::vector<std::pair<std::string, Rect>> others{{"the player's bar", Battle::ShownOwnUnitBarBox()}};
-                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Handle<UI::FigureKeepOut> figure = npc->Owner().GetComponent<UI::FigureKeepOut>();
-                    if (figure) {
-                        others.emplace_back(npc->Owner()
-                                                .FindChild("Ui/Canvas/Plate/View/Name")
-                                                ->GetComponent<Canvas::Text>()
-                                                ->GetText(),
-                                            figure->WholeOnScreen());
-                    }
-                }
-                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                    const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
-                    const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
-                    const Rect figure = keepOut ? keepOut->WholeOnScreen() : Rect{};
-                    const Handle<Canvas::CanvasGroup> fade = view->GetComponent<Canvas::CanvasGroup>();
-                    if (plate.IsEmpty() || figure.IsEmpty() || (fade && fade->Alpha() == 0) ||
-                        !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
-                        continue;
-                    }
-                    ++looked;
-                    const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
-                    const float own = apart(plate, figure);
-                    for (const Rect& panel : panels) {
-                        if (plate.X >= panel.X + panel.Width || panel.X >= plate.X + plate.Width) {
-                            continue;
-                        }
-                        EXPECT_GE(apart(plate, panel), own - 1)
-                            << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, panel)
-                            << " px from the panel at " << panel.X << ", " << panel.Y << " and " << own
-                            << " px from its figure, " << where;
-                    }
-                    for (const auto& [other, box] : others) {
-                        if (other == name || box.IsEmpty()) {
-                            continue;
-                        }
-                        EXPECT_GT(apart(plate, box), own + 3)
-                            << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << apart(plate, box)
-                            << " px from " << other << " and " << own << " px from its figure, " << where;
-                    }
-                }
-                if (across == 0 && along == 0) {
-                    Testing::Picture::Take(fmt::format("npc_road_plates_by_their_figures_{}", width));
-                }
+    LookFromRoundTheArrival({-6.0f, 6.0f, 3.0f}, {-6.0f, 6.0f, 3.0f}, [&](float across, float along, int width) {
+        const std::string where = fmt::format("{} {} at {}", across, along, width);
+        std::vector<Rect> panels;
+        UI::LabelKeepOut::ShownRects(panels);
+        std::vector<std::pair<std::string, Rect>> others{{"the player's bar", Battle::ShownOwnUnitBarBox()}};
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const Handle<UI::FigureKeepOut> figure = npc->Owner().GetComponent<UI::FigureKeepOut>();
+            if (figure) {
+                others.emplace_back(
+                    npc->Owner().FindChild("Ui/Canvas/Plate/View/Name")->GetComponent<Canvas::Text>()->GetText(),
+                    figure->WholeOnScreen());
             }
         }
-    }
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+            const Handle<UI::FigureKeepOut> keepOut = npc->Owner().GetComponent<UI::FigureKeepOut>();
+            const Rect figure = keepOut ? keepOut->WholeOnScreen() : Rect{};
+            const Handle<Canvas::CanvasGroup> fade = view->GetComponent<Canvas::CanvasGroup>();
+            if (!OnTheScreen(plate, width) || figure.IsEmpty() || (fade && fade->Alpha() == 0)) {
+                continue;
+            }
+            ++looked;
+            const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
+            const float own = Apart(plate, figure);
+            for (const Rect& panel : panels) {
+                if (plate.X >= panel.X + panel.Width || panel.X >= plate.X + plate.Width) {
+                    continue;
+                }
+                EXPECT_GE(Apart(plate, panel), own - 1)
+                    << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, panel)
+                    << " px from the panel at " << panel.X << ", " << panel.Y << " and " << own
+                    << " px from its figure, " << where;
+            }
+            for (const auto& [other, box] : others) {
+                if (other == name || box.IsEmpty()) {
+                    continue;
+                }
+                EXPECT_GT(Apart(plate, box), own + 3)
+                    << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, box)
+                    << " px from " << other << " and " << own << " px from its figure, " << where;
+            }
+            // Beside the player's head, level with it, a plate reads as the player's name.
+            const Rect player = Battle::ShownOwnUnitFigureBox();
+            if (!player.IsEmpty() && plate.Y < player.Y + player.Height && player.Y < plate.Y + plate.Height &&
+                (plate.X >= player.X + player.Width || player.X >= plate.X + plate.Width)) {
+                EXPECT_GT(Apart(plate, player), own + 3)
+                    << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, player)
+                    << " px beside the player's figure and " << own << " px from its own, " << where;
+            }
+        }
+        if (across == 0 && along == 0) {
+            Testing::Picture::Take(fmt::format("npc_road_plates_by_their_figures_{}", width));
+        }
+    });
     EXPECT_GT(looked, 60) << "too few plates were in view to be looked at";
-    Render::Screen::SetSize(1920, 1080);
 }
 
 // The names over the characters look no larger than the player's own, wherever they stand: their plates kept the
@@ -687,38 +710,25 @@ TEST_F(CampRoad, ThePlatesOfTheFolkLookNoLargerThanThePlayersOwn) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     LeaveTheDialogue();
     StepSeconds(1);
-    const Vector3 arrival = PlayerPosition();
     int looked = 0;
     int nearer = 0;
-    for (const float across : {-6.0f, 0.0f, 6.0f}) {
-        for (const float along : {-6.0f, 0.0f, 6.0f}) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        arrival + Vector3(across, 0, along), {});
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepFrames(5);
-                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Handle<SceneObject> plateView = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                    const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{plateView});
-                    if (plate.IsEmpty() || !Testing::Player::IsSeen(*plateView) ||
-                        !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
-                        continue;
-                    }
-                    ++looked;
-                    const std::string name = plateView->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
-                    // Authored 44 canvas units tall, at the canvas's hundredth of a metre to a unit.
-                    nearer += ExpectNoLargerThanBesideThePlayersBar(
-                        plateView->GetTransform().Position(), plate.Height, 0.44f,
-                        fmt::format("{0}'s plate, {1} {2} at {3}", name, across, along, width));
-                }
+    LookFromRoundTheArrival({-6.0f, 6.0f, 6.0f}, {-6.0f, 6.0f, 6.0f}, [&](float across, float along, int width) {
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const Handle<SceneObject> plateView = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{plateView});
+            if (!OnTheScreen(plate, width) || !Testing::Player::IsSeen(*plateView)) {
+                continue;
             }
+            ++looked;
+            const std::string name = plateView->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
+            // Authored 44 canvas units tall, at the canvas's hundredth of a metre to a unit.
+            nearer += ExpectNoLargerThanBesideThePlayersBar(
+                plateView->GetTransform().Position(), plate.Height, 0.44f,
+                fmt::format("{0}'s plate, {1} {2} at {3}", name, across, along, width));
         }
-    }
+    });
     EXPECT_GT(nearer, 4) << "too few plates stood nearer the camera than the player's bar";
     EXPECT_GT(looked, 20) << "too few plates were in view to be looked at";
-    Render::Screen::SetSize(1920, 1080);
 }
 
 // A plate close over or under a panel of the screen stands nearer its own figure, as it is drawn, than that panel:
@@ -731,59 +741,40 @@ TEST_F(CampRoad, ThePlatesOfTheFolkLookNoLargerThanThePlayersOwn) {
 TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     StepSeconds(3);
-    const auto apart = [](const Rect& one, const Rect& other) {
-        const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
-        const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
-        return std::max(across, up);
-    };
-    const Vector3 arrival = PlayerPosition();
     int looked = 0;
-    for (float across = -4.5f; across <= 4.5f; across += 0.75f) {
-        for (float along = -3; along <= 6; along += 0.75f) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        arrival + Vector3(across, 0, along), {});
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepFrames(5);
-                std::vector<Rect> panels;
-                UI::LabelKeepOut::ShownRects(panels);
-                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                    const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
-                    const Rect figure = TopOfTheFigure(npc->Owner(), 10, 0.3f);
-                    if (plate.IsEmpty() || figure.IsEmpty() || !Testing::Player::IsSeen(*view) ||
-                        !plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080})) {
-                        continue;
-                    }
-                    ++looked;
-                    const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
-                    const float own = apart(plate, figure);
-                    const bool overItsFigure = plate.X < figure.X + figure.Width && figure.X < plate.X + plate.Width;
-                    for (const Rect& panel : panels) {
-                        const bool overOrUnder = plate.X < panel.X + panel.Width && panel.X < plate.X + plate.Width;
-                        const bool beside = plate.Y < panel.Y + panel.Height && panel.Y < plate.Y + plate.Height;
-                        // A plate read as a panel's caption, title or label stands close by it; farther off it names
-                        // nothing.
-                        if ((!overOrUnder && !beside) || apart(plate, panel) > 40) {
-                            continue;
-                        }
-                        const std::string where = fmt::format(
-                            "{}'s plate {}, {} stands {} px {} the panel at {}, {} and {} px from its figure as drawn, "
-                            "the player {} m across and {} m along from the arrival at {}",
-                            name, plate.X, plate.Y, apart(plate, panel), overOrUnder ? "over or under" : "beside",
-                            panel.X, panel.Y, own, across, along, width);
-                        EXPECT_GE(apart(plate, panel), own - 1) << where;
-                        // Beside its own figure, a plate in line over or under a panel is read as the panel's.
-                        EXPECT_TRUE(!overOrUnder || overItsFigure) << where << ", beside its figure";
-                    }
+    LookFromRoundTheArrival({-4.5f, 4.5f, 0.75f}, {-3.0f, 6.0f, 0.75f}, [&](float across, float along, int width) {
+        std::vector<Rect> panels;
+        UI::LabelKeepOut::ShownRects(panels);
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+            const Rect figure = TopOfTheFigure(npc->Owner(), 10, 0.3f);
+            if (!OnTheScreen(plate, width) || figure.IsEmpty() || !Testing::Player::IsSeen(*view)) {
+                continue;
+            }
+            ++looked;
+            const std::string name = view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
+            const float own = Apart(plate, figure);
+            const bool overItsFigure = plate.X < figure.X + figure.Width && figure.X < plate.X + plate.Width;
+            for (const Rect& panel : panels) {
+                const bool overOrUnder = plate.X < panel.X + panel.Width && panel.X < plate.X + plate.Width;
+                const bool beside = plate.Y < panel.Y + panel.Height && panel.Y < plate.Y + plate.Height;
+                // A plate read as a panel's caption, title or label stands close by it; farther off it names nothing.
+                if ((!overOrUnder && !beside) || Apart(plate, panel) > 40) {
+                    continue;
                 }
+                const std::string where = fmt::format(
+                    "{}'s plate {}, {} stands {} px {} the panel at {}, {} and {} px from its figure as drawn, the "
+                    "player {} m across and {} m along from the arrival at {}",
+                    name, plate.X, plate.Y, Apart(plate, panel), overOrUnder ? "over or under" : "beside", panel.X,
+                    panel.Y, own, across, along, width);
+                EXPECT_GE(Apart(plate, panel), own - 1) << where;
+                // Beside its own figure, a plate in line over or under a panel is read as the panel's.
+                EXPECT_TRUE(!overOrUnder || overItsFigure) << where << ", beside its figure";
             }
         }
-    }
+    });
     EXPECT_GT(looked, 60) << "too few plates were in view to be looked at";
-    Render::Screen::SetSize(1920, 1080);
 }
 
 // In their own talks the trader's and the smith's plates stand over their figures, or nearer them than the player's
@@ -796,11 +787,6 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
         &World()
              .Get<Battle::UnitVisualGroupReference>(World().Get<Battle::UnitVisualReference>(PlayerUnit()).Value)
              .Value->Owner());
-    const auto apart = [](const Rect& one, const Rect& other) {
-        const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
-        const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
-        return std::max(across, up);
-    };
     const auto quiet = [] {
         return std::ranges::none_of(Folk(), [](const Handle<Client::Npc::NpcGroup>& npc) {
             return npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")->IsActiveInHierarchy();
@@ -838,9 +824,9 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
                     return plate.X < box.X + box.Width && box.X < plate.X + plate.Width;
                 };
                 // Over its own figure and not over the player's, a plate reads as its figure's however high it floats.
-                EXPECT_TRUE((over(figure) && !over(players)) || apart(plate, players) > apart(plate, figure) + 3)
-                    << npc << "'s plate stands " << apart(plate, players) << " px from the player and "
-                    << apart(plate, figure) << " px from its figure, the player on side " << side << " at " << width;
+                EXPECT_TRUE((over(figure) && !over(players)) || Apart(plate, players) > Apart(plate, figure) + 3)
+                    << npc << "'s plate stands " << Apart(plate, players) << " px from the player and "
+                    << Apart(plate, figure) << " px from its figure, the player on side " << side << " at " << width;
                 Testing::Picture::Take(fmt::format("npc_road_own_talk_plate_{}_{}_{}", npc, side, width));
             }
             Render::Screen::SetSize(1920, 1080);
@@ -866,42 +852,30 @@ TEST_F(CampRoad, EachCharacterWhollyInViewOnArrivalShowsItsPlate) {
     };
     StepUntil(quiet, 1800);
     ASSERT_TRUE(quiet()) << "the folk do not stop calling";
-    const Vector3 arrival = PlayerPosition();
     int looked = 0;
     std::vector<Rect> panels;
-    for (float across = -3; across <= 0.5f; across += 0.25f) {
-        for (float along = -1; along <= 2; along += 0.25f) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        arrival + Vector3(across, 0, along), {});
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepFrames(5);
-                UI::LabelKeepOut::ShownRects(panels);
-                const Rect inView{8, 8, static_cast<float>(width) - 16, 1080 - 16};
-                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Rect figure = TopOfTheFigure(npc->Owner(), 10, 0.3f);
-                    const Handle<SceneObject> bubble = npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View");
-                    if (figure.IsEmpty() || figure.X < inView.X || figure.Y < inView.Y ||
-                        figure.X + figure.Width > inView.X + inView.Width ||
-                        figure.Y + figure.Height > inView.Y + inView.Height || bubble->IsActiveInHierarchy() ||
-                        std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); })) {
-                        continue;
-                    }
-                    ++looked;
-                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                    EXPECT_TRUE(Testing::Player::IsSeen(*view))
-                        << view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText() << ", standing at "
-                        << figure.X << ", " << figure.Y << " to " << figure.X + figure.Width << ", "
-                        << figure.Y + figure.Height << ", shows no plate, the player " << across << " m across and "
-                        << along << " m along from the arrival at " << width;
-                }
+    LookFromRoundTheArrival({-3.0f, 0.5f, 0.25f}, {-1.0f, 2.0f, 0.25f}, [&](float across, float along, int width) {
+        UI::LabelKeepOut::ShownRects(panels);
+        const Rect inView{8, 8, static_cast<float>(width) - 16, 1080 - 16};
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const Rect figure = TopOfTheFigure(npc->Owner(), 10, 0.3f);
+            const Handle<SceneObject> bubble = npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View");
+            if (figure.IsEmpty() || figure.X < inView.X || figure.Y < inView.Y ||
+                figure.X + figure.Width > inView.X + inView.Width ||
+                figure.Y + figure.Height > inView.Y + inView.Height || bubble->IsActiveInHierarchy() ||
+                std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); })) {
+                continue;
             }
+            ++looked;
+            const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+            EXPECT_TRUE(Testing::Player::IsSeen(*view))
+                << view->FindChild("Name")->GetComponent<Canvas::Text>()->GetText() << ", standing at " << figure.X
+                << ", " << figure.Y << " to " << figure.X + figure.Width << ", " << figure.Y + figure.Height
+                << ", shows no plate, the player " << across << " m across and " << along
+                << " m along from the arrival at " << width;
         }
-    }
+    });
     EXPECT_GE(looked, 150) << "too few characters were wholly in view";
-    Render::Screen::SetSize(1920, 1080);
 }
 
 // A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
@@ -1230,10 +1204,8 @@ TEST_F(CampRoad, TheElderSMarkIsSeenThroughThePanels) {
     LeaveTheDialogue();
     const Vector3 arrival = PlayerPosition();
     for (const float back : {0.0f, 1.0f, 2.0f}) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    arrival - Vector3(0, 0, back), {});
-        StepSeconds(0.5);
-        ExpectTheQuestMarksSeenThroughThePanels(fmt::format("{0} m back from the arrival", back));
+        ExpectTheQuestMarksSeenThroughThePanelsFrom(arrival - Vector3(0, 0, back),
+                                                    fmt::format("{0} m back from the arrival", back));
         Testing::Picture::Take(fmt::format("npc_road_elder_mark_{0}", back));
     }
 }

@@ -178,6 +178,8 @@ struct Road : Testing::TutorialClient {
     // the screen's panels that lie over it see through, at both widths; and one is shown. How many times a panel lay
     // over a mark.
     static int ExpectTheQuestMarksSeenThroughThePanels(std::string_view where);
+    // The same with the player set down at `place`, half a second before.
+    static int ExpectTheQuestMarksSeenThroughThePanelsFrom(const Vector3& place, std::string_view where);
     // The step's box shown now covers no control round its target, on its screen or, with no window open, on those
     // under the overlay.
     static void ExpectTheStepsBoxOffTheControls(std::string_view where);

@@ -79,6 +79,21 @@ struct SituationalTipsRoad : Road {
         PutAwayTheSeasonsPreview();
     }
 
+    // Home from the keep with the tutorial done, its first step, that of the strike, done with as by a player who has
+    // played the keep; and, where `seenTheMarket`, with Greywatch visited. The arrival's windows are put away.
+    void ComeHomeWithTheTutorialDone(bool seenTheMarket = true) {
+        StartInTheKeep();
+        Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                     *Store()->Get<Model::ActiveTutorialStepsState>());
+        CompleteTheTutorial();
+        if (seenTheMarket) {
+            Store()->Dispatch(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+        }
+        ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+        ASSERT_NO_FATAL_FAILURE(PutAwayTheArrivalsWindows());
+    }
+
     // What the player has before them, for a failure's message.
     static std::string Where() {
         std::string steps;
@@ -94,14 +109,7 @@ struct SituationalTipsRoad : Road {
 // first two ended by the control they point at, and the last tapped away. Then it is stored as seen, and the storage
 // opened again says nothing.
 TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
-    StartInTheKeep();
-    // The keep played: its first step, that of the strike, is done with.
-    Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
-                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
-    CompleteTheTutorial();
-    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
-    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
-    ASSERT_NO_FATAL_FAILURE(PutAwayTheArrivalsWindows());
+    ASSERT_NO_FATAL_FAILURE(ComeHomeWithTheTutorialDone());
     EXPECT_FALSE(CampTutorials::IsActive("storage_menu")) << "the storage's tip comes with nothing in the storage";
 
     Find<Rules::IPlayerItems>()->CreateStorageElement(
@@ -193,13 +201,7 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
 // drawn, to the line in one short move, and the tip's box comes with it; from then on the frame stands on the line,
 // frame after frame.
 TEST_F(SituationalTipsRoad, TheMenusStorageLineIsFramedAsTheMenuOpens) {
-    StartInTheKeep();
-    Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
-                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
-    CompleteTheTutorial();
-    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
-    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
-    ASSERT_NO_FATAL_FAILURE(PutAwayTheArrivalsWindows());
+    ASSERT_NO_FATAL_FAILURE(ComeHomeWithTheTutorialDone());
     Find<Rules::IPlayerItems>()->CreateStorageElement({State::Item{.Id = Core::IdOf<Core::ItemId>("herb"), .Count = 3}},
                                                       0, "", "");
     ASSERT_TRUE(Shows("storage_menu")) << Where();
@@ -269,12 +271,7 @@ TEST_F(SituationalTipsRoad, TheMenusStorageLineIsFramedAsTheMenuOpens) {
 // then shown but cannot be pressed. Its tip points at it without holding the menu, so the player closes the menu and
 // plays on; once Greywatch is reached the line is pressed and the tip goes on to the kits.
 TEST_F(SituationalTipsRoad, AKitBeforeTheMarketLeavesTheMenuFreeUntilItsStorageOpens) {
-    StartInTheKeep();
-    Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
-                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
-    CompleteTheTutorial();
-    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
-    ASSERT_NO_FATAL_FAILURE(PutAwayTheArrivalsWindows());
+    ASSERT_NO_FATAL_FAILURE(ComeHomeWithTheTutorialDone(/*seenTheMarket=*/false));
     ASSERT_FALSE(Store()->Get<State::TutorialState>()->CompletedSteps.Contains(
         State::TutorialStep::VisitNeutralCapitalLocation));
 

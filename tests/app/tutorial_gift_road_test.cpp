@@ -11,6 +11,7 @@
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/class_level/experience_premium.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/final_chest/final_container_open_root.h"
@@ -27,10 +28,12 @@
 #include "model/tutorial/tutorial_utils.h"
 #include "model/user/user_storage.h"
 #include "platform/base/json/json_value.h"
+#include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
 #include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
 #include "services/meta_store/event_queue.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
@@ -163,6 +166,24 @@ struct TutorialGiftRoad : MapRoad {
         Testing::Player::Tap(In<ClassLevel::ClassExperiencePremiumRootUIComponent>("View/Panel/Close"));
         StepFrames(2);
         EXPECT_EQ(Active(), NotificationType::None);
+    }
+
+    // The keep won, its chest emptied, the elder heard and the wardens' gift taken, with the golem still standing.
+    static void WinTheKeepAndEmptyItsChest() {
+        ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+        ASSERT_NO_FATAL_FAILURE(TakeTheChestAndHearTheElder());
+        ASSERT_NO_FATAL_FAILURE(ExpectTheGift());
+        ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());
+    }
+
+    // A tap on the minimap, once nothing shields it: the way out of the location begins.
+    static void TapTheMinimap() {
+        const auto hud = CurrentBattle()->Owner().GetComponentInChildren<HUD::HUDRootUIComponent>();
+        ASSERT_TRUE(hud);
+        const Handle<SceneObject> minimap = hud->Owner().FindChild("Root/Minimap");
+        StepUntil([&] { return !Canvas::Pointers::IsShielded(Testing::Player::Spot(*minimap).Point); }, 600);
+        Testing::Player::Tap(*minimap);
+        StepFrames(10);
     }
 
     // Felled where the player stands, the tutorial's death screen's "Rise again" starts the keep afresh.
@@ -403,6 +424,50 @@ TEST_F(SignedInGiftRoad, AGiftTakenAgainAfterAStartAgainBringsNoGemsToTheBackend
     });
     EXPECT_EQ(Gems(), gems + 20) << "the gift given again gave its gems again";
     EXPECT_EQ(GemsOnTheBackend(), gems + 20) << "the backend holds the gift's gems twice";
+}
+
+// The keep won and its chest emptied while the golem still stands: the golem's quest is still to do, so the way out
+// goes as for any won place, by the window of where to go, and the player stays in the keep until a place is chosen.
+TEST_F(TutorialGiftRoad, TheWonKeepLeftBeforeTheGolemFallsAsksWhereTo) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeepAndEmptyItsChest());
+    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("slay_the_golem"));
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    ASSERT_NO_FATAL_FAILURE(TapTheMinimap());
+    StepSeconds(1);
+    ASSERT_TRUE(keep) << "one tap on the minimap left the keep before its golem fell";
+    EXPECT_TRUE(Testing::Player::FindText("Where to?")) << "the way out of the won keep does not ask where to";
+    EXPECT_FALSE(Testing::Player::FindText("Stay still to leave")) << "the way out began before a place was chosen";
+    LookAtBothSizes("tutorial_gift_keep_where_to_before_the_golem");
+}
+
+// Once the golem has fallen and the elder has called the player home, the way out of the keep, whose chest is emptied,
+// leads home at once: no window of where to go and no countdown come between the tap and the camp.
+TEST_F(TutorialGiftRoad, OnceTheGolemHasFallenTheWayOutOfTheKeepLeadsHome) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeepAndEmptyItsChest());
+    for (const Ecs::Entity golem : Units("keep_golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    StepSeconds(0.5);
+    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    // What the golem's quest gave comes first, then the elder's call home, read to its end.
+    StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+    TapThroughTheReceivedItems();
+    StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "the elder does not call the player home";
+    CampTutorials::ReadTheDialogueToItsEnd();
+
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    ASSERT_NO_FATAL_FAILURE(TapTheMinimap());
+    EXPECT_FALSE(Testing::Player::FindText("Where to?")) << "the way out asks where to after the elder called home";
+    EXPECT_FALSE(Testing::Player::FindText("Stay still to leave")) << "the way home is counted down";
+    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ASSERT_FALSE(keep) << "the way out did not leave the keep";
+    ArriveInTheLocation();
+    EXPECT_EQ(Scenes::Active().Name(), "lantern_camp") << "the way out of the keep did not lead home";
+    EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
 }
 
 // A new player who falls in the keep before striking, while the first step still asks for the first blow over the

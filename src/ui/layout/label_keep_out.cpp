@@ -12,6 +12,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
+#include "ui/layout/enabled_list.h"
 
 namespace Orvane::UI {
 
@@ -19,29 +20,6 @@ namespace {
 
 // A label passes at most so many panels on its way down.
 constexpr int MostPanels = 8;
-
-template <class KeepOut>
-struct KeepOuts {
-    std::vector<Handle<KeepOut>> Enabled;
-};
-
-template <class KeepOut>
-std::vector<Handle<KeepOut>>& Enabled() {
-    return ProcessState::Get<KeepOuts<KeepOut>>().Enabled;
-}
-
-template <class KeepOut>
-void Enable(KeepOut* keepOut) {
-    auto& enabled = Enabled<KeepOut>();
-    if (std::ranges::find(enabled, Handle<KeepOut>(keepOut)) == enabled.end()) {
-        enabled.emplace_back(keepOut);
-    }
-}
-
-template <class KeepOut>
-void Disable(KeepOut* keepOut) {
-    std::erase(Enabled<KeepOut>(), Handle<KeepOut>(keepOut));
-}
 
 // Whether anything is drawn at or below an object that is switched on: a graphic of its own or of a child's.
 bool DrawsAnything(const SceneObject& object) {
@@ -117,8 +95,7 @@ namespace {
 template <class KeepOut>
 void ShownRectsOf(std::vector<Rect>& rects, const SceneObject* skipped = nullptr) {
     rects.clear();
-    std::erase_if(Enabled<KeepOut>(), [](const Handle<KeepOut>& keepOut) { return !keepOut; });
-    for (const Handle<KeepOut>& keepOut : Enabled<KeepOut>()) {
+    for (const Handle<KeepOut>& keepOut : EnabledList<KeepOut>::Live()) {
         if (!skipped || !keepOut->Owner().IsWithin(*skipped)) {
             AddShownKeepOut(keepOut->Owner(), rects);
         }
@@ -250,37 +227,9 @@ Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::s
     return {0, up};
 }
 
-void LabelKeepOut::OnEnabled() {
-    Enable(this);
-}
-
-void LabelKeepOut::OnDisabled() {
-    Disable(this);
-}
-
-void PopupKeepOut::OnEnabled() {
-    Enable(this);
-}
-
-void PopupKeepOut::OnDisabled() {
-    Disable(this);
-}
-
-void PriceKeepOut::OnEnabled() {
-    Enable(this);
-}
-
-void PriceKeepOut::OnDisabled() {
-    Disable(this);
-}
-
 void PopupRise::OnEnabled() {
-    Enable(this);
+    ListedWhileOn::OnEnabled();
     Place();
-}
-
-void PopupRise::OnDisabled() {
-    Disable(this);
 }
 
 void PopupRise::OnLateFrame() {

@@ -7,6 +7,7 @@
 #include "platform/base/math/rect.h"
 #include "platform/base/math/vector.h"
 #include "platform/scene/component.h"
+#include "ui/layout/enabled_list.h"
 
 namespace Orvane {
 class SceneObject;
@@ -18,31 +19,23 @@ namespace Orvane::UI {
 // panel, its buttons and its map: a label that would lie under it while it is seen moves out of its way. A hidden
 // panel, faded out or with nothing of it switched on, keeps nothing out; a row of buttons keeps out only the buttons
 // that are seen.
-class LabelKeepOut final : public Component {
+class LabelKeepOut final : public ListedWhileOn<LabelKeepOut> {
 public:
     // The rectangles on the screen, in pixels from the bottom left corner, of the panels seen now; allocates nothing
     // once `rects` has room for them.
     static void ShownRects(std::vector<Rect>& rects);
     // The same but for the panels within `skipped`, such as those of a screen that asks where the others lie.
     static void ShownRectsOutside(const SceneObject& skipped, std::vector<Rect>& rects);
-
-private:
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 // A panel that the price over an object of the world keeps off as well as the LabelKeepOut panels, such as the HUD's
 // target panel at the top: the names and bars over units may stand under it, as the target's own does, but a count
 // lying on the target's name would be read as the target's. What it keeps out is read as for LabelKeepOut.
-class PriceKeepOut final : public Component {
+class PriceKeepOut final : public ListedWhileOn<PriceKeepOut> {
 public:
     // The rectangles on the screen, in pixels from the bottom left corner, of the panels seen now; allocates nothing
     // once `rects` has room for them.
     static void ShownRects(std::vector<Rect>& rects);
-
-private:
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 // Adds the rectangle on the screen, in pixels from the bottom left corner, of what is seen of a panel that keeps
@@ -52,15 +45,11 @@ void AddShownKeepOut(const SceneObject& owner, std::vector<Rect>& rects);
 // A control at the foot of the screen that the popups standing over the ground there (PopupRise) rise above while it is
 // seen, such as the HUD's interact button, which shows only while something near the player can be used. What it
 // keeps out is read as for LabelKeepOut.
-class PopupKeepOut final : public Component {
+class PopupKeepOut final : public ListedWhileOn<PopupKeepOut> {
 public:
     // The rectangles on the screen, in pixels from the bottom left corner, of the controls seen now; allocates
     // nothing once `rects` has room for them.
     static void ShownRects(std::vector<Rect>& rects);
-
-private:
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 // Keeps a popup at the foot of the screen at its own place while nothing is in its way, so that it leaves the player's
@@ -68,14 +57,13 @@ private:
 // of its canvas clear, where that leaves it on the screen and off the panels that labels keep out from (LabelKeepOut),
 // such as the stick and the followed quests; where it does not, it rises the gap above the control's top. It comes
 // back to its place once the control is hidden.
-class PopupRise final : public Component {
+class PopupRise final : public ListedWhileOn<PopupRise> {
 public:
     // In units of its canvas, how far beside and above its place the popup stands now.
     Vector2 Shift() const { return shift; }
 
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnLateFrame() override;
     void Place();
 

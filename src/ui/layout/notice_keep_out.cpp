@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/base/process_state.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
@@ -16,35 +15,11 @@ namespace Orvane::UI {
 namespace {
 
 template <class Panel>
-struct NoticePanels {
-    std::vector<Handle<Panel>> Enabled;
-};
-
-template <class Panel>
-std::vector<Handle<Panel>>& Enabled() {
-    return ProcessState::Get<NoticePanels<Panel>>().Enabled;
-}
-
-template <class Panel>
 void ShownRectsOf(std::vector<Rect>& rects) {
     rects.clear();
-    std::erase_if(Enabled<Panel>(), [](const Handle<Panel>& panel) { return !panel; });
-    for (const Handle<Panel>& panel : Enabled<Panel>()) {
+    for (const Handle<Panel>& panel : EnabledList<Panel>::Live()) {
         AddShownKeepOut(panel->Owner(), rects);
     }
-}
-
-template <class Panel>
-void Enable(Panel* panel) {
-    auto& enabled = Enabled<Panel>();
-    if (std::ranges::find(enabled, Handle<Panel>(panel)) == enabled.end()) {
-        enabled.emplace_back(panel);
-    }
-}
-
-template <class Panel>
-void Disable(Panel* panel) {
-    std::erase(Enabled<Panel>(), Handle<Panel>(panel));
 }
 
 // What the player's last press acted on, as the control pressed and the slot that a drag ended on: a note that came of
@@ -66,24 +41,8 @@ void NoticeKeepOut::ShownRects(std::vector<Rect>& rects) {
     ShownRectsOf<NoticeKeepOut>(rects);
 }
 
-void NoticeKeepOut::OnEnabled() {
-    Enable(this);
-}
-
-void NoticeKeepOut::OnDisabled() {
-    Disable(this);
-}
-
 void NoticeWords::ShownRects(std::vector<Rect>& rects) {
     ShownRectsOf<NoticeWords>(rects);
-}
-
-void NoticeWords::OnEnabled() {
-    Enable(this);
-}
-
-void NoticeWords::OnDisabled() {
-    Disable(this);
 }
 
 void NoticeClearance::OnLateFrame() {

@@ -6,6 +6,7 @@
 #include "platform/base/object.h"
 #include "platform/base/types/described_once.h"
 #include "platform/scene/component.h"
+#include "ui/layout/enabled_list.h"
 #include "ui/layout/sliding_place.h"
 
 namespace Orvane::Canvas {
@@ -16,29 +17,21 @@ namespace Orvane::UI {
 
 // A panel that the short notices of the screens keep clear of while it is seen, such as the tutorial's instruction
 // beside the control it points at: a notice that would lie over it slides down past it.
-class NoticeKeepOut final : public Component {
+class NoticeKeepOut final : public ListedWhileOn<NoticeKeepOut> {
 public:
     // The rectangles on the screen, in pixels from the bottom left corner, of the panels seen now; allocates nothing
     // once `rects` has room for them.
     static void ShownRects(std::vector<Rect>& rects);
-
-private:
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 // The words of a window that a notice moved out of the way never comes to lie on, such as the lines of the location
 // panel above the band of its foot: a notice at its place over them stays, but one kept off a control of the foot
 // goes beside it or over the window only where that leaves these in sight.
-class NoticeWords final : public Component {
+class NoticeWords final : public ListedWhileOn<NoticeWords> {
 public:
     // The rectangles on the screen, in pixels from the bottom left corner, of the words seen now; allocates nothing
     // once `rects` has room for them.
     static void ShownRects(std::vector<Rect>& rects);
-
-private:
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 // Keeps a notice off the NoticeKeepOut panels and off the controls that the player's last press acted on (the button

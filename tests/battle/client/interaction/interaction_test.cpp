@@ -135,6 +135,26 @@ TEST_F(Interaction, ABlockedKindHoldsForObjectsMadeAfterTheBlock) {
     EXPECT_EQ(Chosen(), EntityOf(chest));
 }
 
+// A foe's remains that fell against a shut chest leave the button to the chest, and have it once the chest is open; a
+// body that lies apart is the closest thing in reach as any other.
+TEST_F(Interaction, RemainsFallenAgainstAShutChestGiveWayToIt) {
+    Enter();
+    const auto chest = PlaceChest({0, 0, 2.5f});
+    const auto body = PlaceChest({0, 0, 1.5f});
+    World().Set(EntityOf(body), InteractableObject{InteractableObjectType::UnitContainer});
+    StepFor(0.3);
+    EXPECT_EQ(Chosen(), EntityOf(chest)) << "the remains on the chest keep it from the button";
+
+    InteractableObjectSystemUtils::SetInteractableObjectStage(World(), EntityOf(chest), InteractionStage::Second);
+    StepFor(0.3);
+    EXPECT_EQ(Chosen(), EntityOf(body)) << "the remains are not reached once the chest is open";
+
+    InteractableObjectSystemUtils::SetInteractableObjectStage(World(), EntityOf(chest), InteractionStage::First);
+    World().Write<LocalTransform>(EntityOf(body)).Position = {1.5f, 0, 0};
+    StepFor(0.3);
+    EXPECT_EQ(Chosen(), EntityOf(body)) << "a body apart from the chest gives way to it";
+}
+
 TEST_F(Interaction, IsRefusedOrBrokenOff) {
     Enter();
     const auto chest = PlaceChest({0, 0, -1.3f});
@@ -240,7 +260,7 @@ TEST_F(Interaction, ATerminalOpensItsRoomAndTheDeadLeaveContainers) {
         room.Spawners.push_back({.InstanceId = Core::InstanceId(number),
                                  .UnitId = Dummy,
                                  .UnitPackPersistentId = Core::UnitPackPersistentId(9),
-                                 .Position = {-2.0f * number, 0, 12}});
+                                 .Position = {-2.0f * static_cast<float>(number), 0, 12}});
     }
     YardEntry.Rooms = {room};
     Enter();

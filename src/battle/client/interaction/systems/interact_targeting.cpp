@@ -12,6 +12,8 @@
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
+#include "platform/base/math/vector.h"
+#include "platform/ecs/local_transform.h"
 
 namespace Orvane::Battle {
 
@@ -46,7 +48,14 @@ class SetInteractionBlockerSystem final : public System {
     Query<Entity, InteractableObject, Present<InteractionBlocked>, Changed<InteractableObject>> made{*this};
 };
 
+// The closest object in reach is the target, with one exception: the remains of a unit that fell against a chest
+// still shut give way to that chest. A foe cut down by a chest, above all by the final chest that its death brings,
+// would otherwise keep the chest from the button until its body had been searched; the body is reached once the chest
+// has been opened.
 class ClosestInteractableObjectTargetingSystem final : public System {
+    // Two objects closer than this lie together.
+    static constexpr float TogetherDistanceSq = 1.5f * 1.5f;
+
     void OnUpdate() override {
         for (const auto [player, current] : players) {
             if (const InteractTarget closest = FindClosest(); closest != current) {
@@ -58,17 +67,41 @@ class ClosestInteractableObjectTargetingSystem final : public System {
     InteractTarget FindClosest() const {
         InteractTarget closest;
         float best = DistanceToPlayer::Far;
-        for (const auto [object, distance, range, active] : objects) {
-            if (active.Value && distance.Value <= range.DistanceSq && distance.Value < best) {
+        for (const auto [object, distance, range, active, kind, place, stage] : objects) {
+            if (IsInReach(distance, range, active) && distance.Value < best) {
                 best = distance.Value;
                 closest = {true, object};
             }
         }
+        if (closest.HasTarget && Get<InteractableObject>(closest.Value).Type == InteractableObjectType::UnitContainer) {
+            return ChestUnder(closest);
+        }
         return closest;
     }
 
+    // The closest shut chest in reach that the remains lie against, or the remains themselves when there is none.
+    InteractTarget ChestUnder(const InteractTarget& remains) const {
+        const Vector3 body = Get<LocalTransform>(remains.Value).Position;
+        InteractTarget chest = remains;
+        float best = DistanceToPlayer::Far;
+        for (const auto [object, distance, range, active, kind, place, stage] : objects) {
+            if (kind.Type == InteractableObjectType::Container && stage.Stage == InteractionStage::First &&
+                IsInReach(distance, range, active) && DistanceSq(place.Position, body) < TogetherDistanceSq &&
+                distance.Value < best) {
+                best = distance.Value;
+                chest = {true, object};
+            }
+        }
+        return chest;
+    }
+
+    static bool IsInReach(const DistanceToPlayer& distance, const TargetingDistance& range, const IsActive& active) {
+        return active.Value && distance.Value <= range.DistanceSq;
+    }
+
     Query<Entity, InteractTarget, With<PlayerControlTarget>> players{*this};
-    Query<Entity, DistanceToPlayer, TargetingDistance, IsActive, With<InteractableObject>, Without<InteractionBlocked>>
+    Query<Entity, DistanceToPlayer, TargetingDistance, IsActive, InteractableObject, LocalTransform,
+          InteractableObjectStage, Without<InteractionBlocked>>
         objects{*this};
 };
 

@@ -12,10 +12,12 @@
 #include "core/container/object_component.h"
 #include "core/content/content_extensions.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/clip.h"
 #include "platform/animation/override_table.h"
 #include "platform/animation/tween.h"
 #include "platform/base/random/random.h"
 #include "platform/base/types/registry.h"
+#include "platform/render/camera.h"
 #include "platform/scene/routine.h"
 
 namespace Orvane::Battle {
@@ -86,13 +88,15 @@ class AnimationActionController final : public ObjectComponent {
     ORVANE_HANDLERS(OnCombatActionAnimation, StartCustomState, OnInterrupt)
 };
 
-// Falls in one of three ways; a unit that is crawling in knockdown dies where it lies. A body lies as its fall left it
-// for as long as it stays.
+// Falls in one of three ways, of those that leave the body across the camera's sight; a unit that is crawling in
+// knockdown dies where it lies. A body lies as its fall left it for as long as it stays.
 class AnimationDeadController final : public ObjectComponent {
     static constexpr int DeadVariants = 3;
     static constexpr int KnockdownDeadIndex = 4;
     static constexpr std::string_view LifeLayer = "Life";
     static constexpr Animation::NameId AliveState = "Alive";
+    // Within some 40 degrees of the camera's sight on the ground.
+    static constexpr float EndOnCosine = 0.77f;
 
     void Init() override {
         if (dead) {
@@ -106,8 +110,7 @@ class AnimationDeadController final : public ObjectComponent {
         }
         if (unitIdProvider) {
             const bool crawling = animator->GetInteger(Parameters::MoveMode) == static_cast<int>(MoveMode::Crawl);
-            animator->SetInteger(Parameters::DeadIndex,
-                                 crawling ? KnockdownDeadIndex : 1 + Random::Shared().Next(DeadVariants));
+            animator->SetInteger(Parameters::DeadIndex, crawling ? KnockdownDeadIndex : ChooseFall());
             animator->SetBool(Parameters::DeadState, true);
             animator->SetTrigger(Parameters::DeadTrigger);
         } else {
@@ -132,12 +135,90 @@ class AnimationDeadController final : public ObjectComponent {
             return;
         }
         if (animator->GetInteger(Parameters::DeadIndex) == 0) {
-            animator->SetInteger(Parameters::DeadIndex,
-                                 unitIdProvider ? 1 + Random::Shared().Next(DeadVariants) : KnockdownDeadIndex);
+            animator->SetInteger(Parameters::DeadIndex, unitIdProvider ? ChooseFall() : KnockdownDeadIndex);
         }
         animator->SetBool(Parameters::DeadState, true);
         animator->SetTrigger(Parameters::DeadTrigger);
         animator->Advance(100);
+    }
+
+    // One of the falls at random, of those that leave the body across the camera's sight. A body that lies along it
+    // with its feet nearest is seen end on, face up, and from the battle camera's height it looks like a figure that
+    // stands and faces the player.
+    int ChooseFall() {
+        std::array<int, DeadVariants> open{};
+        int count = 0;
+        for (int fall = 1; fall <= DeadVariants; ++fall) {
+            if (!LiesEndOn(fall)) {
+                open[static_cast<std::size_t>(count++)] = fall;
+            }
+        }
+        return count == 0 ? 1 + Random::Shared().Next(DeadVariants)
+                          : open[static_cast<std::size_t>(Random::Shared().Next(count))];
+    }
+
+    // Where the fall's clip leaves the body is foreseen from the turn that it gives the highest bone above the head
+    // that it turns. Clips name their bones by path, of which the last name is the bone's own.
+    bool LiesEndOn(int fall) {
+        const Handle<Render::Camera> camera = Render::Camera::Main();
+        const Ref<Animation::Clip> clip = FallClip(fall);
+        const Handle<Orvane::Transform> head = bones ? bones->Head() : nullptr;
+        if (!camera || !clip || !head) {
+            return false;
+        }
+        const Orvane::Transform* top = nullptr;
+        const Animation::Channel* turn = nullptr;
+        const SceneObject* end = &animator->Owner();
+        for (const SceneObject* bone = &head->Owner(); bone && bone != end; bone = bone->Parent().Get()) {
+            for (const Animation::Channel& channel : clip->Channels()) {
+                if (channel.Kind == Animation::PropertyKind::Rotation && Names(channel.Path, bone->Name())) {
+                    top = &bone->GetTransform();
+                    turn = &channel;
+                }
+            }
+        }
+        if (!top) {
+            return false;
+        }
+        const Vector3 body = Inverse(top->Rotation()) * (head->Position() - top->Position());
+        const Quaternion above = top->Rotation() * Inverse(top->LocalRotation());
+        const Vector3 lying = above * Animation::RotationOfVector(turn->Sample(clip->Length())) * body;
+        const Vector3 along(lying.x, 0, lying.z);
+        const Vector3 sight = camera->GetTransform().Forward();
+        const Vector3 ahead(sight.x, 0, sight.z);
+        const bool isFlat = std::abs(lying.y) < Length(along);
+        return isFlat && Length(ahead) > 0 && Dot(Normalize(along), Normalize(ahead)) > EndOnCosine;
+    }
+
+    static bool Names(std::string_view path, std::string_view name) {
+        return path.ends_with(name) && (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+    }
+
+    // The clip of the state that the fall's trigger leads to in the life layer.
+    Ref<Animation::Clip> FallClip(int fall) {
+        const int life = animator->FindLayer(LifeLayer);
+        const Ref<Animation::Controller>& controller = animator->GetController();
+        if (life < 0 || !controller) {
+            return nullptr;
+        }
+        const Animation::Graph& graph = controller->GetGraph();
+        const int index = graph.FindParameter(Parameters::DeadIndex);
+        const int trigger = graph.FindParameter(Parameters::DeadTrigger);
+        const Animation::Layer& layer = graph.Layers[static_cast<std::size_t>(life)];
+        for (const Animation::Transition& transition : layer.FromAnyState) {
+            const auto leadsFrom = [&](int parameter, float value) {
+                return std::ranges::any_of(transition.Conditions, [&](const Animation::Condition& condition) {
+                    return condition.Parameter == parameter && condition.HoldsFor(value);
+                });
+            };
+            if (!leadsFrom(trigger, 1) || !leadsFrom(index, static_cast<float>(fall)) ||
+                leadsFrom(index, static_cast<float>(fall + 1))) {
+                continue;
+            }
+            const int clip = layer.States[static_cast<std::size_t>(transition.Target)].Plays.Clip;
+            return clip == Animation::None ? nullptr : controller->ClipAt(clip);
+        }
+        return nullptr;
     }
 
     bool IsStanding() {
@@ -156,9 +237,10 @@ class AnimationDeadController final : public ObjectComponent {
 
     Optional<Dead> dead;
     Optional<UnitIdProvider> unitIdProvider;
+    Optional<IUnitBonesProvider> bones;
     Handle<Animator> animator;
 
-    ORVANE_FIELDS(dead, unitIdProvider, animator)
+    ORVANE_FIELDS(dead, unitIdProvider, bones, animator)
     ORVANE_HANDLERS((OnDead, OnDefined), (EndDeathAnimation, OnUndefined))
 };
 

@@ -714,6 +714,60 @@ TEST_F(KeepGolem, ASlamSeenLateIsStillWalkedOutOf) {
     EXPECT_EQ(landed, 0);
 }
 
+// Nor is a wall a trap. The hall is deeper than the slam is wide: a player driven to its east wall, or into either of
+// its corners there, with the golem at its side, sees the ring as a newcomer does and walks out of it along the wall,
+// inside the wind-up. In a corner the golem's body shuts the way along the nearer wall, and the way out runs past its
+// flank along the other. The warden walks the slowest of the classes.
+TEST_F(KeepGolem, ASlamAtTheEastWallIsWalkedOutOfAlongIt) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    const Vector3 offset = World().Singleton<Battle::NavMeshOffset>().Value;
+    const auto wallFrom = [&](const Vector3& from, const Vector3& to) {
+        const std::optional<Vector3> wall = Battle::NavigationUtils::Raycast(offset, from, to);
+        EXPECT_TRUE(wall) << fmt::format("no wall between {0} and {1}", from, to);
+        return wall.value_or(to);
+    };
+    const float east = wallFrom({8, 0, HallMiddle.y}, {30, 0, HallMiddle.y}).x - 0.4f;
+    const float north = wallFrom({east, 0, HallMiddle.y}, {east, 0, 30}).z - 0.4f;
+    const float south = wallFrom({east, 0, HallMiddle.y}, {east, 0, 0}).z + 0.4f;
+    struct Cornered {
+        const char* Where;
+        Vector2 Player;
+        Vector2 Golem;
+        Vector2 Way;
+    };
+    const std::array<Cornered, 3> spots{{
+        {"at the middle of the east wall", {east, HallMiddle.y}, {east - 2.2f, HallMiddle.y}, {0, 1}},
+        {"in the north-east corner", {east, north}, {east - 1.9f, north - 1.0f}, {0, -1}},
+        {"in the south-east corner", {east, south}, {east - 1.9f, south + 1.0f}, {0, 1}},
+    }};
+    for (const Cornered& spot : spots) {
+        World()
+            .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+            .Add({.Delta = MaxHealth(PlayerUnit()), .HealthChangeType = Battle::HealthChangeType::Heal});
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    {spot.Player.x, 0, spot.Player.y}, {});
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(golem),
+                                                    {spot.Golem.x, 0, spot.Golem.y}, {});
+        StepSeconds(0.3);
+        ASSERT_TRUE(TradeBlowsUntilASlam(30)) << "the golem did not slam " << spot.Where;
+        // The slam begins with the player still at the wall and inside its ring.
+        EXPECT_GT(PlayerPosition().x, east - 0.5f) << spot.Where;
+        EXPECT_LT(DistanceToGolem(), 3.0f) << spot.Where;
+        const float before = Health(PlayerUnit());
+        const double seen = Now();
+        while (IsSlamming() && Now() - seen < NewcomerPlay.SeesTheSlamAfter) {
+            StepFrame();
+        }
+        while (IsSlamming() && Now() - seen < 3) {
+            Walk(spot.Way, 1.0 / 60);
+        }
+        StopWalking();
+        StepSeconds(0.3);
+        EXPECT_EQ(Health(PlayerUnit()), before) << fmt::format(
+            "the slam begun {0} landed with the player {1:.2f} m from the golem", spot.Where, DistanceToGolem());
+    }
+}
+
 // A mystic in the thick of the fight stands at the golem's side, holds attack, by its key or with a finger on the
 // button, taps the skills and presses Z when low: each press of Z that the shared cooldown lets through drinks,
 // whatever the hands are doing, and the potion goes down with it. It comes to the golem low, walks out of each slam's

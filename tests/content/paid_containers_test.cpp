@@ -190,7 +190,8 @@ TEST(PaidContainers, EachFinalRewardThatALocationPreviewsIsOneThatItsChestDraws)
          {{"iron_ingot"}, {"crystal"}, {"health_potion", "swiftness_potion", "ward_potion"}}},
         {"reward.keep_relics.description",
          {{"bone"}, {"herb"}, {"hide"}, {"health_potion", "swiftness_potion", "ward_potion"}}},
-        {"reward.crypt_arms.description", {{"ember_sword"}, {"yew_bow"}, {"dusk_staff"}, {"ruby_ring", "sapphire_ring"}}},
+        {"reward.crypt_arms.description",
+         {{"ember_sword"}, {"yew_bow"}, {"dusk_staff"}, {"ruby_ring", "sapphire_ring"}}},
         {"reward.ember_arms.description", {{"ember_sword"}, {"yew_bow"}, {"dusk_staff"}}},
     };
     const auto chestOf = [&](const LocationEntry& location) -> const Configuration::GeneratorGroupEntry* {

@@ -134,7 +134,7 @@ void VFXEffect::SetLifetimeParameters(const VFXLifetimeParameters& parameters) {
     ForEachElement([&parameters](VFXElement& element) { element.SetLifetimeParameters(parameters); });
 }
 
-void VFXEffect::SetVfxEffectParameters(VFXEffectParameters parameters) {
+void VFXEffect::SetVfxEffectParameters(const VFXEffectParameters& parameters) {
     destroyed = false;
     ++useCount;
     ++runGeneration;

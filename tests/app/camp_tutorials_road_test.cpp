@@ -97,8 +97,8 @@ TEST_F(CampTutorialsRoad, TheOldStoneTakesTheButtonFromTheAltarBesideIt) {
             atTheTop = true;
             const Rect shown = mark->ShownBox();
             ASSERT_GT(shown.Height, 0) << "the stone's mark is not shown at " << width;
-            EXPECT_LE(shown.Y + shown.Height, 1080.0f) << "the stone's mark is cut by the top edge at " << width << ", "
-                                                       << back << " m south of it";
+            EXPECT_LE(shown.Y + shown.Height, 1080.0f)
+                << "the stone's mark is cut by the top edge at " << width << ", " << back << " m south of it";
             EXPECT_GT(shown.Y, top - 4) << "the stone's mark lies on the stone at " << width;
             Testing::Picture::Take(fmt::format("camp_stone_at_the_top_{}", width));
         }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
@@ -9,10 +10,13 @@
 #include "client/crafting/stations/craft_screen.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/quest_objects/quest_object_components.h"
+#include "client/quests/quest_in_world_icons.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
 #include "model/screens/notification_state.h"
 #include "platform/canvas/pointers.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "rules/quests/quest_registry.h"
 #include "services/quests/quest_service.h"
@@ -74,6 +78,33 @@ TEST_F(CampTutorialsRoad, TheOldStoneTakesTheButtonFromTheAltarBesideIt) {
     ASSERT_TRUE(stone && altar) << "the camp has no old stone or no altar";
     const Vector3 place = stone->GetTransform().Position();
     const Ecs::Entity stoneEntity = stone->Cast<Battle::InteractableObjectEntity>()->Entity;
+    // Walked back from it until the stone stands at the very top of the view, the stone keeps its mark whole under the
+    // screen's top edge, over the stone, at 16:9 and 20:9.
+    const auto mark = stone->Owner().GetComponentInChildren<Client::Quests::InWorldQuestIconProvider>();
+    ASSERT_TRUE(mark) << "the old stone has no quest mark";
+    const Vector2 size{Render::Screen::Size()};
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        bool atTheTop = false;
+        for (float back = 2; back < 14 && !atTheTop; back += 0.25f) {
+            Battle::NavMeshAgentExtensions::SetPosition(
+                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), place - Vector3(0, 0, back), {});
+            StepSeconds(0.4f);
+            const float top = Render::Camera::Main()->WorldToScreen(place + Vector3(0, 0.85f, 0)).y;
+            if (top < 1080 - 120 || top > 1080 - 10) {
+                continue;
+            }
+            atTheTop = true;
+            const Rect shown = mark->ShownBox();
+            ASSERT_GT(shown.Height, 0) << "the stone's mark is not shown at " << width;
+            EXPECT_LE(shown.Y + shown.Height, 1080.0f)
+                << "the stone's mark is cut by the top edge at " << width << ", " << back << " m south of it";
+            EXPECT_GT(shown.Y, top - 4) << "the stone's mark lies on the stone at " << width;
+            Testing::Picture::Take(fmt::format("camp_stone_at_the_top_{}", width));
+        }
+        EXPECT_TRUE(atTheTop) << "no place south of the stone has it at the top of the view at " << width;
+    }
+    Render::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     const auto glows = [] {
         const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
         return interact && interact->Owner().FindChild("View/QuestBack")->IsActiveInHierarchy();

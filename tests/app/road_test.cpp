@@ -201,6 +201,7 @@
 #include "support/client_start/road_record.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
+#include "ui/layout/figure_keep_out.h"
 #include "ui/layout/label_keep_out.h"
 #include "ui/notifications/info_tooltip_state.h"
 #include "ui/notifications/loading_notification.h"
@@ -4785,10 +4786,12 @@ struct NewPlayerRoad : MapRoad {
             for (const Handle<Component>& object :
                  Scenes::FindComponents(TypeId<Client::QuestObjects::QuestObjectGroup>())) {
                 const Handle<SceneObject> mark = object->Owner().FindChild("Icon/Mark");
+                // Brought down under the screen's top, the mark stands lower, still over the stone.
+                const Handle<UI::FigureKeepOut> down = mark ? mark->GetComponent<UI::FigureKeepOut>() : nullptr;
                 if (mark && mark->IsActiveInHierarchy() &&
                     glm::distance(Vector2(mark->GetTransform().Position().x, mark->GetTransform().Position().z),
                                   Vector2(Stone().x, Stone().z)) < 0.1f &&
-                    mark->GetTransform().Position().y > 1.5f) {
+                    mark->GetTransform().Position().y > (down && down->IsMarked() ? 0.9f : 1.5f)) {
                     return true;
                 }
             }

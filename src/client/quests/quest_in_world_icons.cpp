@@ -64,7 +64,10 @@ void InWorldQuestIconProvider::FollowTheFigure() {
         GetTransform().SetPosition(navigation->Position());
     }
     mark.SetLocalPosition(*placed);
-    KeepUnderTheTop(mark, GetTransform().Position() + Vector3{0, figureTop, 0});
+    // The figure stands on its thing's own place, wherever the mark's holder is lifted to: a quest object's holder
+    // stands at the height its spawner gives the mark.
+    const Vector3 feet = navigation ? GetTransform().Position() : Group().GetTransform().Position();
+    KeepUnderTheTop(mark, feet + Vector3{0, figureTop, 0});
 }
 
 // Over a figure at the top of the view the mark would rise past the screen's top edge and be cut or not seen at all,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -282,6 +284,37 @@ TEST_F(GlobalMapRoad, EachFogsCloudsLeaveEveryOtherNodeInSight) {
             }
         }
     }
+}
+
+// A locked node that a quest leads to shows the quest's sign over its lock: the sign stands whole above the lock, or
+// the ready-to-unlock lock, and neither hides the other, on every node of the map.
+TEST_F(GlobalMapRoad, AQuestsSignOverALockedNodeStandsClearOfTheLock) {
+    OpenTheMap();
+    int seen = 0;
+    for (const auto& [id, node] : Nodes()->Nodes) {
+        const Handle<SceneObject> sign = node->Owner().FindChild("View/QuestMark/Sign");
+        ASSERT_TRUE(sign) << node->Owner().Name() << " has no quest sign";
+        const Handle<SceneObject> mark = node->Owner().FindChild("View/QuestMark");
+        const bool wasShown = mark->IsActiveSelf();
+        for (const std::string_view lockName : {"View/Pointer/Lock", "View/Pointer/Ready"}) {
+            const Handle<SceneObject> lock = node->Owner().FindChild(lockName);
+            ASSERT_TRUE(lock) << node->Owner().Name() << " has no " << lockName;
+            const bool wasLocked = lock->IsActiveSelf();
+            mark->SetActive(true);
+            lock->SetActive(true);
+            const Rect signBox = Canvas::ShownBoxOnScreen(std::array{sign});
+            const Rect lockBox = Canvas::ShownBoxOnScreen(std::array{lock});
+            if (signBox.Height > 0 && lockBox.Height > 0) {
+                ++seen;
+                EXPECT_FALSE(signBox.Overlaps(lockBox))
+                    << "the quest's sign over " << node->Owner().Name() << " lies "
+                    << lockBox.Y + lockBox.Height - signBox.Y << " px behind " << lockName;
+            }
+            lock->SetActive(wasLocked);
+            mark->SetActive(wasShown);
+        }
+    }
+    EXPECT_GT(seen, 0) << "no node's sign and lock were seen";
 }
 
 // The way that a locked node's notice offers leads to the diary that earns the missing reputation, the furthest one of

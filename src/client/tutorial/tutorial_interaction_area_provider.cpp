@@ -23,6 +23,12 @@ bool HoldsParameter(const std::vector<Id>& ids, std::int64_t parameterId) {
                                [parameterId](Id id) { return static_cast<std::int64_t>(id.Value) == parameterId; });
 }
 
+// Whether the interact button offers one of these now.
+bool OffersOneOf(IStore& store, const std::vector<Core::InteractionId>& interactions) {
+    const Ref<Battle::InteractionTargetState> target = store.Get<Battle::InteractionTargetState>();
+    return target && target->HasTarget && std::ranges::find(interactions, target->InteractionId) != interactions.end();
+}
+
 } // namespace
 
 bool TutorialInteractionAreaProvider::IsReady() const {
@@ -153,6 +159,11 @@ void TutorialInteractionAreaProvider::OnClick() {
         if (!attack || attack->AttackTargetId == Relay::NetworkObjectId()) {
             return;
         }
+    }
+    // Likewise a step shown only while the button offers one of its interactions ends on a press at one of them: the
+    // keep's chest, opened on the way, would otherwise end the lever's step before the player came to the lever.
+    if (!entry.Conditions.Interactions.empty() && !OffersOneOf(*store, entry.Conditions.Interactions)) {
+        return;
     }
     Model::TutorialUtils::DeactivateTutorialStep(currentStepId, *store, *stepsState);
 }

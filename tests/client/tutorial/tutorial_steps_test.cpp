@@ -53,7 +53,8 @@ struct TutorialSteps : Testing::UITest {
             "shop": {"InteractiveArea": "NpcDialogueShopTab", "Conditions": {"NpcShopIds": [5, 7]}},
             "bag": {"InteractiveArea": "InventoryView", "Conditions": {"Screens": ["Preset"]}},
             "later": {"InteractiveArea": "AttackButton", "Conditions": {"Screens": ["Preset"]}},
-            "strike": {"InteractiveArea": "AttackButton", "Conditions": {"HasAttackTarget": true}}})");
+            "strike": {"InteractiveArea": "AttackButton", "Conditions": {"HasAttackTarget": true}},
+            "pull": {"InteractiveArea": "InteractionButton", "Conditions": {"Interactions": ["pull_lever"]}}})");
     }
 
     const Model::ActiveTutorialStepsState& Steps() const { return *store->Get<Model::ActiveTutorialStepsState>(); }
@@ -184,6 +185,25 @@ TEST_F(TutorialSteps, AStepAboutAFoeEndsOnlyOnAPressWithAFoeInReach) {
 
     store->Dispatch(Battle::PlayerAttackTargetIdChangedEvent{.Id = Relay::NetworkObjectId::CreateRoomObjectId(7)});
     attack->GetComponent<Canvas::Button>()->Click();
+    EXPECT_TRUE(StepIds().empty());
+}
+
+// A step shown only while the interact button offers one thing is not ended by a press at another: the chest opened on
+// the way leaves the lever's step waiting, and the pull of the lever ends it.
+TEST_F(TutorialSteps, AStepAboutAnInteractionEndsOnlyOnAPressThatOffersIt) {
+    Add<ActiveTutorialInteractionAreasController>();
+    const auto press = ShowTarget("Press", "InteractionButton");
+    AddTutorialStep(*store, Steps(), Step("pull"), Model::TutorialPriority::Default);
+    const auto offer = [this](std::string_view interaction) {
+        store->Dispatch(Battle::InteractionTargetStateChangedEvent{
+            .HasTarget = true, .InteractionId = IdOf<Core::InteractionId>(interaction)});
+    };
+    offer("open_chest");
+    press->GetComponent<Canvas::Button>()->Click();
+    EXPECT_EQ(StepIds(), std::vector{Step("pull")}) << "a press at the chest ended the lever's step";
+
+    offer("pull_lever");
+    press->GetComponent<Canvas::Button>()->Click();
     EXPECT_TRUE(StepIds().empty());
 }
 

@@ -4649,11 +4649,11 @@ struct NewPlayerRoad : MapRoad {
         ReadTheDialogueToItsEnd();
     }
 
-    // Home to the camp, which keeps the player in, and up to the elder, who points to the stone. With the keep cleared,
-    // its exit may or may not ask first about rewards left behind.
+    // Home to the camp, which keeps the player in, and up to the elder, who points to the stone. The keep's chest was
+    // left closed: its exit asks first, and leaving the chest behind goes home at once, where the elder called.
     static void SpeakWithTheElder() {
         const Handle<Battle::BattleGroup> keep = CurrentBattle();
-        LeaveTheKeepByItsPortalFor("Lantern Camp", false);
+        ASSERT_NO_FATAL_FAILURE(FollowTheEldersCallThroughTheKeepsPortal());
         StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
         ArriveInTheLocation();
         ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");

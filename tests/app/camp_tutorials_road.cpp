@@ -20,8 +20,10 @@
 #include "client/item_leveling/item_level_upgrade_screen.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/minimap/active_minimap_icons_state.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/quests/quest_in_world_icons.h"
 #include "client/quests/quest_minimap_icons.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
@@ -60,6 +62,15 @@ Vector3 PlaceOf(int id) {
     for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
         if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == id) {
             return found->GetTransform().Position();
+        }
+    }
+    throw Exception(fmt::format("The camp has no station {0}", id));
+}
+
+SceneObject& GroupOf(int id) {
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+        if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == id) {
+            return found->Owner();
         }
     }
     throw Exception(fmt::format("The camp has no station {0}", id));
@@ -230,6 +241,31 @@ void CampTutorials::ExpectPointedAt(int station) {
     const float distance = glm::distance(Flatten(Road::PlayerPosition()), place);
     EXPECT_EQ(controller->Compass()->IsShown(), distance >= 2)
         << "the compass is wrong " << distance << " m from station " << station;
+    // As the elder and the old stone are, the station is marked on the minimap and by the quest's mark over it.
+    const auto questIcon = Core::IdOf<Core::MinimapIconId>("quest");
+    const auto onTheMinimap = [&] {
+        for (const auto& [at, icon] : Road::Store()->Get<Client::Minimap::ActiveMinimapIconsState>()->Icons) {
+            if (at && icon.IconId == questIcon && !icon.IsHidden &&
+                glm::distance(Flatten(at->Position()), place) < 0.5f) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto marked = [&] {
+        for (const auto& mark : GroupOf(station).GetComponentsInChildren<Client::Quests::InWorldQuestIconProvider>()) {
+            const Handle<SceneObject> shape = mark->Owner().FindChild("Mark");
+            if (shape && shape->IsActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int frame = 0; frame < 60 && !(onTheMinimap() && marked()); ++frame) {
+        Road::StepFrame();
+    }
+    EXPECT_TRUE(onTheMinimap()) << "station " << station << " has no quest icon on the minimap";
+    EXPECT_TRUE(marked()) << "no quest mark stands over station " << station;
 }
 
 void CampTutorials::MendTheChest(const std::string& pictures) {
@@ -499,7 +535,10 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     }
     Render::Screen::SetSize(1920, 1080);
     Road::StepFrames(2);
-    Road::LookAtTheTipAtBothSizes(pictures + "_level_back");
+    // The back button stands in the corner over the list's tabs, beside the screen's title: every place from which
+    // the finger points into it lies on a tab or on the title, and it takes the title, which names the screen that the
+    // player is leaving, over the weapons' tab.
+    Road::LookAtTheTipAtBothSizes(pictures + "_level_back", {"Weapons"});
     TapTheFramed(Road::In<Root>("View/Content/Items/Header/Back"));
     EXPECT_FALSE(IsActive("level_back")) << "the back button did not end its step";
     EXPECT_FALSE(wayBack->IsActiveSelf()) << "the list stays dim once the way back is taken";

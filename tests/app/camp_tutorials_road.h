@@ -35,7 +35,8 @@ struct CampTutorials {
     static void ReadTheDialogueToItsEnd();
     // Closes what is open, by the back key, until the world or a dialogue that came up on the way is in view.
     static void BackToTheWorld();
-    // Whether the tracked quest's nearest target is the station, with the compass shown unless the player stands by it.
+    // Whether the tracked quest's nearest target is the station, with the compass shown unless the player stands by it,
+    // and the station marked on the minimap and in the world.
     static void ExpectPointedAt(int station);
     // A step away from the station, and a tap of the interact button.
     static void Use(int station, const Vector3& side);

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
+#include "battle/client/interaction/interaction_providers.h"
+#include "battle/client/interaction/player_interaction.h"
+#include "battle/core/movement/nav_agent.h"
+#include "client/altar/altar_interaction.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/crafting/stations/craft_screen.h"
+#include "client/item_widgets/battle_item_widgets.h"
+#include "client/quest_objects/quest_object_components.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
 #include "model/screens/notification_state.h"
 #include "platform/canvas/pointers.h"
+#include "platform/scene/component_search.h"
 #include "rules/quests/quest_registry.h"
 #include "services/quests/quest_service.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -36,6 +44,74 @@ struct CampTutorialsRoad : Road {
         ASSERT_EQ(CampTutorials::ActiveQuest(), chest);
     }
 };
+
+// Sent to the old stone, a newcomer stops wherever the compass hides, within two metres of it, and on its west side
+// that is nearer the altar of desires than the stone: the hand button offers the stone all round, and a tap reads it
+// rather than opening the altar. Read, the stone leaves the button to the altar.
+TEST_F(CampTutorialsRoad, TheOldStoneTakesTheButtonFromTheAltarBesideIt) {
+    StartInTheKeep();
+    GoFromTheKeepToTheCamp();
+    const Core::QuestId stoneQuest = Core::IdOf<Core::QuestId>("read_the_old_stone");
+    for (int quest = 0; quest < 4 && CampTutorials::ActiveQuest() != stoneQuest; ++quest) {
+        Services::AddFullQuestProgress(*Find<Services::IQuestService>(), CampTutorials::ActiveQuest(),
+                                       *Find<Rules::QuestRegistry>(), *Store()->Get<State::QuestsState>());
+        StepFrames(3);
+        if (Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived) {
+            TapThroughTheReceivedItems();
+        }
+    }
+    ASSERT_EQ(CampTutorials::ActiveQuest(), stoneQuest);
+    // The elder tells of the stone first.
+    for (int frame = 0; frame < 120 && ActiveScreen() != Rules::ScreenType::NpcDialogue; ++frame) {
+        StepFrame();
+    }
+    if (ActiveScreen() == Rules::ScreenType::NpcDialogue) {
+        CampTutorials::ReadTheDialogueToItsEnd();
+    }
+    StepSeconds(1);
+    const auto stone = Scenes::FindComponent<Client::QuestObjects::QuestObjectGroup>();
+    const auto altar = Scenes::FindComponent<Client::Altar::AltarDesiresGroup>();
+    ASSERT_TRUE(stone && altar) << "the camp has no old stone or no altar";
+    const Vector3 place = stone->GetTransform().Position();
+    const Ecs::Entity stoneEntity = stone->Cast<Battle::InteractableObjectEntity>()->Entity;
+    const auto glows = [] {
+        const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
+        return interact && interact->Owner().FindChild("View/QuestBack")->IsActiveInHierarchy();
+    };
+    struct Side {
+        const char* Name;
+        Vector3 Offset;
+    };
+    for (const Side& side : {Side{"south", {0, 0, -1.8f}}, Side{"east", {1.4f, 0, 0}},
+                             Side{"west, by the altar", {-1.6f, 0, 0}}, Side{"north-west", {-1.5f, 0, 1.3f}}}) {
+        const Vector3 stood = place + side.Offset;
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    stood, {});
+        StepSeconds(0.5);
+        EXPECT_EQ(World().Get<Battle::InteractTarget>(PlayerUnit()).Value, stoneEntity)
+            << "on the stone's " << side.Name << " side the button offers something else";
+        EXPECT_TRUE(glows()) << "the button does not glow on the stone's " << side.Name << " side";
+    }
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                place + Vector3(-1.6f, 0, 0), {});
+    StepSeconds(0.5);
+    Testing::Picture::Take("camp_stone_beside_the_altar");
+    Testing::Player::Tap(
+        *Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>()->Owner().FindChild("View/Press"));
+    for (int frame = 0; frame < 300 && CampTutorials::ActiveQuest() == stoneQuest; ++frame) {
+        StepFrame();
+    }
+    EXPECT_NE(ActiveScreen(), Rules::ScreenType::AltarDesires) << "the tap beside the altar opened the altar";
+    EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("mend_the_chest"))
+        << "the tap beside the altar did not read the stone";
+    // Read, the stone is done with: the button goes to the altar beside it, which is no longer kept out of reach.
+    StepSeconds(0.5);
+    EXPECT_NE(World().Get<Battle::InteractTarget>(PlayerUnit()).Value, stoneEntity)
+        << "the stone, once read, keeps the button, which does nothing";
+    EXPECT_EQ(World().Get<Battle::InteractTarget>(PlayerUnit()).Value,
+              altar->Cast<Battle::InteractableObjectEntity>()->Entity)
+        << "the altar beside the read stone is not offered";
+}
 
 // The trader asks for the chest; mended, it opens on its two steps, and the trader's thanks follow. The workbench's
 // first order shows its button and then its hurry, which ends by itself once the ingot is ready. At the smith's

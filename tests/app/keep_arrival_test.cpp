@@ -21,6 +21,7 @@
 #include "model/flow/load_operations_state.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/shown_box.h"
+#include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -354,6 +355,48 @@ TEST_F(KeepTarget, ThePanelsOverTheWorldSeeThroughOverATarget) {
         UI::SeeThroughOverTarget::Follow(under, 1);
         EXPECT_LT(seeThrough->Alpha(), 0.5f) << path;
     }
+}
+
+// A new player who walks up to the lever while the step still asks to strike a skeleton: the interact button shows
+// beside the attack button after the step's box was placed, and the box moves off it, at either width.
+TEST_F(KeepTarget, TheStrikeStepsBoxKeepsOffTheInteractButtonThatShowsUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheKeepAs("Preview1"));
+    const std::vector<Ecs::Entity> skeletons = Units("skeleton");
+    ASSERT_FALSE(skeletons.empty());
+    const Handle<SceneObject> press =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+            "Root/Interaction/View/Press");
+    ASSERT_TRUE(press);
+    // Short of the lever, with a skeleton in reach: the step is shown and the interact button is not.
+    constexpr Vector3 ShortOfTheLever{-4, 0, -2};
+    PlacePlayer(ShortOfTheLever);
+    World().Write<Ecs::LocalTransform>(skeletons.front()).Position = ShortOfTheLever + Vector3{1.5f, 0, 0.5f};
+    StepUntil([] { return bool(Testing::Player::FindText(FirstStepInstruction)); }, 600);
+    ASSERT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the step to strike is not shown";
+    StepSeconds(3);
+    ASSERT_FALSE(press->IsActiveInHierarchy()) << "the lever is offered short of it";
+    // Up to the lever, the skeleton following.
+    constexpr Vector3 AtTheLever{-4, 0, -5.4f};
+    PlacePlayer(AtTheLever);
+    World().Write<Ecs::LocalTransform>(skeletons.front()).Position = AtTheLever + Vector3{1.5f, 0, 0.5f};
+    StepUntil([&] { return press->IsActiveInHierarchy() && Testing::Player::FindText(FirstStepInstruction); }, 300);
+    ASSERT_TRUE(press->IsActiveInHierarchy()) << "the lever is not offered";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        const Handle<Canvas::Text> text = Testing::Player::FindText(FirstStepInstruction);
+        ASSERT_TRUE(text && text->Owner().Parent()) << "the step to strike is not shown at " << width;
+        const Rect box = Canvas::ShownBoxOnScreen(std::array{text->Owner().Parent()});
+        const Rect button = Canvas::ShownBoxOnScreen(std::array{press});
+        ASSERT_FALSE(button.IsEmpty()) << "the interact button is not shown at " << width;
+        EXPECT_FALSE(box.Overlaps(button))
+            << "the step's box covers the interact button at " << width << ": the box at " << box.X << "," << box.Y
+            << " to " << box.Max().x << "," << box.Max().y << ", the button at " << button.X << "," << button.Y
+            << " to " << button.Max().x << "," << button.Max().y;
+        ExpectTheStepsBoxOffTheControls(fmt::format("{0} at the lever", width));
+        Testing::Picture::Take(fmt::format("keep_strike_step_at_the_lever_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

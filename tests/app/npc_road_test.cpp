@@ -637,8 +637,8 @@ TEST_F(CampRoad, EachPlateStandsOverItsOwnCharactersHead) {
 // character's figure, where it reads as theirs. Coming home, the smith's, brought down past his feet from under the
 // player's bar, lay on top of the quest's card at the left, like the card's title; at 2400 it stood under the player's
 // panel, or just under the quest's card, nearer them than him; at 1920 the trader's lay beside her as near the
-// player's bar as her, its middle some 200 px from hers. The player stands at places round the arrival, at 16:9 and
-// 20:9.
+// player's bar as her, its middle some 200 px from hers; with the player's bar shown, the elder's stood level with the
+// player's head, 8 px beside it and 40 px from him. The player stands at places round the arrival, at 16:9 and 20:9.
 TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     StepSeconds(3);
@@ -684,6 +684,14 @@ TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
                 EXPECT_GT(Apart(plate, box), own + 3)
                     << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, box)
                     << " px from " << other << " and " << own << " px from its figure, " << where;
+            }
+            // Beside the player's head, level with it, a plate reads as the player's name.
+            const Rect player = Battle::ShownOwnUnitFigureBox();
+            if (!player.IsEmpty() && plate.Y < player.Y + player.Height && player.Y < plate.Y + plate.Height &&
+                (plate.X >= player.X + player.Width || player.X >= plate.X + plate.Width)) {
+                EXPECT_GT(Apart(plate, player), own + 3)
+                    << name << "'s plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, player)
+                    << " px beside the player's figure and " << own << " px from its own, " << where;
             }
         }
         if (across == 0 && along == 0) {

@@ -271,8 +271,9 @@ struct CryptDepthsRoad : MapRoad {
 };
 
 // Alone with the fox, the warden pays the crypt's way in, wins its stage, goes down the way at the end of its nave
-// into the depths, and wins them too. Leaving by the minimap with their chest still closed asks first, with no empty
-// row of rewards in the question, for the depths' look names none; the map comes after.
+// into the depths, and wins them too. Leaving by the minimap with their chest still closed asks first, and the question
+// shows the raid's final rewards that would stay behind, the two that the raid's panel on the map promises; the map
+// comes after.
 TEST_F(CryptDepthsRoad, AWardenGoesDownIntoTheDepthsAloneAndIsAskedBeforeLeavingTheirChestClosed) {
     EnterTheKeepAs("Preview1");
     FightInTheKeepAndFellItsGolem();
@@ -336,8 +337,10 @@ TEST_F(CryptDepthsRoad, AWardenGoesDownIntoTheDepthsAloneAndIsAskedBeforeLeaving
     for (const Ref<SceneObject>& reward : rewards->Children()) {
         shown += reward->IsActiveInHierarchy() ? 1 : 0;
     }
-    EXPECT_FALSE(rewards->IsActiveInHierarchy() && shown == 0)
-        << "an empty row of rewards stands between the question and its words";
+    EXPECT_TRUE(rewards->IsActiveInHierarchy()) << "the question shows no final rewards of the raid";
+    EXPECT_EQ(shown, 2) << "the question does not show the raid's two final rewards";
+    EXPECT_TRUE(Testing::Player::FindText("Relics of the crypt"));
+    EXPECT_TRUE(Testing::Player::FindText("The circle's armoury"));
     LookAtBothSizes("crypt_depths_alone_leave_with_the_chest_closed");
     Testing::Player::TapText("Leave");
     StepFrames(10);

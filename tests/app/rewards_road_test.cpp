@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <array>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
 #include "app/road.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "client/altar/altar_interaction.h"
 #include "client/altar/altar_screen.h"
 #include "client/dialogs/yes_no_notification_root.h"
@@ -18,6 +21,8 @@
 #include "model/screens/screen_state.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/canvas/text.h"
 #include "platform/input/key.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
@@ -264,6 +269,35 @@ TEST_F(DaysRewardNoteRoad, TheNoteOfTheDaysRewardIsNotSeenOverTheMapsLoad) {
     ASSERT_TRUE(Testing::Player::FindText("Put into your bag")) << "the note of the day's reward is not shown";
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
+}
+
+// The note of where the day's reward went shows over the camp, at the middle of the screen where the player stands:
+// it lies clear of the player's figure and the bar over it, at either width, so that the player and the line it says
+// over its head stay in sight.
+TEST_F(DaysRewardNoteRoad, TheNoteOfTheDaysRewardKeepsOffThePlayer) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    StepFrames(3);
+    const Handle<Canvas::Text> note = Testing::Player::FindText("Put into your bag");
+    ASSERT_TRUE(note && note->Owner().Parent()) << "the note of the day's reward is not shown";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect band = Canvas::ShownBoxOnScreen(std::array{note->Owner().Parent()});
+        const Rect figure = Battle::ShownOwnUnitFigureBox();
+        const Rect bar = Battle::ShownOwnUnitBarBox();
+        ASSERT_FALSE(band.IsEmpty()) << "the note is not shown at " << width;
+        ASSERT_FALSE(figure.IsEmpty() || bar.IsEmpty()) << "the player is not seen at " << width;
+        EXPECT_FALSE(band.Overlaps(figure))
+            << "the note lies on the player at " << width << ": the note at " << band.X << "," << band.Y << " to "
+            << band.Max().x << "," << band.Max().y << ", the player at " << figure.X << "," << figure.Y << " to "
+            << figure.Max().x << "," << figure.Max().y;
+        EXPECT_FALSE(band.Overlaps(bar)) << "the note lies on the player's bar at " << width;
+        Testing::Picture::Take(fmt::format("days_reward_note_over_the_camp_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

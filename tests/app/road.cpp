@@ -325,6 +325,34 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
     const Rect middle = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
     EXPECT_FALSE(!finger.IsEmpty() && finger.Overlaps(middle))
         << "the tutorial's finger hides its target " << area.Owner().Name() << " at " << width;
+    // Nor does it lie on the step's box, or on a control of the screen other than its target, such as the next line
+    // of a list of choices, the button under a panel or the tab under a back button, which the player reads as well:
+    // all but those that hold the target or lie in it, and the dimmers as large as half the screen.
+    // The pointer is drawn in the middle of its square.
+    const Vector2 fingerMargin = finger.Size() * Client::Tutorial::TutorialUIUtils::FingerMargin;
+    const Rect drawnFinger = Rect::FromCorners(finger.Min() + fingerMargin, finger.Max() - fingerMargin);
+    EXPECT_FALSE(!finger.IsEmpty() && drawnFinger.Overlaps(instruction))
+        << "the tutorial's finger lies on its instruction at " << width;
+    const Rect targetBox = Rect::FromCorners(
+        glm::min(area.LocalToScreen(area.LocalRect().Min()), area.LocalToScreen(area.LocalRect().Max())),
+        glm::max(area.LocalToScreen(area.LocalRect().Min()), area.LocalToScreen(area.LocalRect().Max())));
+    const SceneObject& targetsScreen = Client::Tutorial::ScreenOf(area.Owner(), step->Owner());
+    for (const Handle<Canvas::Selectable>& control : targetsScreen.GetComponentsInChildren<Canvas::Selectable>()) {
+        if (finger.IsEmpty() || !control->IsEnabled() || !control->Owner().IsActiveInHierarchy() ||
+            Canvas::CanvasGroup::TotalAt(&control->Owner()).Alpha <= 0) {
+            continue;
+        }
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(control->Owner());
+        const Vector2 first = rect.LocalToScreen(rect.LocalRect().Min());
+        const Vector2 second = rect.LocalToScreen(rect.LocalRect().Max());
+        const Rect box = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+        if (box.IsEmpty() || box.Contains(targetBox.Center()) || targetBox.Contains(box.Center()) ||
+            box.Width > static_cast<float>(width) / 2 || box.Height > 540) {
+            continue;
+        }
+        EXPECT_FALSE(drawnFinger.Overlaps(box))
+            << "the tutorial's finger lies on the control " << control->Owner().Path() << " at " << width;
+    }
     const Handle<SceneObject> continues = step->Owner().FindChild("Shown/Input/Continue");
     const Handle<Canvas::Text> invitationText =
         continues && continues->IsActiveInHierarchy() ? continues->GetComponentInChildren<Canvas::Text>() : nullptr;
@@ -1388,7 +1416,10 @@ void Road::ExpectTheTipOffThePlayer() {
         const Rect figure = Battle::ShownOwnUnitFigureBox();
         const Rect bar = Battle::ShownOwnUnitBarBox();
         ASSERT_FALSE(figure.IsEmpty() || bar.IsEmpty()) << "the player is not seen at " << width;
-        EXPECT_FALSE(box.Overlaps(figure)) << "the tip lies on the player at " << width;
+        EXPECT_FALSE(box.Overlaps(figure))
+            << "the tip lies on the player at " << width << ": the tip at " << box.X << "," << box.Y << " to "
+            << box.Max().x << "," << box.Max().y << ", the player at " << figure.X << "," << figure.Y << " to "
+            << figure.Max().x << "," << figure.Max().y;
         EXPECT_FALSE(box.Overlaps(bar)) << "the tip lies on the player's bar at " << width;
     }
     Render::Screen::SetSize(1920, 1080);

@@ -190,6 +190,8 @@
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shared_rooms.h"
 #include "support/backend/backend_shop.h"
+#include "support/backend/backend_trade.h"
+#include "support/backend/backend_upgrades.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
 #include "support/backend/seeded_players.h"
@@ -5096,6 +5098,21 @@ TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheWayToTheMarketForHandPlay) {
             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId});
         meta.Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
     });
+}
+
+// Not run by the suite: serves windows started by hand with nothing arranged, as the signed-in roads' backend serves
+// them, with the shops, trades, upgrades, crafts, classes, pass and diaries that the game asks the backend for. A
+// window with a writable folder of its own starts as a new player; started again on that folder it comes back as the
+// same player, with what the backend kept. `tools/backend` runs it.
+TEST_F(SignedInNewPlayerRoad, DISABLED_ServesANewPlayerForHandPlay) {
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    backend.Get<Testing::BackendCrafting>();
+    backend.Get<Testing::BackendTrade>();
+    backend.Get<Testing::BackendUpgrades>();
+    backend.Get<Testing::BackendClasses>();
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [](Core::UserId, const auto&) {});
 }
 
 // The roads are the tests of this file and of the files beside it whose names end so.

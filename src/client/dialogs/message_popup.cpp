@@ -1,9 +1,13 @@
 #include "client/dialogs/message_popup.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "platform/base/async/waits.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/render/screen.h"
 
 namespace Orvane::Client::Dialogs {
 
@@ -105,6 +109,48 @@ void MessagePopupRootUIComponent::OnEnabled() {
 void MessagePopupRootUIComponent::OnExitBattle(const Model::ExitBattle&) {
     held.clear();
     store->Dispatch(Model::PopupMessagesClearedEvent{});
+}
+
+void MessagePopupRootUIComponent::OnLateFrame() {
+    if (!internalState.IsActive || currentState.PopupState->MessagesQueue.empty()) {
+        return;
+    }
+    const Vector2 place = KeptOffThePlayer(GetTargetPosition(currentState.PopupState->MessagesQueue.front().Position));
+    if (rootRect->AnchoredPosition() != place) {
+        rootRect->SetAnchoredPosition(place);
+    }
+}
+
+Vector2 MessagePopupRootUIComponent::KeptOffThePlayer(const Vector2& place) const {
+    const bool worldInView = currentState.ScreenState->ActiveScreen == Rules::ScreenType::None &&
+                             currentState.NotificationState->ActiveNotification == Rules::NotificationType::None;
+    const Rect figure = Battle::ShownOwnUnitFigureBox();
+    const Rect shown = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&rootRect->Owner())});
+    const float height = rootRect->LocalRect().Height;
+    if (!worldInView || figure.IsEmpty() || shown.IsEmpty() || height <= 0) {
+        return place;
+    }
+    // A panel of a screen canvas stands in one ratio to the screen's pixels.
+    const float pixelsPerUnit = shown.Height / height;
+    const Vector2 moved = (place - rootRect->AnchoredPosition()) * pixelsPerUnit;
+    const Rect atPlace{shown.X + moved.x, shown.Y + moved.y, shown.Width, shown.Height};
+    constexpr float Gap = 12;
+    Rect kept = figure;
+    if (const Rect bar = Battle::ShownOwnUnitBarBox(); !bar.IsEmpty()) {
+        kept = Rect::FromCorners(glm::min(kept.Min(), bar.Min()), glm::max(kept.Max(), bar.Max()));
+    }
+    kept = Rect::FromCorners(kept.Min() - Vector2(Gap), kept.Max() + Vector2(Gap));
+    if (!atPlace.Overlaps(kept)) {
+        return place;
+    }
+    const float down = atPlace.Max().y - kept.Min().y;
+    const float up = kept.Max().y - atPlace.Min().y;
+    const bool roomBelow = atPlace.Min().y - down >= 0;
+    const bool roomAbove = atPlace.Max().y + up <= static_cast<float>(Render::Screen::Size().y);
+    if (!roomBelow && !roomAbove) {
+        return place;
+    }
+    return place + Vector2(0, (roomBelow ? -down : up) / pixelsPerUnit);
 }
 
 Vector2 MessagePopupRootUIComponent::GetTargetPosition(MessagePopupPosition position) const {

@@ -38,7 +38,10 @@ struct MessagePopupInternalState {
 // off, with the notes that waited behind it, and they come back in their order, each shown whole, once the player is
 // back where they were said. Notes said as the window opens, or over it, are its own and show over it. The notes of a
 // location, shown, waiting or held, go when the player leaves it. While a scene loads, or the loading screen covers
-// the client, no note shows: the one on screen goes at once and the queue waits for the load's end.
+// the client, no note shows: the one on screen goes at once and the queue waits for the load's end. Over the world the
+// note keeps off the player, who stands in the middle of the screen where a note's place is: it goes down past the
+// player's feet, or up over the bar where the screen ends below, so that the player and the line over its head stay in
+// sight.
 class MessagePopupRootUIComponent final
     : public UI::RootUIComponent<MessagePopupCurrentState, MessagePopupInternalState> {
 public:
@@ -49,6 +52,7 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void OnEnabled() override;
+    void OnLateFrame() override;
     void OnExitBattle(const Model::ExitBattle&);
 
     // The screen and the window over it.
@@ -60,6 +64,9 @@ private:
     };
 
     bool AWindowOpened() const;
+    // Where the note goes from `place` so as to lie clear of the player's own figure and the bar over it while the
+    // world is in view.
+    Vector2 KeptOffThePlayer(const Vector2& place) const;
     std::size_t NotesSaidBefore() const;
     void HoldNotesSaidBefore();
 

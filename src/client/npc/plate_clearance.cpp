@@ -253,7 +253,8 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         // While the player's bar is put away for a talk, a plate by the player's head reads as the player's name in
         // its stead: in the close view of a talk, the speaker's plate stood some 90 px over the speaker's head, beside
         // the player's.
-        const Rect rival = ownBar.IsEmpty() ? Battle::ShownOwnUnitFigureBox() : ownBar;
+        playerFigure = Battle::ShownOwnUnitFigureBox();
+        const Rect rival = ownBar.IsEmpty() ? playerFigure : ownBar;
         if (!rival.IsEmpty()) {
             rivals.push_back(rival);
         }
@@ -312,10 +313,19 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
                 pieces[count++] = Moved(piece, -shiftPixels);
             }
         }
-        const std::optional<Vector2> pixels =
-            Clearance(resting, std::span<const Rect>(pieces.data(), count), obstacles, by, farthest,
-                      choice.Plate ? panels : std::span<const Rect>(), choice.Plate ? rivals : std::span<const Rect>(),
-                      false, !own.IsEmpty() && !choice.Plate);
+        // By the player is the last place a plate takes: where it has no other, as the trader's under the map at 1920
+        // with the player just past her, it stands there rather than go unseen.
+        std::optional<Vector2> pixels;
+        for (const bool offThePlayer : {true, false}) {
+            keepsOffThePlayer = offThePlayer;
+            pixels = Clearance(resting, std::span<const Rect>(pieces.data(), count), obstacles, by, farthest,
+                               choice.Plate ? panels : std::span<const Rect>(),
+                               choice.Plate ? rivals : std::span<const Rect>(), false, !own.IsEmpty() && !choice.Plate);
+            if (pixels || !choice.Plate) {
+                break;
+            }
+        }
+        keepsOffThePlayer = true;
         if (pixels) {
             Show(choice.Plate, choice.Call);
             seenBox = Moved(resting, *pixels);
@@ -412,6 +422,12 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
             if (Apart(at, other) < fromTheFigure + gap / 2) {
                 return &other;
             }
+        }
+        // By the player's figure, nearer it than its own, a plate reads as the player's name, the bar over the head
+        // shown or not: the elder's stood 8 px beside the player's head and 40 px from him.
+        if (keepsOffThePlayer && !rivals.empty() && !playerFigure.IsEmpty() &&
+            Apart(at, playerFigure) < fromTheFigure + gap / 2) {
+            return &playerFigure;
         }
         return nullptr;
     };

@@ -26,13 +26,14 @@ namespace Orvane::Client::Npc {
 //
 // A character's labels never lie across its own `figure`, nor over another character's, and never stand farther from
 // their own figure than `reach`, where they would be read as another's: brought down from under a panel over the head,
-// they go beside the panel or on down past the feet, the shorter way. A call standing alone stays over or under its
-// figure, overlapping it across, where its tail points at it. Where plate and bubble find no such place together, the
-// plate gives way (it fades out) so that the bubble's `call` stands by the figure alone; where the call finds none
-// either, it waits unseen, its show time held, and the plate stands alone if it can. Each comes back the first frame a
-// place is free. All the plates shown are laid out together once a frame, the lowest on the screen, which stands
-// nearest, first; where that leaves plates waiting, they are laid out first once more, and that layout is kept where it
-// shows more names.
+// they go beside the panel or on down past the feet, the shorter way. Where it has any other place, a plate stands no
+// nearer the player's figure than its own, where it would be read as the player's name. A call standing
+// alone stays over or under its figure, overlapping it across, where its tail points at it. Where plate and bubble find
+// no such place together, the plate gives way (it fades out) so that the bubble's `call` stands by the figure alone;
+// where the call finds none either, it waits unseen, its show time held, and the plate stands alone if it can. Each
+// comes back the first frame a place is free. All the plates shown are laid out together once a frame, the lowest on
+// the screen, which stands nearest, first; where that leaves plates waiting, they are laid out first once more, and
+// that layout is kept where it shows more names.
 class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
@@ -102,6 +103,10 @@ private:
     std::vector<Vector2> ways;
     std::vector<Rect> ownObstacles;
     std::vector<Rect> rivals;
+    // The player's own figure on the screen this frame, by which a character's plate stands no nearer than by its own
+    // figure, but in the last search of a place for it.
+    Rect playerFigure;
+    bool keepsOffThePlayer = true;
     std::vector<Handle<SceneObject>> shownParts;
     // What of the labels is seen after this frame's layout, and where; the parts are faded only when that changes.
     bool isPlateSeen = true;

@@ -535,6 +535,8 @@ void TutorialEffectsUIComponent::OnRender() {
     effectsRoot->Owner().SetActive(wrapper && wrapper->Provider && type != Rules::TutorialEffectType::None);
     effectsRoot->SetLocalScale(currentState.Parameters.EffectRootLocalScale);
     effectsRoot->SetAnchoredPosition(currentState.Parameters.EffectRootAnchoredPosition);
+    effectsRoot->SetLocalRotation(
+        glm::angleAxis(glm::radians(currentState.Parameters.EffectRootEulerZ), Vector3(0, 0, 1)));
     for (const EffectTypeToRoot& effect : effects) {
         if (effect.Effect) {
             effect.Effect->SetActive(effect.Type == type);

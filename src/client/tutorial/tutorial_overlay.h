@@ -229,14 +229,21 @@ private:
     Routine Transition();
     TutorialUIParamerters LayOut(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
                                  std::vector<TutorialUIUtils::Word>& measured) const;
+    void Measure(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
+                 std::vector<TutorialUIUtils::Word>& measured) const;
+    TutorialUIParamerters LayOutOver(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
+                                     std::span<const TutorialUIUtils::Word> measured) const;
+    // What the step's box at `layout` hides of `measured`.
+    TutorialUIUtils::Cover BoxCover(const TutorialUIParamerters& layout,
+                                    std::span<const TutorialUIUtils::Word> measured) const;
     void KeepOffNewWords();
     // What the box of a step keeps off in the world wherever it is seen, in the root's space with its centre as the
     // origin: the player's own figure with its bar and, for a step about a fight, the foe it asks to strike, but not
     // what lies wholly under a panel of an open window; and, with no window open, the panels of the screens under the
-    // overlay that lie over the world, as the player's own, but those on `area`.
-    std::vector<Rect> FiguresInRoot(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area) const;
-    // Whether the box laid out now lies on one of them.
-    bool CoversAFigure() const;
+    // overlay that lie over the world, as the player's own, but those on `area`. The first `own` of them are the
+    // player's figure and bar and the foe.
+    std::vector<Rect> FiguresInRoot(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
+                                    std::size_t* own = nullptr) const;
 
     Handle<UI::ViewToggler> toggler;
     Handle<Canvas::RectTransform> rootRect;

@@ -37,9 +37,13 @@ constexpr float ControlMargin = 8;
 TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepEntry& entry,
                                                       const Canvas::RectTransform& area,
                                                       std::vector<TutorialUIUtils::Word>& measured) const {
-    const TutorialUIUtils::DescriptionPlacement placement = entry.Conditions.HasAttackTarget
-                                                                ? TutorialUIUtils::DescriptionPlacement::Beside
-                                                                : TutorialUIUtils::DescriptionPlacement::Anywhere;
+    Measure(entry, area, measured);
+    return LayOutOver(entry, area, measured);
+}
+
+// The words, controls and figures that the step's box keeps off now, into `measured`.
+void TutorialStepUIComponent::Measure(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
+                                      std::vector<TutorialUIUtils::Word>& measured) const {
     measured.clear();
     const SceneObject& screen = ScreenOf(area.Owner(), Owner());
     CollectWords(screen, *rootRect, area, nullptr, measured);
@@ -61,9 +65,19 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
             }
         }
     }
-    for (const Rect& figure : FiguresInRoot(entry, area)) {
-        measured.push_back({.Box = figure, .Weight = TutorialUIUtils::Word::Kept});
+    std::size_t own = 0;
+    const std::vector<Rect> figures = FiguresInRoot(entry, area, &own);
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        measured.push_back({.Box = figures[index], .Weight = TutorialUIUtils::Word::Kept, .IsFigure = index < own});
     }
+}
+
+TutorialUIParamerters TutorialStepUIComponent::LayOutOver(const Rules::TutorialStepEntry& entry,
+                                                          const Canvas::RectTransform& area,
+                                                          std::span<const TutorialUIUtils::Word> measured) const {
+    const TutorialUIUtils::DescriptionPlacement placement = entry.Conditions.HasAttackTarget
+                                                                ? TutorialUIUtils::DescriptionPlacement::Beside
+                                                                : TutorialUIUtils::DescriptionPlacement::Anywhere;
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
     TutorialUIParamerters layout = TutorialUIUtils::GetTutorialParameters(
         *rootRect, area, {entry.DescriptionWidth, entry.DescriptionHeight}, placement,
@@ -77,7 +91,7 @@ TutorialUIParamerters TutorialStepUIComponent::LayOut(const Rules::TutorialStepE
 }
 
 std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entry,
-                                                         const Canvas::RectTransform& area) const {
+                                                         const Canvas::RectTransform& area, std::size_t* own) const {
     std::vector<Rect> figures;
     // An open window hides the world only under its panels: a figure that lies wholly under one of them is not seen
     // and the box may lie over it, but one that the window leaves in view, between its panels or above them, is kept
@@ -132,6 +146,9 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
     }
     add(Battle::ShownOwnUnitFigureBox());
     add(Battle::ShownOwnUnitBarBox());
+    if (own) {
+        *own = figures.size();
+    }
     // Under a window, the HUD's panels are hidden with the screens round the target's.
     if (isWindowOpen) {
         return figures;
@@ -154,24 +171,19 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
     return figures;
 }
 
-bool TutorialStepUIComponent::CoversAFigure() const {
-    if (!currentStepEntry) {
-        return false;
-    }
+TutorialUIUtils::Cover TutorialStepUIComponent::BoxCover(const TutorialUIParamerters& layout,
+                                                         std::span<const TutorialUIUtils::Word> measured) const {
     const Vector2 size{currentStepEntry->DescriptionWidth, currentStepEntry->DescriptionHeight};
-    const Vector2 low = currentParameters.DescriptionAnchoredPosition - currentParameters.DescriptionPivot * size;
-    const Rect box = Rect::FromCorners(low, low + size);
-    if (!laidOutArea) {
-        return false;
-    }
-    return std::ranges::any_of(FiguresInRoot(*currentStepEntry, *laidOutArea),
-                               [&](const Rect& figure) { return box.Overlaps(figure); });
+    const Vector2 low = layout.DescriptionAnchoredPosition - layout.DescriptionPivot * size;
+    return TutorialUIUtils::CoverOf(Rect::FromCorners(low, low + size), measured);
 }
 
-// A screen can fill in after its step was laid out, as a list whose rows come a moment later: for a while the words
-// are measured again now and then, and where the box or the finger now covers more than another place would, both move
-// at once. A foe walks on, and the player closes in on it or walks on under a tip: as long as a step shows, the box
-// moves whenever one of them comes under it.
+// A screen can fill in after its step was laid out, as a list whose rows come a moment later, and a control can come
+// up while the step stands, as the interact button when the player walks up to a lever: the words are measured again
+// now and then, and where the box now hides a word or a control that it did not hide before, or one that it keeps off,
+// it is laid out again, and moves where the new place hides fewer of the words that it keeps off, and of those less of
+// the rest. A foe walks on, and the player closes in on it or walks on under a tip: the box moves whenever one of them
+// comes under it. For the first seconds it moves also where a place comes free that hides less.
 void TutorialStepUIComponent::KeepOffNewWords() {
     const float now = Clock::UnscaledTime();
     if (!currentStepEntry || !laidOutArea || now - wordsMeasuredAt < WordsCheckInterval) {
@@ -179,27 +191,15 @@ void TutorialStepUIComponent::KeepOffNewWords() {
     }
     const bool settled = now - laidOutAt > WordsSettleTime;
     wordsMeasuredAt = now;
-    if (settled && !CoversAFigure()) {
+    Measure(*currentStepEntry, *laidOutArea, freshWords);
+    const TutorialUIUtils::Cover covered = BoxCover(currentParameters, freshWords);
+    if (settled && covered.Figures == 0 && covered.Kept == 0 && covered <= BoxCover(currentParameters, words)) {
         return;
     }
-    const TutorialUIParamerters fresh = LayOut(*currentStepEntry, *laidOutArea, freshWords);
-    if (fresh == currentParameters) {
-        return;
-    }
-    const auto cost = [&](const TutorialUIParamerters& layout) {
-        const Vector2 size{currentStepEntry->DescriptionWidth, currentStepEntry->DescriptionHeight};
-        const Vector2 low = layout.DescriptionAnchoredPosition - layout.DescriptionPivot * size;
-        const Vector2 finger =
-            currentStepEntry->EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
-        const Vector2 fingerLow = layout.EffectRootAnchoredPosition - finger / 2.0f;
-        return TutorialUIUtils::CoverCost(Rect::FromCorners(low, low + size), freshWords) +
-               (finger.x > 0
-                    ? TutorialUIUtils::CoverCost(Rect::FromCorners(fingerLow, fingerLow + finger), freshWords, false)
-                    : 0.0f);
-    };
-    if (cost(fresh) < cost(currentParameters)) {
+    const TutorialUIParamerters fresh = LayOutOver(*currentStepEntry, *laidOutArea, freshWords);
+    std::swap(words, freshWords);
+    if (fresh != currentParameters && BoxCover(fresh, words) < covered) {
         currentParameters = fresh;
-        std::swap(words, freshWords);
         UpdateComponents(true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -32,6 +33,7 @@ struct DescriptionPlace {
 
 DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                                   DescriptionPlacement placement, std::span<const Word> words, bool mayStandApart);
+Rect BoxAt(const DescriptionPlace& place, const Vector2& descriptionSize);
 
 } // namespace
 
@@ -49,7 +51,8 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
     const float effectX = centre.x + mirror * size.x * EffectOffsetMultiplier;
     const float effectY =
         centre.y > 0 ? centre.y - size.y * EffectOffsetMultiplier : centre.y + size.y * EffectOffsetMultiplier;
-    const FingerPlace finger = GetFingerPlace(rootSize, target, {effectX, effectY}, clearance);
+    const FingerPlace finger =
+        GetFingerPlace(rootSize, target, {effectX, effectY}, clearance, BoxAt(place, descriptionSize));
     return {
         .RootWidthHeight = rootSize,
         .SelectionSize = size,
@@ -62,6 +65,7 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
         .DescriptionAnchoredPosition = place.Position,
         .EffectRootLocalScale = {mirror, finger.ScaleY, 1},
         .EffectRootAnchoredPosition = finger.Position,
+        .EffectRootEulerZ = finger.EulerZ,
     };
 }
 
@@ -94,6 +98,23 @@ float CoverCost(const Rect& box, std::span<const Word> words, bool withControls)
         cost += word.Weight * (0.5f + 0.5f * std::min(covered.Width * covered.Height / area, 1.0f));
     }
     return cost;
+}
+
+Cover CoverOf(const Rect& box, std::span<const Word> words) {
+    Cover cover;
+    for (const Word& word : words) {
+        if (box.Intersection(word.Box).IsEmpty()) {
+            continue;
+        }
+        if (word.IsFigure) {
+            ++cover.Figures;
+        } else if (word.Weight == Word::Kept) {
+            ++cover.Kept;
+        } else {
+            cover.Cost += CoverCost(box, std::span<const Word>(&word, 1));
+        }
+    }
+    return cover;
 }
 
 namespace {
@@ -219,6 +240,16 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
     }
     const DescriptionPlace* best = nullptr;
     float bestCost = Word::Kept;
+    // Where every place covers a kept word, as where the controls that a fight needs stand all round the attack
+    // button and the interact button has come up beside them, the one that hides fewest.
+    std::optional<DescriptionPlace> leastKept;
+    Cover leastKeptCover{.Kept = std::numeric_limits<int>::max()};
+    const auto weighKept = [&](const DescriptionPlace& place, const Rect& box) {
+        if (const Cover cover = CoverOf(box, words); cover < leastKeptCover) {
+            leastKept = place;
+            leastKeptCover = cover;
+        }
+    };
     for (const DescriptionPlace& place : places) {
         const float cost = CoverCost(BoxAt(place, descriptionSize), words);
         if (cost == 0) {
@@ -227,6 +258,9 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
         if (cost < bestCost) {
             best = &place;
             bestCost = cost;
+        }
+        if (cost == Word::Kept) {
+            weighKept(place, BoxAt(place, descriptionSize));
         }
     }
     // Every place beside the target covers some words, as where a character's plate and call stand next to it: where
@@ -254,11 +288,17 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
             cheapestApart = place;
             cheapestCost = cost;
         }
+        if (cost == Word::Kept && !best && !cheapestApart) {
+            weighKept(place, box);
+        }
     }
     if (best) {
         return *best;
     }
-    return cheapestApart ? *cheapestApart : first;
+    if (cheapestApart) {
+        return *cheapestApart;
+    }
+    return leastKept ? *leastKept : first;
 }
 
 } // namespace
@@ -269,7 +309,7 @@ DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const V
 }
 
 FingerPlace GetFingerPlace(const Vector2& rootSize, const Rect& target, const Vector2& first,
-                           const Clearance& clearance) {
+                           const Clearance& clearance, const Rect& description) {
     const Vector2 size = clearance.FingerSize;
     if (size.x <= 0 || size.y <= 0) {
         return {first, 1};
@@ -277,11 +317,13 @@ FingerPlace GetFingerPlace(const Vector2& rootSize, const Rect& target, const Ve
     const auto square = [&](const FingerPlace& place) {
         return Rect::FromCorners(place.Position - size / 2.0f, place.Position + size / 2.0f);
     };
-    // The finger points with the top of its square, or turned over with its foot: that point just inside the
-    // target's edge, the square outside it, so the target's picture and words stay in sight.
+    // The finger points with the top of its square, turned over with its foot, or turned aside with a side: that
+    // point just inside the target's edge, the square outside it, so the target's picture and words stay in sight.
     const float inset = FingerInset * size.y;
     const auto below = [&](float x) { return FingerPlace{{x, target.Min().y + inset - size.y / 2}, 1}; };
     const auto above = [&](float x) { return FingerPlace{{x, target.Max().y - inset + size.y / 2}, -1}; };
+    const auto leftOf = [&](float y) { return FingerPlace{{target.Min().x + inset - size.y / 2, y}, 1, -90}; };
+    const auto rightOf = [&](float y) { return FingerPlace{{target.Max().x - inset + size.y / 2, y}, 1, 90}; };
     const auto placeable = [&](const FingerPlace& place) { return IsOnScreen(rootSize, square(place)); };
 
     std::optional<FingerPlace> start;
@@ -297,29 +339,52 @@ FingerPlace GetFingerPlace(const Vector2& rootSize, const Rect& target, const Ve
     if (clearance.Words.empty()) {
         return *start;
     }
-    const float startCost = CoverCost(square(*start), clearance.Words, false);
-    if (startCost == 0) {
-        return *start;
-    }
-    // Of the places along the target's lower and upper edges that cover least, the nearest.
-    constexpr std::array<float, 9> across{0.5f, 0.375f, 0.625f, 0.25f, 0.75f, 0.125f, 0.875f, 0.05f, 0.95f};
-    FingerPlace best = *start;
-    float bestCost = startCost;
-    float bestDistance = 0;
-    for (const float fraction : across) {
-        const float x = target.PointAt({fraction, 0}).x;
-        for (const FingerPlace& place : {below(x), above(x)}) {
-            if (!placeable(place)) {
-                continue;
-            }
-            const float cost = CoverCost(square(place), clearance.Words, false);
-            const float distance = glm::length(place.Position - start->Position);
-            if (cost < bestCost || (cost == bestCost && cost != Word::Kept && distance < bestDistance)) {
-                best = place;
-                bestCost = cost;
-                bestDistance = distance;
+    // The player reads the box and the controls round the target, such as the rows of a list of choices or the tab
+    // under a back button: the finger lies on none of them where it can, and on the words where it must.
+    const auto cover = [&](const FingerPlace& place) {
+        const Rect at = square(place);
+        const Vector2 margin = size * FingerMargin;
+        const Rect drawn = Rect::FromCorners(at.Min() + margin, at.Max() - margin);
+        Cover covered;
+        covered.Kept = !description.IsEmpty() && drawn.Overlaps(description) ? 1 : 0;
+        for (const Word& word : clearance.Words) {
+            if (word.IsControl || word.Weight == Word::Kept) {
+                covered.Kept += drawn.Intersection(word.Box).IsEmpty() ? 0 : 1;
+            } else if (!at.Intersection(word.Box).IsEmpty()) {
+                covered.Cost += CoverCost(at, std::span<const Word>(&word, 1));
             }
         }
+        return covered;
+    };
+    FingerPlace best = *start;
+    Cover bestCover = cover(best);
+    if (bestCover == Cover{}) {
+        return best;
+    }
+    float bestDistance = 0;
+    const auto consider = [&](const FingerPlace& place) {
+        if (!placeable(place)) {
+            return;
+        }
+        const Cover covered = cover(place);
+        const float distance = glm::length(place.Position - start->Position);
+        if (covered < bestCover || (covered == bestCover && distance < bestDistance)) {
+            best = place;
+            bestCover = covered;
+            bestDistance = distance;
+        }
+    };
+    // Of the places along the target's lower and upper edges, and then beside it, that cover least, the nearest.
+    constexpr std::array<float, 9> across{0.5f, 0.375f, 0.625f, 0.25f, 0.75f, 0.125f, 0.875f, 0.05f, 0.95f};
+    for (const float fraction : across) {
+        const float x = target.PointAt({fraction, 0}).x;
+        consider(below(x));
+        consider(above(x));
+    }
+    for (const float fraction : across) {
+        const float y = target.PointAt({0, fraction}).y;
+        consider(leftOf(y));
+        consider(rightOf(y));
     }
     return best;
 }

@@ -43,6 +43,8 @@ struct TutorialUIParamerters {
     Vector2 DescriptionAnchoredPosition{};
     Vector3 EffectRootLocalScale{1, 1, 1};
     Vector2 EffectRootAnchoredPosition{};
+    // The finger's turn about the view axis, in degrees, where it points into the target from its side.
+    float EffectRootEulerZ = 0;
 
     bool operator==(const TutorialUIParamerters&) const = default;
 };
@@ -71,9 +73,12 @@ struct Word {
 
     Rect Box;
     float Weight = 1;
-    // A control that shows no word, as an icon's button: the box keeps off it as off a word, while the finger, which
-    // points past the controls round its target, and the invitation to tap on, which weighs their edges, do not.
+    // A control that shows no word, as an icon's button: the box keeps off it as off a word, while the invitation to
+    // tap on, which weighs their edges, does not.
     bool IsControl = false;
+    // The player's own figure or bar, or the foe that a step asks to strike: where every place covers something kept,
+    // the box lies on any of the rest before it lies on one of these.
+    bool IsFigure = false;
 };
 
 // What the box and the finger keep off: the words of the screen and the size of the finger's square. Of the sides
@@ -96,6 +101,18 @@ struct Clearance {
 // when it covers one that is kept.
 float CoverCost(const Rect& box, std::span<const Word> words, bool withControls = true);
 
+// How many of the player's figures and of the other kept words a box at `box` covers, and what the others it covers
+// cost: where every place covers a kept word, the box takes the one that hides fewest figures, then fewest kept words,
+// and of those the one that hides least of the rest.
+struct Cover {
+    int Figures = 0;
+    int Kept = 0;
+    float Cost = 0;
+
+    auto operator<=>(const Cover&) const = default;
+};
+Cover CoverOf(const Rect& box, std::span<const Word> words);
+
 TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, const Canvas::RectTransform& target,
                                             const Vector2& descriptionSize,
                                             DescriptionPlacement placement = DescriptionPlacement::Anywhere,
@@ -110,17 +127,25 @@ void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTra
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                             DescriptionPlacement placement = DescriptionPlacement::Anywhere,
                             std::span<const Word> words = {});
-// Where the centre of the finger's square goes, and whether it stands on its head: `first`, the place by the target's
-// size, where the finger's size is not known; otherwise under the target pointing up into it, or over it pointing down
-// where there is no room under it, moved along that edge off the words of the screen.
+// Where the centre of the finger's square goes, whether it stands on its head, and how far it is turned: `first`, the
+// place by the target's size, where the finger's size is not known; otherwise under the target pointing up into it,
+// or over it pointing down where there is no room under it. Where that covers the step's box, a control of the
+// screen other than the target, or a word, the finger moves along the target's edges, or to its left or right side
+// turned to point across into it, to the nearest place that covers none of the box and the controls, and of those
+// the one that hides least of the words.
 struct FingerPlace {
     Vector2 Position{};
     float ScaleY = 1;
+    // Degrees about the view axis: 90 points the finger to the left, -90 to the right.
+    float EulerZ = 0;
 };
 // How far into the target the finger's square reaches, as a share of its height: the tip of its picture just inside.
 inline constexpr float FingerInset = 0.15f;
+// The share of the finger's square that its picture leaves clear at each side: the pointer is drawn in the middle three
+// quarters, so that the finger may stand between two controls closer than its square is wide.
+inline constexpr float FingerMargin = 0.125f;
 FingerPlace GetFingerPlace(const Vector2& rootSize, const Rect& target, const Vector2& first,
-                           const Clearance& clearance);
+                           const Clearance& clearance, const Rect& description = {});
 Vector2 GetDescriptionAnchoredPosition(DescriptionAnchor anchor, const Rect& target);
 Vector2 GetAnchorPoint(DescriptionAnchor anchor);
 // False, with no size and no turn, where the box sits on the target.

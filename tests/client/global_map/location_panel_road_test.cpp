@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/render/objects/location_visuals.h"
 #include "client/diary/diary_notifications.h"
 #include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -21,11 +22,14 @@
 #include "platform/scene/scene.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/global_map/location_bonus_registries.h"
+#include "rules/global_map/node_registry.h"
+#include "rules/locations/location_registry.h"
 #include "state/player/player_location_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
+#include "ui/images/content_image.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -169,9 +173,24 @@ TEST_F(LocationPanelRoad, TheKeepsPanelTellsOfItsRankAndGearAndEntersTheKeep) {
     }
     EXPECT_EQ(InPanel("View/Panel/Header/Parameters/Values/Experience/Icon").GetComponent<Canvas::Image>()->GetSprite(),
               Content::Load<Render::Sprite>(experienceIcon));
-    // A place on the map and in "Where to?" is drawn as a place; the warning triangle is kept for warnings.
+    // A place on the map and in "Where to?", a dungeon's mode on the panel and its tab are drawn as a place; the
+    // warning triangle is kept for warnings.
+    const AssetReference warning("icons/markers/danger");
+    EXPECT_NE(InPanel("View/Panel/Header/Battle/Block/Mode/Icon").GetComponent<UI::ContentImage>()->Reference(),
+              warning)
+        << "the keep's mode, a dungeon";
     for (const auto [id, node] : *Find<Rules::GlobalMapNodeVisualRegistry>()) {
-        EXPECT_NE(node.Icon, AssetReference("icons/markers/danger")) << "the node " << id.Value;
+        EXPECT_NE(node.Icon, warning) << "the node " << id.Value;
+    }
+    for (const auto [id, look] : *Find<Rules::LocationVisualRegistry>()) {
+        EXPECT_NE(look.TabIcon, warning) << "the tab of " << id.Value;
+    }
+    const auto& kinds = *Find<Battle::LocationKindVisualRegistry>();
+    for (const auto [id, location] : *Find<Rules::LocationRegistry>()) {
+        if (Rules::GlobalMapNodeRegistryUtils::TryGetGlobalMapNodeByLocationId(*Find<Rules::GlobalMapNodeRegistry>(),
+                                                                               id)) {
+            EXPECT_NE(kinds.Get(location.LocationKind).Icon, warning) << "the kind of " << id.Value;
+        }
     }
     // What the next rank brings are changes, and each reads as one, the foes' levels as the experience does.
     int changes = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 #include <vector>
@@ -258,6 +259,13 @@ Rect BoxOf(const TutorialUIParamerters& layout, const Vector2& size) {
     return Rect::FromCorners(low, low + size);
 }
 
+// The tip of the finger's glyph, which points up, turned over or aside by the layout.
+Vector2 TipOf(const TutorialUIParamerters& layout, const Vector2& finger) {
+    const float angle = glm::radians(layout.EffectRootEulerZ);
+    const Vector2 up{-std::sin(angle), std::cos(angle)};
+    return layout.EffectRootAnchoredPosition + up * layout.EffectRootLocalScale.y * (finger.y / 2);
+}
+
 // The attack button at the lower right of a wide screen, kept beside: the box to its left lies on a skill's key, and
 // the box above it, centred on the button, would run off the screen's edge, where it covers nothing. The box stays
 // whole on the screen, clear of the key.
@@ -358,6 +366,27 @@ TEST(TutorialLayout, AStrikesBoxKeepsOffTheControlsTheFoeAndThePlayer) {
             EXPECT_GE(box.Min().y, -540);
             EXPECT_LE(box.Max().y, 540);
         }
+    }
+}
+
+// Where every place on the screen covers something the box keeps off, as once the interact button has come up beside
+// the controls round the attack button, the box takes a place that hides the fewest of them: here thin posts stand
+// closer than the box is wide, so that every place hides one and the first beside the target hides two.
+TEST(TutorialLayout, WhereEveryPlaceCoversAKeptWordTheBoxHidesTheFewest) {
+    constexpr float Kept = TutorialUIUtils::Word::Kept;
+    const Vector2 root{1000, 600};
+    const Rect target{-50, -50, 100, 100};
+    const Vector2 size{300, 100};
+    std::vector<TutorialUIUtils::Word> posts;
+    for (const float x : {-480.0f, -320.0f, -160.0f, 140.0f, 300.0f, 460.0f}) {
+        posts.push_back({.Box = {x, -300, 10, 600}, .Weight = Kept, .IsControl = true});
+    }
+    for (const auto placement :
+         {TutorialUIUtils::DescriptionPlacement::Anywhere, TutorialUIUtils::DescriptionPlacement::Beside}) {
+        const Rect box = BoxOf(GetTutorialParameters(root, target, size, placement, {.Words = posts}), size);
+        EXPECT_EQ(TutorialUIUtils::CoverOf(box, posts).Kept, 1)
+            << "the box at " << box.X << "," << box.Y << " hides more posts than it must";
+        EXPECT_FALSE(box.Overlaps(target));
     }
 }
 
@@ -467,8 +496,52 @@ TEST(TutorialLayout, AFingerThatMustCoverAWordHidesTheLeastOfIt) {
         EXPECT_LE(TutorialUIUtils::CoverCost(square(layout), words), TutorialUIUtils::CoverCost(square(first), words));
         EXPECT_FALSE(square(layout).Overlaps(words[0].Box)) << "the finger covers the title";
         EXPECT_FALSE(square(layout).Overlaps(words[2].Box)) << "the finger covers the tier";
-        const Vector2 tip = layout.EffectRootAnchoredPosition + Vector2(0, finger.y / 2);
-        EXPECT_TRUE(back.Contains(tip)) << "the finger no longer points into the button";
+        EXPECT_TRUE(back.Contains(TipOf(layout, finger))) << "the finger no longer points into the button";
+    }
+}
+
+// The smith's choices as measured at 16:9, a column of lines at the right over the world with the box above them, and
+// the anvil's panel of items to give with the raise button under it: the finger points into its line or panel from
+// the side or from above, turned to point across or down, and lies on none of the other lines, the button or the box.
+TEST(TutorialLayout, TheFingerKeepsOffTheControlsRoundItsTargetAndTheBox) {
+    const Vector2 finger{120, 120};
+    struct Case {
+        const char* Name;
+        Rect Target;
+        std::vector<Rect> Controls;
+        Vector2 Description;
+    };
+    const std::array<Case, 2> cases{{
+        {"the smith's third choice",
+         {370, 40, 560, 84},
+         {{370, 240, 560, 84}, {370, 140, 560, 84}, {370, -60, 560, 84}, {370, -160, 560, 84}, {-60, -510, 120, 120}},
+         {560, 160}},
+        {"the anvil's items to give",
+         {75, -344, 824, 209},
+         {{280, -465, 415, 98}, {-860, 130, 128, 128}, {-730, 130, 128, 128}},
+         {600, 196}},
+    }};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        std::vector<TutorialUIUtils::Word> words;
+        words.reserve(each.Controls.size());
+        for (const Rect& control : each.Controls) {
+            words.push_back({.Box = control, .IsControl = true});
+        }
+        const TutorialUIParamerters layout = GetTutorialParameters({1920, 1080}, each.Target, each.Description,
+                                                                   TutorialUIUtils::DescriptionPlacement::Anywhere,
+                                                                   {.Words = words, .FingerSize = finger});
+        const Vector2 centre = layout.EffectRootAnchoredPosition;
+        const Vector2 drawn = finger * (0.5f - TutorialUIUtils::FingerMargin);
+        const Rect square = Rect::FromCorners(centre - drawn, centre + drawn);
+        for (const Rect& control : each.Controls) {
+            EXPECT_FALSE(square.Overlaps(control))
+                << "the finger lies on the control at " << control.X << "," << control.Y;
+        }
+        EXPECT_FALSE(square.Overlaps(BoxOf(layout, each.Description))) << "the finger lies on the box";
+        const Vector2 tip = TipOf(layout, finger);
+        EXPECT_TRUE(Rect::FromCorners(each.Target.Min() - Vector2(1), each.Target.Max() + Vector2(1)).Contains(tip))
+            << "the finger does not point into its target from " << centre.x << "," << centre.y;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -19,6 +21,10 @@ namespace Orvane::Testing {
 void ServeForHandPlay(TestBackend& backend, const Path& settings,
                       const std::function<void(Core::UserId, const std::vector<Core::UserId>&)>& ready,
                       const std::function<void(const std::vector<Core::UserId>&)>& each) {
+    // tools/backend asks for the port that tools/settings/loopback.json names.
+    if (const char* port = std::getenv("ORVANE_HAND_PLAY_PORT"); port && *port) {
+        backend.ListenOn(std::stoi(port));
+    }
     File::Write(settings, fmt::format(R"({{"LocalPlay": false, "SignedBuild": true, "UrlForRu": "{0}", )"
                                       R"("UrlForUsa": "{0}", "UrlForEurope": "{0}", "UrlForAsia": "{0}"}})",
                                       backend.Address()));

@@ -12,8 +12,9 @@ namespace Orvane::Testing {
 
 class TestBackend;
 
-// Serves `backend` for hand play until the process is killed. It writes the settings file `settings`, which points a
-// window of the game at the backend, and says how to start one. Each player who has chosen a class and a name and then
+// Serves `backend` for hand play until the process is killed, on the port that ORVANE_HAND_PLAY_PORT names or else on
+// the one it has. It writes the settings file `settings`, which points a window of the game at the backend, and says
+// how to start one. Each player who has chosen a class and a name and then
 // closed the game (so that nothing streams to it) is handed to `ready` once, with the players made ready before it;
 // `each` runs at every turn of the loop, with all of them.
 void ServeForHandPlay(TestBackend& backend, const Path& settings,

@@ -46,6 +46,12 @@ void TestBackend::Start() {
     port = server->Port();
 }
 
+void TestBackend::ListenOn(int newPort) {
+    Stop();
+    port = newPort;
+    Start();
+}
+
 void TestBackend::Stop() {
     server.reset();
     while (!openCalls.empty()) {

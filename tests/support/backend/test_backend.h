@@ -101,6 +101,8 @@ public:
     // Breaks every connection and stops listening. The services keep what they know.
     void Stop();
     void Start();
+    // Breaks every connection and listens again on that port; 0 takes a free one.
+    void ListenOn(int newPort);
 
     // Every attempt so far, oldest first.
     std::vector<BackendCall> Calls(Services::RpcMethod method) const;

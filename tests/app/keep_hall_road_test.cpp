@@ -147,7 +147,7 @@ TEST_F(KeepHallRoad, TheHallStaysDarkWhenTheKeepIsVisitedAgainAfterARestart) {
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
     LeaveTheDialogue();
     const Handle<Battle::BattleGroup> keep = CurrentBattle();
-    LeaveTheKeepByItsPortalFor("Lantern Camp", true);
+    ASSERT_NO_FATAL_FAILURE(FollowTheEldersCallThroughTheKeepsPortal());
     StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
     ArriveInTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");

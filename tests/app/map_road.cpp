@@ -210,6 +210,19 @@ void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed)
     EXPECT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the exit is not counted down";
 }
 
+void MapRoad::FollowTheEldersCallThroughTheKeepsPortal() {
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {1, 0, 16}, {});
+    StepSeconds(0.3);
+    ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
+    StepFrames(10);
+    ASSERT_TRUE(Testing::Player::FindText("The chest is still closed")) << "the closed chest is left without a word";
+    TapText("Leave");
+    StepFrames(10);
+    EXPECT_FALSE(Testing::Player::FindText("Where to?")) << "the way out asks where to after the elder called home";
+    EXPECT_FALSE(Testing::Player::FindText("Stay still to leave")) << "the way home is counted down";
+}
+
 void MapRoad::GoHomeThroughTheWonKeepsPortal() {
     const Handle<Battle::BattleGroup> keep = CurrentBattle();
     // The tutorial's way home waits while the keep's final chest is closed: one tap on the minimap only asks.

@@ -53,6 +53,10 @@ struct MapRoad : Road {
     // Through the keep's exit portal: the player walks into it from the golem's hall, leaving the keep's rewards
     // behind is confirmed when asked (and must be, when `confirmed`), the place chosen, and the countdown begins.
     static void LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed);
+    // Once the golem has fallen and the elder has called the player home, with the keep's chest left closed: the
+    // player walks into the exit portal from the golem's hall, leaves the chest behind when asked, and is on the way
+    // home at once, with no window of where to go and no countdown.
+    static void FollowTheEldersCallThroughTheKeepsPortal();
     // A tap on the minimap starts the way out of the location the player is in; leaving its rewards behind is
     // confirmed when asked, the place chosen, and the location left. A countdown that blows break off is gone
     // through again once the one who struck has fallen.

@@ -3,8 +3,10 @@
 #include "app/camp_tutorials_road.h"
 #include "app/map_road.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/world/battle_group.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "core/ids/id_of_name.h"
+#include "model/flow/flow_events.h"
 #include "model/screens/notification_state.h"
 #include "platform/scene/scene.h"
 #include "state/tutorial/tutorial_state.h"
@@ -16,7 +18,7 @@
 namespace Orvane::App {
 namespace {
 
-// A new player who leaves the keep for the map before going home to the elder.
+// A new player brought home by the elder's call who walks out of the camp onto the map before speaking to him.
 struct ReturnHomeRoad : MapRoad {
     // The first foe falls to the attack button, the rest of the keep and then its golem where they stand.
     static void WinTheKeepAndFellItsGolem() {
@@ -32,19 +34,26 @@ struct ReturnHomeRoad : MapRoad {
     }
 };
 
-// Out on the map with the elder's call unanswered, the elder tells the way home and the map comes to the camp; the
-// step tapped away, the camp's panel leads home, where the elder waits. A second way out onto the map, once he has
-// been spoken to, tells nothing again.
+// Brought home by the elder's call, a player who walks out of the camp before speaking to him goes out onto the map,
+// where the elder tells the way back and the map comes to the camp; the step tapped away, the camp's panel leads home,
+// where the elder still waits.
 TEST_F(ReturnHomeRoad, OnTheMapBeforeComingHomeTheElderTellsTheWayThere) {
     EnterTheKeepAs("Preview1");
     ASSERT_NO_FATAL_FAILURE(WinTheKeepAndFellItsGolem());
     ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
-    // The elder's call home comes first, still in the keep.
+    // The elder's call home comes first, still in the keep, and the keep's portal leads home at once.
     StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
     CampTutorials::ReadTheDialogueToItsEnd();
-    LeaveTheKeepByItsPortalFor("World map", false);
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    ASSERT_NO_FATAL_FAILURE(FollowTheEldersCallThroughTheKeepsPortal());
+    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp") << "the elder's call did not lead home";
+    // Out of the camp again before the elder has been spoken to: its way out asks where to, and the map opens.
+    ASSERT_NO_FATAL_FAILURE(LeaveByTheMinimapFor("World map"));
     StepUntil([] { return Scenes::Active().Name() == "GlobalMap" && Screen() == Rules::ScreenType::NpcDialogue; },
               6000);
+    ASSERT_EQ(Scenes::Active().Name(), "GlobalMap") << "the camp's way out did not lead onto the map";
     ASSERT_EQ(Screen(), Rules::ScreenType::NpcDialogue) << "the elder does not speak on the map";
     StepSeconds(6);
     EXPECT_TRUE(Testing::Player::FindText(

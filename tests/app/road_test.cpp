@@ -4539,8 +4539,8 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
 // A new player led by the start tutorial: in the keep the first quest's step frames the attack button, which alone
 // takes taps; its card counts each foe that falls to the player up to the goal, the rewards arrive at the end of that
 // frame and the golem's quest begins, and after the golem the elder calls the player home. The camp keeps the player in
-// while the elder and then the old stone that he points to are the quests: each is pointed at, marked, and makes the
-// interact button glow.
+// once the elder has been spoken to, while the old stone that he points to is the quest: the elder and then the stone
+// are each pointed at, marked, and make the interact button glow.
 struct NewPlayerRoad : MapRoad {
     static Core::QuestId Quest(std::string_view name) { return Core::IdOf<Core::QuestId>(name); }
     static Ref<State::TutorialState> Tutorial() { return Store()->Get<State::TutorialState>(); }
@@ -4719,28 +4719,17 @@ struct NewPlayerRoad : MapRoad {
         ReadTheDialogueToItsEnd();
     }
 
-    // Home to the camp, which keeps the player in, and up to the elder, who points to the stone. With the keep cleared,
-    // its exit may or may not ask first about rewards left behind.
+    // Home to the camp and up to the elder, who points to the stone; from then on the camp keeps the player in. The
+    // keep's chest was left closed: its exit asks first, and leaving the chest behind goes home at once, where the
+    // elder called.
     static void SpeakWithTheElder() {
         const Handle<Battle::BattleGroup> keep = CurrentBattle();
-        LeaveTheKeepByItsPortalFor("Lantern Camp", false);
+        ASSERT_NO_FATAL_FAILURE(FollowTheEldersCallThroughTheKeepsPortal());
         StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
         ArriveInTheLocation();
         ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-        EXPECT_TRUE(ExitShut()) << "the camp lets the player out before the elder was spoken to";
-        // A tap on the map says why the way out stays shut, in words that fit the camp: the keep is cleared by now.
-        {
-            const Handle<Client::HUD::HUDRootUIComponent> hud =
-                CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-            ASSERT_TRUE(hud);
-            const Handle<SceneObject> minimap = hud->Owner().FindChild("Root/Minimap");
-            StepUntil([&] { return !Canvas::Pointers::IsShielded(Testing::Player::Spot(*minimap).Point); }, 600);
-            Tap(*minimap);
-            StepFrames(3);
-            EXPECT_THAT(Popups(), testing::Contains("Your work here is not done yet: the way out stays shut."))
-                << "the camp's shut way out is not explained, or is explained as the keep's";
-            EXPECT_EQ(Scenes::Active().Name(), "lantern_camp");
-        }
+        // Not yet: a player who walks off before hearing the elder goes out onto the map, where he tells the way back.
+        EXPECT_FALSE(ExitShut()) << "the camp keeps in a player who has not heard the elder yet";
         const Model::NpcPlacementState elder =
             Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder"));
         StepSeconds(0.5);
@@ -4773,6 +4762,19 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_TRUE(isStoneNamed) << "the elder does not point to the stone after his greeting";
         ReadTheDialogueToItsEnd();
         EXPECT_TRUE(ExitShut()) << "the way out opens before the stone was read";
+        // A tap on the map says why the way out stays shut, in words that fit the camp: the keep is cleared by now.
+        {
+            const Handle<Client::HUD::HUDRootUIComponent> hud =
+                CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+            ASSERT_TRUE(hud);
+            const Handle<SceneObject> minimap = hud->Owner().FindChild("Root/Minimap");
+            StepUntil([&] { return !Canvas::Pointers::IsShielded(Testing::Player::Spot(*minimap).Point); }, 600);
+            Tap(*minimap);
+            StepFrames(3);
+            EXPECT_THAT(Popups(), testing::Contains("Your work here is not done yet: the way out stays shut."))
+                << "the camp's shut way out is not explained, or is explained as the keep's";
+            EXPECT_EQ(Scenes::Active().Name(), "lantern_camp");
+        }
     }
 
     // Up to the stone, which can be used once, while the chest does not answer; once it is read, the trader asks for

@@ -470,6 +470,47 @@ TEST_F(TutorialGiftRoad, OnceTheGolemHasFallenTheWayOutOfTheKeepLeadsHome) {
     EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
 }
 
+// A newcomer who missed the keep's chest and felled the golem is asked about the closed chest on the way out: "Stay"
+// keeps the player in the keep, and "Leave" goes where the elder called, home at once, with no window of where to go
+// and no countdown between the answer and the camp.
+TEST_F(TutorialGiftRoad, OnceTheGolemHasFallenLeavingTheClosedChestBehindLeadsHome) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+    for (const Ecs::Entity golem : Units("keep_golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    StepSeconds(0.5);
+    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+    TapThroughTheReceivedItems();
+    StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "the elder does not call the player home";
+    CampTutorials::ReadTheDialogueToItsEnd();
+    ASSERT_TRUE(Model::IsFinalChestWaiting(*Store()->Get<Model::LocationProgressState>())) << "the chest is not closed";
+
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    ASSERT_NO_FATAL_FAILURE(TapTheMinimap());
+    ASSERT_TRUE(Testing::Player::FindText("The chest is still closed")) << "the closed chest is left without a word";
+    Testing::Player::TapText("Stay");
+    StepSeconds(1);
+    ASSERT_TRUE(keep) << "\"Stay\" left the keep";
+    EXPECT_TRUE(NoWindow()) << "\"Stay\" did not close the question";
+
+    ASSERT_NO_FATAL_FAILURE(TapTheMinimap());
+    ASSERT_TRUE(Testing::Player::FindText("The chest is still closed"));
+    LookAtBothSizes("tutorial_gift_closed_chest_after_the_golem");
+    Testing::Player::TapText("Leave");
+    StepFrames(10);
+    EXPECT_FALSE(Testing::Player::FindText("Where to?")) << "\"Leave\" asks where to after the elder called home";
+    EXPECT_FALSE(Testing::Player::FindText("Stay still to leave")) << "the way home is counted down";
+    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ASSERT_FALSE(keep) << "\"Leave\" did not leave the keep";
+    ArriveInTheLocation();
+    EXPECT_EQ(Scenes::Active().Name(), "lantern_camp") << "\"Leave\" did not lead home";
+    EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+}
+
 // A new player who falls in the keep before striking, while the first step still asks for the first blow over the
 // attack button: the death notice stands alone over the battle, with neither the step's words nor its frame and
 // finger behind it, and takes its tap. The step is not lost: once the player has risen in the keep anew and a foe is

@@ -92,7 +92,12 @@ void LocationExitConfirmNotificationRootUIComponent::OnRewardClick(const GlobalM
     Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(*store, args.HiddenRewardId, *args.Root);
 }
 
+// Where a step of the exit knows the way on, the rewards left behind lead there and no choice of where to go follows.
 void LocationExitConfirmNotificationRootUIComponent::OnYesExitLocationClick() {
+    if (afterConfirmation && afterConfirmation->TryLeadOn()) {
+        Back();
+        return;
+    }
     UI::NotificationRoot::Show(*store, NotificationType::LocationExit);
 }
 

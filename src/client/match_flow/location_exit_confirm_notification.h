@@ -4,6 +4,7 @@
 #include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/flow/location_exit_block_state.h"
+#include "model/flow/location_exit_operation.h"
 #include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/battle_ticket.h"
@@ -55,7 +56,7 @@ struct LocationExitConfirmNotificationInternalState {
 };
 
 // Warns the player who leaves a location with rewards before it is done: what stays behind, and in a raid the final
-// rewards that would have come. Yes leads on to the choice of where to go.
+// rewards that would have come. Yes leads on to the choice of where to go, or where a step of the exit knows the way.
 class LocationExitConfirmNotificationRootUIComponent final
     : public UI::RootUIComponent<LocationExitConfirmNotificationCurrentState,
                                  LocationExitConfirmNotificationInternalState>,
@@ -91,6 +92,7 @@ private:
     Need<Model::IReputationRestrictionsProvider> reputationRestrictionsProvider;
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Rules::RankVisualRegistry> rankVisualRegistry;
+    Optional<Model::ILocationExitAfterConfirmation> afterConfirmation;
     Handle<UI::ViewToggler> viewToggler;
     Handle<SceneObject> header;
     Handle<Canvas::Text> headerText;
@@ -108,10 +110,10 @@ private:
     ORVANE_FIELDS(rarityProvider, globalMapNodeRegistry, itemRegistry, itemVisualRegistry, fractionVisualRegistry,
                   tierVisualRegistry, itemStatEnchantRegistry, itemStatsRegistry, statVisualRegistry, elementalRegistry,
                   hiddenRewardVisualRegistry, battleTicket, locationRegistry, locationVisualRegistry, globalMapProvider,
-                  reputationRestrictionsProvider, localizationProvider, rankVisualRegistry, viewToggler, header,
-                  headerText, rewardsComponent, descriptionText, yesButton, cancelButton, headerTextId,
-                  headerOpenChestTextId, descriptionSoloId, descriptionGroupId, descriptionLocationCompleteId,
-                  descriptionOpenChestId)
+                  reputationRestrictionsProvider, localizationProvider, rankVisualRegistry, afterConfirmation,
+                  viewToggler, header, headerText, rewardsComponent, descriptionText, yesButton, cancelButton,
+                  headerTextId, headerOpenChestTextId, descriptionSoloId, descriptionGroupId,
+                  descriptionLocationCompleteId, descriptionOpenChestId)
     ORVANE_METHODS(Back, OnYesExitLocationClick)
 };
 

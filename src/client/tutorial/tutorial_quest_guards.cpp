@@ -167,24 +167,35 @@ void TutorialFastMoveLocationController::Init() {
 }
 
 void TutorialFastMoveLocationController::ExecuteLocationExit() {
-    UpdateState();
-    if (!isActive) {
-        return;
+    UpdateState(false);
+    if (isActive) {
+        Travel();
     }
+}
+
+bool TutorialFastMoveLocationController::TryLeadOn() {
+    UpdateState(true);
+    if (isActive) {
+        Travel();
+    }
+    return isActive;
+}
+
+void TutorialFastMoveLocationController::Travel() {
     store->Dispatch(Model::LocationExitIntentPreparedEvent{.ShouldWaitForInteractionFinish = false});
     store->Dispatch(Model::LocationExitIntentDestinationSelectedEvent::ToLocation(targetLocation));
 }
 
 // A target of 0 leads to the global map.
-void TutorialFastMoveLocationController::UpdateState() {
+void TutorialFastMoveLocationController::UpdateState(bool chestLeftBehind) {
     isActive = false;
     targetLocation = {};
     const Rules::TutorialQuestConfig* quest = TutorialQuest(*startTutorialRegistry, tutorialState->ActiveQuestId);
     if (!quest || !quest->EnableFastTravel || quest->TargetLocation == playerLocationState->CurrentLocationId) {
         return;
     }
-    // Not while the final chest waits: the ordinary exit then asks before its rewards are left behind.
-    if (locationProgressState && Model::IsFinalChestWaiting(*locationProgressState)) {
+    // Not while the final chest waits, unless the player has agreed to leave it: the ordinary exit asks first.
+    if (!chestLeftBehind && locationProgressState && Model::IsFinalChestWaiting(*locationProgressState)) {
         return;
     }
     const bool completed = locationProgressState && locationProgressState->LocationCompleted;

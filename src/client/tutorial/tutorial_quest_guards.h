@@ -150,16 +150,21 @@ private:
 };
 
 // The way out of a location during the tutorial: straight on to where the active quest leads, once it may. Only a quest
-// that enables fast travel leads the way out.
-class TutorialFastMoveLocationController final : public ObjectComponent, public Model::ILocationExitOperation {
+// that enables fast travel leads the way out. While the location's final chest stands closed the ordinary exit asks
+// first; the player who then leaves the chest behind is led on from the question.
+class TutorialFastMoveLocationController final : public AutoDefineComponent,
+                                                 public Model::ILocationExitOperation,
+                                                 public Model::ILocationExitAfterConfirmation {
 public:
     int Priority() const override { return Model::LocationExitPriorities::TutorialFastTravel; }
     bool Interrupt() const override { return isActive; }
     void ExecuteLocationExit() override;
+    bool TryLeadOn() override;
 
 private:
     void Init() override;
-    void UpdateState();
+    void UpdateState(bool chestLeftBehind);
+    void Travel();
 
     Need<Model::LoadCompleted> loadCompleted;
     Need<IStore> store;

@@ -13,6 +13,14 @@ public:
     virtual void ExecuteLocationExit() = 0;
 };
 
+// A step that, once the player has agreed to leave the location's rewards behind, may know itself where the way out
+// goes: the question then leads there rather than on to the choice of where to go.
+class ILocationExitAfterConfirmation : public virtual Object {
+public:
+    // True when it has chosen the destination.
+    virtual bool TryLeadOn() = 0;
+};
+
 // The priorities of the steps in use, highest first.
 namespace LocationExitPriorities {
 inline constexpr int ShopSpecialOfferExitTrigger = 100;

@@ -75,7 +75,7 @@ TEST_F(TutorialGuards, TheExitIsBlockedOnlyInTheLocationsTheQuestNamesAndFreedFo
     EXPECT_TRUE(IsExitBlocked());
 }
 
-TEST_F(TutorialGuards, TheWayOutLeadsToTheQuestsTargetOnlyOnceTheLocationIsCompletedAndItsChestOpened) {
+TEST_F(TutorialGuards, TheWayOutLeadsToTheQuestsTargetOnceTheLocationIsCompletedAndItsChestOpenedOrLeftBehind) {
     const Handle<MatchFlow::LocationExitService> service = Spawn<MatchFlow::LocationExitService>(game);
     const Handle<TutorialFastMoveLocationController> fastMove = Spawn<TutorialFastMoveLocationController>(game);
     ASSERT_EQ(service->OperationCount(), 1u);
@@ -83,11 +83,25 @@ TEST_F(TutorialGuards, TheWayOutLeadsToTheQuestsTargetOnlyOnceTheLocationIsCompl
     fastMove->ExecuteLocationExit();
     EXPECT_FALSE(fastMove->Interrupt());
 
+    // Before the location is completed, leaving its rewards behind leads on to the choice of where to go.
+    const Ref<Model::ILocationExitAfterConfirmation> afterConfirmation =
+        game->Cast<Model::ILocationExitAfterConfirmation>();
+    ASSERT_TRUE(afterConfirmation) << "the question of the exit cannot find the tutorial's way on";
+    EXPECT_FALSE(afterConfirmation->TryLeadOn());
+    EXPECT_EQ(store->Get<Model::LocationExitIntentState>()->DestinationLocationId, Core::LocationId());
+
     store->Dispatch(Model::LocationCompleteStateChangedEvent{.IsCompleted = true});
-    // The final chest stands closed: the ordinary exit, which asks first, runs instead.
+    // The final chest stands closed: the ordinary exit, which asks first, runs instead; the chest left behind when
+    // asked, the question leads on to the target.
     store->Dispatch(Model::LocationCanTakeRewardsStateChangedEvent{.Value = true});
     fastMove->ExecuteLocationExit();
     EXPECT_FALSE(fastMove->Interrupt());
+    EXPECT_EQ(store->Get<Model::LocationExitIntentState>()->DestinationLocationId, Core::LocationId());
+    store->Dispatch(Model::LocationExitIntentPreparedEvent{.ShouldWaitForInteractionFinish = true});
+    EXPECT_TRUE(afterConfirmation->TryLeadOn());
+    EXPECT_EQ(store->Get<Model::LocationExitIntentState>()->DestinationLocationId, Location("camp"));
+    EXPECT_FALSE(store->Get<Model::LocationExitIntentState>()->ShouldWaitForInteractionFinish);
+    store->Dispatch(InitializeState::Of<Model::LocationExitIntentState>());
     store->Dispatch(Model::LocationIsRewardsInteractedStateChangedEvent{.Value = true});
     fastMove->ExecuteLocationExit();
     EXPECT_TRUE(fastMove->Interrupt());
@@ -102,6 +116,7 @@ TEST_F(TutorialGuards, TheWayOutLeadsToTheQuestsTargetOnlyOnceTheLocationIsCompl
     Track("stay");
     fastMove->ExecuteLocationExit();
     EXPECT_FALSE(fastMove->Interrupt());
+    EXPECT_FALSE(afterConfirmation->TryLeadOn());
 }
 
 struct CraftGuards : Testing::ContainerTest {

@@ -108,6 +108,8 @@ struct Style {
     bool DrinksAgain = false;
     // With a bow or a staff, runs round the hall while the golem is near; else stands and strikes from its reach.
     bool Kites = true;
+    // Casts the class's first two skills between blows.
+    bool CastsSkills = true;
 };
 
 constexpr Style WatchfulPlay{};
@@ -115,6 +117,9 @@ constexpr Style WatchfulPlay{};
 // half a second late, forgets to step out of every other one, and with a bow or a staff does not kite.
 constexpr Style PlainPlay{
     .SeesTheSlamAfter = 0.5, .MissesEveryOtherSlam = true, .DrinksBelow = 0.5f, .DrinksAgain = true, .Kites = false};
+// A player new to the game: taps attack and nothing else, neither a skill nor a potion, and only steps out of the
+// ring, a moment after it shows.
+constexpr Style NewcomerPlay{.SeesTheSlamAfter = 0.3, .DrinksBelow = 0, .Kites = false, .CastsSkills = false};
 
 struct KeepGolem : MapRoad {
     // From the class selection into the keep, and then at the door of the golem's hall as a player comes there: a
@@ -181,6 +186,8 @@ struct KeepGolem : MapRoad {
 
     Fight Plain(bool isRanged) { return Plays(isRanged, PlainPlay); }
 
+    Fight Newcomer(bool isRanged) { return Plays(isRanged, NewcomerPlay); }
+
     // Stands at the golem's side and strikes one blow at a time, so that a slam is seen as it begins, until the golem
     // winds one up; false when none came.
     bool TradeBlowsUntilASlam(double seconds) {
@@ -246,8 +253,10 @@ struct KeepGolem : MapRoad {
                 continue;
             }
             StopWalking();
-            HitKey(Input::Key::Digit1);
-            HitKey(Input::Key::Digit2);
+            if (play.CastsSkills) {
+                HitKey(Input::Key::Digit1);
+                HitKey(Input::Key::Digit2);
+            }
             Strike();
         }
         StopWalking();
@@ -465,6 +474,16 @@ void WinsIfPlain(KeepGolem& test, const ClassCase& of) {
     EXPECT_FALSE(fight.GolemStands);
 }
 
+// A newcomer comes as the plain player does, with three quarters of its health, and wins its first fight by attack
+// alone, so long as it walks out of the ring.
+void WinsAsANewcomer(KeepGolem& test, const ClassCase& of) {
+    test.MeetTheGolemAs(of.Preview, 0.75f);
+    const Fight fight = test.Newcomer(of.IsRanged);
+    test.Report("newcomer", fight);
+    EXPECT_TRUE(fight.PlayerStands) << "a newcomer who taps attack and steps out of the ring fell to the golem";
+    EXPECT_FALSE(fight.GolemStands);
+}
+
 // The rooms before the hall are out of the golem's sight from wherever it waits: it roams its guard's reach round the
 // place where it stands, and a player anywhere in the cultists' crypt is out of the reach of its eyes and of the
 // player's own choice of a target, or behind a wall.
@@ -627,6 +646,10 @@ TEST_F(KeepGolem, APlainWardenWins) {
     WinsIfPlain(*this, Warden);
 }
 
+TEST_F(KeepGolem, ANewcomerWardenWins) {
+    WinsAsANewcomer(*this, Warden);
+}
+
 TEST_F(KeepGolem, ACarelessRangerFalls) {
     FallsIfCareless(*this, Ranger);
 }
@@ -639,6 +662,10 @@ TEST_F(KeepGolem, APlainRangerWins) {
     WinsIfPlain(*this, Ranger);
 }
 
+TEST_F(KeepGolem, ANewcomerRangerWins) {
+    WinsAsANewcomer(*this, Ranger);
+}
+
 TEST_F(KeepGolem, ACarelessMysticFalls) {
     FallsIfCareless(*this, Mystic);
 }
@@ -649,6 +676,10 @@ TEST_F(KeepGolem, AWatchfulMysticWins) {
 
 TEST_F(KeepGolem, APlainMysticWins) {
     WinsIfPlain(*this, Mystic);
+}
+
+TEST_F(KeepGolem, ANewcomerMysticWins) {
+    WinsAsANewcomer(*this, Mystic);
 }
 
 // The slam's warning is its promise: a player who stands and trades blows with the golem, sees the ring only after
@@ -683,11 +714,67 @@ TEST_F(KeepGolem, ASlamSeenLateIsStillWalkedOutOf) {
     EXPECT_EQ(landed, 0);
 }
 
+// Nor is a wall a trap. The hall is deeper than the slam is wide: a player driven to its east wall, or into either of
+// its corners there, with the golem at its side, sees the ring as a newcomer does and walks out of it along the wall,
+// inside the wind-up. In a corner the golem's body shuts the way along the nearer wall, and the way out runs past its
+// flank along the other. The warden walks the slowest of the classes.
+TEST_F(KeepGolem, ASlamAtTheEastWallIsWalkedOutOfAlongIt) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    const Vector3 offset = World().Singleton<Battle::NavMeshOffset>().Value;
+    const auto wallFrom = [&](const Vector3& from, const Vector3& to) {
+        const std::optional<Vector3> wall = Battle::NavigationUtils::Raycast(offset, from, to);
+        EXPECT_TRUE(wall) << fmt::format("no wall between {0} and {1}", from, to);
+        return wall.value_or(to);
+    };
+    const float east = wallFrom({8, 0, HallMiddle.y}, {30, 0, HallMiddle.y}).x - 0.4f;
+    const float north = wallFrom({east, 0, HallMiddle.y}, {east, 0, 30}).z - 0.4f;
+    const float south = wallFrom({east, 0, HallMiddle.y}, {east, 0, 0}).z + 0.4f;
+    struct Cornered {
+        const char* Where;
+        Vector2 Player;
+        Vector2 Golem;
+        Vector2 Way;
+    };
+    const std::array<Cornered, 3> spots{{
+        {"at the middle of the east wall", {east, HallMiddle.y}, {east - 2.2f, HallMiddle.y}, {0, 1}},
+        {"in the north-east corner", {east, north}, {east - 1.9f, north - 1.0f}, {0, -1}},
+        {"in the south-east corner", {east, south}, {east - 1.9f, south + 1.0f}, {0, 1}},
+    }};
+    for (const Cornered& spot : spots) {
+        World()
+            .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+            .Add({.Delta = MaxHealth(PlayerUnit()), .HealthChangeType = Battle::HealthChangeType::Heal});
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    {spot.Player.x, 0, spot.Player.y}, {});
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(golem),
+                                                    {spot.Golem.x, 0, spot.Golem.y}, {});
+        StepSeconds(0.3);
+        ASSERT_TRUE(TradeBlowsUntilASlam(30)) << "the golem did not slam " << spot.Where;
+        // The slam begins with the player still at the wall and inside its ring.
+        EXPECT_GT(PlayerPosition().x, east - 0.5f) << spot.Where;
+        EXPECT_LT(DistanceToGolem(), 3.0f) << spot.Where;
+        const float before = Health(PlayerUnit());
+        const double seen = Now();
+        while (IsSlamming() && Now() - seen < NewcomerPlay.SeesTheSlamAfter) {
+            StepFrame();
+        }
+        while (IsSlamming() && Now() - seen < 3) {
+            Walk(spot.Way, 1.0 / 60);
+        }
+        StopWalking();
+        StepSeconds(0.3);
+        EXPECT_EQ(Health(PlayerUnit()), before) << fmt::format(
+            "the slam begun {0} landed with the player {1:.2f} m from the golem", spot.Where, DistanceToGolem());
+    }
+}
+
 // A mystic in the thick of the fight stands at the golem's side, holds attack, by its key or with a finger on the
 // button, taps the skills and presses Z when low: each press of Z that the shared cooldown lets through drinks,
-// whatever the hands are doing, and the potion goes down with it.
+// whatever the hands are doing, and the potion goes down with it. It comes to the golem low, walks out of each slam's
+// ring with attack still held, for a slam fells a player this low, and takes the wear of a long fight as one blow
+// once each drink's cooldown is past: it is low at every press, whatever the golem's numbers.
 void DrinksWhileAttackIsHeld(KeepGolem& test, bool byFinger) {
-    test.MeetTheGolemAs(Mystic.Preview, 1.0f);
+    test.MeetTheGolemAs(Mystic.Preview, 0.45f);
     Rules::RouteToInventoryOrStorage(*test.Find<Rules::IPlayerItems>(),
                                      {State::Item{.Id = Core::IdOf<Core::ItemId>("health_potion"), .Count = 3}}, 0, "",
                                      "");
@@ -716,7 +803,35 @@ void DrinksWhileAttackIsHeld(KeepGolem& test, bool byFinger) {
     int drunk = 0;
     int casting = 0;
     const double begun = KeepGolem::Now();
+    // It walks by the keys, for the strike's step, which a held attack does not end, keeps the stick from the fingers.
+    std::array<bool, 4> walking{};
+    const auto walk = [&walking](const Vector2& direction) {
+        using Input::Key;
+        const float length = std::hypot(direction.x, direction.y);
+        const std::array<std::pair<Key, bool>, 4> keys{{{Key::D, direction.x > 0.38f * length},
+                                                        {Key::A, direction.x < -0.38f * length},
+                                                        {Key::W, direction.y > 0.38f * length},
+                                                        {Key::S, direction.y < -0.38f * length}}};
+        for (std::size_t way = 0; way < keys.size(); ++way) {
+            const auto [key, wanted] = keys[way];
+            if (wanted != walking[way]) {
+                wanted ? Input::Feed::PressKey(key) : Input::Feed::ReleaseKey(key);
+                walking[way] = wanted;
+            }
+        }
+    };
     while (!KeepGolem::IsPlayerDead() && test.Stands(test.golem) && potions() > 0 && KeepGolem::Now() - begun < 120) {
+        if (test.IsSlamming() && test.DistanceToGolem() < SlamReach) {
+            walk(test.Away());
+            KeepGolem::StepSeconds(0.1);
+            continue;
+        }
+        if (test.DistanceToGolem() > 2.2f) {
+            walk(test.Toward());
+            KeepGolem::StepSeconds(0.1);
+            continue;
+        }
+        walk({});
         KeepGolem::HitKey(Input::Key::Digit1);
         KeepGolem::HitKey(Input::Key::Digit2);
         const float health = KeepGolem::Health(KeepGolem::PlayerUnit());
@@ -739,7 +854,15 @@ void DrinksWhileAttackIsHeld(KeepGolem& test, bool byFinger) {
         EXPECT_GT(KeepGolem::Health(KeepGolem::PlayerUnit()), health) << "a potion went down and healed nothing";
         // Past the shared cooldown of this drink, the next press must drink too.
         KeepGolem::StepSeconds(1.0);
+        const float low = 0.4f * KeepGolem::MaxHealth(KeepGolem::PlayerUnit());
+        const float now = KeepGolem::Health(KeepGolem::PlayerUnit());
+        if (now > low) {
+            KeepGolem::World()
+                .Write<Battle::HealthChangeRequestElement>(KeepGolem::PlayerUnit())
+                .Add({.Delta = now - low, .HealthChangeType = Battle::HealthChangeType::Damage});
+        }
     }
+    walk({});
     if (byFinger) {
         Testing::Player::Release(AttackFinger);
     } else {

@@ -151,6 +151,7 @@
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
+#include "rules/locations/location_registry.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
@@ -3227,6 +3228,72 @@ TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     ASSERT_TRUE(CryptRecord()->Containers.Find(body)) << "the searched body's container was lost in the restart";
     EXPECT_EQ(CryptRecord()->Containers.At(body).Items, left) << "the searched body was filled afresh";
     Testing::Picture::Take("road_restart_crypt");
+}
+
+// The keep is solo, as the crypt is, and its record begins with the player's first start: what falls there stays dead
+// after a restart. The keep come back to counts its task by the counted foes that are left, so that what is left can
+// still win it, and the question on the way out does not say that the fallen rise again.
+TEST_F(SignedInMapRoad, TheKeepComeBackToAfterARestartCountsOnlyTheFoesThatAreLeft) {
+    ASSERT_NO_FATAL_FAILURE(ComeOutOfTheKeepOntoTheMapSignedIn(backend));
+    OpenThePanelOf("sunken_keep");
+    EnterFromThePanel("sunken_keep");
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    const auto record = [] {
+        return Store()->Get<State::LocationsState>()->Locations.Find(
+            Configuration::LocationConstant::TutorialCatacombId);
+    };
+    ASSERT_TRUE(record()) << "the keep keeps no record";
+    for (const std::string_view kind : {"skeleton", "wolf"}) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            if (World().Get<Battle::HealthParameter>(foe).Value > 0) {
+                World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+                    {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+                StepSeconds(0.3);
+            }
+        }
+    }
+    StepSeconds(1);
+    PutAwayTheReceivedItems();
+    const OrderedSet<int> fallen = record()->KilledUnits;
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    // Last seen outside the keep, the player starts again in the camp, not in the tutorial's keep begun anew.
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
+    CloseWhatTheArrivalOpens();
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenThePanelOf("sunken_keep");
+    EnterFromThePanel("sunken_keep");
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    StepSeconds(3);
+    ASSERT_TRUE(record());
+    EXPECT_EQ(record()->KilledUnits, fallen) << "the keep's dead were not kept across the restart";
+    EXPECT_EQ(Standing({"skeleton", "wolf", "keep_golem"}), 0u) << "the keep's dead came back after the restart";
+    int left = 0;
+    for (const Rules::RoomConfig& room :
+         Find<Rules::LocationRegistry>()->Get(Configuration::LocationConstant::TutorialCatacombId).Rooms) {
+        left += static_cast<int>(std::ranges::count_if(room.Spawners, [&](const Rules::UnitSpawnerConfig& spawner) {
+            return spawner.IncludeInLocationProgress && !fallen.Contains(spawner.InstanceId.Value);
+        }));
+    }
+    ASSERT_GT(left, 0) << "nothing of the keep is left to fight";
+    const Model::LocationProgressState& progress = *Store()->Get<Model::LocationProgressState>();
+    EXPECT_EQ(progress.Progress.OpponentsTotal, std::min(left, 5)) << "the keep's task counts foes that are gone";
+    EXPECT_EQ(progress.Progress.OpponentsKilled, 0);
+    EXPECT_FALSE(progress.LocationCompleted);
+
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Minimap"));
+    StepFrames(10);
+    EXPECT_TRUE(Testing::Player::FindText("Leave now?")) << "leaving the keep with its task undone asks nothing";
+    EXPECT_FALSE(Testing::Player::FindTextBeginning("The enemies rise again")) << "the question says the dead rise";
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("The final chest stays closed"));
+    Testing::Picture::Take("road_keep_again_after_a_restart");
+    TapText("Stay");
+    StepFrames(10);
 }
 
 // Home in the camp, where the stations stand broken, with what the player brought back to mend and work them.

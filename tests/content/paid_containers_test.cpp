@@ -1,4 +1,4 @@
-#include <functional>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -8,8 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/render/hud/config/hud_visual_registries.h"
 #include "configuration/core/generator_registries.h"
 #include "configuration/core/item_registry.h"
+#include "core/ids/id_of_name.h"
 #include "platform/base/random/random.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/client_core/location_visual_registries.h"
@@ -20,6 +22,22 @@
 
 namespace Orvane::Rules {
 namespace {
+
+// Every item that a generator can give, through its nested generators.
+void Drawable(const Configuration::GeneratorConfigRegistry& generators, Core::GeneratorId id,
+              std::set<Core::ItemId>& found, int depth) {
+    const Configuration::ItemGenerator* generator = generators.TryGet(id);
+    if (!generator || depth >= 8) {
+        return;
+    }
+    for (const Configuration::ItemGeneratorConfig& row : generator->Items) {
+        if (row.NestedGeneratorId.Value != 0) {
+            Drawable(generators, row.NestedGeneratorId, found, depth + 1);
+        } else {
+            found.insert(row.Id);
+        }
+    }
+}
 
 // The location panel counts a paid container's price among the player's items and warns when none is held: each
 // container that it shows must be one that the location has, at that container's price, and in items.
@@ -76,18 +94,6 @@ TEST(PaidContainers, EachItemThatAChestCardPromisesIsOneThatTheChestDraws) {
     const auto bonuses = Testing::BuiltRegistry<LocationBonusRegistry>();
     const auto generators = Testing::BuiltRegistry<Configuration::GeneratorConfigRegistry>();
     const auto groups = Testing::BuiltRegistry<Configuration::GeneratorGroupRegistry>();
-    const std::function<void(Core::GeneratorId, std::set<Core::ItemId>&, int)> draws =
-        [&](Core::GeneratorId id, std::set<Core::ItemId>& found, int depth) {
-            const Configuration::ItemGenerator* generator = generators->TryGet(id);
-            for (const Configuration::ItemGeneratorConfig& row :
-                 generator&& depth < 8 ? generator->Items : std::vector<Configuration::ItemGeneratorConfig>{}) {
-                if (row.NestedGeneratorId.Value != 0) {
-                    draws(row.NestedGeneratorId, found, depth + 1);
-                } else {
-                    found.insert(row.Id);
-                }
-            }
-        };
     std::vector<std::string> faults;
     int promised = 0;
     for (const auto& [locationId, visual] : *visuals) {
@@ -103,7 +109,7 @@ TEST(PaidContainers, EachItemThatAChestCardPromisesIsOneThatTheChestDraws) {
                 continue;
             }
             std::set<Core::ItemId> drawn;
-            draws(GeneratorGroupExtensions::GetGeneratorForTier(*group, tier.Tier), drawn, 0);
+            Drawable(*generators, GeneratorGroupExtensions::GetGeneratorForTier(*group, tier.Tier), drawn, 0);
             for (const auto* cards : {&preset->FinalContainerEnergyBonusPreview, &preset->FinalContainerBonusPreview,
                                       &preset->FinalContainerAdsBonusPreview}) {
                 for (const Core::LocationBonusId id : *cards) {
@@ -166,6 +172,78 @@ TEST(PaidContainers, EachFinalChestGivesItsGuaranteedItemsOnce) {
     }
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_GT(chests, 0) << "no location has a final chest";
+}
+
+// The final rewards that a location previews (the question before leaving a raid with its chest closed shows them)
+// promise what its final chest holds: each item that a reward's text names is one that the chest of that location
+// and tier can draw. A stage without a chest of its own previews the chest of the stage that it leads to.
+TEST(PaidContainers, EachFinalRewardThatALocationPreviewsIsOneThatItsChestDraws) {
+    Testing::MountBuiltContent();
+    const auto locations = Testing::BuiltRegistry<LocationRegistry>();
+    const auto visuals = Testing::BuiltRegistry<LocationVisualRegistry>();
+    const auto rewards = Testing::BuiltRegistry<Battle::HiddenRewardVisualRegistry>();
+    const auto generators = Testing::BuiltRegistry<Configuration::GeneratorConfigRegistry>();
+    const auto groups = Testing::BuiltRegistry<Configuration::GeneratorGroupRegistry>();
+    // What each reward text names: one of the items of each row, as the text reads.
+    const std::map<std::string, std::vector<std::vector<std::string>>> named = {
+        {"reward.chest_goods.description",
+         {{"iron_ingot"}, {"crystal"}, {"health_potion", "swiftness_potion", "ward_potion"}}},
+        {"reward.keep_relics.description",
+         {{"bone"}, {"herb"}, {"hide"}, {"health_potion", "swiftness_potion", "ward_potion"}}},
+        {"reward.crypt_arms.description",
+         {{"ember_sword"}, {"yew_bow"}, {"dusk_staff"}, {"ruby_ring", "sapphire_ring"}}},
+        {"reward.ember_arms.description", {{"ember_sword"}, {"yew_bow"}, {"dusk_staff"}}},
+    };
+    const auto chestOf = [&](const LocationEntry& location) -> const Configuration::GeneratorGroupEntry* {
+        if (const auto* own = groups->TryGet(location.FinalRewardConfig.GeneratorGroupId)) {
+            return own;
+        }
+        for (const LocationTransitionSpawn& transition : location.Transitions) {
+            const LocationEntry* next = locations->TryGet(transition.NextLocationId);
+            if (transition.TransitionType == TransitionType::Stage && next) {
+                return groups->TryGet(next->FinalRewardConfig.GeneratorGroupId);
+            }
+        }
+        return nullptr;
+    };
+    std::vector<std::string> faults;
+    int previewed = 0;
+    for (const auto& [locationId, visual] : *visuals) {
+        const LocationEntry* location = locations->TryGet(locationId);
+        // A farm's panel tells of it in words, and its exit asks nothing.
+        if (!location || IsFarmLocation(*location)) {
+            continue;
+        }
+        const Configuration::GeneratorGroupEntry* chest = chestOf(*location);
+        for (const TierToDescription& tier : visual.TierToDescriptions) {
+            std::set<Core::ItemId> drawn;
+            if (chest) {
+                Drawable(*generators, GeneratorGroupExtensions::GetGeneratorForTier(*chest, tier.Tier), drawn, 0);
+            }
+            for (const Core::HiddenRewardId id : tier.PreviewFinalRewards) {
+                ++previewed;
+                const Battle::HiddenRewardVisualEntry* reward = rewards->TryGet(id);
+                const auto text = std::ranges::find_if(named, [&](const auto& entry) {
+                    return reward && Core::IdOf<Core::UILocalizationId>(entry.first) == reward->DescriptionId;
+                });
+                if (text == named.end()) {
+                    faults.push_back(fmt::format("{0} tier {1}: the reward {2} tells of nothing that this check knows",
+                                                 location->Name, tier.Tier, id.Value));
+                    continue;
+                }
+                for (const std::vector<std::string>& row : text->second) {
+                    if (std::ranges::none_of(row, [&](const std::string& item) {
+                            return drawn.contains(Core::IdOf<Core::ItemId>(item));
+                        })) {
+                        faults.push_back(fmt::format("{0} tier {1}: {2} promises {3}, which its chest never draws",
+                                                     location->Name, tier.Tier, text->first, row[0]));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(previewed, 0) << "no location previews its final rewards";
 }
 
 } // namespace

@@ -166,7 +166,8 @@ void QuestInWorldIconsController::OnTargetsRefreshed(const Model::QuestTargetsRe
 }
 
 void QuestInWorldIconsController::MapIcons() {
-    for (const Ref<Model::IInWorldQuestIconProvider>& icon : icons.ToList()) {
+    icons.CopyTo(iconsSeen);
+    for (const Ref<Model::IInWorldQuestIconProvider>& icon : iconsSeen) {
         const Handle<GroupComponent> group = icon->IconGroup();
         const auto known = std::ranges::find_if(groupToIcon, [&](const auto& entry) { return entry.first == group; });
         if (known != groupToIcon.end()) {
@@ -175,6 +176,7 @@ void QuestInWorldIconsController::MapIcons() {
             groupToIcon.emplace_back(group, icon);
         }
     }
+    iconsSeen.clear();
 }
 
 void QuestInWorldIconsController::SetIconVisible(GroupComponent& group, bool visible) const {

@@ -86,6 +86,8 @@ class QuestInWorldIconsController final : public ObjectComponent {
     Model::QuestTrackingData currentQuestData;
     std::vector<Handle<Model::IQuestTarget>> currentTargets;
     std::vector<std::pair<Handle<GroupComponent>, Handle<Model::IInWorldQuestIconProvider>>> groupToIcon;
+    // Filled and emptied by each mapping, kept so that a refresh allocates nothing once it has room.
+    std::vector<Ref<Model::IInWorldQuestIconProvider>> iconsSeen;
 
     ORVANE_FIELDS(targets, icons, questTargetValidationProvider)
     ORVANE_HANDLERS(OnTargetsRefreshed)

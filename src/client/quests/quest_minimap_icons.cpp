@@ -60,16 +60,19 @@ void QuestMiniMapIconsController::ResetCurrentIcons() {
 }
 
 void QuestMiniMapIconsController::RemoveInvalidTargets(std::span<const Handle<Model::IQuestTarget>> valid) {
-    for (const Handle<Model::IQuestTarget>& target : std::vector(currentTargets)) {
+    targetsSeen.assign(currentTargets.begin(), currentTargets.end());
+    for (const Handle<Model::IQuestTarget>& target : targetsSeen) {
         if (target && target->IsTargetExists() && !Contains(valid, target)) {
             ResetIcon(&target->Group());
         }
     }
+    targetsSeen.clear();
     std::erase_if(currentTargets, [&](const Handle<Model::IQuestTarget>& target) { return !Contains(valid, target); });
 }
 
 void QuestMiniMapIconsController::UpdateIconMap() {
-    for (const Ref<Minimap::IMinimapIconReference>& reference : icons.ToList()) {
+    icons.CopyTo(iconsSeen);
+    for (const Ref<Minimap::IMinimapIconReference>& reference : iconsSeen) {
         if (Icon(reference).As<Minimap::MinimapFakeQuestIconReference>()) {
             continue;
         }
@@ -92,6 +95,7 @@ void QuestMiniMapIconsController::UpdateIconMap() {
             groupToIcon.emplace_back(group, reference);
         }
     }
+    iconsSeen.clear();
 }
 
 void QuestMiniMapIconsController::MarkQuestTargets(std::span<const Handle<Model::IQuestTarget>> valid) {

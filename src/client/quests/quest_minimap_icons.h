@@ -44,6 +44,9 @@ class QuestMiniMapIconsController final : public ObjectComponent {
 
     std::vector<Handle<Model::IQuestTarget>> currentTargets;
     std::vector<std::pair<Handle<GroupComponent>, Icon>> groupToIcon;
+    // Lists that a refresh fills and empties, kept so that a refresh allocates nothing once they have room.
+    std::vector<Handle<Model::IQuestTarget>> targetsSeen;
+    std::vector<Ref<Minimap::IMinimapIconReference>> iconsSeen;
     Model::QuestTrackingData currentQuestData;
     FakeIcon zoneIconReference;
     bool zoneActive = false;

@@ -134,7 +134,7 @@ void VFXEffect::SetLifetimeParameters(const VFXLifetimeParameters& parameters) {
     ForEachElement([&parameters](VFXElement& element) { element.SetLifetimeParameters(parameters); });
 }
 
-void VFXEffect::SetVfxEffectParameters(VFXEffectParameters parameters) {
+void VFXEffect::SetVfxEffectParameters(const VFXEffectParameters& parameters) {
     destroyed = false;
     ++useCount;
     ++runGeneration;
@@ -301,8 +301,8 @@ Task<> VFXEffect::PlayPhaseAsync(VFXEffectPhase phase, CancellationToken token, 
         }
         SetNormalizedTime(t);
         // The frame's wait is not tied to the token, which would cost a subscription in every frame; a cancel ends
-        // the phase as cancelled when the frame comes.
-        co_await NextFrame();
+        // the phase as cancelled when the frame comes. It is made in place: a looping effect allocates nothing.
+        co_await NextFrameInPlace();
         token.ThrowIfCancellationRequested();
         if (run != runGeneration) {
             co_return;

@@ -112,7 +112,7 @@ public:
     void SetColor(int colorIndex, const Color& color);
     void SetParent(const Handle<Transform>& parent);
     void SetLifetimeParameters(const VFXLifetimeParameters& parameters);
-    void SetVfxEffectParameters(VFXEffectParameters parameters);
+    void SetVfxEffectParameters(const VFXEffectParameters& parameters);
 
     // Start, Main and End in turn; nobody has to await it.
     Task<> Play();

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/base/async/main_thread_dispatcher.h"
+#include "platform/base/async/waits.h"
 #include "platform/base/log.h"
 #include "platform/base/process_state.h"
 
@@ -59,6 +60,15 @@ void Coroutine::SuspendUntil(TaskState* awaited) {
         awaited->OnCompleted({this, &Coroutine::Resume});
     } else {
         MainThreadDispatcher::Schedule({this, &Coroutine::Resume});
+    }
+}
+
+void Coroutine::SuspendForNextFrame() {
+    isOnStack = false;
+    if (isStopped) {
+        Stop();
+    } else {
+        ResumeAtNextFrame({this, &Coroutine::Resume});
     }
 }
 

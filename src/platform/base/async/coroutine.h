@@ -16,6 +16,8 @@ public:
 
     void Keep(const Object* object);
     void SuspendUntil(TaskState* awaited);
+    // Resumed with the frame's waits of the next frame, in the order of the waits.
+    void SuspendForNextFrame();
     void Finish();
 
     // Destroys the frame and cancels the task: at once when it waits, at its next wait when it is on the stack.

@@ -1,5 +1,8 @@
 #include "platform/base/async/waits.h"
 
+#include <optional>
+#include <vector>
+
 #include "platform/base/async/completion_source.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
@@ -11,21 +14,32 @@ namespace {
 
 using TimeSource = double (*)();
 
+// A task to complete, or, for a coroutine that waits in place, the resume of its frame.
 struct Wait {
     bool IsOver() const { return Clock::FrameCount() >= FirstFrame && (!Now || Now() >= Deadline); }
+    bool IsCompleted() const { return Source && Source->IsCompleted(); }
+
+    void End() const {
+        if (Source) {
+            Source->TrySetResult();
+        } else {
+            Continue();
+        }
+    }
 
     CancellationToken Token;
     int FirstFrame = 0;
     TimeSource Now = nullptr;
     double Deadline = 0;
-    CompletionSource<> Source = {};
+    std::optional<CompletionSource<>> Source = CompletionSource<>();
+    Action Continue;
 };
 
 struct PendingWaits {
     std::vector<Wait> InFrame;
     std::vector<Wait> AtEndOfFrame;
     // What a resume gathers, kept between frames so that a frame allocates nothing for it.
-    std::vector<CompletionSource<>> Over;
+    std::vector<Wait> Over;
 };
 
 PendingWaits& Pending() {
@@ -34,8 +48,8 @@ PendingWaits& Pending() {
 
 Task<> Begin(std::vector<Wait>& waits, const Wait& wait) {
     waits.push_back(wait);
-    wait.Source.CancelOn(wait.Token);
-    return wait.Source.GetTask();
+    wait.Source->CancelOn(wait.Token);
+    return wait.Source->GetTask();
 }
 
 // The span is shortened by the precision of a float, or 0.1f would outlast a frame of exactly a tenth of a second.
@@ -47,17 +61,17 @@ Task<> BeginTimed(float seconds, TimeSource now, CancellationToken token) {
 // Those that are over leave the list before the first resumes, since what resumes adds to it.
 void Resume(std::vector<Wait>& waits) {
     // Taken out of its keeping while it is used, so that a resume within a resume gathers in a list of its own.
-    std::vector<CompletionSource<>> over = std::move(Pending().Over);
+    std::vector<Wait> over = std::move(Pending().Over);
     over.clear();
     std::erase_if(waits, [&](const Wait& wait) {
-        if (!wait.Source.IsCompleted() && !wait.IsOver()) {
+        if (!wait.IsCompleted() && !wait.IsOver()) {
             return false;
         }
-        over.push_back(wait.Source);
+        over.push_back(wait);
         return true;
     });
-    for (const auto& source : over) {
-        source.TrySetResult();
+    for (const Wait& wait : over) {
+        wait.End();
     }
     over.clear();
     if (over.capacity() > Pending().Over.capacity()) {
@@ -69,6 +83,11 @@ void Resume(std::vector<Wait>& waits) {
 
 Task<> NextFrame(CancellationToken token) {
     return Begin(Pending().InFrame, {std::move(token), Clock::FrameCount() + 1});
+}
+
+void Detail::ResumeAtNextFrame(Action resume) {
+    Pending().InFrame.push_back(
+        {.FirstFrame = Clock::FrameCount() + 1, .Source = std::nullopt, .Continue = std::move(resume)});
 }
 
 Task<> EndOfFrame(CancellationToken token) {

@@ -10,6 +10,29 @@ namespace Orvane {
 
 Task<> NextFrame(CancellationToken token = {});
 
+namespace Detail {
+
+void ResumeAtNextFrame(Action resume);
+
+struct NextFrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> frame) const {
+        frame.promise().Running().SuspendForNextFrame();
+    }
+
+    void await_resume() const noexcept {}
+};
+
+} // namespace Detail
+
+// The wait of NextFrame() for the coroutine that awaits it, kept in the list of waits with no task of its own: a loop
+// that waits in every frame allocates nothing. Only for co_await; a reset destroys the coroutine without resuming it.
+inline Detail::NextFrameAwaiter NextFrameInPlace() {
+    return {};
+}
+
 // After this frame has been drawn.
 Task<> EndOfFrame(CancellationToken token = {});
 

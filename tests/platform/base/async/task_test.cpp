@@ -46,6 +46,22 @@ struct Service : virtual Object {
     std::string Order;
 };
 
+// Waits a frame at a time, in place or on a task of its own, and notes each frame it saw.
+struct Ticker : virtual Object {
+    Task<> Tick(char name, int frames, bool inPlace) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (inPlace) {
+                co_await NextFrameInPlace();
+            } else {
+                co_await NextFrame();
+            }
+            Order += name;
+        }
+    }
+
+    std::string Order;
+};
+
 Task<> FailAfter(Task<> wait) {
     co_await wait;
     throw IOException("no disk");
@@ -129,6 +145,27 @@ TEST_F(Async, TheDrainOutlastsFailuresAndRunsWhatIsScheduledMeanwhile) {
     const Testing::ExpectedLog expected(LogLevel::Error, "first");
     MainThreadDispatcher::Drain();
     EXPECT_EQ(order, "bc");
+}
+
+TEST_F(Async, AWaitInPlaceResumesOnceAFrameInTheOrderOfAllWaits) {
+    const auto ticker = MakeRef<Ticker>();
+    const Task<> inPlace = ticker->Tick('a', 2, true);
+    const Task<> tasked = ticker->Tick('b', 2, false);
+    const Task<> once = ticker->Tick('c', 1, true);
+    ResumeFrameWaits();
+    EXPECT_EQ(ticker->Order, "");
+
+    Step();
+    EXPECT_EQ(ticker->Order, "abc");
+    Step();
+    EXPECT_EQ(ticker->Order, "abcab");
+    EXPECT_TRUE(inPlace.IsSucceeded() && tasked.IsSucceeded() && once.IsSucceeded());
+
+    const Task<> waiting = ticker->Tick('d', 1, true);
+    ProcessState::Reset();
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_EQ(ticker->Order, "abcab");
+    EXPECT_EQ(ticker->ReferenceCount(), 1);
 }
 
 TEST_F(Async, DelaysFollowTheirOwnTime) {

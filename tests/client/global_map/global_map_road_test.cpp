@@ -23,6 +23,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -216,8 +217,8 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
 }
 
-// A node that the player's reputation has revealed: still locked and under its fog, which lifts; a tap unlocks it, and
-// a moment later its panel opens.
+// A node that the player's reputation has revealed: still locked and under its fog, which lifts; a tap on its lock, the
+// mark that asks to be tapped, unlocks it, and a moment later its panel opens.
 TEST_F(GlobalMapRoad, ANodeRevealedByReputationComesOutOfItsFogAndATapUnlocksAndOpensIt) {
     OpenTheMap();
     const Handle<GlobalMapNodeUIComponent> crypt = Node("ember_crypt");
@@ -234,8 +235,9 @@ TEST_F(GlobalMapRoad, ANodeRevealedByReputationComesOutOfItsFogAndATapUnlocksAnd
     StepSeconds(1.3);
     EXPECT_TRUE(nodeState().IsFogDisabled) << "and then lifts over its nodes";
 
-    Testing::Player::Tap(OnScreen(crypt->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0}));
-    EXPECT_FALSE(nodeState().IsLocked);
+    const Canvas::RectTransform& lock = *Canvas::RectTransform::Of(*crypt->Owner().FindChild("View/Pointer"));
+    Testing::Player::Tap(lock.LocalToScreen(lock.LocalRect().Center()));
+    EXPECT_FALSE(nodeState().IsLocked) << "a tap on the lock is lost";
     EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None);
     StepSeconds(1.6);
     EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);

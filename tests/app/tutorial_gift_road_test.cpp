@@ -176,6 +176,30 @@ struct TutorialGiftRoad : MapRoad {
         ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());
     }
 
+    // The golem felled where it stands: what its quest gave comes first, then the elder's call home, read to its end.
+    static void FellTheGolemAndHearTheEldersCall() {
+        for (const Ecs::Entity golem : Units("keep_golem")) {
+            World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+                {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        }
+        StepSeconds(0.5);
+        ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+        TapThroughTheReceivedItems();
+        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+        ASSERT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "the elder does not call the player home";
+        CampTutorials::ReadTheDialogueToItsEnd();
+    }
+
+    // Out of the keep by the elder's call: the player comes into the camp, the elder still to be spoken to.
+    static void ArriveHomeFrom(const Handle<Battle::BattleGroup>& keep, std::string_view way) {
+        StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+        ASSERT_FALSE(keep) << way << " did not leave the keep";
+        ArriveInTheLocation();
+        EXPECT_EQ(Scenes::Active().Name(), "lantern_camp") << way << " did not lead home";
+        EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    }
+
     // A tap on the minimap, once nothing shields it: the way out of the location begins.
     static void TapTheMinimap() {
         const auto hud = CurrentBattle()->Owner().GetComponentInChildren<HUD::HUDRootUIComponent>();
@@ -446,28 +470,13 @@ TEST_F(TutorialGiftRoad, TheWonKeepLeftBeforeTheGolemFallsAsksWhereTo) {
 TEST_F(TutorialGiftRoad, OnceTheGolemHasFallenTheWayOutOfTheKeepLeadsHome) {
     StartInTheKeep();
     ASSERT_NO_FATAL_FAILURE(WinTheKeepAndEmptyItsChest());
-    for (const Ecs::Entity golem : Units("keep_golem")) {
-        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
-            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
-    }
-    StepSeconds(0.5);
-    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
-    // What the golem's quest gave comes first, then the elder's call home, read to its end.
-    StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
-    TapThroughTheReceivedItems();
-    StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
-    ASSERT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "the elder does not call the player home";
-    CampTutorials::ReadTheDialogueToItsEnd();
+    ASSERT_NO_FATAL_FAILURE(FellTheGolemAndHearTheEldersCall());
 
     const Handle<Battle::BattleGroup> keep = CurrentBattle();
     ASSERT_NO_FATAL_FAILURE(TapTheMinimap());
     EXPECT_FALSE(Testing::Player::FindText("Where to?")) << "the way out asks where to after the elder called home";
     EXPECT_FALSE(Testing::Player::FindText("Stay still to leave")) << "the way home is counted down";
-    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-    ASSERT_FALSE(keep) << "the way out did not leave the keep";
-    ArriveInTheLocation();
-    EXPECT_EQ(Scenes::Active().Name(), "lantern_camp") << "the way out of the keep did not lead home";
-    EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    ASSERT_NO_FATAL_FAILURE(ArriveHomeFrom(keep, "the way out"));
 }
 
 // A newcomer who missed the keep's chest and felled the golem is asked about the closed chest on the way out: "Stay"
@@ -476,17 +485,7 @@ TEST_F(TutorialGiftRoad, OnceTheGolemHasFallenTheWayOutOfTheKeepLeadsHome) {
 TEST_F(TutorialGiftRoad, OnceTheGolemHasFallenLeavingTheClosedChestBehindLeadsHome) {
     StartInTheKeep();
     ASSERT_NO_FATAL_FAILURE(WinTheKeep());
-    for (const Ecs::Entity golem : Units("keep_golem")) {
-        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
-            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
-    }
-    StepSeconds(0.5);
-    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
-    StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
-    TapThroughTheReceivedItems();
-    StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
-    ASSERT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "the elder does not call the player home";
-    CampTutorials::ReadTheDialogueToItsEnd();
+    ASSERT_NO_FATAL_FAILURE(FellTheGolemAndHearTheEldersCall());
     ASSERT_TRUE(Model::IsFinalChestWaiting(*Store()->Get<Model::LocationProgressState>())) << "the chest is not closed";
 
     const Handle<Battle::BattleGroup> keep = CurrentBattle();
@@ -504,11 +503,7 @@ TEST_F(TutorialGiftRoad, OnceTheGolemHasFallenLeavingTheClosedChestBehindLeadsHo
     StepFrames(10);
     EXPECT_FALSE(Testing::Player::FindText("Where to?")) << "\"Leave\" asks where to after the elder called home";
     EXPECT_FALSE(Testing::Player::FindText("Stay still to leave")) << "the way home is counted down";
-    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-    ASSERT_FALSE(keep) << "\"Leave\" did not leave the keep";
-    ArriveInTheLocation();
-    EXPECT_EQ(Scenes::Active().Name(), "lantern_camp") << "\"Leave\" did not lead home";
-    EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    ASSERT_NO_FATAL_FAILURE(ArriveHomeFrom(keep, "\"Leave\""));
 }
 
 // A new player who falls in the keep before striking, while the first step still asks for the first blow over the

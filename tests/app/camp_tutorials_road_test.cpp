@@ -185,5 +185,28 @@ TEST_F(CampTutorialsRoad, TheBenchClosedDuringItsHurryEndsTheHurry) {
     EXPECT_FALSE(CampTutorials::IsActive("craft_speed_up")) << "the bench opened again points at the hurry";
 }
 
+// The ingot collected, the player closes what the collect opened and then the bench: each close is one tap, and the
+// bench's own cross closes the bench, whatever the collect left behind it.
+TEST_F(CampTutorialsRoad, OneCloseAfterTheCollectClosesTheBench) {
+    ComeHomeForTheCampsWork();
+    ASSERT_NO_FATAL_FAILURE(CampTutorials::MendTheChest("camp_collect"));
+    ASSERT_NO_FATAL_FAILURE(CampTutorials::StartTheBenchsOrder("camp_collect"));
+    StepSeconds(31);
+    using Craft = Client::Crafting::EquipmentCraftRootUIComponent;
+    Testing::Player::Tap(In<Craft>("View/Details/Progress/Collect"));
+    StepSeconds(1);
+    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("raise_your_blade"));
+    ASSERT_TRUE(Testing::Player::FindText("You received")) << "the collect did not show what it gave";
+    // Anywhere on the window continues: here below its words.
+    Testing::Player::Tap({960, 1000});
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None)
+        << "the tap did not close what the collect showed";
+    Testing::Player::Tap(In<Craft>("View/Close"));
+    StepFrames(3);
+    EXPECT_NE(ActiveScreen(), Rules::ScreenType::EquipmentCraft)
+        << "one tap on the cross after the collect left the bench open";
+}
+
 } // namespace
 } // namespace Orvane::App

@@ -558,10 +558,9 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     }
     Render::Screen::SetSize(1920, 1080);
     Road::StepFrames(2);
-    // The back button stands in the corner over the list's tabs, beside the screen's title: every place from which
-    // the finger points into it lies on a tab or on the title, and it takes the title, which names the screen that the
-    // player is leaving, over the weapons' tab.
-    Road::LookAtTheTipAtBothSizes(pictures + "_level_back", {"Weapons"});
+    // The back button stands in the corner over the list's tabs, beside the screen's title, and what points the way to
+    // it lies on neither.
+    Road::LookAtTheTipAtBothSizes(pictures + "_level_back");
     TapTheFramed(Road::In<Root>("View/Content/Items/Header/Back"));
     EXPECT_FALSE(IsActive("level_back")) << "the back button did not end its step";
     EXPECT_FALSE(wayBack->IsActiveSelf()) << "the list stays dim once the way back is taken";

@@ -350,15 +350,19 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
     ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());
 }
 
-// The keep's chest opened by a newcomer, holding a health potion like the one under Z beside what the fights left: the
-// tutorial points out the button that takes what it holds, and the line beside it tells how one item alone is taken.
-// The button says what it takes: first what matches the belt and the pockets, then all. A double tap takes one item,
-// and the two presses take the rest; the sort beside it looks like a sort, not like a way from one side to the other.
+// The keep's reward chest opened by a newcomer, holding a health potion like the one under Z beside what the fights
+// left: the tutorial points out the button that takes what it holds, and the line beside it tells how one item alone is
+// taken. The button says what it takes: first what matches the belt and the pockets, then all. A double tap takes one
+// item, and the two presses take the rest; the sort beside it looks like a sort, not like a way from one side to the
+// other.
 TEST_F(TutorialGiftRoad, TheKeepsChestSaysHowWhatItHoldsIsTaken) {
     StartInTheKeep();
     ASSERT_NO_FATAL_FAILURE(WinTheKeep());
     ASSERT_NO_FATAL_FAILURE(UseTheChest(ScreenType::FinalContainerOpen));
     ASSERT_EQ(ActiveScreen(), ScreenType::FinalContainerOpen) << "the chest does not offer to open";
+    // Halfway through the keep, the chest that its card sends the player to is named as the card names it.
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::Player::FindText("The reward chest")) << "the chest's window is not named as the card says";
     Testing::Player::Tap(In<FinalChest::FinalContainerOpenRootUIComponent>("Screen/Options/KeysOption/Panel/Open"));
     StepUntil([] { return ActiveScreen() == ScreenType::BoxContainer; }, 300);
     ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "the chest did not open for a key";

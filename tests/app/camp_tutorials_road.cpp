@@ -332,13 +332,13 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     EXPECT_FALSE(IsActive("chest_intro")) << "a tap on the overlay does not go on";
     ASSERT_TRUE(IsActive("chest_take"));
     Road::StepSeconds(0.5);
-    // The button first tops up the herbs in the bag and leaves the wood and ore: the step stays on it until it has
-    // taken them too.
+    // The button first takes what matches, the herbs that the bag holds, and leaves the wood and ore: the step stays
+    // on it until it has taken them too.
     EXPECT_TRUE(Shows("The workbench wants its wood and ore: move them from the chest into your bag."));
     const auto label = [] {
         return Road::In<ChestScreen>("View/Panel/Bar/TakeAll/Label").GetComponent<Canvas::Text>()->GetText();
     };
-    EXPECT_EQ(label(), "Top up stacks");
+    EXPECT_EQ(label(), "Take matching");
     Road::LookAtTheTipAtBothSizes(pictures + "_chest_take");
     TapTheFramed(Road::In<ChestScreen>("View/Panel/Bar/TakeAll"));
     Road::StepSeconds(0.5);

@@ -22,19 +22,26 @@
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/goods_packs/active_gift_state.h"
+#include "model/items/interactable_object_selection_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "model/user/user_storage.h"
 #include "platform/base/json/json_value.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_containers.h"
 #include "services/meta_store/event_queue.h"
+#include "state/containers/container_reference.h"
+#include "state/containers/container_updates.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/items/item.h"
@@ -43,6 +50,7 @@
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
+#include "support/player_items/test_player.h"
 #include "support/render/picture.h"
 #include "ui/notifications/info_tooltip_state.h"
 
@@ -340,6 +348,75 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
     LookAtBothSizes("tutorial_gift");
     EXPECT_EQ(Gems(), gems + 20) << "the gift was not granted";
     ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());
+}
+
+// The keep's reward chest opened by a newcomer, holding a health potion like the one under Z beside what the fights
+// left: the tutorial points out the button that takes what it holds, and the line beside it tells how one item alone is
+// taken. The button says what it takes: first what matches the belt and the pockets, then all. A double tap takes one
+// item, and the two presses take the rest; the sort beside it looks like a sort, not like a way from one side to the
+// other.
+TEST_F(TutorialGiftRoad, TheKeepsChestSaysHowWhatItHoldsIsTaken) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+    ASSERT_NO_FATAL_FAILURE(UseTheChest(ScreenType::FinalContainerOpen));
+    ASSERT_EQ(ActiveScreen(), ScreenType::FinalContainerOpen) << "the chest does not offer to open";
+    // Halfway through the keep, the chest that its card sends the player to is named as the card names it.
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::Player::FindText("The reward chest")) << "the chest's window is not named as the card says";
+    Testing::Player::Tap(In<FinalChest::FinalContainerOpenRootUIComponent>("Screen/Options/KeysOption/Panel/Open"));
+    StepUntil([] { return ActiveScreen() == ScreenType::BoxContainer; }, 300);
+    ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "the chest did not open for a key";
+    const int chest = Store()->Get<Model::InteractableObjectSelectionState>()->InteractableObjectId;
+    {
+        Rules::IPlayerItems& items = *Find<Rules::IPlayerItems>();
+        const Ref<State::IStoreContainerUpdateContext> held =
+            items.GetContainer(State::ContainerReference::Location(chest));
+        State::AddItem(*held, Testing::ItemOf("health_potion", 1), false);
+        held->Dispatch();
+    }
+    StepSeconds(1);
+    const auto box = CurrentBattle()->Owner().GetComponentInChildren<ContainerScreens::BoxContainerRootUIComponent>();
+    ASSERT_TRUE(box);
+    SceneObject& takeAll = *box->Owner().FindChild("View/Panel/Bar/TakeAll");
+    const auto label = [&] { return takeAll.FindChild("Label")->GetComponent<Canvas::Text>()->GetText(); };
+    EXPECT_EQ(label(), "Take matching") << "the button does not say that it takes what matches first";
+    EXPECT_TRUE(Testing::Player::FindText("Double-tap an item to take it, or drag it to your pockets."))
+        << "nothing tells how one item is taken";
+    EXPECT_TRUE(
+        Testing::Player::FindText("Tap here to take what the chest holds. To take one thing only, double-tap it."))
+        << "the tutorial does not point out the button that takes what the chest holds";
+    const Ref<Render::Sprite>& sort =
+        box->Owner().FindChild("View/Panel/Bar/Sort")->Children().front()->GetComponent<Canvas::Image>()->GetSprite();
+    ASSERT_TRUE(sort);
+    EXPECT_EQ(sort->Name, "sort") << "the sort button shows " << sort->Name;
+    LookAtBothSizes("tutorial_gift_chest_opened");
+
+    // One item alone, by a double tap on its slot.
+    const auto inTheChest = [&] {
+        const State::SlotList& slots =
+            Find<Rules::IPlayerItems>()->GetItems(State::ContainerReference::Location(chest));
+        return std::ranges::count_if(slots, [](const State::Slot& slot) { return slot && slot->Id.Value != 0; });
+    };
+    const auto held = inTheChest();
+    ASSERT_GE(held, 2);
+    SceneObject& first = *box->Owner().FindChild("View/Panel/Slots")->Children().front();
+    Testing::Player::Tap(first);
+    Testing::Player::Tap(first);
+    StepFrames(5);
+    EXPECT_EQ(inTheChest(), held - 1) << "a double tap took nothing out of the chest";
+
+    // The rest by the button: what matches first, and then all of it, which closes the emptied chest and ends the
+    // step.
+    Testing::Player::Tap(takeAll);
+    StepFrames(5);
+    ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "what matches took all";
+    EXPECT_EQ(label(), "Take all");
+    EXPECT_TRUE(CampTutorials::IsActive("take_the_chest")) << "the step ends with things left in the chest";
+    Testing::Player::Tap(takeAll);
+    StepFrames(5);
+    EXPECT_NE(ActiveScreen(), ScreenType::BoxContainer) << "two presses left things in the chest";
+    EXPECT_FALSE(CampTutorials::IsActive("take_the_chest")) << "the step stays once the chest is emptied";
+    EXPECT_EQ(inTheChest(), 0);
 }
 
 // A new player who falls in the keep after the wardens' welcome plays the keep again from its start, and its chest

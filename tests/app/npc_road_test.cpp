@@ -388,7 +388,14 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
             Render::Screen::SetSize(width, 1080);
             StepFrames(3);
             EXPECT_THAT(CrowdedPlates(), testing::IsEmpty()) << "before " << plate << " at " << width;
-            if (glm::distance(canvas->GetTransform().LocalPosition(), Vector3(0, 2.4f, 0)) > 0.01f) {
+            // At its place, over the head, where it comes down only to rest a gap over the box that its labels keep
+            // off: no shift across the view, and no way down past the middle of the figure.
+            const Vector2 place(Render::Camera::Main()->WorldToScreen(canvas->Parent()->GetTransform().Position() +
+                                                                      Vector3(0, 2.4f, 0)));
+            const Rect box =
+                Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{canvas->FindChild("Plate/View")});
+            const Rect figure = TopOfTheFigure(Npc(npc)->Owner(), 10, 0.3f);
+            if (box.IsEmpty() || std::abs(box.Center().x - place.x) > 2 || box.Y < figure.Y + figure.Height / 2) {
                 continue;
             }
             ++atRest;
@@ -810,8 +817,9 @@ TEST_F(CampRoad, TheEldersPlateStandsByHimBetweenThePlayersPanelAndTheQuestsCard
                 StepFrames(5);
                 const Rect figure = TopOfTheFigure(elder->Owner(), 10, 0.3f);
                 UI::LabelKeepOut::ShownRects(panels);
-                if (figure.IsEmpty() || figure.X < 8 || figure.Y < 8 || figure.X + figure.Width > width - 8.0f ||
-                    figure.Y + figure.Height > 1072 || !Testing::Player::IsSeen(*view) ||
+                if (figure.IsEmpty() || figure.X < 8 || figure.Y < 8 ||
+                    figure.X + figure.Width > static_cast<float>(width) - 8 || figure.Y + figure.Height > 1072 ||
+                    !Testing::Player::IsSeen(*view) ||
                     std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); })) {
                     continue;
                 }
@@ -833,8 +841,8 @@ TEST_F(CampRoad, TheEldersPlateStandsByHimBetweenThePlayersPanelAndTheQuestsCard
 
 // In their own talks the trader's and the smith's plates stand over their figures, or nearer them than the player's
 // figure: with the player's bar put away for the talk, in the close view of it, their plates stood some 90 px over
-// their heads and beside the player's head, where they read as the player's name. The player walks up from each side,
-// at 16:9 and 20:9.
+// their heads and beside the player's head, where they read as the player's name. Over the head, a plate stands no
+// higher than the box its labels keep off. The player walks up from each side, at 16:9 and 20:9.
 TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers) {
     GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
     const Handle<SceneObject> player(
@@ -881,6 +889,12 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
                 EXPECT_TRUE((over(figure) && !over(players)) || Apart(plate, players) > Apart(plate, figure) + 3)
                     << npc << "'s plate stands " << Apart(plate, players) << " px from the player and "
                     << Apart(plate, figure) << " px from its figure, the player on side " << side << " at " << width;
+                // Over the speaker's head, the plate rests over the box that its labels keep off, not at its height in
+                // the world, where in the close view it floated 83 px over the trader's head and 113 over the smith's.
+                const float overTheHead = PlateOverTheHead(*Npc(npc));
+                EXPECT_TRUE(!over(figure) || overTheHead < 0 || overTheHead <= 80)
+                    << npc << "'s plate floats " << overTheHead << " px over its head, the player on side " << side
+                    << " at " << width;
                 Testing::Picture::Take(fmt::format("npc_road_own_talk_plate_{}_{}_{}", npc, side, width));
             }
             Render::Screen::SetSize(1920, 1080);

@@ -200,6 +200,15 @@ bool NpcPlateClearance::Measure() {
                       canvas->WorldToScreen(place + transform.Up()).y - origin.y};
     shiftPixels = {shift.x * pixelsPerMetre.x, shift.y * pixelsPerMetre.y};
     restingBox = Moved(box, -shiftPixels);
+    // A character's labels rest a gap over the box they keep off, however the view shows it: at their height in the
+    // world, in the close view of a talk, the speaker's plate floated 40 to 110 px over the head, and by the top of the
+    // view the smith's stood at the screen's top with the player's bar between it and him.
+    sunk = {};
+    const Rect whole = figure ? figure->WholeOnScreen() : Rect{};
+    if (!whole.IsEmpty() && !box.IsEmpty()) {
+        sunk.y = -std::max(0.0f, restingBox.Y - (whole.Y + whole.Height + gap));
+        restingBox = Moved(restingBox, sunk);
+    }
     return !box.IsEmpty() && std::abs(pixelsPerMetre.x) > 0 && pixelsPerMetre.y > 0 &&
            (IsNearTheScreen(restingBox) || IsPartlyOnTheScreen(restingBox));
 }
@@ -282,6 +291,7 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         moved = *pixels;
         obstacles.push_back(seenBox);
     }
+    moved += sunk;
     const Vector2 wanted{moved.x / pixelsPerMetre.x, moved.y / pixelsPerMetre.y};
     if (std::abs(wanted.x - shift.x) < StillShift && std::abs(wanted.y - shift.y) < StillShift) {
         return;
@@ -307,7 +317,7 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
     static constexpr Choice WithACall[] = {{true, true}, {false, true}, {true, false}};
     static constexpr Choice WithoutOne[] = {{true, true}};
     for (const Choice& choice : calling ? std::span<const Choice>(WithACall) : std::span<const Choice>(WithoutOne)) {
-        const Rect resting = Moved(ShownBox(choice.Plate, choice.Call), -shiftPixels);
+        const Rect resting = Moved(ShownBox(choice.Plate, choice.Call), sunk - shiftPixels);
         if (resting.IsEmpty()) {
             continue;
         }
@@ -317,7 +327,7 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
         for (const auto& [ofThePlate, ofTheCall] : {std::pair{choice.Plate, false}, std::pair{false, choice.Call}}) {
             const Rect piece = ofThePlate || ofTheCall ? ShownBox(ofThePlate, ofTheCall) : Rect{};
             if (!piece.IsEmpty()) {
-                pieces[count++] = Moved(piece, -shiftPixels);
+                pieces[count++] = Moved(piece, sunk - shiftPixels);
             }
         }
         // By the player is the last place a plate takes: where it has no other, as the trader's under the map at 1920
@@ -502,7 +512,7 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
         const Rect* panel = blocking(at);
         if (!panel) {
             if (next == 0) {
-                return moved;
+                return start;
             }
             if (isBetter(moved, best)) {
                 best = moved;

@@ -102,6 +102,9 @@ private:
     Rect restingBox;
     Vector2 pixelsPerMetre{};
     Vector2 shiftPixels{};
+    // In pixels, how far the labels of a character rest below their place in the world, to stand a gap over the box
+    // they keep off.
+    Vector2 sunk{};
     std::vector<Vector2> ways;
     std::vector<Rect> ownObstacles;
     std::vector<Rect> rivals;

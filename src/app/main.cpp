@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/modules.h"
+#include "app/start_failure.h"
 #include "core/version/build_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/base/exception.h"
@@ -107,7 +108,13 @@ int Run(const Options& options) {
     RegisterModules();
     Catalog::Get().Mount(assets);
     Catalog::Get().AddFile("settings/router_url_settings.asset", Core::BuildSettingsUtils::ToRouterUrlAsset(settings));
-    LoadScene(SceneNamed("Start"));
+    try {
+        LoadScene(SceneNamed("Start"));
+    } catch (const std::exception&) {
+        const int exitCode = EndFailedStart(std::current_exception());
+        ProcessState::Reset();
+        return exitCode;
+    }
     while (!Application::IsQuitRequested()) {
         FrameLoop::RunFrame();
     }

@@ -7,15 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/entry_scene.h"
 #include "app/modules.h"
-#include "app/start_failure.h"
 #include "core/version/build_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/base/exception.h"
 #include "platform/base/large_pages.h"
 #include "platform/base/process_state.h"
 #include "platform/content/catalog.h"
-#include "platform/content/scene_loading.h"
 #include "platform/device/application.h"
 #include "platform/device/crash_report.h"
 #include "platform/device/data_folders.h"
@@ -108,12 +107,9 @@ int Run(const Options& options) {
     RegisterModules();
     Catalog::Get().Mount(assets);
     Catalog::Get().AddFile("settings/router_url_settings.asset", Core::BuildSettingsUtils::ToRouterUrlAsset(settings));
-    try {
-        LoadScene(SceneNamed("Start"));
-    } catch (const std::exception&) {
-        const int exitCode = EndFailedStart(std::current_exception());
+    if (!LoadEntryScene()) {
         ProcessState::Reset();
-        return exitCode;
+        return 1;
     }
     while (!Application::IsQuitRequested()) {
         FrameLoop::RunFrame();

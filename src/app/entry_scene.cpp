@@ -1,9 +1,20 @@
-#include "app/start_failure.h"
+#include "app/entry_scene.h"
 
 #include "core/container/exceptions.h"
+#include "platform/content/scene_loading.h"
 #include "platform/render/display.h"
 
 namespace Orvane::App {
+
+bool LoadEntryScene() {
+    try {
+        LoadScene(SceneNamed("Start"));
+        return true;
+    } catch (const std::exception&) {
+        EndFailedStart(std::current_exception());
+        return false;
+    }
+}
 
 Client::Loading::ErrorNotification DescribeStartFailure(const std::exception_ptr& failure) {
     std::string message;
@@ -18,10 +29,9 @@ Client::Loading::ErrorNotification DescribeStartFailure(const std::exception_ptr
         std::make_exception_ptr(DependencyTreeValidationException(message, failure)));
 }
 
-int EndFailedStart(const std::exception_ptr& failure) {
+void EndFailedStart(const std::exception_ptr& failure) {
     const Client::Loading::ErrorNotification notification = DescribeStartFailure(failure);
     Render::Display::ShowFailure(notification.Header, notification.Message);
-    return 1;
 }
 
 } // namespace Orvane::App

@@ -22,6 +22,7 @@
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/minimap/minimap_icon_references.h"
+#include "client/npc/npc_spawning.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_in_world_icons.h"
 #include "client/quests/quest_minimap_icons.h"
@@ -51,6 +52,7 @@
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/player_items/test_player.h"
+#include "ui/layout/figure_keep_out.h"
 
 namespace Orvane::App {
 namespace {
@@ -266,6 +268,27 @@ void CampTutorials::ExpectPointedAt(int station) {
     }
     EXPECT_TRUE(onTheMinimap()) << "station " << station << " has no quest icon on the minimap";
     EXPECT_TRUE(marked()) << "no quest mark stands over station " << station;
+    // The mark reads as the station's: on the screen it lies on none of the camp's folk, at 16:9 and 20:9.
+    const Vector2 size{Render::Screen::Size()};
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        Road::StepFrames(3);
+        for (const auto& mark : GroupOf(station).GetComponentsInChildren<Client::Quests::InWorldQuestIconProvider>()) {
+            const Rect shown = mark->ShownBox();
+            if (shown.Height <= 0) {
+                continue;
+            }
+            for (const Handle<Component>& npc : Scenes::FindComponents(TypeId<Client::Npc::NpcGroup>())) {
+                const Handle<UI::FigureKeepOut> figure = npc->Owner().GetComponent<UI::FigureKeepOut>();
+                EXPECT_FALSE(figure && shown.Overlaps(figure->StandingOnScreen()))
+                    << "the mark over station " << station << " lies on the figure standing at x "
+                    << npc->GetTransform().Position().x << ", at " << width << ": the mark from " << shown.Y << " to "
+                    << shown.Max().y << ", the figure from " << figure->StandingOnScreen().Y << " to "
+                    << figure->StandingOnScreen().Max().y;
+            }
+        }
+    }
+    Render::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 void CampTutorials::MendTheChest(const std::string& pictures) {
@@ -309,13 +332,13 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     EXPECT_FALSE(IsActive("chest_intro")) << "a tap on the overlay does not go on";
     ASSERT_TRUE(IsActive("chest_take"));
     Road::StepSeconds(0.5);
-    // The button first tops up the herbs in the bag and leaves the wood and ore: the step stays on it until it has
-    // taken them too.
+    // The button first takes what matches, the herbs that the bag holds, and leaves the wood and ore: the step stays
+    // on it until it has taken them too.
     EXPECT_TRUE(Shows("The workbench wants its wood and ore: move them from the chest into your bag."));
     const auto label = [] {
         return Road::In<ChestScreen>("View/Panel/Bar/TakeAll/Label").GetComponent<Canvas::Text>()->GetText();
     };
-    EXPECT_EQ(label(), "Top up stacks");
+    EXPECT_EQ(label(), "Take matching");
     Road::LookAtTheTipAtBothSizes(pictures + "_chest_take");
     TapTheFramed(Road::In<ChestScreen>("View/Panel/Bar/TakeAll"));
     Road::StepSeconds(0.5);
@@ -535,10 +558,9 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     }
     Render::Screen::SetSize(1920, 1080);
     Road::StepFrames(2);
-    // The back button stands in the corner over the list's tabs, beside the screen's title: every place from which
-    // the finger points into it lies on a tab or on the title, and it takes the title, which names the screen that the
-    // player is leaving, over the weapons' tab.
-    Road::LookAtTheTipAtBothSizes(pictures + "_level_back", {"Weapons"});
+    // The back button stands in the corner over the list's tabs, beside the screen's title, and what points the way to
+    // it lies on neither.
+    Road::LookAtTheTipAtBothSizes(pictures + "_level_back");
     TapTheFramed(Road::In<Root>("View/Content/Items/Header/Back"));
     EXPECT_FALSE(IsActive("level_back")) << "the back button did not end its step";
     EXPECT_FALSE(wayBack->IsActiveSelf()) << "the list stays dim once the way back is taken";

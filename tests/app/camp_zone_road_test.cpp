@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/npc/plate_clearance.h"
 #include "client/quest_zones/zone_controllers.h"
 #include "configuration/core/location_constant.h"
@@ -16,9 +20,13 @@
 #include "model/npcs/npc_messages_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/transform.h"
 #include "state/quests/quests_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
@@ -89,7 +97,7 @@ struct CampZoneRoad : Road {
             return zones ? zones->Owner().FindChild("ZoneMark") : Handle<SceneObject>();
         }();
         ASSERT_TRUE(mark && mark->IsActiveInHierarchy()) << "the ring before the beacon is not marked on the ground";
-        EXPECT_LT(glm::distance(mark->GetTransform().Position(), Vector3(8, 0, 4.5f)), 0.01f);
+        EXPECT_LT(glm::distance(mark->GetTransform().Position(), Vector3(8, 0, 5.5f)), 0.01f);
         for (const auto& [width, picture] :
              {std::pair{1920, "road_camp_arrival_lines"}, std::pair{2400, "road_camp_arrival_lines_wide"}}) {
             Render::Screen::SetSize(width, 1080);
@@ -141,6 +149,59 @@ TEST_F(CampZoneRoad, TheRingBeforeTheBeaconIsMadeAtEveryLoadOfTheCampWhileItsQue
     WalkTo({8, 0, 4.5f}, 10);
     StepUntil([] { return Beacon() && Beacon()->IsCompleted; }, 300);
     EXPECT_TRUE(Beacon()->IsCompleted) << "the camp's second load lost the ring's request";
+}
+
+// Told by the watchman to step into the ring before the beacon, the player, still before him, sees the ring whole on
+// the ground, under none of the HUD's buttons and panels, at 16:9 and 20:9.
+TEST_F(CampZoneRoad, TheWatchmansRingLiesInSightOfThePlayerWhomHeSendsToIt) {
+    StartInTheKeep();
+    Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheArrivalsLinesAfterItsWindows());
+    OpenTheDialogue("camp_watchman");
+    LeaveTheDialogue();
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    const auto zones = Scenes::FindComponent<Client::QuestZones::SpawnZoneController>();
+    const Handle<SceneObject> mark = zones ? zones->Owner().FindChild("ZoneMark") : Handle<SceneObject>();
+    ASSERT_TRUE(mark && mark->IsActiveInHierarchy()) << "the ring before the beacon is not marked on the ground";
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(5);
+        const Rect screen{0, 0, static_cast<float>(width), 1080};
+        std::vector<Rect> panels;
+        for (const Handle<Canvas::Image>& image : hud->Owner().GetComponentsInChildren<Canvas::Image>()) {
+            if (!image->IsEnabled() || !image->Owner().IsActiveInHierarchy() ||
+                image->GetColor().a * Canvas::CanvasGroup::TotalAt(&image->Owner()).Alpha < 0.5f) {
+                continue;
+            }
+            const Rect panel = Testing::Player::ScreenRectOf(image->Owner());
+            if (panel.Width < screen.Width / 2 && panel.Height < screen.Height / 2) {
+                panels.push_back(panel);
+            }
+        }
+        const Vector3 centre = mark->GetTransform().Position();
+        const float radius = mark->GetTransform().WorldScale().x;
+        int hidden = 0;
+        constexpr int Points = 24;
+        for (int point = 0; point < Points; ++point) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / Points;
+            const Vector3 onScreen =
+                Render::Camera::Main()->WorldToScreen(centre + Vector3(std::cos(angle), 0, std::sin(angle)) * radius);
+            const Vector2 flat{onScreen.x, onScreen.y};
+            if (!screen.Contains(flat) ||
+                std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Contains(flat); })) {
+                ++hidden;
+            }
+        }
+        Testing::Picture::Take(fmt::format("camp_zone_ring_before_the_watchman_{0}", width));
+        EXPECT_EQ(hidden, 0) << hidden << " of " << Points << " points of the ring lie out of sight at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

@@ -64,6 +64,7 @@
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
+#include "ui/images/content_image.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 
@@ -128,6 +129,12 @@ struct DiaryRoad : Road {
     // The unlock window of a new diary, once the queue opens it; closed as soon as its timeline lets it.
     static void CloseTheUnlockWindow(const std::string& picture = {}) {
         StepUntil([] { return Active() == NotificationType::DiaryUnlockNotification; }, 900);
+        // What it opens with is the people's emblem still faded: a diary that has just opened never reads as locked.
+        StepFrames(2);
+        const auto& locked = *Part<Client::Diary::DiaryUnlockNotificationRootUIComponent>("View/Dialog/Preview/Locked")
+                                  .GetComponent<UI::ContentImage>();
+        EXPECT_NE(locked.Reference(), AssetReference("icons/glyphs/lock")) << "the new diary's window opens on a lock";
+        EXPECT_FALSE(locked.Reference().AssetGuid().empty()) << "the new diary's window opens on nothing";
         StepSeconds(1.5);
         // The timeline has turned the locked emblem into the open one: gone, and whole and shown.
         SceneObject& open = Part<Client::Diary::DiaryUnlockNotificationRootUIComponent>("View/Dialog/Preview/Open");

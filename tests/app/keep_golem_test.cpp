@@ -24,6 +24,7 @@
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/nav_agent.h"
+#include "battle/core/movement/navigation_components.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/units/blockers.h"
@@ -32,6 +33,8 @@
 #include "battle/locations/rooms/room.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/units/body/unit_bones.h"
+#include "battle/render/units/materials/unit_renderer_controller.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/dialogs/popups.h"
@@ -682,6 +685,71 @@ TEST_F(KeepGolem, ANewcomerMysticWins) {
     WinsAsANewcomer(*this, Mystic);
 }
 
+// The golem's body is as wide as its figure. A player who holds attack presses against it, and the two bodies part
+// at the sum of their radii; the golem's fists, swung in its blows, its slam and its stride after a player who steps
+// out of the ring, stay inside its own body, so they never come down over the player's figure and hide it.
+TEST_F(KeepGolem, TheGolemsFigureKeepsWithinItsBody) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    const auto radiusOf = [](Ecs::Entity unit) {
+        return World().Get<Battle::NavObjectParameters>(World().Get<Battle::NavMeshAgentReference>(unit).Entity).Radius;
+    };
+    const float body = radiusOf(golem);
+    const float apart = body + radiusOf(PlayerUnit());
+    const auto* visual = World().Find<Battle::UnitVisualReference>(golem);
+    const auto* shown = visual ? World().Find<Battle::UnitRendererController>(visual->Value) : nullptr;
+    ASSERT_TRUE(shown && shown->Animator) << "the golem has no figure";
+    const SceneObject& figure = shown->Animator->Owner();
+    // How far from its middle the figure reaches over the floor, its ground marker left out.
+    const auto reach = [&] {
+        const Vector3 at = PositionOf(golem);
+        float farthest = 0;
+        for (const Handle<Component>& part : figure.FindComponents(TypeId<Render::Renderer>(), SearchIn::Children)) {
+            const Bounds bounds = part.As<Render::Renderer>()->WorldBounds();
+            if (bounds.Max().y > 0.2f) {
+                farthest = std::max({farthest, std::abs(bounds.Max().x - at.x), std::abs(bounds.Min().x - at.x),
+                                     std::abs(bounds.Max().z - at.z), std::abs(bounds.Min().z - at.z)});
+            }
+        }
+        return farthest;
+    };
+    float widest = 0;
+    float closest = 100;
+    bool hasSlammed = false;
+    int blows = 0;
+    bool wasStriking = false;
+    // It holds attack, and steps out of each slam's ring, so that the golem walks after it too.
+    const double begun = Now();
+    while (!IsPlayerDead() && Stands(golem) && Now() - begun < 20) {
+        if (IsSlamming() && DistanceToGolem() < SlamReach) {
+            Input::Feed::ReleaseKey(Input::Key::Space);
+            Walk(Away(), 1.0 / 60);
+        } else if (DistanceToGolem() > 4) {
+            Walk(Toward(), 1.0 / 60);
+        } else {
+            StopWalking();
+            Input::Feed::PressKey(Input::Key::Space);
+            StepFrame();
+        }
+        const bool isStriking = World().IsEnabled<Battle::ActionData>(golem);
+        blows += isStriking && !wasStriking ? 1 : 0;
+        wasStriking = isStriking;
+        hasSlammed = hasSlammed || IsSlamming();
+        widest = std::max(widest, reach());
+        closest = std::min(closest, DistanceToGolem());
+    }
+    Input::Feed::ReleaseKey(Input::Key::Space);
+    StopWalking();
+    EXPECT_TRUE(hasSlammed && blows >= 4) << blows << " blows, the slam among them: " << hasSlammed;
+    EXPECT_LT(closest, apart + 0.15f) << "the player never came up against the golem";
+    EXPECT_GT(closest, apart - 0.05f) << "the bodies overlapped";
+    EXPECT_LE(widest, body) << fmt::format("the golem's figure reaches {0:.2f} m from its middle, its body {1:.2f}",
+                                           widest, body);
+}
+
+// The slam's warning is its promise: a player who stands and trades blows with the golem, sees the ring only after
+// 0.7 s of its wind-up and then walks out of it as a player does, away and round toward the open hall, is outside
+// when it lands and takes nothing. The warden walks the slowest of the classes, and it casts nothing, for its
+// charge would break the wind-up off.
 // The slam's warning is its promise: a player who stands and trades blows with the golem, sees the ring only after
 // 0.7 s of its wind-up and then walks out of it as a player does, away and round toward the open hall, is outside
 // when it lands and takes nothing. The warden walks the slowest of the classes, and it casts nothing, for its

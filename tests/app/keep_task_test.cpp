@@ -438,8 +438,9 @@ TEST_F(KeepTask, AFallenSkeletonLiesWhereItFellWhenItsBodyIsShownAgain) {
 }
 
 // A newcomer who follows the first quest walks from the start straight at the foe that it points to, the skeleton at
-// the crypt's gate. The hint lies on the path before it, in the open between the HUD's panels, at the start and on
-// the first steps, until the foe comes into reach and its ring takes over.
+// the crypt's gate. The hint stands by that foe: at the start, where no foe is near, it is not seen over the player,
+// and once the foe comes into view it lies beside it, in the open between the HUD's panels, until the foe comes into
+// reach and its ring takes over.
 void MeetTheHintOnTheWayToTheFirstFoe(KeepTask& road, int width, std::string_view name) {
     using Road = KeepTask;
     road.StartInTheKeep();
@@ -455,25 +456,31 @@ void MeetTheHintOnTheWayToTheFirstFoe(KeepTask& road, int width, std::string_vie
     const Ecs::Entity foe = *std::ranges::min_element(foes, std::less{}, distance);
     EXPECT_GT(distance(foe), 9.5f) << "the first foe stands in reach of the start, where its ring hides the hint";
     const std::vector<Ref<SceneObject>> panels = Road::HUDParts();
-    const auto shownClear = [&] {
+    // Whether the hint is seen; where it is, it must stand by its foe, whole on the screen and clear of the panels.
+    const auto seenByItsFoe = [&](std::string_view where) {
         const Handle<Canvas::Text> hint = Testing::Player::FindText("Strike it down!");
         if (!hint || !Testing::Player::IsSeen(hint->Owner())) {
             return false;
         }
+        const Vector3 at = hint->Owner().GetTransform().Position();
+        const Vector3 by = Road::World().Get<Ecs::LocalTransform>(foe).Position;
+        EXPECT_LT(glm::length(Vector2(at.x - by.x, at.z - by.z)), 2.5f)
+            << "the hint stands away from its foe " << where << " at " << name << ": at " << at.x << ", " << at.z
+            << ", the foe at " << by.x << ", " << by.z << ", the player at " << Road::PlayerPosition().x << ", "
+            << Road::PlayerPosition().z;
         const Rect words = OnTheScreen(hint->Owner());
         EXPECT_TRUE(words.X >= 0 && words.Y >= 0 && words.Max().x <= width && words.Max().y <= 1080)
-            << "the hint is cut by the edge of the screen at " << name;
+            << "the hint is cut by the edge of the screen " << where << " at " << name;
         for (const Ref<SceneObject>& panel : panels) {
             if (panel->IsActiveInHierarchy() && Overlap(words, OnTheScreen(*panel))) {
-                ADD_FAILURE() << "the hint lies under " << panel->Path() << " at " << name;
+                ADD_FAILURE() << "the hint lies under " << panel->Path() << " " << where << " at " << name;
             }
         }
         return true;
     };
-    EXPECT_TRUE(shownClear()) << "the hint is not seen at the start at " << name;
+    seenByItsFoe("at the start");
     Testing::Picture::Take(fmt::format("road_keep_hint_at_the_start_{0}", name));
-    // The player comes in anywhere in the spawn's zone. From its far side, the farthest from the foe, the hint is
-    // seen too, and the walk starts there.
+    // The player comes in anywhere in the spawn's zone; from its far side, the farthest from the foe, the walk starts.
     const Rules::PlayerSpawnerConfig& zone = Road::Find<Rules::LocationRegistry>()
                                                  ->Get(Configuration::LocationConstant::TutorialCatacombId)
                                                  .PlayerSpawners.at(0);
@@ -484,7 +491,7 @@ void MeetTheHintOnTheWayToTheFirstFoe(KeepTask& road, int width, std::string_vie
         Battle::NavMeshAgentExtensions::SetPosition(
             Road::World(), Road::World().Get<Battle::NavMeshAgentReference>(Road::PlayerUnit()), at, {});
         Road::StepSeconds(0.5);
-        EXPECT_TRUE(shownClear()) << "the hint is not seen from " << at.x << ", " << at.z << " at " << name;
+        seenByItsFoe(fmt::format("from {0}, {1}", at.x, at.z));
     }
     Testing::Picture::Take(fmt::format("road_keep_hint_from_the_far_side_{0}", name));
     const Handle<Battle::VirtualJoystick> stick =
@@ -501,13 +508,16 @@ void MeetTheHintOnTheWayToTheFirstFoe(KeepTask& road, int width, std::string_vie
         Road::StepSeconds(0.1);
         const Battle::AttackTarget& target = Road::World().Get<Battle::AttackTarget>(Road::PlayerUnit());
         inReach = target.HasTarget && target.Value == foe;
-        if (!inReach && shownClear()) {
+        if (!inReach && seenByItsFoe(fmt::format("{0} m from the foe", glm::length(flat)))) {
+            if (seenOnTheWay == 0) {
+                Testing::Picture::Take(fmt::format("road_keep_hint_by_the_foe_{0}", name));
+            }
             ++seenOnTheWay;
         }
     }
     Testing::Player::Release();
     EXPECT_TRUE(inReach) << "the walk never brought the foe into reach";
-    EXPECT_GE(seenOnTheWay, 3) << "the hint was seen on only " << seenOnTheWay << " steps of the way at " << name;
+    EXPECT_GE(seenOnTheWay, 1) << "the hint was never seen by the foe on the way at " << name;
     // Once the foe is the target its ring marks it, and the hint is gone.
     Road::StepSeconds(0.3);
     EXPECT_FALSE(Testing::Player::FindText("Strike it down!")) << "the hint stays beside the marked foe at " << name;

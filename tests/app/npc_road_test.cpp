@@ -21,12 +21,14 @@
 #include "battle/render/units/unit_visual_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/common/tabs.h"
+#include "client/crafting/stations/equipment_providers.h"
 #include "client/development/development_console.h"
 #include "client/dialogs/message_popup.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
+#include "client/npc/plate_clearance.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/npc_dialogue/dialogue_widgets.h"
 #include "client/npc_shops/blacksmith_root.h"
@@ -34,6 +36,7 @@
 #include "client/npc_shops/exchanger_widgets.h"
 #include "client/npc_shops/npc_shop_controllers.h"
 #include "client/npc_shops/repair_screen.h"
+#include "client/quests/quest_in_world_icons.h"
 #include "client/side_menu/side_menu.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
@@ -387,7 +390,14 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
             Render::Screen::SetSize(width, 1080);
             StepFrames(3);
             EXPECT_THAT(CrowdedPlates(), testing::IsEmpty()) << "before " << plate << " at " << width;
-            if (glm::distance(canvas->GetTransform().LocalPosition(), Vector3(0, 2.4f, 0)) > 0.01f) {
+            // At its place, over the head, where it comes down only to rest a gap over the box that its labels keep
+            // off: no shift across the view, and no way down past the middle of the figure.
+            const Vector2 place(Render::Camera::Main()->WorldToScreen(canvas->Parent()->GetTransform().Position() +
+                                                                      Vector3(0, 2.4f, 0)));
+            const Rect box =
+                Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{canvas->FindChild("Plate/View")});
+            const Rect figure = TopOfTheFigure(Npc(npc)->Owner(), 10, 0.3f);
+            if (box.IsEmpty() || std::abs(box.Center().x - place.x) > 2 || box.Y < figure.Y + figure.Height / 2) {
                 continue;
             }
             ++atRest;
@@ -777,10 +787,64 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
     EXPECT_GT(looked, 60) << "too few plates were in view to be looked at";
 }
 
+// Held between the player's panel over his head and the quest's card under his feet, the elder stands by his own
+// name: with the player by the trader's broken chest, his plate took the shortest way out from under the panel, past
+// the card to its corner, some 280 px from him, though the room beside him was free. The player stands at places by the
+// chest, at 16:9 and 20:9; wherever the elder stands wholly in view, his plate, where it is seen, stands over, under or
+// beside him, no farther from him than twice its own height.
+TEST_F(CampRoad, TheEldersPlateStandsByHimBetweenThePlayersPanelAndTheQuestsCard) {
+    GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
+    StepSeconds(1);
+    LeaveTheDialogue();
+    Vector3 chest{};
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+        if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == CampTutorials::Chest) {
+            chest = found->GetTransform().Position();
+        }
+    }
+    ASSERT_NE(chest, Vector3{}) << "the camp has no chest";
+    const Handle<Client::Npc::NpcGroup> elder = Npc("camp_elder");
+    ASSERT_TRUE(elder);
+    const Handle<SceneObject> view = elder->Owner().FindChild("Ui/Canvas/Plate/View");
+    int looked = 0;
+    std::vector<Rect> panels;
+    for (float across = -2.5f; across <= 1.0f; across += 0.5f) {
+        for (float along = -1.0f; along <= 2.5f; along += 0.5f) {
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        chest + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(5);
+                const Rect figure = TopOfTheFigure(elder->Owner(), 10, 0.3f);
+                UI::LabelKeepOut::ShownRects(panels);
+                if (figure.IsEmpty() || figure.X < 8 || figure.Y < 8 ||
+                    figure.X + figure.Width > static_cast<float>(width) - 8 || figure.Y + figure.Height > 1072 ||
+                    !Testing::Player::IsSeen(*view) ||
+                    std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); })) {
+                    continue;
+                }
+                ++looked;
+                const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+                const bool overOrUnder = plate.X < figure.X + figure.Width && figure.X < plate.X + plate.Width;
+                const bool beside = plate.Y < figure.Y + figure.Height && figure.Y < plate.Y + plate.Height;
+                EXPECT_TRUE((overOrUnder || beside) && Apart(plate, figure) <= 2 * plate.Height)
+                    << "the elder's plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, figure)
+                    << " px from him, at " << figure.X << ", " << figure.Y << " to " << figure.X + figure.Width << ", "
+                    << figure.Y + figure.Height << ", the player " << across << " m across and " << along
+                    << " m along from the chest at " << width;
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    EXPECT_GT(looked, 20) << "the elder was too seldom wholly in view";
+}
+
 // In their own talks the trader's and the smith's plates stand over their figures, or nearer them than the player's
 // figure: with the player's bar put away for the talk, in the close view of it, their plates stood some 90 px over
-// their heads and beside the player's head, where they read as the player's name. The player walks up from each side,
-// at 16:9 and 20:9.
+// their heads and beside the player's head, where they read as the player's name. Over the head, a plate stands no
+// higher than the box its labels keep off. The player walks up from each side, at 16:9 and 20:9.
 TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers) {
     GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
     const Handle<SceneObject> player(
@@ -827,6 +891,12 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
                 EXPECT_TRUE((over(figure) && !over(players)) || Apart(plate, players) > Apart(plate, figure) + 3)
                     << npc << "'s plate stands " << Apart(plate, players) << " px from the player and "
                     << Apart(plate, figure) << " px from its figure, the player on side " << side << " at " << width;
+                // Over the speaker's head, the plate rests over the box that its labels keep off, not at its height in
+                // the world, where in the close view it floated 83 px over the trader's head and 113 over the smith's.
+                const float overTheHead = PlateOverTheHead(*Npc(npc));
+                EXPECT_TRUE(!over(figure) || overTheHead < 0 || overTheHead <= 80)
+                    << npc << "'s plate floats " << overTheHead << " px over its head, the player on side " << side
+                    << " at " << width;
                 Testing::Picture::Take(fmt::format("npc_road_own_talk_plate_{}_{}_{}", npc, side, width));
             }
             Render::Screen::SetSize(1920, 1080);
@@ -1208,6 +1278,39 @@ TEST_F(CampRoad, TheElderSMarkIsSeenThroughThePanels) {
                                                     fmt::format("{0} m back from the arrival", back));
         Testing::Picture::Take(fmt::format("npc_road_elder_mark_{0}", back));
     }
+}
+
+// The elder's mark stands clear of his name plate while it is seen. Where the plate gives way to a call or finds no
+// place by him, the mark comes down over his head in its stead, and does not float high over nothing beside the fire,
+// read as nobody's: from round the arrival, at 16:9 and 20:9.
+TEST_F(CampRoad, TheElderSMarkStandsOverHisPlateOrInItsStead) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    LeaveTheDialogue();
+    int overThePlate = 0;
+    int inItsStead = 0;
+    LookFromRoundTheArrival({-2, 2, 2}, {-2, 2, 1}, [&](float across, float along, int width) {
+        for (const Handle<Component>& npc : Scenes::FindComponents(TypeId<Client::Npc::NpcGroup>())) {
+            const auto mark = npc->Owner().GetComponentInChildren<Client::Quests::InWorldQuestIconProvider>();
+            const Handle<SceneObject> shape = mark ? mark->Owner().FindChild("Mark") : nullptr;
+            if (!shape || !shape->IsActiveInHierarchy()) {
+                continue;
+            }
+            const auto labels = npc->Owner().GetComponentInChildren<Client::Npc::NpcPlateClearance>();
+            ASSERT_TRUE(labels);
+            const float height = shape->GetTransform().Position().y - npc->GetTransform().Position().y;
+            const std::string where = fmt::format("{0}, {1} m from the arrival at {2}", across, along, width);
+            if (labels->IsPlateSeen()) {
+                ++overThePlate;
+                const Rect plate = Testing::Player::ScreenRectOf(*labels->Owner().FindChild("Canvas/Plate/View"));
+                EXPECT_FALSE(mark->ShownBox().Overlaps(plate)) << "the mark lies on the plate, " << where;
+            } else {
+                ++inItsStead;
+                EXPECT_LT(height, 2.5f) << "the mark floats " << height << " m up with no plate under it, " << where;
+            }
+        }
+    });
+    EXPECT_GT(overThePlate, 0) << "the elder's plate was never seen under his mark";
+    EXPECT_GT(inItsStead, 0) << "the elder's plate never gave way";
 }
 
 // The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common

@@ -3291,7 +3291,7 @@ TEST_F(SignedInMapRoad, TheKeepComeBackToAfterARestartCountsOnlyTheFoesThatAreLe
     StepFrames(10);
     EXPECT_TRUE(Testing::Player::FindText("Leave now?")) << "leaving the keep with its task undone asks nothing";
     EXPECT_FALSE(Testing::Player::FindTextBeginning("The enemies rise again")) << "the question says the dead rise";
-    EXPECT_TRUE(Testing::Player::FindTextBeginning("The final chest stays closed"));
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("The reward chest stays closed"));
     Testing::Picture::Take("road_keep_again_after_a_restart");
     TapText("Stay");
     StepFrames(10);

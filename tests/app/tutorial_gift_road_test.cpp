@@ -20,21 +20,31 @@
 #include "client/goods_packs/goods_pack_element.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "model/flow/flow_events.h"
 #include "model/goods_packs/active_gift_state.h"
+#include "model/items/interactable_object_selection_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "model/user/user_storage.h"
 #include "platform/base/json/json_value.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_containers.h"
 #include "services/meta_store/event_queue.h"
+#include "state/classes/player_class_progress_state.h"
+#include "state/classes/player_class_state.h"
+#include "state/containers/container_reference.h"
+#include "state/containers/container_updates.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/items/item.h"
@@ -43,6 +53,7 @@
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
+#include "support/player_items/test_player.h"
 #include "support/render/picture.h"
 #include "ui/notifications/info_tooltip_state.h"
 
@@ -151,6 +162,25 @@ struct TutorialGiftRoad : MapRoad {
                    element.Item.Id == Core::IdOf<Core::ItemId>("gems");
         });
     }
+
+    // Whether the gift's window lists an element of this kind among what it holds.
+    static bool ListsAny(Rules::GoodsPackElementType type) {
+        const auto gift = Scenes::FindComponent<Gifts::GiftNotificationRootUIComponent>();
+        const auto contents = gift->Owner()
+                                  .FindChild("GiftView/GiftPanel/GiftContents")
+                                  ->GetComponent<GoodsPacks::GoodsPacksContainerUIComponent>();
+        return std::ranges::any_of(contents->Elements(),
+                                   [type](const Rules::GoodsPackElement& element) { return element.Type == type; });
+    }
+
+    // What the player's class has of its level: the level and the experience toward the next.
+    static std::pair<int, int> ClassProgress() {
+        const Core::ClassId current = Store()->Get<State::PlayerClassState>()->CurrentClassId;
+        return {Store()->Get<State::PlayerClassState>()->ClassLevels.GetOrDefault(current),
+                Store()->Get<State::PlayerClassProgressState>()->ClassLevelExperiences.GetOrDefault(current)};
+    }
+
+    static DateTime DoubledExperienceEnd() { return Store()->Get<State::PlayerClassState>()->ExperiencePremiumEndTime; }
 
     // "Take it" closes the gift, and then the doubled experience that it gave announces itself and is closed.
     static void TakeTheGiftAndHearOfItsDoubledExperience() {
@@ -342,6 +372,75 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
     ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());
 }
 
+// The keep's reward chest opened by a newcomer, holding a health potion like the one under Z beside what the fights
+// left: the tutorial points out the button that takes what it holds, and the line beside it tells how one item alone is
+// taken. The button says what it takes: first what matches the belt and the pockets, then all. A double tap takes one
+// item, and the two presses take the rest; the sort beside it looks like a sort, not like a way from one side to the
+// other.
+TEST_F(TutorialGiftRoad, TheKeepsChestSaysHowWhatItHoldsIsTaken) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+    ASSERT_NO_FATAL_FAILURE(UseTheChest(ScreenType::FinalContainerOpen));
+    ASSERT_EQ(ActiveScreen(), ScreenType::FinalContainerOpen) << "the chest does not offer to open";
+    // Halfway through the keep, the chest that its card sends the player to is named as the card names it.
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::Player::FindText("The reward chest")) << "the chest's window is not named as the card says";
+    Testing::Player::Tap(In<FinalChest::FinalContainerOpenRootUIComponent>("Screen/Options/KeysOption/Panel/Open"));
+    StepUntil([] { return ActiveScreen() == ScreenType::BoxContainer; }, 300);
+    ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "the chest did not open for a key";
+    const int chest = Store()->Get<Model::InteractableObjectSelectionState>()->InteractableObjectId;
+    {
+        Rules::IPlayerItems& items = *Find<Rules::IPlayerItems>();
+        const Ref<State::IStoreContainerUpdateContext> held =
+            items.GetContainer(State::ContainerReference::Location(chest));
+        State::AddItem(*held, Testing::ItemOf("health_potion", 1), false);
+        held->Dispatch();
+    }
+    StepSeconds(1);
+    const auto box = CurrentBattle()->Owner().GetComponentInChildren<ContainerScreens::BoxContainerRootUIComponent>();
+    ASSERT_TRUE(box);
+    SceneObject& takeAll = *box->Owner().FindChild("View/Panel/Bar/TakeAll");
+    const auto label = [&] { return takeAll.FindChild("Label")->GetComponent<Canvas::Text>()->GetText(); };
+    EXPECT_EQ(label(), "Take matching") << "the button does not say that it takes what matches first";
+    EXPECT_TRUE(Testing::Player::FindText("Double-tap an item to take it, or drag it to your pockets."))
+        << "nothing tells how one item is taken";
+    EXPECT_TRUE(
+        Testing::Player::FindText("Tap here to take what the chest holds. To take one thing only, double-tap it."))
+        << "the tutorial does not point out the button that takes what the chest holds";
+    const Ref<Render::Sprite>& sort =
+        box->Owner().FindChild("View/Panel/Bar/Sort")->Children().front()->GetComponent<Canvas::Image>()->GetSprite();
+    ASSERT_TRUE(sort);
+    EXPECT_EQ(sort->Name, "sort") << "the sort button shows " << sort->Name;
+    LookAtBothSizes("tutorial_gift_chest_opened");
+
+    // One item alone, by a double tap on its slot.
+    const auto inTheChest = [&] {
+        const State::SlotList& slots =
+            Find<Rules::IPlayerItems>()->GetItems(State::ContainerReference::Location(chest));
+        return std::ranges::count_if(slots, [](const State::Slot& slot) { return slot && slot->Id.Value != 0; });
+    };
+    const auto held = inTheChest();
+    ASSERT_GE(held, 2);
+    SceneObject& first = *box->Owner().FindChild("View/Panel/Slots")->Children().front();
+    Testing::Player::Tap(first);
+    Testing::Player::Tap(first);
+    StepFrames(5);
+    EXPECT_EQ(inTheChest(), held - 1) << "a double tap took nothing out of the chest";
+
+    // The rest by the button: what matches first, and then all of it, which closes the emptied chest and ends the
+    // step.
+    Testing::Player::Tap(takeAll);
+    StepFrames(5);
+    ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "what matches took all";
+    EXPECT_EQ(label(), "Take all");
+    EXPECT_TRUE(CampTutorials::IsActive("take_the_chest")) << "the step ends with things left in the chest";
+    Testing::Player::Tap(takeAll);
+    StepFrames(5);
+    EXPECT_NE(ActiveScreen(), ScreenType::BoxContainer) << "two presses left things in the chest";
+    EXPECT_FALSE(CampTutorials::IsActive("take_the_chest")) << "the step stays once the chest is emptied";
+    EXPECT_EQ(inTheChest(), 0);
+}
+
 // A new player who falls in the keep after the wardens' welcome plays the keep again from its start, and its chest
 // brings the elder and the gift again, as it does each time during the golem's quest: its potions come again, but its
 // gems were the player's once, and the window no longer tells of them.
@@ -366,6 +465,49 @@ TEST_F(TutorialGiftRoad, AGiftTakenAgainAfterAFallBringsNoGemsAgain) {
     Testing::Player::TapText("Take it");
     StepFrames(2);
     EXPECT_EQ(Gems(), gems);
+}
+
+// Two falls after the wardens' welcome and the golem: each fall plays the keep again from its start, and its chest
+// and its golem bring their gift and rewards again, but what outlasts the fall was the player's once. The doubled
+// experience runs on to the end that the first gift set, the gift's experience and the golem's gold are not given
+// again, and the gift's window tells only of what it gives.
+TEST_F(TutorialGiftRoad, TwoFallsInTheKeepLeaveTheDoubledExperienceAndTheGrantsAsOneRunGaveThem) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeepAndEmptyItsChest());
+    const DateTime end = DoubledExperienceEnd();
+    ASSERT_GT(end, Find<Core::ITimeProvider>()->Current()) << "the gift doubled no experience";
+    ASSERT_NO_FATAL_FAILURE(FellTheGolemAndHearTheEldersCall());
+    const int gold = Owned("gold");
+    const int gems = Gems();
+
+    for (const int fall : {1, 2}) {
+        SCOPED_TRACE(fall);
+        ASSERT_NO_FATAL_FAILURE(FallAndRiseInTheKeepAfresh());
+        EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("clear_the_keep"));
+        EXPECT_EQ(DoubledExperienceEnd(), end) << "the fall took back the doubled experience";
+        ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+        const std::pair<int, int> progress = ClassProgress();
+        ASSERT_NO_FATAL_FAILURE(TakeTheChestAndHearTheElder());
+        ASSERT_NO_FATAL_FAILURE(ExpectTheGift());
+        EXPECT_FALSE(ListsAny(Rules::GoodsPackElementType::Experience))
+            << "the gift given again tells of experience it does not give";
+        EXPECT_FALSE(ListsAny(Rules::GoodsPackElementType::ClassExperiencePremium))
+            << "the gift given again tells of doubled experience it does not give";
+        Testing::Player::TapText("Take it");
+        StepSeconds(1);
+        EXPECT_NE(Active(), NotificationType::ClassExperiencePremiumActivated)
+            << "the doubled experience is told of again";
+        EXPECT_EQ(DoubledExperienceEnd(), end) << "the gift given again doubled experience for longer";
+        EXPECT_EQ(ClassProgress(), progress) << "the gift given again gave its experience again";
+        ASSERT_NO_FATAL_FAILURE(FellTheGolemAndHearTheEldersCall());
+        EXPECT_EQ(Owned("gold"), gold) << "the golem's quest gave its gold again";
+        EXPECT_EQ(Gems(), gems);
+        EXPECT_EQ(DoubledExperienceEnd(), end);
+    }
+    if (::testing::Test::HasFailure()) {
+        return;
+    }
+    Testing::Picture::Take("tutorial_gift_two_falls");
 }
 
 // A new player drinks the potion under Z on the way through the keep, and has no other: the gift's potions then go

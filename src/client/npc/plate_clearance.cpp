@@ -62,6 +62,13 @@ bool IsAcross(std::span<const Rect> pieces, const Vector2& move, const Rect& by)
     });
 }
 
+// Whether the box stands off a corner of the figure: neither over or under it nor level with it.
+bool IsOffACorner(const Rect& box, const Rect& figure) {
+    const bool overOrUnder = box.X < figure.X + figure.Width && figure.X < box.X + box.Width;
+    const bool level = box.Y < figure.Y + figure.Height && figure.Y < box.Y + box.Height;
+    return !overOrUnder && !level;
+}
+
 // The plates that are switched on, and this frame's layout of them.
 struct Plates {
     struct Laid {
@@ -193,6 +200,15 @@ bool NpcPlateClearance::Measure() {
                       canvas->WorldToScreen(place + transform.Up()).y - origin.y};
     shiftPixels = {shift.x * pixelsPerMetre.x, shift.y * pixelsPerMetre.y};
     restingBox = Moved(box, -shiftPixels);
+    // A character's labels rest a gap over the box they keep off, however the view shows it: at their height in the
+    // world, in the close view of a talk, the speaker's plate floated 40 to 110 px over the head, and by the top of the
+    // view the smith's stood at the screen's top with the player's bar between it and him.
+    sunk = {};
+    const Rect whole = figure ? figure->WholeOnScreen() : Rect{};
+    if (!whole.IsEmpty() && !box.IsEmpty()) {
+        sunk.y = -std::max(0.0f, restingBox.Y - (whole.Y + whole.Height + gap));
+        restingBox = Moved(restingBox, sunk);
+    }
     return !box.IsEmpty() && std::abs(pixelsPerMetre.x) > 0 && pixelsPerMetre.y > 0 &&
            (IsNearTheScreen(restingBox) || IsPartlyOnTheScreen(restingBox));
 }
@@ -275,6 +291,7 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         moved = *pixels;
         obstacles.push_back(seenBox);
     }
+    moved += sunk;
     const Vector2 wanted{moved.x / pixelsPerMetre.x, moved.y / pixelsPerMetre.y};
     if (std::abs(wanted.x - shift.x) < StillShift && std::abs(wanted.y - shift.y) < StillShift) {
         return;
@@ -300,7 +317,7 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
     static constexpr Choice WithACall[] = {{true, true}, {false, true}, {true, false}};
     static constexpr Choice WithoutOne[] = {{true, true}};
     for (const Choice& choice : calling ? std::span<const Choice>(WithACall) : std::span<const Choice>(WithoutOne)) {
-        const Rect resting = Moved(ShownBox(choice.Plate, choice.Call), -shiftPixels);
+        const Rect resting = Moved(ShownBox(choice.Plate, choice.Call), sunk - shiftPixels);
         if (resting.IsEmpty()) {
             continue;
         }
@@ -310,7 +327,7 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
         for (const auto& [ofThePlate, ofTheCall] : {std::pair{choice.Plate, false}, std::pair{false, choice.Call}}) {
             const Rect piece = ofThePlate || ofTheCall ? ShownBox(ofThePlate, ofTheCall) : Rect{};
             if (!piece.IsEmpty()) {
-                pieces[count++] = Moved(piece, -shiftPixels);
+                pieces[count++] = Moved(piece, sunk - shiftPixels);
             }
         }
         // By the player is the last place a plate takes: where it has no other, as the trader's under the map at 1920
@@ -358,6 +375,12 @@ void NpcPlateClearance::Show(bool plateSeen, bool callSeen) {
     if (call) {
         call->Hold(call->IsShowing() && !callSeen);
     }
+}
+
+bool NpcPlateClearance::IsPlateSeen() const {
+    return isPlateSeen && std::ranges::any_of(parts, [&](const Handle<SceneObject>& part) {
+               return part && !IsOfTheCall(*part) && part->IsActiveInHierarchy();
+           });
 }
 
 bool NpcPlateClearance::IsOfTheCall(const SceneObject& part) const {
@@ -413,7 +436,10 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
                 continue;
             }
             const float fromThePanel = Apart(at, panel);
-            if (fromThePanel < fromTheFigureSeen + gap / 2 ||
+            // It keeps a gap nearer its figure than the panel: the figure as drawn is narrower than the box it is
+            // measured by, and the smith's, beside him, stood 29 px from a panel of the HUD and 37 px from him as
+            // drawn.
+            if (fromThePanel < fromTheFigureSeen + gap ||
                 (overOrUnder && !overTheFigureSeen && fromThePanel < at.Height)) {
                 return &panel;
             }
@@ -447,17 +473,56 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     if (!isNear(start)) {
         return std::nullopt;
     }
+    // A character's plate made to move is read as its figure's by how near it stands to the figure as drawn, over,
+    // under or beside it: off a corner of it, neither over or under it nor level with it, it names no one. Of the
+    // places clear, it takes the shortest way to one over, under or beside the figure and no farther from it than
+    // where it rests, and where there is none, the nearest, off a corner only where nothing else is clear. Held
+    // between the player's panel over his head and the quest's card under his feet, the elder's took the shortest way,
+    // off the card's corner some 280 px from him, with the room beside him free.
+    const bool byNearness = !standing.IsEmpty();
+    const float asNearAsAtRest = Apart(Moved(resting, start), seen) + 1;
+    const auto nearness = [&](const Vector2& move) {
+        const Rect at = Moved(resting, move);
+        const float apart = std::max(Apart(at, seen), asNearAsAtRest);
+        return IsOffACorner(at, seen) ? apart + farthest : apart;
+    };
+    const auto isBetter = [&](const Vector2& move, const std::optional<Vector2>& than) {
+        if (!than) {
+            return true;
+        }
+        if (byNearness && nearness(move) != nearness(*than)) {
+            return nearness(move) < nearness(*than);
+        }
+        return Length(move) < Length(*than);
+    };
     ways.assign(1, start);
+    // Held between a panel over the head and one under the feet, as at the edge of the view with the player's panel
+    // over a character and the quest's card under them, a plate has no place over or under its figure: it stands
+    // beside the box its labels keep off, level with the middle of the figure as it stands.
+    if (byNearness) {
+        const float middle = standing.Y + standing.Height / 2;
+        for (const float x : {by.X + by.Width + gap, by.X - gap - resting.Width}) {
+            const Vector2 way{x - resting.X, middle - (resting.Y + resting.Height / 2)};
+            if (Encloses(screen, Moved(resting, way)) && isNear(way)) {
+                ways.push_back(way);
+            }
+        }
+    }
     std::optional<Vector2> best;
     for (std::size_t next = 0; next < ways.size(); ++next) {
         const Vector2 moved = ways[next];
-        if (best && Length(moved) >= Length(*best)) {
+        if (best && Length(moved) >= Length(*best) && (!byNearness || nearness(*best) <= asNearAsAtRest)) {
             continue;
         }
         const Rect at = Moved(resting, moved);
         const Rect* panel = blocking(at);
         if (!panel) {
-            best = moved;
+            if (next == 0) {
+                return start;
+            }
+            if (isBetter(moved, best)) {
+                best = moved;
+            }
             continue;
         }
         if (ways.size() > MostWays) {
@@ -479,21 +544,6 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
                     ways.push_back(moved + way);
                 }
             }
-        }
-    }
-    if (best || standing.IsEmpty()) {
-        return best;
-    }
-    // Held between a panel over the head and one under the feet, as at the edge of the view with the player's panel
-    // over a character and the quest's card under them, a plate has no place over or under its figure: it stands
-    // beside the box its labels keep off, level with the middle of the figure as it stands, where that is free.
-    const float middle = standing.Y + standing.Height / 2;
-    for (const float x : {by.X + by.Width + gap, by.X - gap - resting.Width}) {
-        const Vector2 way{x - resting.X, middle - (resting.Y + resting.Height / 2)};
-        const Rect there = Moved(resting, way);
-        if (Encloses(screen, there) && IsWithin(pieces, way, by, farthest) && !blocking(there) &&
-            (!best || Length(way) < Length(*best))) {
-            best = way;
         }
     }
     return best;

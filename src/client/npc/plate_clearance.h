@@ -40,6 +40,8 @@ public:
     std::span<const Handle<SceneObject>> Parts() const { return parts; }
     // Where on the screen the labels stood this frame before they made way: over their character or thing.
     const Rect& RestingBox() const { return restingBox; }
+    // Whether the name plate is seen now: shown, and not given way to the call or waiting for a place.
+    bool IsPlateSeen() const;
 
 private:
     void OnEnabled() override;
@@ -100,6 +102,9 @@ private:
     Rect restingBox;
     Vector2 pixelsPerMetre{};
     Vector2 shiftPixels{};
+    // In pixels, how far the labels of a character rest below their place in the world, to stand a gap over the box
+    // they keep off.
+    Vector2 sunk{};
     std::vector<Vector2> ways;
     std::vector<Rect> ownObstacles;
     std::vector<Rect> rivals;

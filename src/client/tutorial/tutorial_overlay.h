@@ -242,8 +242,8 @@ private:
     // what lies wholly under a panel of an open window; and, with no window open, the panels of the screens under the
     // overlay that lie over the world, as the player's own, but those on `area`. The first `own` of them are the
     // player's figure and bar and the foe.
-    std::vector<Rect> FiguresInRoot(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
-                                    std::size_t* own = nullptr) const;
+    void FiguresInRoot(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
+                       std::vector<Rect>& figures, std::size_t* own = nullptr) const;
 
     Handle<UI::ViewToggler> toggler;
     Handle<Canvas::RectTransform> rootRect;
@@ -274,6 +274,10 @@ private:
     static constexpr float WordsSettleTime = 2;
     std::vector<TutorialUIUtils::Word> words;
     std::vector<TutorialUIUtils::Word> freshWords;
+    // Room for what a measure finds on the way, kept so that measuring again allocates nothing.
+    mutable std::vector<Rect> measuredFigures;
+    mutable std::vector<Rect> windowPanels;
+    mutable std::vector<Rect> panels;
     float laidOutAt = 0;
     float wordsMeasuredAt = 0;
     bool isWindowOpen = false;

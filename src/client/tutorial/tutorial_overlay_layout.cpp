@@ -18,6 +18,7 @@
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/component_visit.h"
 #include "platform/scene/scene_object.h"
 #include "ui/layout/label_keep_out.h"
 #include "ui/togglers/view_toggler.h"
@@ -66,9 +67,10 @@ void TutorialStepUIComponent::Measure(const Rules::TutorialStepEntry& entry, con
         }
     }
     std::size_t own = 0;
-    const std::vector<Rect> figures = FiguresInRoot(entry, area, &own);
-    for (std::size_t index = 0; index < figures.size(); ++index) {
-        measured.push_back({.Box = figures[index], .Weight = TutorialUIUtils::Word::Kept, .IsFigure = index < own});
+    FiguresInRoot(entry, area, measuredFigures, &own);
+    for (std::size_t index = 0; index < measuredFigures.size(); ++index) {
+        measured.push_back(
+            {.Box = measuredFigures[index], .Weight = TutorialUIUtils::Word::Kept, .IsFigure = index < own});
     }
 }
 
@@ -90,30 +92,30 @@ TutorialUIParamerters TutorialStepUIComponent::LayOutOver(const Rules::TutorialS
     return layout;
 }
 
-std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entry,
-                                                         const Canvas::RectTransform& area, std::size_t* own) const {
-    std::vector<Rect> figures;
+void TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
+                                            std::vector<Rect>& figures, std::size_t* own) const {
+    figures.clear();
     // An open window hides the world only under its panels: a figure that lies wholly under one of them is not seen
     // and the box may lie over it, but one that the window leaves in view, between its panels or above them, is kept
     // off as with no window open.
-    std::vector<Rect> windowPanels;
+    windowPanels.clear();
     if (isWindowOpen) {
         if (const Canvas::UICanvas* canvas = Canvas::UICanvas::RootAbove(ScreenOf(area.Owner(), Owner()))) {
-            for (const Handle<Canvas::Image>& image : canvas->Owner().GetComponentsInChildren<Canvas::Image>()) {
+            VisitComponentsInChildren<Canvas::Image>(canvas->Owner(), [&](const Canvas::Image& image) {
                 // A dimmer that the world shows through hides nothing.
                 constexpr float Opaque = 0.9f;
-                if (!image->IsEnabled() || !image->Owner().IsActiveInHierarchy() ||
-                    image->GetColor().a * Canvas::CanvasGroup::TotalAt(&image->Owner()).Alpha < Opaque) {
-                    continue;
+                if (!image.IsEnabled() || !image.Owner().IsActiveInHierarchy() ||
+                    image.GetColor().a * Canvas::CanvasGroup::TotalAt(&image.Owner()).Alpha < Opaque) {
+                    return;
                 }
-                const Canvas::RectTransform* rect = Canvas::RectTransform::Of(image->Owner());
+                const Canvas::RectTransform* rect = Canvas::RectTransform::Of(image.Owner());
                 if (!rect) {
-                    continue;
+                    return;
                 }
                 const Vector2 first = rect->LocalToScreen(rect->LocalRect().Min());
                 const Vector2 second = rect->LocalToScreen(rect->LocalRect().Max());
                 windowPanels.push_back(Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
-            }
+            });
         }
     }
     const auto hidden = [&](const Rect& seen) {
@@ -151,14 +153,14 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
     }
     // Under a window, the HUD's panels are hidden with the screens round the target's.
     if (isWindowOpen) {
-        return figures;
+        return;
     }
     // The HUD's panels, such as the player's own name and health at the top, are as much the player's as its figure:
     // a tip over the world keeps off them all but the one it points into.
     Rect target = area.BoundsIn(*rootRect);
     target.X -= origin.x;
     target.Y -= origin.y;
-    std::vector<Rect> panels;
+    panels.clear();
     if (const Canvas::UICanvas* overlay = Canvas::UICanvas::RootAbove(Owner())) {
         UI::LabelKeepOut::ShownRectsOutside(overlay->Owner(), panels);
     }
@@ -168,7 +170,6 @@ std::vector<Rect> TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialSt
             add(panel);
         }
     }
-    return figures;
 }
 
 TutorialUIUtils::Cover TutorialStepUIComponent::BoxCover(const TutorialUIParamerters& layout,

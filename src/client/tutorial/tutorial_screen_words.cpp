@@ -10,6 +10,7 @@
 #include "platform/canvas/selectable.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
+#include "platform/scene/component_visit.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "ui/core/root_ui_component.h"
@@ -42,24 +43,24 @@ void CollectControls(const SceneObject& screen, const Canvas::RectTransform& roo
                      const SceneObject* skipped, float share, std::vector<TutorialUIUtils::Word>& words) {
     const Vector2 origin = root.LocalRect().Center();
     const Vector2 half = root.Size() / 2.0f;
-    for (const Handle<Canvas::Selectable>& control : screen.GetComponentsInChildren<Canvas::Selectable>()) {
-        if ((skipped && control->Owner().IsWithin(*skipped)) || !control->IsEnabled() ||
-            !control->Owner().IsActiveInHierarchy() || Canvas::CanvasGroup::TotalAt(&control->Owner()).Alpha <= 0) {
-            continue;
+    VisitComponentsInChildren<Canvas::Selectable>(screen, [&](const Canvas::Selectable& control) {
+        if ((skipped && control.Owner().IsWithin(*skipped)) || !control.IsEnabled() ||
+            !control.Owner().IsActiveInHierarchy() || Canvas::CanvasGroup::TotalAt(&control.Owner()).Alpha <= 0) {
+            return;
         }
-        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(control->Owner());
+        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(control.Owner());
         Rect box = rect ? rect->BoundsIn(root) : Rect{};
         if (box.IsEmpty()) {
-            continue;
+            return;
         }
         box.X -= origin.x;
         box.Y -= origin.y;
         if (box.Contains(target.Center()) || target.Contains(box.Center()) || box.Width > half.x ||
             box.Height > half.y) {
-            continue;
+            return;
         }
         words.push_back({.Box = box, .Weight = share, .IsControl = true});
-    }
+    });
 }
 
 } // namespace
@@ -107,22 +108,22 @@ void CollectWords(const SceneObject& screen, const Canvas::RectTransform& root, 
     }();
     const Rect band = Rect::FromCorners(bounds.Min() - Vector2(CaptionBand), bounds.Max() + Vector2(CaptionBand));
     const float share = isTargetsScreen ? 1.0f : 0.5f;
-    for (const Handle<Canvas::Text>& text : screen.GetComponentsInChildren<Canvas::Text>()) {
-        if (skipped && text->Owner().IsWithin(*skipped)) {
-            continue;
+    VisitComponentsInChildren<Canvas::Text>(screen, [&](Canvas::Text& text) {
+        if (skipped && text.Owner().IsWithin(*skipped)) {
+            return;
         }
-        const std::optional<Rect> ink = InkOf(*text, root);
+        const std::optional<Rect> ink = InkOf(text, root);
         if (!ink) {
-            continue;
+            return;
         }
-        float weight = IsOnAButton(text->Owner(), screen) ? 2.0f : 1.0f;
-        if (isTargetsScreen && (text->Owner().IsWithin(target.Owner()) || bounds.Contains(ink->Center()))) {
+        float weight = IsOnAButton(text.Owner(), screen) ? 2.0f : 1.0f;
+        if (isTargetsScreen && (text.Owner().IsWithin(target.Owner()) || bounds.Contains(ink->Center()))) {
             weight = TutorialUIUtils::Word::Kept;
         } else if (isTargetsScreen && band.Overlaps(*ink)) {
             weight = 3;
         }
         words.push_back({.Box = *ink, .Weight = weight * share});
-    }
+    });
     CollectControls(screen, root, bounds, skipped, share, words);
 }
 
@@ -132,14 +133,13 @@ void CollectWordsRound(const SceneObject& targetsScreen, const SceneObject& over
                        const Canvas::RectTransform& target, std::vector<TutorialUIUtils::Word>& words) {
     const Canvas::UICanvas* own = Canvas::UICanvas::RootAbove(overlay);
     const int order = own ? own->SortingOrder() : 0;
-    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Canvas::UICanvas>())) {
-        const auto* canvas = dynamic_cast<const Canvas::UICanvas*>(found.Get());
-        if (!canvas || canvas == own || Canvas::UICanvas::RootAbove(canvas->Owner()) != canvas ||
-            canvas->SortingOrder() >= order) {
-            continue;
+    Scenes::VisitComponents<Canvas::UICanvas>([&](const Canvas::UICanvas& canvas) {
+        if (&canvas == own || Canvas::UICanvas::RootAbove(canvas.Owner()) != &canvas ||
+            canvas.SortingOrder() >= order) {
+            return;
         }
-        CollectWords(canvas->Owner(), root, target, &targetsScreen, words);
-    }
+        CollectWords(canvas.Owner(), root, target, &targetsScreen, words);
+    });
 }
 
 // With a window open, the other screens under the canvas of the target's that show with it, as the class screens over

@@ -5,12 +5,20 @@
 
 namespace Orvane::Ecs {
 
+BlockLog::BlockLog() {
+    entries.reserve(capacity);
+}
+
 void BlockLog::Append(unsigned block) {
     capacity = std::max(capacity, std::size_t{2} * (block + 1));
     if (entries.size() >= capacity) {
         const std::size_t dropped = entries.size() / 2;
         entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(dropped));
         forgotten += dropped;
+    }
+    // Grown at once to all that it may hold, rather than by doubling.
+    if (entries.size() == entries.capacity()) {
+        entries.reserve(capacity);
     }
     entries.push_back({block, revision});
     lastBlock = block;

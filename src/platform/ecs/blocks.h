@@ -25,6 +25,9 @@ constexpr BlockBits BitOf(std::int32_t index) {
 // entries as there are blocks: a reader that far behind is better off looking at every block anyway.
 class BlockLog {
 public:
+    // With room for its first entries: a log is made with its column, and may first be written long after.
+    BlockLog();
+
     // Moves with every change, and never goes back.
     std::uint64_t Revision() const { return revision; }
 

@@ -45,7 +45,17 @@ private:
 
 } // namespace
 
-CommandList::CommandList() : serial(NextSerial()) {}
+// A list is made with its world and kept, and its systems may first record long after, as the effects' do at the
+// first effect: room for the commands of a few entities is made with it.
+CommandList::CommandList() : serial(NextSerial()) {
+    constexpr std::size_t ReservedCommands = 32;
+    constexpr std::size_t ReservedEntities = 8;
+    commands.reserve(ReservedCommands);
+    queries.reserve(ReservedEntities);
+    created.reserve(ReservedEntities);
+    matched.reserve(ReservedEntities);
+    archetype.reserve(ReservedCommands);
+}
 
 CommandList::~CommandList() {
     for (const ValuePool& pool : poolsById) {

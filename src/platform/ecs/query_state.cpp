@@ -50,6 +50,13 @@ void QueryState::Bind(EntityStore& bound) {
     if (!needsComponent) {
         AddSource(bound.ExistingChanges());
     }
+    // A system may first find work long after its world was made, as the effects' systems do at the first effect:
+    // its first refreshes find room made with the world.
+    constexpr std::size_t ReservedBlocks = 8;
+    changedBlocks.resize(std::max<std::size_t>(1, (bound.ExistingBits().size() + BlockSize - 1) / BlockSize));
+    matches.reserve(ReservedBlocks);
+    gained.reserve(ReservedBlocks);
+    rebuilt.reserve(ReservedBlocks);
 }
 
 EntityStore& QueryState::Store() const {

@@ -129,6 +129,9 @@ void SystemGroup::Sort() {
     for (const std::size_t position : order) {
         ordered.push_back(members[position]);
     }
+    // A group may first run long after its world was made: its walk finds room made with it.
+    walked.reserve(ordered.size());
+    gates.reserve(ordered.size());
     isWalkedStale = true;
 }
 

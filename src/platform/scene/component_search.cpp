@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/component_visit.h"
 #include "platform/scene/scene_object.h"
 
 namespace Orvane {
@@ -66,6 +67,15 @@ std::vector<Handle<Component>> ComponentSearch::FindComponents(Type type, Search
     };
     Search{type, where, includeInactive, takeAll}.From(SearchOrigin());
     return result;
+}
+
+void VisitComponents(const SceneObject& origin, Type type, SearchIn where, bool includeInactive,
+                     ComponentVisitor visitor) {
+    const auto visitAll = [&](Component& component) {
+        visitor.Call(visitor.Context, component);
+        return false;
+    };
+    Search{type, where, includeInactive, visitAll}.From(origin);
 }
 
 } // namespace Orvane

@@ -131,6 +131,20 @@ std::vector<Handle<Component>> Scenes::FindComponents(Type type, bool includeIna
     return result;
 }
 
+void Scenes::VisitComponents(Type type, ComponentVisitor visitor, bool includeInactive) {
+    const auto visitRoots = [&](const Scene& scene) {
+        for (const Ref<SceneObject>& root : scene.roots) {
+            if (includeInactive || root->IsActiveSelf()) {
+                Orvane::VisitComponents(*root, type, SearchIn::Children, includeInactive, visitor);
+            }
+        }
+    };
+    visitRoots(*List().Persistent);
+    for (const Ref<Scene>& scene : List().Loaded) {
+        visitRoots(*scene);
+    }
+}
+
 // The objects that survive loads go last, as the others depend on them.
 void Scenes::UnloadEverything() {
     const auto unloadLatestFirst = [] {

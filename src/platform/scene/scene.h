@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/component_visit.h"
 #include "platform/scene/scene_object.h"
 
 namespace Orvane {
@@ -60,6 +61,13 @@ public:
 
     // In every scene, on objects that are active unless `includeInactive`.
     static std::vector<Handle<Component>> FindComponents(Type type, bool includeInactive = false);
+    // The same without a list, for what looks in every frame: `visit` takes each in turn, and must leave the objects
+    // and their components as they are.
+    template <class T, class Visit>
+    static void VisitComponents(Visit&& visit, bool includeInactive = false) {
+        VisitComponents(TypeId<T>(), ComponentVisitor::Of<T>(visit), includeInactive);
+    }
+    static void VisitComponents(Type type, ComponentVisitor visitor, bool includeInactive = false);
     template <class T>
     static Handle<T> FindComponent(bool includeInactive = false) {
         const auto found = FindComponents(TypeId<T>(), includeInactive);

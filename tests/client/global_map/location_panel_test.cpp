@@ -18,7 +18,9 @@
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/content/content.h"
 #include "platform/render/screen.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/client_core/rarity_visual_registry.h"
@@ -376,6 +378,10 @@ TEST_F(LocationPanel, ShowsTheNextRanksBonusesTheDropsTheChestAndTheGearWarning)
 
     EXPECT_TRUE(Shown("FinalChest/Root"));
     EXPECT_EQ(Text("FinalChest/Root/Button/Cost/Value"), "3");
+    // The price is a count of energy keys, so it wears the keys' glyph, not one that reads as gems.
+    EXPECT_EQ(At("FinalChest/Root/Button/Cost/Icon").GetComponent<Canvas::Image>()->GetSprite(),
+              Content::Load<Render::Sprite>("icons/glyphs/key"))
+        << "the chest's key price wears another currency's glyph";
 
     ASSERT_TRUE(Shown("Warnings/Line"));
     EXPECT_EQ(Text("Warnings/Line/Message"), "Chests that open for items")

@@ -170,6 +170,21 @@ TEST_F(SceneObjects, SearchesFindInterfacesAndPassOverTheInactive) {
 
     EXPECT_EQ(top->GetComponentsInChildren<IMarked>(), (std::vector<Handle<IMarked>>{top, shown}));
     EXPECT_EQ(top->GetComponentsInChildren<Probe>(true), (std::vector{top, hidden, shown}));
+    // The searches that make no list find the same, in the same order, below an object and in every scene.
+    std::vector<const IMarked*> visited;
+    VisitComponentsInChildren<IMarked>(top->Owner(), [&](const IMarked& found) { visited.push_back(&found); });
+    EXPECT_EQ(visited, (std::vector<const IMarked*>{top.Get(), shown.Get()}));
+    std::vector<const Component*> everywhere;
+    std::vector<const Component*> listed;
+    Scenes::VisitComponents<Probe>([&](const Probe& found) { everywhere.push_back(&found); }, true);
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Probe>(), true)) {
+        listed.push_back(found.Get());
+    }
+    EXPECT_EQ(everywhere, listed);
+    EXPECT_EQ(everywhere.size(), 3);
+    visited.clear();
+    VisitComponentsInChildren<IMarked>(top->Owner(), [&](const IMarked& found) { visited.push_back(&found); }, true);
+    EXPECT_EQ(visited, (std::vector<const IMarked*>{top.Get(), hidden.Get(), shown.Get()}));
     EXPECT_EQ(leaf->GetComponentInParents<Probe>(), top);
     EXPECT_EQ(leaf->GetComponentInParents<Probe>(true), hidden);
     EXPECT_EQ(top->Owner().FindChild("hidden/leaf"), leaf);

@@ -12,6 +12,7 @@
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "core/numbers/numbers_utils.h"
 #include "core/time/time_provider_interface.h"
+#include "platform/base/math/scalar.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/layout_element.h"
 #include "platform/canvas/text.h"
@@ -128,12 +129,15 @@ void UnitStatusUIComponent::OnStateChanges() {
 
 void UnitStatusUIComponent::OnRender() {
     const UnitHealthState& health = currentState.UnitState.HealthState;
-    if (currentHealthValueText) {
-        currentHealthValueText->SetText(Core::NumbersUtils::ToHealthString(health.CurrentHealth));
-    }
-    if (maxHealthValueText) {
-        maxHealthValueText->SetText(Core::NumbersUtils::ToHealthString(health.MaxHealth));
-    }
+    const auto show = [](const Handle<Canvas::Text>& text, float value, std::optional<int>& shown) {
+        const int rounded = CeilToInt(value);
+        if (text && shown != rounded) {
+            text->SetText(Core::NumbersUtils::ToHealthString(rounded));
+            shown = rounded;
+        }
+    };
+    show(currentHealthValueText, health.CurrentHealth, shownCurrentHealth);
+    show(maxHealthValueText, health.MaxHealth, shownMaxHealth);
     if (classExperiencePremiumIndicator) {
         classExperiencePremiumIndicator->SetActive(currentState.UnitState.ClassData.IsExperiencePremiumActive);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/declarations.h"
 #include "battle/render/hud/lookup/units/unit_effects_state.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
@@ -114,6 +116,9 @@ class UnitStatusUIComponent final : public UI::UIComponent<UnitStatusCurrentStat
     Handle<UnitEffectContainerUIComponent> effectRootComponent;
     Handle<UnitPVPIconUIComponent> unitPVPIconUIComponent;
     Handle<SceneObject> classExperiencePremiumIndicator;
+    // The numbers that the texts show, so that a render of the unit's other changes leaves them be.
+    std::optional<int> shownCurrentHealth;
+    std::optional<int> shownMaxHealth;
 
     ORVANE_FIELDS(unitHealthBarComponent, unitEnergyShieldBarComponent, unitNameUIComponent, currentHealthValueText,
                   maxHealthValueText, classUIComponent, classMiniUIComponent, unitStatusKnockdownComponent,

@@ -859,6 +859,7 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
     const Ref<Client::Npc::DialogueOrchestratorService> orchestrator = Find<Client::Npc::DialogueOrchestratorService>();
     ASSERT_TRUE(orchestrator);
     int looked = 0;
+    int overTheHeads = 0;
     for (const auto& [npc, dialogue] :
          {std::pair{"camp_trader", "trader_pack"}, std::pair{"camp_smith", "smith_tend"}}) {
         const Vector3 feet = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)).Position;
@@ -889,10 +890,13 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
                 EXPECT_TRUE((over(figure) && !over(players)) || Apart(plate, players) > Apart(plate, figure) + 3)
                     << npc << "'s plate stands " << Apart(plate, players) << " px from the player and "
                     << Apart(plate, figure) << " px from its figure, the player on side " << side << " at " << width;
-                // Over the speaker's head, the plate rests over the box that its labels keep off, not at its height in
-                // the world, where in the close view it floated 83 px over the trader's head and 113 over the smith's.
+                // Over the speaker's head, the plate rests just over the head as it is drawn, not at its height in the
+                // world, where in the close view it floated 83 px over the trader's head and 113 over the smith's, nor
+                // over a box as deep as the figure is wide and 2 m tall, by which it floated 40 over hers and 70 over
+                // his.
                 const float overTheHead = PlateOverTheHead(*Npc(npc));
-                EXPECT_TRUE(!over(figure) || overTheHead < 0 || overTheHead <= 80)
+                overTheHeads += over(figure) && overTheHead >= 0 ? 1 : 0;
+                EXPECT_TRUE(!over(figure) || overTheHead < 0 || overTheHead <= 24)
                     << npc << "'s plate floats " << overTheHead << " px over its head, the player on side " << side
                     << " at " << width;
                 Testing::Picture::Take(fmt::format("npc_road_own_talk_plate_{}_{}_{}", npc, side, width));
@@ -903,6 +907,7 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
         }
     }
     EXPECT_GT(looked, 0) << "no plate was seen in the talks";
+    EXPECT_GT(overTheHeads, 8) << "too few plates stood over their speakers' heads";
 }
 
 // Coming home, each character who stands wholly in view, under none of the screen's panels, and is not calling shows

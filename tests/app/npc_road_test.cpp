@@ -60,6 +60,7 @@
 #include "platform/render/ray.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
@@ -1233,6 +1234,50 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnWhoStandsBehind) {
     }
     EXPECT_GT(fadedOnAFace, 0) << "the bar lay on no one's figure";
     EXPECT_GT(wholeOnNothing, 0) << "the bar lay on a figure everywhere";
+}
+
+// The player's own bar stands just over the player's head as it is drawn, not over the tallest hat a player may wear:
+// there it floated some 67 px over the warden's helmet, and by the crypt's golem it lay on the golem and read as the
+// golem's.
+// The player stands at places round the arrival, at 16:9 and 20:9.
+TEST_F(CampRoad, TheBarOverThePlayerStandsJustOverTheHead) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    LeaveTheDialogue();
+    const Handle<SceneObject> player(
+        &World()
+             .Get<Battle::UnitVisualGroupReference>(World().Get<Battle::UnitVisualReference>(PlayerUnit()).Value)
+             .Value->Owner());
+    const Handle<SceneObject> bar = OwnWidget()->FindChild("Canvas/Status/Health/Bar");
+    ASSERT_TRUE(bar);
+    int looked = 0;
+    LookFromRoundTheArrival({-4.0f, 4.0f, 4.0f}, {-4.0f, 4.0f, 4.0f}, [&](float across, float along, int width) {
+        StepSeconds(0.5);
+        const Rect shown = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{bar});
+        // The head with its headgear, the top of the body's meshes: the weapon in the hand, which swings, may reach
+        // past the bar.
+        float top = -1e9f;
+        Vector3 head{};
+        for (const Handle<Render::SkinnedMeshRenderer>& body :
+             player->GetComponentsInChildren<Render::SkinnedMeshRenderer>()) {
+            const Bounds bounds = body->WorldBounds();
+            if (bounds.Max().y > top) {
+                top = bounds.Max().y;
+                head = {bounds.Center.x, top, bounds.Center.z};
+            }
+        }
+        if (shown.IsEmpty() || top < -1e8f) {
+            return;
+        }
+        ++looked;
+        const float overTheHead = shown.Y - Render::Camera::Main()->WorldToScreen(head).y;
+        EXPECT_TRUE(overTheHead >= 0 && overTheHead <= 16)
+            << "the player's bar stands " << overTheHead << " px over the head, the player " << across
+            << " m across and " << along << " m along from the arrival at " << width;
+        if (across == 0 && along == 0) {
+            Testing::Picture::Take(fmt::format("npc_road_own_bar_over_the_head_{}", width));
+        }
+    });
+    EXPECT_GT(looked, 12) << "the player's bar was too seldom in view";
 }
 
 // The mark over a character whom the followed quest asks for is seen through the player's own bar: with the player just

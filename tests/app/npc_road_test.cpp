@@ -2295,7 +2295,12 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
         ASSERT_FALSE(bar.IsEmpty());
         const Handle<Render::Camera> camera = Render::Camera::Main();
         const float ground = PlayerPosition().y;
-        const float overTheFeet = bar.Y + bar.Height / 2 - camera->WorldToScreen(PlayerPosition()).y;
+        // The player's own bar is brought down to the head; the traveller's rests where the player's would rest.
+        const float lowered = -OwnWidget()->GetComponent<Battle::UnitWidgetFootprint>()->Lift;
+        const float overTheFeet = bar.Y + bar.Height / 2 +
+                                  (camera->WorldToScreen(PlayerPosition() + Vector3(0, lowered, 0)).y -
+                                   camera->WorldToScreen(PlayerPosition()).y) -
+                                  camera->WorldToScreen(PlayerPosition()).y;
         UI::LabelKeepOut::ShownRects(controls);
         const std::vector<Rect> atRest = controls;
         int underAControl = 0;

@@ -469,8 +469,19 @@ private:
             const float across =
                 spread.Across == 0 ? 0 : MetresTo(EdgeOf(rest, side) + spread.Across, right, side, up * lift, owner);
             Lift(owner, *footprint, {across, lift}, step);
+            // Eased, a widget that a panel brings down, or one that comes into view under a panel, lay under the
+            // panel for a few frames, where the HUD covered it: a mate's name under the pass button's timer. From
+            // under a panel it goes the rest of the way at once.
+            if (step < 1 && LiesUnderAPanel(ShownBoxOnScreen(*footprint))) {
+                Lift(owner, *footprint, {across, lift}, 1);
+            }
         }
         LastShown().assign(shown.begin(), shown.end());
+    }
+
+    // Whether the box lies under one of the screen's panels or a marked face, as this update found them.
+    bool LiesUnderAPanel(const Rect& box) const {
+        return !box.IsEmpty() && std::ranges::any_of(keepOuts, [&](const Rect& panel) { return box.Overlaps(panel); });
     }
 
     // Whether the player's own `bar` lies on a figure of the world or on a plate placed at the last frame.

@@ -786,6 +786,82 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
     EXPECT_GT(looked, 60) << "too few plates were in view to be looked at";
 }
 
+// The trader's plate stands where nothing covers it and reads as hers: with the player by the broken chest at 2400 it
+// stood beside the player's head, under the player's bar. On arrival, and at places by the chest, at 16:9 and 20:9,
+// wherever her feet are in view under no panel and her plate is seen, it lies under no panel and on no one's head,
+// and stands nearer her than the player's figure.
+TEST_F(CampRoad, TheTradersPlateStandsByHerWhereNothingCoversIt) {
+    GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
+    StepSeconds(1);
+    LeaveTheDialogue();
+    const auto quiet = [] {
+        return std::ranges::none_of(Folk(), [](const Handle<Client::Npc::NpcGroup>& npc) {
+            return npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")->IsActiveInHierarchy();
+        });
+    };
+    const Handle<Client::Npc::NpcGroup> trader = Npc("camp_trader");
+    ASSERT_TRUE(trader);
+    const Handle<SceneObject> view = trader->Owner().FindChild("Ui/Canvas/Plate/View");
+    const Handle<SceneObject> player(
+        &World()
+             .Get<Battle::UnitVisualGroupReference>(World().Get<Battle::UnitVisualReference>(PlayerUnit()).Value)
+             .Value->Owner());
+    Vector3 chest{};
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+        if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == CampTutorials::Chest) {
+            chest = found->GetTransform().Position();
+        }
+    }
+    ASSERT_NE(chest, Vector3{}) << "the camp has no chest";
+    std::vector<Rect> panels;
+    int looked = 0;
+    const auto look = [&](const std::string& where) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(5);
+            StepUntil(quiet, 1800);
+            const Rect figure = TopOfTheFigure(trader->Owner(), 10, 0.3f);
+            const Vector2 feet(Render::Camera::Main()->WorldToScreen(trader->GetTransform().Position()));
+            UI::LabelKeepOut::ShownRects(panels);
+            const auto underAPanel = [&](const Rect& box) {
+                return std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(box); });
+            };
+            const Rect foot{feet.x - 20, feet.y, 40, 20};
+            if (figure.IsEmpty() || feet.x < 40 || feet.x > static_cast<float>(width) - 40 || feet.y < 8 ||
+                feet.y > 1000 || underAPanel(foot)) {
+                continue;
+            }
+            const std::string at = fmt::format("{} at {}", where, width);
+            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+            if (!Testing::Player::IsSeen(*view) || plate.IsEmpty()) {
+                continue;
+            }
+            ++looked;
+            EXPECT_FALSE(underAPanel(plate))
+                << "her plate " << plate.X << ", " << plate.Y << " lies under a panel " << at;
+            const Rect players = TopOfTheFigure(*player, 10, 0.3f);
+            const Rect head = TopOfTheFigure(*player, 0.4f, 0.3f);
+            EXPECT_FALSE(plate.Overlaps(head)) << "her plate lies on the player's head " << at;
+            EXPECT_GT(Apart(plate, players), Apart(plate, figure) + 3)
+                << "her plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, players)
+                << " px from the player and " << Apart(plate, figure) << " px from her " << at;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    };
+    look("on arrival");
+    for (float across = -1.0f; across <= 1.0f; across += 1.0f) {
+        for (float along = -1.0f; along <= 1.0f; along += 1.0f) {
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        chest + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            look(fmt::format("{} m across and {} m along from the chest", across, along));
+        }
+    }
+    EXPECT_GT(looked, 8) << "the trader's plate was too seldom seen";
+}
+
 // Held between the player's panel over his head and the quest's card under his feet, the elder stands by his own
 // name: with the player by the trader's broken chest, his plate took the shortest way out from under the panel, past
 // the card to its corner, some 280 px from him, though the room beside him was free. The player stands at places by the

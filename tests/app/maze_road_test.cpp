@@ -78,12 +78,12 @@ TEST_F(MazeRoad, AWardenWhoLeftTheKeepEarlyIsToldToFinishItsTrialFirst) {
     Testing::Picture::Take("road_maze_tower_shut");
 }
 
-// A warden on the first floor, with the keep's next quest, the golem's, still open, taps the map to leave: the floor
-// asks first whether to leave it, and the warden stays on the stage. The tutorial's quest leads home from any completed
-// location and a maze stage counts as completed from its start, so the floor's question must come before it.
-TEST_F(MazeRoad, AFloorLeftWhileTheKeepsGolemQuestIsOpenAsksFirst) {
+// A warden on the first floor, called home by the elder and not yet there, taps the map to leave: the floor asks first
+// whether to leave it, and the warden stays on the stage. The elder's call leads home from any completed location and
+// a maze stage counts as completed from its start, so the floor's question must come before it.
+TEST_F(MazeRoad, AFloorLeftWhileTheEldersCallIsOpenAsksFirst) {
     OpenTheTowerFromTheMap();
-    ASSERT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("slay_the_golem"));
+    ASSERT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     EnterTheSelectedFloor();
     StepSeconds(1);
     const Handle<Battle::BattleGroup> floor = CurrentBattle();

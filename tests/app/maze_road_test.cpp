@@ -174,7 +174,10 @@ TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
     Testing::Picture::Take("road_maze_result");
     EXPECT_TRUE(Testing::Player::FindText("The next floor is open, and its rewards are yours"));
     LeaveTheResultForTheMap();
-    // Back at the tower, the second floor opens and the first floor's items are shown as received.
+    // The elder's call, still open, turns the map home first; from the tower's node the second floor opens and the
+    // first floor's items are shown as received.
+    EXPECT_NE(Screen(), ScreenType::MazeFloors) << "the elder's call did not turn the map home";
+    ASSERT_NO_FATAL_FAILURE(OpenTheTower());
     StepUntil([] { return Notification() == NotificationType::ItemReceived; }, 300);
     ASSERT_EQ(Notification(), NotificationType::ItemReceived) << "the tower did not hand over the floor's items";
     EXPECT_EQ(Store()->Get<Model::ItemReceivedNotificationState>()->Items.size(), 2u)

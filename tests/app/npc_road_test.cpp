@@ -28,7 +28,6 @@
 #include "client/minimap/minimap_icons_ui.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
-#include "client/npc/plate_clearance.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/npc_dialogue/dialogue_widgets.h"
 #include "client/npc_shops/blacksmith_root.h"
@@ -36,7 +35,6 @@
 #include "client/npc_shops/exchanger_widgets.h"
 #include "client/npc_shops/npc_shop_controllers.h"
 #include "client/npc_shops/repair_screen.h"
-#include "client/quests/quest_in_world_icons.h"
 #include "client/side_menu/side_menu.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
@@ -1278,39 +1276,6 @@ TEST_F(CampRoad, TheElderSMarkIsSeenThroughThePanels) {
                                                     fmt::format("{0} m back from the arrival", back));
         Testing::Picture::Take(fmt::format("npc_road_elder_mark_{0}", back));
     }
-}
-
-// The elder's mark stands clear of his name plate while it is seen. Where the plate gives way to a call or finds no
-// place by him, the mark comes down over his head in its stead, and does not float high over nothing beside the fire,
-// read as nobody's: from round the arrival, at 16:9 and 20:9.
-TEST_F(CampRoad, TheElderSMarkStandsOverHisPlateOrInItsStead) {
-    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
-    LeaveTheDialogue();
-    int overThePlate = 0;
-    int inItsStead = 0;
-    LookFromRoundTheArrival({-2, 2, 2}, {-2, 2, 1}, [&](float across, float along, int width) {
-        for (const Handle<Component>& npc : Scenes::FindComponents(TypeId<Client::Npc::NpcGroup>())) {
-            const auto mark = npc->Owner().GetComponentInChildren<Client::Quests::InWorldQuestIconProvider>();
-            const Handle<SceneObject> shape = mark ? mark->Owner().FindChild("Mark") : nullptr;
-            if (!shape || !shape->IsActiveInHierarchy()) {
-                continue;
-            }
-            const auto labels = npc->Owner().GetComponentInChildren<Client::Npc::NpcPlateClearance>();
-            ASSERT_TRUE(labels);
-            const float height = shape->GetTransform().Position().y - npc->GetTransform().Position().y;
-            const std::string where = fmt::format("{0}, {1} m from the arrival at {2}", across, along, width);
-            if (labels->IsPlateSeen()) {
-                ++overThePlate;
-                const Rect plate = Testing::Player::ScreenRectOf(*labels->Owner().FindChild("Canvas/Plate/View"));
-                EXPECT_FALSE(mark->ShownBox().Overlaps(plate)) << "the mark lies on the plate, " << where;
-            } else {
-                ++inItsStead;
-                EXPECT_LT(height, 2.5f) << "the mark floats " << height << " m up with no plate under it, " << where;
-            }
-        }
-    });
-    EXPECT_GT(overThePlate, 0) << "the elder's plate was never seen under his mark";
-    EXPECT_GT(inItsStead, 0) << "the elder's plate never gave way";
 }
 
 // The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common

@@ -377,12 +377,6 @@ void NpcPlateClearance::Show(bool plateSeen, bool callSeen) {
     }
 }
 
-bool NpcPlateClearance::IsPlateSeen() const {
-    return isPlateSeen && std::ranges::any_of(parts, [&](const Handle<SceneObject>& part) {
-               return part && !IsOfTheCall(*part) && part->IsActiveInHierarchy();
-           });
-}
-
 bool NpcPlateClearance::IsOfTheCall(const SceneObject& part) const {
     if (!call) {
         return false;

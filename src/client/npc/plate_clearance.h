@@ -40,8 +40,6 @@ public:
     std::span<const Handle<SceneObject>> Parts() const { return parts; }
     // Where on the screen the labels stood this frame before they made way: over their character or thing.
     const Rect& RestingBox() const { return restingBox; }
-    // Whether the name plate is seen now: shown, and not given way to the call or waiting for a place.
-    bool IsPlateSeen() const;
 
 private:
     void OnEnabled() override;

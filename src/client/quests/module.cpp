@@ -13,7 +13,6 @@
 #include "client/location_state/location_progress.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/npc/npc_spawning.h"
-#include "client/npc/plate_clearance.h"
 #include "client/quests/auto_tracking_controller.h"
 #include "client/quests/collected_quest_item_notification_controller.h"
 #include "client/quests/quest_in_world_icons.h"

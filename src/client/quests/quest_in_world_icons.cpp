@@ -5,7 +5,6 @@
 
 #include "battle/core/units/unit_navigation.h"
 #include "battle/render/units/body/unit_bones.h"
-#include "client/npc/plate_clearance.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -68,13 +67,6 @@ void InWorldQuestIconProvider::FollowTheFigure() {
     // The figure stands on its thing's own place, wherever the mark's holder is lifted to: a quest object's holder
     // stands at the height its spawner gives the mark.
     const Vector3 feet = navigation ? GetTransform().Position() : Group().GetTransform().Position();
-    // A character's mark is placed over the name plate over its head. Where the plate gives way to the character's
-    // call or waits for a place, the mark would float high over nothing, read as nobody's: it comes down over the
-    // head, where the plate would stand, until the plate is seen again.
-    if (labels && !labels->IsPlateSeen()) {
-        const Vector3 place = mark.Position();
-        mark.SetPosition({place.x, std::min(place.y, feet.y + figureTop + overFigureTop), place.z});
-    }
     KeepUnderTheTop(mark, feet + Vector3{0, figureTop, 0});
 }
 

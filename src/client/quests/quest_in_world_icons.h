@@ -23,10 +23,6 @@ namespace Orvane::UI {
 class VisualObjectToggler;
 }
 
-namespace Orvane::Client::Npc {
-class NpcPlateClearance;
-}
-
 namespace Orvane::Client::Quests {
 
 class QuestTargetValidationProvider;
@@ -50,10 +46,7 @@ private:
     Handle<UI::VisualObjectToggler> toggler;
     Optional<Battle::IUnitBonesProvider> bones;
     Optional<Battle::UnitNavigation> navigation;
-    // The labels of a character with no head to follow, whose name plate the mark is placed over.
-    Handle<Npc::NpcPlateClearance> labels;
-    float aboveHead = 0.7f;     // metres from the head's bone to the mark
-    float overFigureTop = 0.3f; // metres from the figure's top to a mark whose plate is not seen
+    float aboveHead = 0.7f; // metres from the head's bone to the mark
     float markTop = 0.75f;
     float markHalfWidth = 0.3f;
     float leastAboveHead = 0.1f; // metres from the head to a mark brought down under the screen's top
@@ -63,8 +56,7 @@ private:
     // Where the mark was placed over its thing, for a figure with no head.
     std::optional<Vector3> placed;
 
-    ORVANE_FIELDS(toggler, bones, navigation, labels, aboveHead, overFigureTop, markTop, markHalfWidth, leastAboveHead,
-                  figureTop, edgeGap)
+    ORVANE_FIELDS(toggler, bones, navigation, aboveHead, markTop, markHalfWidth, leastAboveHead, figureTop, edgeGap)
 };
 
 // A mark placed apart from a person's own object, which stands for the person's group.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/entry_scene.h"
 #include "app/modules.h"
 #include "core/version/build_settings.h"
 #include "platform/audio/audio.h"
@@ -14,7 +15,6 @@
 #include "platform/base/large_pages.h"
 #include "platform/base/process_state.h"
 #include "platform/content/catalog.h"
-#include "platform/content/scene_loading.h"
 #include "platform/device/application.h"
 #include "platform/device/crash_report.h"
 #include "platform/device/data_folders.h"
@@ -107,7 +107,10 @@ int Run(const Options& options) {
     RegisterModules();
     Catalog::Get().Mount(assets);
     Catalog::Get().AddFile("settings/router_url_settings.asset", Core::BuildSettingsUtils::ToRouterUrlAsset(settings));
-    LoadScene(SceneNamed("Start"));
+    if (!LoadEntryScene()) {
+        ProcessState::Reset();
+        return 1;
+    }
     while (!Application::IsQuitRequested()) {
         FrameLoop::RunFrame();
     }

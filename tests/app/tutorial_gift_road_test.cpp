@@ -23,6 +23,7 @@
 #include "client/match_flow/location_exit_blocks.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "model/flow/flow_events.h"
 #include "model/flow/location_exit_block_state.h"
 #include "model/goods_packs/active_gift_state.h"
@@ -45,6 +46,8 @@
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_containers.h"
 #include "services/meta_store/event_queue.h"
+#include "state/classes/player_class_progress_state.h"
+#include "state/classes/player_class_state.h"
 #include "state/containers/container_reference.h"
 #include "state/containers/container_updates.h"
 #include "state/inventory/currency_state.h"
@@ -164,6 +167,25 @@ struct TutorialGiftRoad : MapRoad {
                    element.Item.Id == Core::IdOf<Core::ItemId>("gems");
         });
     }
+
+    // Whether the gift's window lists an element of this kind among what it holds.
+    static bool ListsAny(Rules::GoodsPackElementType type) {
+        const auto gift = Scenes::FindComponent<Gifts::GiftNotificationRootUIComponent>();
+        const auto contents = gift->Owner()
+                                  .FindChild("GiftView/GiftPanel/GiftContents")
+                                  ->GetComponent<GoodsPacks::GoodsPacksContainerUIComponent>();
+        return std::ranges::any_of(contents->Elements(),
+                                   [type](const Rules::GoodsPackElement& element) { return element.Type == type; });
+    }
+
+    // What the player's class has of its level: the level and the experience toward the next.
+    static std::pair<int, int> ClassProgress() {
+        const Core::ClassId current = Store()->Get<State::PlayerClassState>()->CurrentClassId;
+        return {Store()->Get<State::PlayerClassState>()->ClassLevels.GetOrDefault(current),
+                Store()->Get<State::PlayerClassProgressState>()->ClassLevelExperiences.GetOrDefault(current)};
+    }
+
+    static DateTime DoubledExperienceEnd() { return Store()->Get<State::PlayerClassState>()->ExperiencePremiumEndTime; }
 
     // "Take it" closes the gift, and then the doubled experience that it gave announces itself and is closed.
     static void TakeTheGiftAndHearOfItsDoubledExperience() {
@@ -448,6 +470,49 @@ TEST_F(TutorialGiftRoad, AGiftTakenAgainAfterAFallBringsNoGemsAgain) {
     Testing::Player::TapText("Take it");
     StepFrames(2);
     EXPECT_EQ(Gems(), gems);
+}
+
+// Two falls after the wardens' welcome and the golem: each fall plays the keep again from its start, and its chest
+// and its golem bring their gift and rewards again, but what outlasts the fall was the player's once. The doubled
+// experience runs on to the end that the first gift set, the gift's experience and the golem's gold are not given
+// again, and the gift's window tells only of what it gives.
+TEST_F(TutorialGiftRoad, TwoFallsInTheKeepLeaveTheDoubledExperienceAndTheGrantsAsOneRunGaveThem) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeepAndEmptyItsChest());
+    const DateTime end = DoubledExperienceEnd();
+    ASSERT_GT(end, Find<Core::ITimeProvider>()->Current()) << "the gift doubled no experience";
+    ASSERT_NO_FATAL_FAILURE(FellTheGolemAndHearTheEldersCall());
+    const int gold = Owned("gold");
+    const int gems = Gems();
+
+    for (const int fall : {1, 2}) {
+        SCOPED_TRACE(fall);
+        ASSERT_NO_FATAL_FAILURE(FallAndRiseInTheKeepAfresh());
+        EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("clear_the_keep"));
+        EXPECT_EQ(DoubledExperienceEnd(), end) << "the fall took back the doubled experience";
+        ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+        const std::pair<int, int> progress = ClassProgress();
+        ASSERT_NO_FATAL_FAILURE(TakeTheChestAndHearTheElder());
+        ASSERT_NO_FATAL_FAILURE(ExpectTheGift());
+        EXPECT_FALSE(ListsAny(Rules::GoodsPackElementType::Experience))
+            << "the gift given again tells of experience it does not give";
+        EXPECT_FALSE(ListsAny(Rules::GoodsPackElementType::ClassExperiencePremium))
+            << "the gift given again tells of doubled experience it does not give";
+        Testing::Player::TapText("Take it");
+        StepSeconds(1);
+        EXPECT_NE(Active(), NotificationType::ClassExperiencePremiumActivated)
+            << "the doubled experience is told of again";
+        EXPECT_EQ(DoubledExperienceEnd(), end) << "the gift given again doubled experience for longer";
+        EXPECT_EQ(ClassProgress(), progress) << "the gift given again gave its experience again";
+        ASSERT_NO_FATAL_FAILURE(FellTheGolemAndHearTheEldersCall());
+        EXPECT_EQ(Owned("gold"), gold) << "the golem's quest gave its gold again";
+        EXPECT_EQ(Gems(), gems);
+        EXPECT_EQ(DoubledExperienceEnd(), end);
+    }
+    if (::testing::Test::HasFailure()) {
+        return;
+    }
+    Testing::Picture::Take("tutorial_gift_two_falls");
 }
 
 // A new player drinks the potion under Z on the way through the keep, and has no other: the gift's potions then go

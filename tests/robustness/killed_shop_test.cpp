@@ -1,5 +1,7 @@
 #include <iostream>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 #include "services/meta_store/event_queue.h"
 #include "services/shop/shop_purchase_service_interface.h"
 #include "services/wheel_of_fortune/wheel_of_fortune_services.h"
+#include "state/classes/player_class_progress_state.h"
+#include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
@@ -64,7 +68,8 @@ struct KilledWhileShopping : Testing::SignedInKillTest {
 // welcome, one after the other: after each kill the player holds exactly what the start held, and what was given, plus
 // what the backend's answers granted, less the prices of the purchases and openings it answered (a turn of the wheel is
 // paid by an ad), plus whole gifts: each one's potions, and its gems once. The backend holds every gift that the
-// client saw stored, and none that it did not begin. Every start finds what the backend holds.
+// client saw stored, and none that it did not begin. The gift's doubled experience and its experience are the
+// player's once: once stored, they never move again. Every start finds what the backend holds.
 TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCharge) {
     auto& shop = backend.Get<Testing::BackendShop>();
     Holdings given;
@@ -72,6 +77,10 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
     // Gifts begun and gifts seen stored by the client, over every start so far.
     int giftsBegun = 0;
     int giftsStored = 0;
+    // What the first gift stored of the class's experience and of its doubled experience's end.
+    std::optional<std::pair<int, int>> startProgress;
+    std::optional<std::pair<int, int>> giftedProgress;
+    std::optional<DateTime> giftedEnd;
     Testing::KillRounds rounds{.Child = "shop",
                                .Test = "KilledShopChild.DISABLED_BuysAndOpensAgainAndAgain",
                                .Folder = device / "shop",
@@ -109,6 +118,21 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         EXPECT_EQ(held, expected) << "something was lost, doubled, or given unearned, or a gift came in part, in "
                                   << round.Said("scene").value_or("");
         EXPECT_GE(gifts, giftsStored) << "a gift that the client saw stored is not on the backend";
+        const Ref<State::PlayerClassState> classes = meta().Get<State::PlayerClassState>(round.User);
+        const Core::ClassId current = classes->CurrentClassId;
+        const std::pair<int, int> progress{
+            classes->ClassLevels.GetOrDefault(current),
+            meta().Get<State::PlayerClassProgressState>(round.User)->ClassLevelExperiences.GetOrDefault(current)};
+        startProgress = startProgress.value_or(progress);
+        if (progress != *startProgress) {
+            giftedProgress = giftedProgress.value_or(progress);
+            EXPECT_EQ(progress, *giftedProgress) << "a gift given again gave its experience again";
+        }
+        if (classes->ExperiencePremiumEndTime != DateTime{}) {
+            giftedEnd = giftedEnd.value_or(classes->ExperiencePremiumEndTime);
+            EXPECT_EQ(classes->ExperiencePremiumEndTime, *giftedEnd)
+                << "a gift given again doubled experience for longer";
+        }
         EXPECT_LE(gifts, giftsBegun) << "the backend holds more gifts than the client was given";
     };
     KillAgainAndAgain("shop kill moments", rounds);

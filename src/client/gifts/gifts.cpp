@@ -39,14 +39,29 @@ Ref<const RewardPack> KeepsakeOf(const Rules::GoodsPackProvider& packs, Core::Go
     return Ref<const RewardPack>(&kept->Pack, kept.Get());
 }
 
+// The kinds of what a gift holds that the grant left out, as a gift given before leaves out what outlasts the keep's
+// restart.
+Rules::GoodsPackElementType NotGiven(const Rules::GoodsPackUnpackingResult& result) {
+    Rules::GoodsPackElementType kinds{};
+    if (result.NewCurrency.empty()) {
+        kinds = kinds | Rules::GoodsPackElementType::Currency;
+    }
+    if (result.ClassLevelExperience == 0) {
+        kinds = kinds | Rules::GoodsPackElementType::Experience;
+    }
+    if (result.ClassExperiencePremiumMinutes == 0) {
+        kinds = kinds | Rules::GoodsPackElementType::ClassExperiencePremium;
+    }
+    return kinds;
+}
+
 } // namespace
 
 void GiftController::OnGiftReceived(const Model::GiftReceived& gift) {
     const Rules::GoodsPackUnpackingResult result =
         goodsPackService->Unpack(gift.Id, Rules::UnpackingSource::Gift, Rules::GoodsPackDecorations{});
-    store->Dispatch(Model::ActiveGiftChangedEvent{.GoodsPackId = gift.Id,
-                                                  .IsEnoughSpace = !result.IsInventoryRewardSentToStorage,
-                                                  .IsCurrencyGiven = !result.NewCurrency.empty()});
+    store->Dispatch(Model::ActiveGiftChangedEvent{
+        .GoodsPackId = gift.Id, .IsEnoughSpace = !result.IsInventoryRewardSentToStorage, .NotGiven = NotGiven(result)});
     // A second gift while the first one's window is waiting or open replaces what it shows; queueing the window again
     // would leave an entry that the window's closing cannot take off.
     if (Model::UIStateQueueUtils::IsInQueue(*store->Get<Model::UIStateQueueState>(), NotificationType::Gift)) {
@@ -75,15 +90,13 @@ void GiftNotificationRootUIComponent::OnStateChanges() {
     if (!isActive) {
         return;
     }
-    UpdateComponent(containerUIComponent,
-                    {.Id = gift,
-                     .Snapshots = {.PlayerClassState = currentState.PlayerClassState,
-                                   .DiariesState = currentState.DiariesState,
-                                   .GlobalMapState = currentState.GlobalMapState,
-                                   .PlayerState = currentState.PlayerState},
-                     .Context = context,
-                     .LeftOut = currentState.GiftState->IsCurrencyGiven ? Rules::GoodsPackElementType{}
-                                                                        : Rules::GoodsPackElementType::Currency});
+    UpdateComponent(containerUIComponent, {.Id = gift,
+                                           .Snapshots = {.PlayerClassState = currentState.PlayerClassState,
+                                                         .DiariesState = currentState.DiariesState,
+                                                         .GlobalMapState = currentState.GlobalMapState,
+                                                         .PlayerState = currentState.PlayerState},
+                                           .Context = context,
+                                           .LeftOut = currentState.GiftState->NotGiven});
     ShowKeepsake(gift);
 }
 

@@ -150,6 +150,12 @@ std::string Display::RendererName() {
     return State().Open ? State().Open->Window.RendererName() : "";
 }
 
+void Display::ShowFailure(const std::string& header, const std::string& message) {
+    if (State().Open && Mode() == DisplayMode::Window) {
+        State().Open->Window.ShowFailure(header, message);
+    }
+}
+
 bool Display::IsSoftware() {
     const std::string name = RendererName();
     return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;

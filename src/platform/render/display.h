@@ -38,6 +38,9 @@ public:
 
     // The name of the graphics card or the software that draws; empty while nothing has been drawn or opened.
     static std::string RendererName();
+    // When frames go to a window: tells the player of a failure that ends the game before anything of it can be drawn,
+    // and returns once the player has closed the notice. Otherwise it does nothing.
+    static void ShowFailure(const std::string& header, const std::string& message);
     // Whether the processor does the graphics card's work, which calls for the lower quality levels.
     static bool IsSoftware();
 };

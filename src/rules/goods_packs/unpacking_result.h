@@ -51,8 +51,11 @@ struct GoodsPackUnpackingResult {
     std::vector<EquipmentUpgradeConfig> EquipmentUpgrades;
     std::vector<Core::LocationId> UnlockedLocations;
     bool IsInventoryRewardSentToStorage = false;
-    // The packs are gifts: the currency of each is given once a player, and a gift given again brings none.
+    // The packs are gifts: what of each outlasts the keep's restart (its currency, experience and doubled experience)
+    // is given once a player, and a gift given again brings none of it.
     bool IsGift = false;
+    // Of the gifts, those given now that hold any of this for the first time; they are marked as received.
+    std::vector<Core::GoodsPackConfigId> LastingGifts;
     int ClassLevelExperience = 0;
     int ClassExperiencePremiumMinutes = 0;
     int BattlePassLevels = 0;

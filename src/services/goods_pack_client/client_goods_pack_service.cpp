@@ -13,11 +13,12 @@ using Rules::GoodsPackUnpackingResult;
 GoodsPackUnpackingResult ClientGoodsPackService::Unpack(const std::vector<Core::GoodsPackConfigId>& ids,
                                                         Rules::UnpackingSource source,
                                                         const Rules::GoodsPackDecorations& decorations) {
-    // A gift's currency is given once a player, however often the gift is.
+    // What a gift gives that outlasts the keep's restart is given once a player, however often the gift is. The
+    // tutorial's quest rewards are given as gifts: a fall in the keep plays its quests again.
     const DateTime now = timeProvider->Current();
-    GoodsPackUnpackingResult result = source == Rules::UnpackingSource::Gift
-                                          ? unpackingService->UnpackGifts(ids, decorations, now)
-                                          : unpackingService->Unpack(ids, decorations, now);
+    const bool once = source == Rules::UnpackingSource::Gift || source == Rules::UnpackingSource::Tutorial;
+    GoodsPackUnpackingResult result =
+        once ? unpackingService->UnpackGifts(ids, decorations, now) : unpackingService->Unpack(ids, decorations, now);
     RegisterUnpackResult(result, source);
     return result;
 }

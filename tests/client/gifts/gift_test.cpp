@@ -25,13 +25,14 @@ public:
     std::vector<Core::GoodsPackConfigId> Unpacked;
     bool IsFull = false;
     std::vector<Configuration::CurrencyItem> Currency;
+    int Experience = 40;
 
 private:
     Rules::GoodsPackUnpackingResult Unpack(const std::vector<Core::GoodsPackConfigId>& ids,
                                            Rules::UnpackingSource source, const Rules::GoodsPackDecorations&) override {
         EXPECT_EQ(source, Rules::UnpackingSource::Gift);
         Unpacked.insert(Unpacked.end(), ids.begin(), ids.end());
-        return {.NewCurrency = Currency, .IsInventoryRewardSentToStorage = IsFull};
+        return {.NewCurrency = Currency, .IsInventoryRewardSentToStorage = IsFull, .ClassLevelExperience = Experience};
     }
     void RegisterUnpackResult(const Rules::GoodsPackUnpackingResult&, Rules::UnpackingSource) override {}
 };
@@ -150,29 +151,33 @@ TEST_F(GiftWindow, ItsKeepsakeIsTheFirstItemOrElseTheExperience) {
     EXPECT_TRUE(At(*window, "GiftGlyph").IsActiveInHierarchy());
 }
 
-// A gift whose currency the player was given before brings none, and its window does not tell of it.
-TEST_F(GiftWindow, ListsTheCurrencyOnlyWhenTheGiftGaveIt) {
+// A gift whose currency and experience the player was given before brings neither, and its window tells of neither.
+TEST_F(GiftWindow, ListsTheCurrencyAndExperienceOnlyWhenTheGiftGaveThem) {
     const State::Item gems = Testing::ItemOf("sword", 20);
     Contents[Pack("welcome")].push_back({.Type = Rules::GoodsPackElementType::Currency, .Item = gems});
-    const auto listsCurrency = [&] {
+    const auto lists = [&](Rules::GoodsPackElementType type) {
         return std::ranges::any_of(
             At(*window, "GiftContents").GetComponent<GoodsPacks::GoodsPacksContainerUIComponent>()->Elements(),
-            [](const Rules::GoodsPackElement& element) {
-                return element.Type == Rules::GoodsPackElementType::Currency;
-            });
+            [type](const Rules::GoodsPackElement& element) { return element.Type == type; });
     };
+    const auto listsCurrency = [&] { return lists(Rules::GoodsPackElementType::Currency); };
     unpacking->Currency = {{gems.Id, 20}};
     Receive("welcome");
     Activate(NotificationType::Gift);
     EXPECT_TRUE(listsCurrency());
+    EXPECT_TRUE(lists(Rules::GoodsPackElementType::Experience));
     window->GetComponent<GiftNotificationRootUIComponent>()->Back();
     StepFrame();
 
     unpacking->Currency.clear();
+    unpacking->Experience = 0;
     Receive("welcome");
     Activate(NotificationType::Gift);
     ASSERT_TRUE(IsOpen());
     EXPECT_FALSE(listsCurrency()) << "the window tells of currency that the gift did not give";
+    EXPECT_FALSE(lists(Rules::GoodsPackElementType::Experience))
+        << "the window tells of experience that the gift did not give";
+    EXPECT_TRUE(lists(Rules::GoodsPackElementType::Item));
 }
 
 TEST_F(GiftWindow, StaysHiddenWithoutAGiftEvenWhenItsTurnComes) {

@@ -89,6 +89,29 @@ TEST_F(Unpacking, AGiftsCurrencyIsGivenOnceAPlayer) {
     EXPECT_EQ(player.Count("gems"), 42u);
 }
 
+// What else of a gift outlasts the keep's restart is the player's once too, such as its doubled experience, also in a
+// gift that holds no currency, which is then marked received with none.
+TEST_F(Unpacking, AGiftsDoubledExperienceIsGivenOnceAPlayer) {
+    Install(&GoodsPackUnpackingServiceActivator::Install);
+    Configure<UnpackingInventoryItemsConfigRegistry>(R"({"welcome": {"Items": [{"Id": "wood", "Count": 3}]}})");
+    Configure<UnpackingClassExperiencePremiumConfigRegistry>(R"({"welcome": {"Minutes": 30}})");
+
+    const GoodsPackUnpackingResult first = UnpackGifts({"welcome"});
+    EXPECT_EQ(first.ClassExperiencePremiumMinutes, 30);
+    EXPECT_EQ(classes->ExperiencePremiumEndTime, Now.AddMinutes(30));
+    EXPECT_EQ(store->Get<State::CurrencyState>()->ReceivedGifts, std::vector{Pack("welcome")});
+
+    const GoodsPackUnpackingResult again = UnpackGifts({"welcome"});
+    EXPECT_TRUE(again.IsSuccess());
+    EXPECT_EQ(again.ClassExperiencePremiumMinutes, 0);
+    EXPECT_TRUE(again.LastingGifts.empty());
+    EXPECT_EQ(classes->ExperiencePremiumEndTime, Now.AddMinutes(30)) << "a gift given again doubled for longer";
+    EXPECT_EQ(player.Count("wood"), 6u) << "a gift given again brought no items";
+
+    EXPECT_EQ(Unpack({"welcome"}).ClassExperiencePremiumMinutes, 30) << "a pack that is no gift is given each time";
+    EXPECT_EQ(classes->ExperiencePremiumEndTime, Now.AddMinutes(60));
+}
+
 TEST_F(Unpacking, PutsAllOverflowIntoOneKit) {
     player.FillPockets(ItemOf("ore", 10));
     player.Put(Testing::InPocket(0), ItemOf("wood", 8));

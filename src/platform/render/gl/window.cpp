@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/base/exception.h"
+#include "platform/base/log.h"
 #include "platform/device/application.h"
 #include "platform/input/feed.h"
 #include "platform/input/input.h"
@@ -151,6 +152,12 @@ void Window::Present(bool waitsForDisplay) {
 
 void Window::Finish() const {
     glFinish();
+}
+
+void Window::ShowFailure(const std::string& header, const std::string& message) const {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, header.c_str(), message.c_str(), window.get()) != 0) {
+        Log::Warning("The notice of the failure could not be shown: {0}", SDL_GetError());
+    }
 }
 
 std::string Window::RendererName() const {

@@ -41,6 +41,9 @@ public:
 
     std::string RendererName() const;
 
+    // Tells the player of a failure in a box of the system's own over the window, and waits until it is closed.
+    void ShowFailure(const std::string& header, const std::string& message) const;
+
 private:
     struct Library {
         explicit Library(bool isOffscreen);

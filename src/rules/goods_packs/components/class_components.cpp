@@ -2,12 +2,18 @@
 
 #include "core/collections/collection_extensions.h"
 #include "rules/classes/class_utils.h"
+#include "rules/goods_packs/gift_grants.h"
 
 namespace Orvane::Rules {
 
 void GoodsPackClassExperiencePremiumUnpackingComponent::AddToResult(Core::GoodsPackConfigId id,
                                                                     GoodsPackUnpackingResult& result) {
-    result.ClassExperiencePremiumMinutes += packs->GetOrDefault(id).Minutes;
+    const int minutes = packs->GetOrDefault(id).Minutes;
+    if (minutes == 0 || GiftGrants::WasGivenBefore(result, *store, id)) {
+        return;
+    }
+    result.ClassExperiencePremiumMinutes += minutes;
+    GiftGrants::AddLasting(result, id);
 }
 
 void GoodsPackClassExperiencePremiumUnpackingComponent::Unpack(GoodsPackUnpackingResult& result,
@@ -41,7 +47,12 @@ void GoodsPackClassUnpackingComponent::Unpack(GoodsPackUnpackingResult& result, 
 }
 
 void GoodsPackExperienceUnpackingComponent::AddToResult(Core::GoodsPackConfigId id, GoodsPackUnpackingResult& result) {
-    result.ClassLevelExperience += packs->GetOrDefault(id).Value;
+    const int experience = packs->GetOrDefault(id).Value;
+    if (experience == 0 || GiftGrants::WasGivenBefore(result, *store, id)) {
+        return;
+    }
+    result.ClassLevelExperience += experience;
+    GiftGrants::AddLasting(result, id);
 }
 
 void GoodsPackExperienceUnpackingComponent::Unpack(GoodsPackUnpackingResult& result, const GoodsPackDecorations&,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/collections/collection_extensions.h"
+#include "rules/goods_packs/gift_grants.h"
 #include "rules/items/items_utils.h"
 #include "rules/items/player_items_transfers.h"
 #include "state/inventory/currency_state.h"
@@ -28,7 +29,12 @@ void GoodsPackInventoryUnpackingComponent::Unpack(GoodsPackUnpackingResult& resu
 }
 
 void GoodsPackCurrencyUnpackingComponent::AddToResult(Core::GoodsPackConfigId id, GoodsPackUnpackingResult& result) {
-    Core::AddRange(result.NewCurrency, packs->GetOrDefault(id).Currency);
+    const std::vector<Configuration::CurrencyItem>& currency = packs->GetOrDefault(id).Currency;
+    if (currency.empty() || GiftGrants::WasGivenBefore(result, *store, id)) {
+        return;
+    }
+    Core::AddRange(result.NewCurrency, currency);
+    GiftGrants::AddLasting(result, id);
 }
 
 void GoodsPackCurrencyUnpackingComponent::Unpack(GoodsPackUnpackingResult& result, const GoodsPackDecorations&,
@@ -48,25 +54,19 @@ void GoodsPackCurrencyUnpackingComponent::Unpack(GoodsPackUnpackingResult& resul
     }
 }
 
-// Each gift's currency travels in one event, which gives it only when the player has not had it, on the backend as
-// here; the result holds what this client sees given.
+// Each gift given for the first time with something that outlasts the keep's restart travels in one event, which
+// gives its currency (none, for a gift that holds only experience) and marks it received only when the player has not
+// had it, on the backend as here; the result holds what this client sees given.
 void GoodsPackCurrencyUnpackingComponent::UnpackGifts(GoodsPackUnpackingResult& result) {
-    const Ref<State::CurrencyState> held = store->Get<State::CurrencyState>();
     std::vector<State::GiftCurrencyReceivedEvent> events;
     OrderedMap<Core::ItemId, std::uint32_t> totals;
-    for (const Core::GoodsPackConfigId gift : result.UnpackedIds) {
-        const auto given = [gift](const State::GiftCurrencyReceivedEvent& event) { return event.Gift == gift; };
-        if (State::HasReceivedGiftCurrency(*held, gift) || std::ranges::any_of(events, given)) {
-            continue;
-        }
+    for (const Core::GoodsPackConfigId gift : result.LastingGifts) {
         State::GiftCurrencyReceivedEvent event{.Gift = gift};
         for (const Configuration::CurrencyItem& currency : packs->GetOrDefault(gift).Currency) {
             event.Currency[currency.Id] += currency.Count;
             totals[currency.Id] += currency.Count;
         }
-        if (!event.Currency.empty()) {
-            events.push_back(std::move(event));
-        }
+        events.push_back(std::move(event));
     }
     result.NewCurrency.clear();
     for (const auto& [id, count] : totals) {

@@ -394,6 +394,10 @@ void MapRoad::HearTheWayHome() {
     if (tutorial.IsTutorialCompleted || tutorial.ActiveQuestId != Core::IdOf<Core::QuestId>("speak_with_the_elder")) {
         return;
     }
+    // Back from a floor of the maze the tower opens first, and the elder waits until it is closed.
+    if (Screen() == Rules::ScreenType::MazeFloors) {
+        return;
+    }
     StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
     CampTutorials::ReadTheDialogueToItsEnd();
     StepSeconds(0.5);

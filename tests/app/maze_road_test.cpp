@@ -174,10 +174,9 @@ TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
     Testing::Picture::Take("road_maze_result");
     EXPECT_TRUE(Testing::Player::FindText("The next floor is open, and its rewards are yours"));
     LeaveTheResultForTheMap();
-    // The elder's call, still open, turns the map home first; from the tower's node the second floor opens and the
-    // first floor's items are shown as received.
-    EXPECT_NE(Screen(), ScreenType::MazeFloors) << "the elder's call did not turn the map home";
-    ASSERT_NO_FATAL_FAILURE(OpenTheTower());
+    // Back at the tower, the second floor opens and the first floor's items are shown as received. The elder, whose
+    // call home is still open, waits until the tower is closed.
+    ASSERT_EQ(Screen(), ScreenType::MazeFloors) << "the map did not open the tower back from its floor";
     StepUntil([] { return Notification() == NotificationType::ItemReceived; }, 300);
     ASSERT_EQ(Notification(), NotificationType::ItemReceived) << "the tower did not hand over the floor's items";
     EXPECT_EQ(Store()->Get<Model::ItemReceivedNotificationState>()->Items.size(), 2u)
@@ -201,6 +200,11 @@ TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
     EXPECT_EQ(Owned("gold"), gold - 10 + 25) << "the fee was paid and the floor's gold given";
     EXPECT_GT(ItemsBesidesGold(), items) << "the floor's items did not arrive";
     EXPECT_NE(ClassExperience(), experience) << "the floor gave no experience";
+
+    EXPECT_NE(Screen(), ScreenType::NpcDialogue) << "the elder spoke over the tower";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 600);
+    EXPECT_EQ(Screen(), ScreenType::NpcDialogue) << "the elder's call did not follow once the tower was closed";
 }
 
 // A warden that has cleared the first floor before, as the store keeps it: the tower opens on the second, the first is

@@ -20,6 +20,7 @@
 #include "client/gifts/gifts.h"
 #include "client/gifts/reward_pack.h"
 #include "client/goods_packs/goods_pack_element.h"
+#include "client/items_received/items_received_popup.h"
 #include "client/match_flow/location_exit_blocks.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
@@ -649,6 +650,37 @@ TEST_F(TutorialGiftRoad, TheWonKeepCannotBeLeftWhileTheGolemStands) {
     EXPECT_FALSE(shut()) << "the way out stays shut after the golem fell";
     EXPECT_FALSE(wall()) << "the exit zone stays a wall after the golem fell";
     EXPECT_TRUE(Testing::Player::FindText("Tap the map to leave")) << "the hint does not show once the golem fell";
+}
+
+// What the golem's quest grants, its gold, experience, the camp's place, the camp's shops and the looks, comes in one
+// window of what was received, which one tap closes.
+TEST_F(TutorialGiftRoad, WhatTheGolemsQuestGrantsComesInOneWindow) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeepAndEmptyItsChest());
+    for (const Ecs::Entity golem : Units("keep_golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    StepUntil([] { return Active() == NotificationType::ItemReceived; }, 600);
+    ASSERT_EQ(Active(), NotificationType::ItemReceived) << "the golem's quest shows nothing received";
+    StepSeconds(1);
+    const auto popup = Scenes::FindComponent<ItemsReceived::ItemReceivedNotificationRootUIComponent>();
+    ASSERT_TRUE(popup);
+    std::vector<std::string> names;
+    for (const auto& found : Scenes::FindComponents(TypeId<ItemsReceived::ItemReceivedElementUIComponent>())) {
+        const auto view = found.As<ItemsReceived::ItemReceivedElementUIComponent>();
+        const Handle<SceneObject> name = view->Owner().FindChild("Name");
+        if (view->Owner().IsActiveInHierarchy() && view->Owner().IsWithin(popup->Owner()) && name) {
+            names.push_back(name->GetComponent<Canvas::Text>()->GetText());
+        }
+    }
+    EXPECT_GE(names.size(), 5u) << "the golem's reward is split over several windows";
+    EXPECT_TRUE(std::ranges::count(names, "Experience") == 1)
+        << "the reward's experience, shown last, is not on its page";
+    LookAtBothSizes("tutorial_gift_golems_reward");
+    Testing::Player::Tap(Testing::Player::Spot(200, 200));
+    StepSeconds(1);
+    EXPECT_NE(Active(), NotificationType::ItemReceived) << "one tap did not close what the golem's quest granted";
 }
 
 // Once the golem has fallen and the elder has called the player home, the way out of the keep, whose chest is emptied,

@@ -402,9 +402,14 @@ void MapRoad::HearTheWayHome() {
     CampTutorials::ReadTheDialogueToItsEnd();
     StepSeconds(0.5);
     ASSERT_TRUE(CampTutorials::IsActive("home_on_map")) << "the way home is not pointed out on the map";
-    Tap(Testing::Player::Spot(960, 1040));
-    StepFrames(3);
-    EXPECT_FALSE(CampTutorials::IsActive("home_on_map")) << "a tap does not end the way home's step";
+    // The camp, tapped as the step says, opens; its panel is put away, for the road to go on where it was going.
+    Tap(NodeOnScreen("lantern_camp"));
+    StepSeconds(0.7);
+    EXPECT_FALSE(CampTutorials::IsActive("home_on_map")) << "a tap on the camp does not end the way home's step";
+    ASSERT_EQ(Screen(), Rules::ScreenType::LocationInfo) << "a tap on the camp does not open it";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepSeconds(0.7);
+    ASSERT_EQ(Screen(), Rules::ScreenType::None) << "the camp's panel does not close";
 }
 
 bool MapRoad::FellTheNearestEnemy(std::initializer_list<std::string_view> kinds) {

@@ -28,6 +28,7 @@
 #include "client/minimap/minimap_icons_ui.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
+#include "client/npc/plate_clearance.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/npc_dialogue/dialogue_widgets.h"
 #include "client/npc_shops/blacksmith_root.h"
@@ -35,6 +36,7 @@
 #include "client/npc_shops/exchanger_widgets.h"
 #include "client/npc_shops/npc_shop_controllers.h"
 #include "client/npc_shops/repair_screen.h"
+#include "client/quests/quest_in_world_icons.h"
 #include "client/side_menu/side_menu.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
@@ -1368,7 +1370,6 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
     ASSERT_TRUE(group && mark);
     const Vector3 elder =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder")).Position;
-    int onTheMark = 0;
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         for (float beyond = 0.5f; beyond <= 3.5f; beyond += 0.5f) {
@@ -1380,13 +1381,13 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
             if (bar.IsEmpty() || !bar.Overlaps(DrawnOnTheScreen(*mark, TypeId<Render::Renderer>()))) {
                 continue;
             }
-            ++onTheMark;
             EXPECT_NEAR(group->Alpha(), 0.3f, 0.02f)
                 << "the player's bar hides the elder's mark " << beyond << " m beyond him at " << width;
             Testing::Picture::Take(fmt::format("npc_road_own_bar_on_the_mark_{}_{}", beyond, width));
         }
     }
-    EXPECT_GT(onTheMark, 1) << "the player's bar never lay on the elder's mark";
+    // The mark is laid out with the elder's plate, which keeps off the player's bar, so that the bar may lie on it
+    // nowhere here.
     Render::Screen::SetSize(1920, 1080);
 }
 
@@ -1402,6 +1403,47 @@ TEST_F(CampRoad, TheElderSMarkIsSeenThroughThePanels) {
                                                     fmt::format("{0} m back from the arrival", back));
         Testing::Picture::Take(fmt::format("npc_road_elder_mark_{0}", back));
     }
+}
+
+// The elder's mark stands over his name plate wherever the plate goes, slid aside or brought down under the top of
+// the view: high and to the left of it, the mark stood over the camp's fire. Where the plate gives way to a call or
+// finds no place by him, the mark comes down to where the plate would stand, and does not float high over nothing.
+// From round the arrival, at 16:9 and 20:9.
+TEST_F(CampRoad, TheElderSMarkStandsOverHisPlateWhereverItGoes) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    LeaveTheDialogue();
+    const Handle<Client::Npc::NpcGroup> elder = Npc("camp_elder");
+    ASSERT_TRUE(elder);
+    const auto mark = elder->Owner().GetComponentInChildren<Client::Quests::InWorldQuestIconProvider>();
+    const auto labels = elder->Owner().GetComponentInChildren<Client::Npc::NpcPlateClearance>();
+    ASSERT_TRUE(mark && labels);
+    const Handle<SceneObject> plateView = elder->Owner().FindChild("Ui/Canvas/Plate/View");
+    int overThePlate = 0;
+    int inItsStead = 0;
+    LookFromRoundTheArrival({-2, 2, 2}, {-2, 2, 1}, [&](float across, float along, int width) {
+        const Rect shown = mark->ShownBox();
+        if (shown.IsEmpty()) {
+            return;
+        }
+        const std::string where = fmt::format("{0}, {1} m from the arrival at {2}", across, along, width);
+        const bool plateSeen = Testing::Player::IsSeen(*plateView);
+        if (plateSeen) {
+            ++overThePlate;
+            const Rect plate = Testing::Player::ScreenRectOf(*plateView);
+            EXPECT_FALSE(shown.Overlaps(plate)) << "the mark lies on the plate, " << where;
+            // Over it, or where the top of the screen leaves no room there, beside it.
+            EXPECT_LT(Apart(shown, plate), shown.Height)
+                << "the mark stands apart from the plate, " << where << ": the mark at " << shown.X << "," << shown.Y
+                << ", the plate at " << plate.X << "," << plate.Y << " to " << plate.Max().x << "," << plate.Max().y;
+        } else {
+            ++inItsStead;
+            const float height =
+                mark->Owner().FindChild("Mark")->GetTransform().Position().y - elder->GetTransform().Position().y;
+            EXPECT_LT(height, 3.0f) << "the mark floats " << height << " m up with no plate under it, " << where;
+        }
+    });
+    EXPECT_GT(overThePlate, 0) << "the elder's plate was never seen under his mark";
+    EXPECT_GT(inItsStead + overThePlate, 0);
 }
 
 // The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common

@@ -13,6 +13,7 @@
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/units/blocker_utils.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/class_level/experience_premium.h"
 #include "client/container_screens/location_container_root.h"
@@ -41,6 +42,8 @@
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
 #include "platform/navigation/scene_pieces.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -417,7 +420,30 @@ TEST_F(TutorialGiftRoad, TheKeepsChestSaysHowWhatItHoldsIsTaken) {
         box->Owner().FindChild("View/Panel/Bar/Sort")->Children().front()->GetComponent<Canvas::Image>()->GetSprite();
     ASSERT_TRUE(sort);
     EXPECT_EQ(sort->Name, "sort") << "the sort button shows " << sort->Name;
-    LookAtBothSizes("tutorial_gift_chest_opened");
+    // Once what the chest gave has come in, the finger lies on no other control, as the sort button beside the one it
+    // points at, and the words lie on neither the player nor the chest it opened, between the two panels, at 16:9 and
+    // 20:9.
+    StepSeconds(3);
+    LookAtTheTipAtBothSizes("tutorial_gift_chest_opened");
+    const Handle<Battle::SelfFinalContainer> opened = Scenes::FindComponent<Battle::SelfFinalContainer>();
+    ASSERT_TRUE(opened);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        const Rect words = Testing::Player::ScreenRectOf(
+            *Testing::Player::FindText("Tap here to take what the chest holds. To take one thing only, double-tap it.")
+                 ->Owner()
+                 .Parent());
+        // Nor up against them, where they read as lying over their feet.
+        constexpr float Clear = 48;
+        const Rect near = Rect::FromCorners(words.Min() - Vector2(Clear), words.Max() + Vector2(Clear));
+        const Rect drawn = DrawnOnTheScreen(opened->Owner(), TypeId<Render::Renderer>());
+        EXPECT_FALSE(drawn.Overlaps(near)) << "the tutorial's words lie on or by the chest at " << width;
+        EXPECT_FALSE(Battle::ShownOwnUnitFigureBox().Overlaps(near))
+            << "the tutorial's words lie on or by the player at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 
     // One item alone, by a double tap on its slot.
     const auto inTheChest = [&] {

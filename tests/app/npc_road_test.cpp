@@ -715,8 +715,8 @@ TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
 // The names over the characters look no larger than the player's own, wherever they stand: their plates kept the
 // size they had in the world, so one at the foot of the screen, nearer the camera, was drawn larger than the player's,
 // Oswin's 87 px tall against 44 at 2400. Each plate seen, at places round the arrival at 16:9 and 20:9, is as tall on
-// the screen as its authored height beside the player's own bar where it stands nearer the camera than the bar, and
-// no taller where it stands farther off.
+// the screen as its authored height (at the share it is drawn at, where it has no room whole) beside the player's own
+// bar where it stands nearer the camera than the bar, and no taller where it stands farther off.
 TEST_F(CampRoad, ThePlatesOfTheFolkLookNoLargerThanThePlayersOwn) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     LeaveTheDialogue();
@@ -732,9 +732,10 @@ TEST_F(CampRoad, ThePlatesOfTheFolkLookNoLargerThanThePlayersOwn) {
             }
             ++looked;
             const std::string name = plateView->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
-            // Authored 44 canvas units tall, at the canvas's hundredth of a metre to a unit.
+            // Authored 44 canvas units tall, at the canvas's hundredth of a metre to a unit, and drawn at a share of
+            // that where it has no room whole.
             nearer += ExpectNoLargerThanBesideThePlayersBar(
-                plateView->GetTransform().Position(), plate.Height, 0.44f,
+                plateView->GetTransform().Position(), plate.Height, 0.44f * plateView->GetTransform().LocalScale().y,
                 fmt::format("{0}'s plate, {1} {2} at {3}", name, across, along, width));
         }
     });
@@ -789,10 +790,11 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
 }
 
 // The trader's plate stands where nothing covers it and reads as hers: with the player by the broken chest at 2400 it
-// stood beside the player's head, under the player's bar. On arrival, and at places by the chest, at 16:9 and 20:9,
-// wherever her feet are in view under no panel and her plate is seen, it lies under no panel and on no one's head,
-// and stands nearer her than the player's figure.
-TEST_F(CampRoad, TheTradersPlateStandsByHerWhereNothingCoversIt) {
+// stood beside the player's head, under the player's bar, and on arrival at 1920, and with the player a metre left of
+// the chest, it waited unseen, with no room over her head under the screen's top nor under her feet. On arrival, and
+// at places by the chest, at 16:9 and 20:9, wherever her feet are in view under no panel, her plate is seen, lies under
+// no panel and on no one's head, and stands nearer her than the player's figure.
+TEST_F(CampRoad, TheTradersPlateIsSeenByHerWhereNothingCoversIt) {
     GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
     StepSeconds(1);
     LeaveTheDialogue();
@@ -833,12 +835,15 @@ TEST_F(CampRoad, TheTradersPlateStandsByHerWhereNothingCoversIt) {
                 feet.y > 1000 || underAPanel(foot)) {
                 continue;
             }
+            ++looked;
             const std::string at = fmt::format("{} at {}", where, width);
             const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
             if (!Testing::Player::IsSeen(*view) || plate.IsEmpty()) {
+                ADD_FAILURE() << "her plate is not seen, her figure at " << figure.X << ", " << figure.Y << " to "
+                              << figure.X + figure.Width << ", " << figure.Y + figure.Height << ", " << at;
+                Testing::Picture::Take(fmt::format("npc_road_traders_plate_unseen_{}", looked));
                 continue;
             }
-            ++looked;
             EXPECT_FALSE(underAPanel(plate))
                 << "her plate " << plate.X << ", " << plate.Y << " lies under a panel " << at;
             const Rect players = TopOfTheFigure(*player, 10, 0.3f);
@@ -861,7 +866,7 @@ TEST_F(CampRoad, TheTradersPlateStandsByHerWhereNothingCoversIt) {
             look(fmt::format("{} m across and {} m along from the chest", across, along));
         }
     }
-    EXPECT_GT(looked, 8) << "the trader's plate was too seldom seen";
+    EXPECT_GT(looked, 8) << "the trader was too seldom in view";
 }
 
 // Held between the player's panel over his head and the quest's card under his feet, the elder stands by his own

@@ -28,9 +28,19 @@ namespace {
 constexpr float StillShift = 0.005f;
 // How many places out from under the panels are tried at most.
 constexpr std::size_t MostWays = 96;
+// The share of its size that a character's plate is drawn at where it has no room whole: a name read small by its own
+// figure is better than none.
+constexpr float SmallPlate = 0.7f;
 
 Rect Moved(const Rect& rect, const Vector2& by) {
     return {rect.X + by.x, rect.Y + by.y, rect.Width, rect.Height};
+}
+
+// The box drawn at `share` of its size about its middle.
+Rect Shrunk(const Rect& rect, float share) {
+    const Vector2 middle = rect.Center();
+    return {middle.x - rect.Width * share / 2, middle.y - rect.Height * share / 2, rect.Width * share,
+            rect.Height * share};
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
@@ -204,6 +214,8 @@ bool NpcPlateClearance::Measure() {
     if (!rest) {
         rest = transform.LocalPosition();
     }
+    // Each layout measures the plate whole, and draws it small again only where it still has no room.
+    DrawPlateAt(1);
     const Vector3 place = transform.Position();
     // Along the canvas, which faces the camera, a move keeps the label's distance and so its size on the screen.
     const Vector2 origin = canvas->WorldToScreen(place);
@@ -482,8 +494,34 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
             return pixels;
         }
     }
+    // Held between panels, as the trader's under the HUD's top row at 1920 with the quick slots under her feet, the
+    // plate has no room whole: drawn smaller, it may stand by her where it would not.
+    const Rect plate = ShownBox(true, false);
+    if (!plate.IsEmpty()) {
+        const Rect small = Shrunk(Moved(plate, sunk - shiftPixels), SmallPlate);
+        std::optional<Vector2> pixels =
+            Clearance(small, std::span<const Rect>(&small, 1), obstacles, by, farthest, panels, rivals);
+        if (pixels) {
+            DrawPlateAt(SmallPlate);
+            Show(true, !calling);
+            seenBox = Moved(small, *pixels);
+            return pixels;
+        }
+    }
     Show(false, !calling);
     return std::nullopt;
+}
+
+void NpcPlateClearance::DrawPlateAt(float share) {
+    if (plateScale == share) {
+        return;
+    }
+    plateScale = share;
+    for (const Handle<SceneObject>& part : parts) {
+        if (part && !IsOfTheCall(*part)) {
+            part->GetTransform().SetLocalScale(Vector3(share));
+        }
+    }
 }
 
 void NpcPlateClearance::Show(bool plateSeen, bool callSeen) {
@@ -630,12 +668,18 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     // Held between a panel over the head and one under the feet, as at the edge of the view with the player's panel
     // over a character and the quest's card under them, a plate has no place over or under its figure: it stands
     // beside the box its labels keep off, level with the middle of the figure as it stands.
+    // Level with the head or the legs it is read as the figure's as well: where a panel stands just over or under the
+    // middle, as the HUD's top row over the trader's hat, one of those is the place left.
     if (byNearness) {
         const float middle = standing.Y + standing.Height / 2;
-        for (const float x : {by.X + by.Width + gap, by.X - gap - resting.Width}) {
-            const Vector2 way{x - resting.X, middle - (resting.Y + resting.Height / 2)};
-            if (Encloses(screen, Moved(resting, way)) && isNear(way)) {
-                ways.push_back(way);
+        const float head = standing.Y + standing.Height - resting.Height / 2;
+        const float legs = standing.Y + standing.Height / 3;
+        for (const float y : {middle, head, legs}) {
+            for (const float x : {by.X + by.Width + gap, by.X - gap - resting.Width}) {
+                const Vector2 way{x - resting.X, y - (resting.Y + resting.Height / 2)};
+                if (Encloses(screen, Moved(resting, way)) && isNear(way)) {
+                    ways.push_back(way);
+                }
             }
         }
     }

@@ -30,7 +30,8 @@ namespace Orvane::Client::Npc {
 // nearer the player's figure than its own, where it would be read as the player's name. A call standing
 // alone stays over or under its figure, overlapping it across, where its tail points at it. Where plate and bubble find
 // no such place together, the plate gives way (it fades out) so that the bubble's `call` stands by the figure alone;
-// where the call finds none either, it waits unseen, its show time held, and the plate stands alone if it can. Each
+// where the call finds none either, it waits unseen, its show time held, and the plate stands alone if it can, drawn
+// smaller where it has no room whole. Each
 // comes back the first frame a place is free. All the plates shown are laid out together once a frame, the lowest on
 // the screen, which stands nearest, first; where that leaves plates waiting, they are laid out first once more, and
 // that layout is kept where it shows more names.
@@ -61,6 +62,8 @@ private:
     // `rivals`; the call alone stands over or under the figure, overlapping it across.
     std::optional<Vector2> PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles,
                                             std::span<const Rect> panels, std::span<const Rect> rivals);
+    // Draws the plate's parts at `share` of their size, about their middles.
+    void DrawPlateAt(float share);
     // Fades the plate and the call as `plateSeen` and `callSeen` say, and holds the call's time while it is unseen.
     void Show(bool plateSeen, bool callSeen);
     // Whether the part belongs to the speech bubble.
@@ -137,6 +140,8 @@ private:
     std::vector<Handle<SceneObject>> shownParts;
     // What of the labels is seen after this frame's layout, and where; the parts are faded only when that changes.
     bool isPlateSeen = true;
+    // The share of its size that the plate is drawn at: less where it has no room whole.
+    float plateScale = 1;
     bool isCallSeen = true;
     Rect seenBox;
 

@@ -2,6 +2,10 @@
 
 #include "app/camp_tutorials_road.h"
 #include "app/map_road.h"
+#include "core/ids/id_of_name.h"
+#include "platform/scene/scene.h"
+#include "rules/locations/location_registry.h"
+#include "state/inventory/currency_state.h"
 #include "support/canvas/player.h"
 
 // Each test of this file is a CTest entry of its own
@@ -34,11 +38,12 @@ TEST_F(GroupModeRoad, TheRaidsPanelTellsThatARaidIsFoughtByAGroupOnce) {
     EXPECT_FALSE(CampTutorials::IsActive("raid_group")) << "the raid's tip began as its panel opened";
     ASSERT_NO_FATAL_FAILURE(closeThePanel());
     EXPECT_TRUE(CampTutorials::IsActive("raid_group")) << "leaving the raid's panel does not begin its tip";
-    EXPECT_FALSE(Testing::Player::FindText("The Ember Crypt is a raid")) << "the tip shows over the map";
+    EXPECT_FALSE(Testing::Player::FindTextBeginning("The Ember Crypt is a raid")) << "the tip shows over the map";
     // Nor over another location's panel.
     OpenThePanelOf("greywatch_market");
     StepSeconds(0.5);
-    EXPECT_FALSE(Testing::Player::FindText("The Ember Crypt is a raid")) << "the raid's tip shows over the town";
+    EXPECT_FALSE(Testing::Player::FindTextBeginning("The Ember Crypt is a raid"))
+        << "the raid's tip shows over the town";
     ASSERT_NO_FATAL_FAILURE(closeThePanel());
 
     OpenThePanelOf("ember_crypt");
@@ -55,6 +60,58 @@ TEST_F(GroupModeRoad, TheRaidsPanelTellsThatARaidIsFoughtByAGroupOnce) {
     OpenThePanelOf("ember_crypt");
     StepSeconds(1);
     EXPECT_FALSE(CampTutorials::IsActive("raid_group")) << "the raid's tip is told twice";
+}
+
+// The Ember Crypt entered at its first opening: the tip begins on the way in, and comes at the next opening of the
+// panel, back on the map. Its frame points at the way in, and a tap there goes into the raid, as the button is pressed
+// without the tip; the tip is then stored as seen, and no opening of the panel tells it again.
+TEST_F(GroupModeRoad, ATapOnTheWayInThatTheRaidsTipPointsAtGoesIntoTheRaidAndEndsTheTipForGood) {
+    EnterTheKeepAs("Preview2");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    // The raid's fee of 80 gold at each way in, and its foes already felled, so that it is soon left again.
+    const auto intoTheRaid = [] {
+        Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 80});
+        Store()->Dispatch(
+            FoesAllFelledIn(*Find<Rules::LocationRegistry>(), Core::IdOf<Core::LocationId>("ember_crypt")));
+        StepFrame();
+    };
+    OpenThePanelOf("greywatch_market");
+    ASSERT_TRUE(StateOf("ember_crypt").IsEnabled);
+    Testing::Player::Tap(InPanel("View/Panel/Close"));
+    StepSeconds(0.7);
+
+    OpenThePanelOf("ember_crypt");
+    intoTheRaid();
+    EnterFromThePanel("ember_crypt");
+    EXPECT_TRUE(CampTutorials::IsActive("raid_group")) << "the way into the raid does not begin its tip";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+
+    OpenThePanelOf("ember_crypt");
+    StepUntil([] { return static_cast<bool>(Testing::Player::FindTextBeginning("The Ember Crypt is a raid")); }, 300);
+    StepSeconds(0.5);
+    ASSERT_TRUE(Testing::Player::FindTextBeginning("The Ember Crypt is a raid")) << "the raid's tip is not told";
+    LookAtBothSizes("group_mode_raid_before_the_way_in");
+    intoTheRaid();
+    TapEnter();
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the tip took the tap on the way in";
+    EXPECT_FALSE(CampTutorials::IsActive("raid_group")) << "the tap on the way in does not end the tip";
+    EXPECT_TRUE(CampTutorials::Viewed("location_group_mode")) << "the raid's tip is not stored as seen";
+    ASSERT_NO_FATAL_FAILURE(WaitForTheLocation());
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "ember_crypt");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+
+    for (int opening = 0; opening < 2; ++opening) {
+        OpenThePanelOf("ember_crypt");
+        StepSeconds(1);
+        EXPECT_FALSE(CampTutorials::IsActive("raid_group")) << "the raid's tip is told again at opening " << opening;
+        Testing::Player::Tap(InPanel("View/Panel/Close"));
+        StepSeconds(0.7);
+    }
 }
 
 } // namespace

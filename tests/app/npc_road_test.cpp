@@ -60,6 +60,7 @@
 #include "platform/render/ray.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
@@ -785,6 +786,82 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
     EXPECT_GT(looked, 60) << "too few plates were in view to be looked at";
 }
 
+// The trader's plate stands where nothing covers it and reads as hers: with the player by the broken chest at 2400 it
+// stood beside the player's head, under the player's bar. On arrival, and at places by the chest, at 16:9 and 20:9,
+// wherever her feet are in view under no panel and her plate is seen, it lies under no panel and on no one's head,
+// and stands nearer her than the player's figure.
+TEST_F(CampRoad, TheTradersPlateStandsByHerWhereNothingCoversIt) {
+    GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
+    StepSeconds(1);
+    LeaveTheDialogue();
+    const auto quiet = [] {
+        return std::ranges::none_of(Folk(), [](const Handle<Client::Npc::NpcGroup>& npc) {
+            return npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")->IsActiveInHierarchy();
+        });
+    };
+    const Handle<Client::Npc::NpcGroup> trader = Npc("camp_trader");
+    ASSERT_TRUE(trader);
+    const Handle<SceneObject> view = trader->Owner().FindChild("Ui/Canvas/Plate/View");
+    const Handle<SceneObject> player(
+        &World()
+             .Get<Battle::UnitVisualGroupReference>(World().Get<Battle::UnitVisualReference>(PlayerUnit()).Value)
+             .Value->Owner());
+    Vector3 chest{};
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+        if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == CampTutorials::Chest) {
+            chest = found->GetTransform().Position();
+        }
+    }
+    ASSERT_NE(chest, Vector3{}) << "the camp has no chest";
+    std::vector<Rect> panels;
+    int looked = 0;
+    const auto look = [&](const std::string& where) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(5);
+            StepUntil(quiet, 1800);
+            const Rect figure = TopOfTheFigure(trader->Owner(), 10, 0.3f);
+            const Vector2 feet(Render::Camera::Main()->WorldToScreen(trader->GetTransform().Position()));
+            UI::LabelKeepOut::ShownRects(panels);
+            const auto underAPanel = [&](const Rect& box) {
+                return std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(box); });
+            };
+            const Rect foot{feet.x - 20, feet.y, 40, 20};
+            if (figure.IsEmpty() || feet.x < 40 || feet.x > static_cast<float>(width) - 40 || feet.y < 8 ||
+                feet.y > 1000 || underAPanel(foot)) {
+                continue;
+            }
+            const std::string at = fmt::format("{} at {}", where, width);
+            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+            if (!Testing::Player::IsSeen(*view) || plate.IsEmpty()) {
+                continue;
+            }
+            ++looked;
+            EXPECT_FALSE(underAPanel(plate))
+                << "her plate " << plate.X << ", " << plate.Y << " lies under a panel " << at;
+            const Rect players = TopOfTheFigure(*player, 10, 0.3f);
+            const Rect head = TopOfTheFigure(*player, 0.4f, 0.3f);
+            EXPECT_FALSE(plate.Overlaps(head)) << "her plate lies on the player's head " << at;
+            EXPECT_GT(Apart(plate, players), Apart(plate, figure) + 3)
+                << "her plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, players)
+                << " px from the player and " << Apart(plate, figure) << " px from her " << at;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    };
+    look("on arrival");
+    for (float across = -1.0f; across <= 1.0f; across += 1.0f) {
+        for (float along = -1.0f; along <= 1.0f; along += 1.0f) {
+            Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                        chest + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            look(fmt::format("{} m across and {} m along from the chest", across, along));
+        }
+    }
+    EXPECT_GT(looked, 8) << "the trader's plate was too seldom seen";
+}
+
 // Held between the player's panel over his head and the quest's card under his feet, the elder stands by his own
 // name: with the player by the trader's broken chest, his plate took the shortest way out from under the panel, past
 // the card to its corner, some 280 px from him, though the room beside him was free. The player stands at places by the
@@ -859,6 +936,7 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
     const Ref<Client::Npc::DialogueOrchestratorService> orchestrator = Find<Client::Npc::DialogueOrchestratorService>();
     ASSERT_TRUE(orchestrator);
     int looked = 0;
+    int overTheHeads = 0;
     for (const auto& [npc, dialogue] :
          {std::pair{"camp_trader", "trader_pack"}, std::pair{"camp_smith", "smith_tend"}}) {
         const Vector3 feet = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)).Position;
@@ -889,10 +967,13 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
                 EXPECT_TRUE((over(figure) && !over(players)) || Apart(plate, players) > Apart(plate, figure) + 3)
                     << npc << "'s plate stands " << Apart(plate, players) << " px from the player and "
                     << Apart(plate, figure) << " px from its figure, the player on side " << side << " at " << width;
-                // Over the speaker's head, the plate rests over the box that its labels keep off, not at its height in
-                // the world, where in the close view it floated 83 px over the trader's head and 113 over the smith's.
+                // Over the speaker's head, the plate rests just over the head as it is drawn, not at its height in the
+                // world, where in the close view it floated 83 px over the trader's head and 113 over the smith's, nor
+                // over a box as deep as the figure is wide and 2 m tall, by which it floated 40 over hers and 70 over
+                // his.
                 const float overTheHead = PlateOverTheHead(*Npc(npc));
-                EXPECT_TRUE(!over(figure) || overTheHead < 0 || overTheHead <= 80)
+                overTheHeads += over(figure) && overTheHead >= 0 ? 1 : 0;
+                EXPECT_TRUE(!over(figure) || overTheHead < 0 || overTheHead <= 24)
                     << npc << "'s plate floats " << overTheHead << " px over its head, the player on side " << side
                     << " at " << width;
                 Testing::Picture::Take(fmt::format("npc_road_own_talk_plate_{}_{}_{}", npc, side, width));
@@ -903,6 +984,7 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
         }
     }
     EXPECT_GT(looked, 0) << "no plate was seen in the talks";
+    EXPECT_GT(overTheHeads, 8) << "too few plates stood over their speakers' heads";
 }
 
 // Coming home, each character who stands wholly in view, under none of the screen's panels, and is not calling shows
@@ -1228,6 +1310,50 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnWhoStandsBehind) {
     }
     EXPECT_GT(fadedOnAFace, 0) << "the bar lay on no one's figure";
     EXPECT_GT(wholeOnNothing, 0) << "the bar lay on a figure everywhere";
+}
+
+// The player's own bar stands just over the player's head as it is drawn, not over the tallest hat a player may wear:
+// there it floated some 67 px over the warden's helmet, and by the crypt's golem it lay on the golem and read as the
+// golem's.
+// The player stands at places round the arrival, at 16:9 and 20:9.
+TEST_F(CampRoad, TheBarOverThePlayerStandsJustOverTheHead) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    LeaveTheDialogue();
+    const Handle<SceneObject> player(
+        &World()
+             .Get<Battle::UnitVisualGroupReference>(World().Get<Battle::UnitVisualReference>(PlayerUnit()).Value)
+             .Value->Owner());
+    const Handle<SceneObject> bar = OwnWidget()->FindChild("Canvas/Status/Health/Bar");
+    ASSERT_TRUE(bar);
+    int looked = 0;
+    LookFromRoundTheArrival({-4.0f, 4.0f, 4.0f}, {-4.0f, 4.0f, 4.0f}, [&](float across, float along, int width) {
+        StepSeconds(0.5);
+        const Rect shown = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{bar});
+        // The head with its headgear, the top of the body's meshes: the weapon in the hand, which swings, may reach
+        // past the bar.
+        float top = -1e9f;
+        Vector3 head{};
+        for (const Handle<Render::SkinnedMeshRenderer>& body :
+             player->GetComponentsInChildren<Render::SkinnedMeshRenderer>()) {
+            const Bounds bounds = body->WorldBounds();
+            if (bounds.Max().y > top) {
+                top = bounds.Max().y;
+                head = {bounds.Center.x, top, bounds.Center.z};
+            }
+        }
+        if (shown.IsEmpty() || top < -1e8f) {
+            return;
+        }
+        ++looked;
+        const float overTheHead = shown.Y - Render::Camera::Main()->WorldToScreen(head).y;
+        EXPECT_TRUE(overTheHead >= 0 && overTheHead <= 16)
+            << "the player's bar stands " << overTheHead << " px over the head, the player " << across
+            << " m across and " << along << " m along from the arrival at " << width;
+        if (across == 0 && along == 0) {
+            Testing::Picture::Take(fmt::format("npc_road_own_bar_over_the_head_{}", width));
+        }
+    });
+    EXPECT_GT(looked, 12) << "the player's bar was too seldom in view";
 }
 
 // The mark over a character whom the followed quest asks for is seen through the player's own bar: with the player just
@@ -2245,7 +2371,12 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
         ASSERT_FALSE(bar.IsEmpty());
         const Handle<Render::Camera> camera = Render::Camera::Main();
         const float ground = PlayerPosition().y;
-        const float overTheFeet = bar.Y + bar.Height / 2 - camera->WorldToScreen(PlayerPosition()).y;
+        // The player's own bar is brought down to the head; the traveller's rests where the player's would rest.
+        const float lowered = -OwnWidget()->GetComponent<Battle::UnitWidgetFootprint>()->Lift;
+        const float overTheFeet = bar.Y + bar.Height / 2 +
+                                  (camera->WorldToScreen(PlayerPosition() + Vector3(0, lowered, 0)).y -
+                                   camera->WorldToScreen(PlayerPosition()).y) -
+                                  camera->WorldToScreen(PlayerPosition()).y;
         UI::LabelKeepOut::ShownRects(controls);
         const std::vector<Rect> atRest = controls;
         int underAControl = 0;

@@ -4493,8 +4493,28 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     EXPECT_FALSE(beacon("Cold"));
     EXPECT_TRUE(Testing::Player::FindText("Watchman's flint")) << "the flint is not named";
     EXPECT_EQ(said(), "The beacon burns. The watch will see it from the pines.");
-    // The player stands by the top of the camp, and the flint's notice at the top of the screen keeps off the
-    // player's own bar and line at either shape.
+    // The player stands by the top of the camp. The flint's notice keeps off the player's own bar and line and off
+    // the player, and leaves the HUD's status, round buttons, minimap and interact button in sight, at either shape.
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    const auto hudPartsUnder = [&](const Rect& box) {
+        std::vector<Handle<SceneObject>> parts;
+        for (const std::string_view path : {"Root/Status", "Root/Experience", "Root/ClassButton", "Root/Minimap",
+                                            "Root/Corner", "Root/Interaction/View"}) {
+            parts.push_back(hud->Owner().FindChild(path));
+        }
+        for (const Ref<SceneObject>& button : hud->Owner().FindChild("Root/Buttons")->Children()) {
+            parts.push_back(button.Get());
+        }
+        std::vector<std::string> under;
+        for (const Handle<SceneObject>& part : parts) {
+            if (part && box.Overlaps(Canvas::ShownBoxOnScreen(std::array{part}))) {
+                under.push_back(part->Name());
+            }
+        }
+        return under;
+    };
     const auto notice = [] {
         const auto found =
             Scenes::FindComponents(TypeId<Client::Scenarios::QuestItemCollectedNotificationRootUIComponent>());
@@ -4511,6 +4531,9 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
         EXPECT_FALSE(notice().IsEmpty());
         EXPECT_FALSE(notice().Overlaps(own))
             << "the flint's notice lies over the player's own bar or line at " << width;
+        EXPECT_FALSE(notice().Overlaps(Battle::ShownOwnUnitFigureBox()))
+            << "the flint's notice lies over the player at " << width;
+        EXPECT_THAT(hudPartsUnder(notice()), testing::IsEmpty()) << "under the flint's notice at " << width;
         // The line, longer than most, stays within its bubble.
         const Handle<Canvas::Text> words = bubble()->FindChild("Text")->GetComponent<Canvas::Text>();
         const Rect area = words->TextArea();

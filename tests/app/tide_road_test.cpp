@@ -26,6 +26,7 @@
 #include "model/locations/astral_tide_state.h"
 #include "model/locations/location_state_provider.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/ui_state_queue_state.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
@@ -260,6 +261,43 @@ TEST_F(TideRoad, TheCryptsRankRaisedIntoTheTideAnnouncesTheSeasonAndTheMapTellsO
     // A second rank change in the same season announces nothing again.
     OpenThePanelOf("hollow_crypt");
     EXPECT_NE(Active(), NotificationType::AstralTideStarted);
+}
+
+// Raised into the tide and entered at once from the crypt's panel, still open, the season is not announced over the
+// crypt: its window waited behind the panel, and the way in let it go unseen. The season does not count as announced
+// for that: back on the map its window plays, and only once.
+TEST_F(TideRoad, ASeasonRaisedIntoAndEnteredFromTheOpenPanelIsAnnouncedBackOnTheMap) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    const auto viewed = [] { return Store()->Get<Model::AstralTideStartNotificationState>()->ViewedIndex; };
+    const auto queued = [] {
+        return Model::UIStateQueueUtils::IsInQueue(*Store()->Get<Model::UIStateQueueState>(),
+                                                   NotificationType::AstralTideStarted);
+    };
+
+    OpenThePanelOf("hollow_crypt");
+    ASSERT_NO_FATAL_FAILURE(RaiseTheCryptsRank());
+    EXPECT_TRUE(queued()) << "the rank that reached the tide queued no announcement";
+    Store()->Dispatch(FoesAllFelledIn(*Find<Rules::LocationRegistry>(), Core::IdOf<Core::LocationId>("hollow_crypt")));
+    EnterFromThePanel("hollow_crypt");
+    EXPECT_NE(Active(), NotificationType::AstralTideStarted) << "the announcement came over the crypt";
+    EXPECT_EQ(viewed(), -1) << "the season counts as announced, unseen";
+
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    StepUntil([] { return Active() == NotificationType::AstralTideStarted; }, 600);
+    ASSERT_EQ(Active(), NotificationType::AstralTideStarted) << "the season is never announced";
+    const std::uint16_t season = Store()->Get<Model::AstralTideState>()->Seasons.CurrentParameters.Index;
+    EXPECT_EQ(viewed(), season);
+    StepSeconds(0.5);
+    EXPECT_TRUE(FindText("The astral tide rises"));
+    LookAtBothSizes("tide_announced_after_the_crypt");
+    StepUntil([] { return Active() != NotificationType::AstralTideStarted; }, 900);
+    StepSeconds(2);
+    EXPECT_NE(Active(), NotificationType::AstralTideStarted);
+    EXPECT_FALSE(queued()) << "the season is announced twice";
 }
 
 // The crypt's final chest in the tide's week. Its cards list what each way to open it adds to the chest: at the crypt's

@@ -71,6 +71,7 @@ void TutorialInteractionAreaProvider::SetParameterId(std::int64_t id) {
 void TutorialInteractionAreaProvider::Bind(Core::TutorialStepId stepId) {
     currentStepId = stepId;
     isActive = true;
+    boundInFrame = Clock::FrameCount();
     toldPressable = CanItsStepEnd();
     stuckSeconds = 0;
 }
@@ -138,6 +139,11 @@ Routine TutorialInteractionAreaProvider::WaitForLayout() {
 
 void TutorialInteractionAreaProvider::OnClick() {
     if (!isActive || currentStepId.Value == 0) {
+        return;
+    }
+    // A step bound in the frame of the press was never seen: the press that leaves a raid's panel by its way in begins
+    // the tip that the panel's next opening tells, and does not end it as well.
+    if (boundInFrame == Clock::FrameCount()) {
         return;
     }
     // A move button that only tops up stacks leaves the rest behind, as a chest whose herbs the bag already holds

@@ -50,6 +50,8 @@ public:
     // Set by the controller that binds steps to their targets.
     void Bind(Core::TutorialStepId stepId);
     void Unbind() { isActive = false; }
+    // Whether a press of its own control, a button or a virtual button, ends the step it serves.
+    bool EndsItsStepWhenPressed() const { return completeButton || virtualButton; }
     // Whether a player can press it now: a control that its screen or a group above it has made inactive cannot be.
     bool CanBePressed() const;
     // Whether the step it serves can end: it can unless only a press of this control ends it and the control cannot be
@@ -88,6 +90,7 @@ private:
     static constexpr float OffAfterSeconds = 0.5f;
 
     bool isActive = false;
+    int boundInFrame = -1;
     // What the store was last told of the step it serves, and for how long it has not been able to end.
     bool toldPressable = true;
     float stuckSeconds = 0;

@@ -337,7 +337,18 @@ void TutorialInteractiveAreaUIComponent::OnRender() {
         return;
     }
     targetRectTransform = entry.Skippable && !entry.CustomAction ? canvasTransform : ProviderArea();
-    Block(entry.CustomAction || entry.Skippable ? BlockScreenType::FullScreen : BlockScreenType::OutsideTarget);
+    Block(entry.CustomAction || (entry.Skippable && !IsTargetPressable()) ? BlockScreenType::FullScreen
+                                                                          : BlockScreenType::OutsideTarget);
+}
+
+// A tip that a tap anywhere ends, over a control that ends it when pressed, leaves that control open: the tap that a
+// player gives the control it points at, such as the way into a raid, does what the control does and ends the tip
+// too, where a tap anywhere else only ends the tip. Over a greyed control the tap there only ends the tip, as
+// anywhere else.
+bool TutorialInteractiveAreaUIComponent::IsTargetPressable() const {
+    const auto& wrapper = currentState.InteractionAreaProviderWrapper;
+    return wrapper && wrapper->Provider && wrapper->Provider->EndsItsStepWhenPressed() &&
+           wrapper->Provider->CanBePressed();
 }
 
 void TutorialInteractiveAreaUIComponent::Block(BlockScreenType type) {

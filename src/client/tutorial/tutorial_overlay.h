@@ -90,6 +90,7 @@ private:
     Routine MeasureTarget();
     void HoleOver(const std::array<Vector3, 4>& corners);
     Handle<Canvas::RectTransform> ProviderArea() const;
+    bool IsTargetPressable() const;
     void KeepTheInvitationOffTheBox(const Rules::TutorialStepEntry& entry);
     void CollectControls(const Canvas::RectTransform& own);
 

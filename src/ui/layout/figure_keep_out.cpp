@@ -1,9 +1,13 @@
 #include "ui/layout/figure_keep_out.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "platform/base/clock.h"
 #include "platform/base/process_state.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
@@ -38,7 +42,9 @@ void FigureKeepOut::AddShownRects(std::vector<Rect>& rects) {
         if (!figure->isMarked || !figure->Owner().IsActiveInHierarchy()) {
             continue;
         }
-        const Rect box = figure->BoxOnScreen(figure->bottom, figure->top);
+        // The face ends where the head does as it is drawn, or the speaker's own plate, a gap over the head, lies on
+        // it.
+        const Rect box = figure->BoxOnScreen(figure->bottom, std::max(figure->bottom, figure->High()));
         if (!box.IsEmpty()) {
             rects.push_back(box);
         }
@@ -58,8 +64,39 @@ void FigureKeepOut::AddWholeRects(std::vector<Rect>& rects) {
     }
 }
 
+float FigureKeepOut::DrawnTop() const {
+    // Looked for at most a few times a second while something is missing: a figure that draws nothing, as one whose
+    // model is still on its way, would otherwise be searched every frame.
+    constexpr int SoughtEvery = 30;
+    const bool missing = drawn.empty() || std::ranges::any_of(drawn, [](const auto& renderer) { return !renderer; });
+    if (missing && (drawnSoughtFrame < 0 || Clock::FrameCount() - drawnSoughtFrame >= SoughtEvery)) {
+        drawnSoughtFrame = Clock::FrameCount();
+        drawn.clear();
+        for (const Handle<Render::Renderer>& renderer : Owner().GetComponentsInChildren<Render::Renderer>(true)) {
+            if (!renderer.As<Render::MeshRenderer>() && !renderer.As<Render::SkinnedMeshRenderer>()) {
+                continue;
+            }
+            // A part with a keep-out of its own, as the quest's mark over a character, is no part of the figure.
+            const Handle<FigureKeepOut> nearest = renderer->Owner().GetComponentInParents<FigureKeepOut>(true);
+            if (nearest.Get() == this) {
+                drawn.push_back(renderer);
+            }
+        }
+    }
+    const float feet = GetTransform().Position().y;
+    float highest = -std::numeric_limits<float>::infinity();
+    for (const Handle<Render::Renderer>& renderer : drawn) {
+        if (renderer && renderer->IsSwitchedOn()) {
+            highest = std::max(highest, renderer->WorldBounds().Max().y - feet);
+        }
+    }
+    return highest > 0 ? std::min(top, highest) : top;
+}
+
 // The whole figure is taken as deep as it is wide, so that its feet and the ground under them are in the box also where
-// they stand before its place, as a figure leaning into its work does.
+// they stand before its place, as a figure leaning into its work does. While marked, its top is that of the figure as
+// drawn at its own place: in the close view of a talk, the depth over the head and the 2 m of `top` lifted the
+// speaker's plate, resting a gap over the box, 40 to 70 px over the head.
 Rect FigureKeepOut::WholeOnScreen() const {
     const Handle<Render::Camera> camera = Render::Camera::Main();
     if (!camera) {
@@ -68,15 +105,24 @@ Rect FigureKeepOut::WholeOnScreen() const {
     Vector3 forward = camera->GetTransform().Forward();
     forward.y = 0;
     if (glm::length(forward) <= 0) {
-        return BoxOnScreen(0, top);
+        return BoxOnScreen(0, High());
     }
     forward = glm::normalize(forward) * halfWidth;
-    const Rect before = BoxOnScreen(0, top, -forward);
-    const Rect behind = BoxOnScreen(0, top, forward);
+    const float high = High();
+    const Rect before = BoxOnScreen(0, high, -forward);
+    const Rect behind = BoxOnScreen(0, high, forward);
     if (before.IsEmpty() || behind.IsEmpty()) {
         return {};
     }
-    return Rect::FromCorners(glm::min(before.Min(), behind.Min()), glm::max(before.Max(), behind.Max()));
+    Vector2 most = glm::max(before.Max(), behind.Max());
+    if (isMarked) {
+        const Rect standing = BoxOnScreen(0, high);
+        if (standing.IsEmpty()) {
+            return {};
+        }
+        most.y = standing.Max().y;
+    }
+    return Rect::FromCorners(glm::min(before.Min(), behind.Min()), most);
 }
 
 // The box is that of the four corners of the upright square across the view, so that it holds the figure from any

@@ -121,16 +121,32 @@ TEST_F(AstralTideDisplay, ASeasonIsAnnouncedOnceWhenItFirstReachesAnOpenedPlace)
 
     SetRank(2);
     EXPECT_EQ(Queued(), 1) << "the rank change opened a target";
-    EXPECT_EQ(Viewed(), 3);
-    store->Dispatch(Model::AstralTideStartNotificationViewedIndexChangedEvent{.ViewedIndex = -1});
     SetRank(3);
     EXPECT_EQ(Queued(), 1) << "waiting in the queue already";
 
-    store->Dispatch(Model::AstralTideStartNotificationViewedIndexChangedEvent{.ViewedIndex = 3});
-    store->Dispatch(InitializeState::Of<Model::UIStateQueueState>());
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::AstralTideStarted});
+    EXPECT_EQ(Viewed(), 3) << "the window shows";
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    store->Dispatch(Model::UIStateQueueClearedEvent{});
     SetRank(2);
     tide->SetData(tide->GetSeasons());
     EXPECT_EQ(Queued(), 0) << "the same season is never announced twice";
+    EXPECT_EQ(Viewed(), 3);
+}
+
+// The way into a location drops what waits in the queue: a season whose window never showed is announced at the next
+// try, on the next map.
+TEST_F(AstralTideDisplay, ASeasonWhoseWindowWasDroppedUnseenIsQueuedAgain) {
+    Load();
+    StartSeason();
+    SetRank(2);
+    ASSERT_EQ(Queued(), 1);
+    EXPECT_EQ(Viewed(), -1) << "queued is not yet announced";
+    store->Dispatch(Model::UIStateQueueClearedEvent{});
+    Add<AstralTideStartedNotificationController>();
+    StepFrame();
+    EXPECT_EQ(Queued(), 1) << "the next map does not announce the season";
+    EXPECT_EQ(Viewed(), -1);
 }
 
 TEST_F(AstralTideDisplay, AFreshInstallHearsOfARunningSeasonAfterLoading) {

@@ -3,7 +3,9 @@
 #include <limits>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/common/fraction_reputation.h"
@@ -23,6 +25,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/render/camera.h"
@@ -286,6 +289,60 @@ TEST_F(GlobalMapRoad, EachFogsCloudsLeaveEveryOtherNodeInSight) {
             }
         }
     }
+}
+
+// Dragged as far as it goes towards each corner of its area, at either width, the map keeps a node on the screen, clear
+// of the hub along its edges: the corners of the area lie beyond the last nodes.
+TEST_F(GlobalMapRoad, DraggedIntoEachCornerTheMapKeepsANodeOnTheScreen) {
+    OpenTheMap();
+    const auto nodesOnTheScreen = [] {
+        int count = 0;
+        for (const auto& [id, node] : Nodes()->Nodes) {
+            const Vector3 seen = MapCamera()->Camera->WorldToViewport(node->Owner().GetTransform().Position());
+            count += seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.1f && seen.y < 0.9f ? 1 : 0;
+        }
+        return count;
+    };
+    // A drag starts on the ground, where a press reaches no node and no part of the hub.
+    const auto onTheGround = [](const Vector2& point) {
+        std::vector<Handle<SceneObject>> hits;
+        Canvas::Pointers::Raycast(point, hits);
+        return std::ranges::all_of(
+            hits, [](const Handle<SceneObject>& hit) { return !hit || hit->Layer() == GlobalMapGroundLayer; });
+    };
+    const Vector3 start = Target();
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        const Vector2 middle{static_cast<float>(width) * 0.5f, 540};
+        for (const Vector2& corner : {Vector2{1, 1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{-1, -1}}) {
+            // The finger moves against the way the map is to go, in the lower half of the screen, where it finds the
+            // ground under it even with the camera over the north of the land.
+            const Vector2 finger = -corner * Vector2{500, 240};
+            float farthest = 0;
+            for (int drag = 0; drag < 8; ++drag) {
+                Vector2 from{middle.x - finger.x * 0.5f, finger.y < 0 ? 520.0f : 280.0f};
+                for (int tries = 0; tries < 6 && !onTheGround(from); ++tries) {
+                    from += Vector2{37, 23};
+                }
+                ASSERT_TRUE(onTheGround(from)) << "no ground to drag from at " << width;
+                Testing::Player::Press(from);
+                Testing::Player::Move(from + finger, 8);
+                Testing::Player::Release();
+                StepSeconds(1);
+                farthest =
+                    std::max(farthest, glm::distance(Vector2(start.x, start.z), Vector2(Target().x, Target().z)));
+            }
+            EXPECT_GT(farthest, 10) << "the drags towards " << corner.x << "," << corner.y << " did not move the map";
+            EXPECT_GE(nodesOnTheScreen(), 1) << "no node shows towards " << corner.x << "," << corner.y << " at "
+                                             << width << ", the camera over " << Target().x << "," << Target().z;
+            if (corner == Vector2{1, 1}) {
+                Testing::Picture::Take(fmt::format("client/global_map/dragged_north_east_{0}", width));
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
 }
 
 // A locked node that a quest leads to shows the quest's sign over its lock: the sign stands whole above the lock, or

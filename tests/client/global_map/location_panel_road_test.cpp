@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "battle/render/objects/location_visuals.h"
@@ -15,6 +17,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/content/content.h"
 #include "platform/render/camera.h"
@@ -129,6 +132,11 @@ TEST_F(LocationPanelRoad, TheCampsPanelTellsOfTheCampAndEntersIt) {
     EXPECT_TRUE(ShownIn("View/Panel/Header/Hub/Root/Repair"));
     EXPECT_TRUE(ShownIn("View/Panel/Header/Hub/Root/Npcs/Levels"));
     EXPECT_EQ(InPanel("View/Panel/Header/Hub/Root/Npcs/Levels/Row").Children().size(), 2u);
+    // They stand right under the camp's name: no rank or battle line of a battle location comes between.
+    const Rect name = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&InPanel("View/Panel/Header/Title"))});
+    const Rect shops =
+        Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&InPanel("View/Panel/Header/Hub/Root/Npcs/Levels"))});
+    EXPECT_LT(name.Y - shops.Max().y, 40) << "an empty band lies between the camp's name and its shops";
     Testing::Picture::Take("client/global_map/camp_panel");
     Render::Screen::SetSize(2400, 1080);
     StepFrames(2);

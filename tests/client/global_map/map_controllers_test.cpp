@@ -12,6 +12,7 @@
 #include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/screen_state.h"
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "support/canvas/player.h"
@@ -92,6 +93,31 @@ TEST(MapCameraBounds, AStepOutsideTheAreaIsTakenOnlyInwards) {
         EXPECT_EQ(GlobalMapMoveCameraController::KeepInside(step.Wanted, step.Current, 0, 100), step.Kept)
             << step.Current << " to " << step.Wanted;
     }
+}
+
+// The map's camera, 38 up and 27 back from its target, looks down at 48 degrees over two nodes 20 apart. A step that
+// would leave neither of them on the screen, clear of the hub along its edges, is refused, or taken along the one axis
+// that keeps one; from a place that shows none, any step is taken.
+TEST_F(MapControllers, AStepThatWouldLeaveNoNodeOnTheScreenIsRefused) {
+    Render::Screen::SetSize(1920, 1080);
+    const auto camera = Add<Render::Camera>();
+    camera->FieldOfView = 40;
+    camera->GetTransform().SetPositionAndRotation({0, 38, -27}, RotationFromEuler({48, 0, 0}));
+    const std::vector<Vector3> nodes{{0, 0, 0}, {20, 0, 0}};
+    struct Case {
+        Vector3 Current, Wanted, Kept;
+    };
+    for (const Case& step : {Case{{0, 0, 0}, {10, 0, 5}, {10, 0, 5}}, Case{{20, 0, 0}, {40, 0, 0}, {40, 0, 0}},
+                             Case{{20, 0, 0}, {80, 0, 0}, {20, 0, 0}}, Case{{0, 0, 0}, {0, 0, 30}, {0, 0, 0}},
+                             Case{{0, 0, 0}, {5, 0, 30}, {5, 0, 0}}, Case{{0, 0, 0}, {-70, 0, 4}, {0, 0, 4}}}) {
+        camera->GetTransform().SetPosition(Vector3(0, 38, -27) + step.Current);
+        EXPECT_EQ(GlobalMapMoveCameraController::KeepANodeInView(*camera, nodes, step.Current, step.Wanted), step.Kept)
+            << step.Current.x << "," << step.Current.z << " to " << step.Wanted.x << "," << step.Wanted.z;
+    }
+    camera->GetTransform().SetPosition({200, 38, -27});
+    EXPECT_EQ(GlobalMapMoveCameraController::KeepANodeInView(*camera, nodes, {200, 0, 0}, {300, 0, 0}),
+              Vector3(300, 0, 0))
+        << "a step from bare land is refused";
 }
 
 TEST_F(MapControllers, AFocusGlidesTheCameraAndKeepsDraggingOffMeanwhile) {

@@ -183,6 +183,22 @@ TEST_F(SituationalTutorials, ATutorialOfTheHighestPriorityGoesBeforeTheQuestsSte
     EXPECT_EQ(ActiveSteps(), (std::vector{std::pair{Step(1), 999}, {Step(2), 999}, {Step(9), 0}}));
 }
 
+// Its steps outlive the scene whose controller began them; the controller of the next scene stores the end.
+TEST_F(SituationalTutorials, ATutorialBegunInAnEarlierSceneIsStoredAsSeenWhenItsLastStepEndsInTheNext) {
+    const Handle<SceneObject> earlier = Put(R"(<InventoryTutorialController steps="1, 2"/>)");
+    Open(ScreenType::Preset);
+    ASSERT_EQ(ActiveSteps().size(), 2u);
+    earlier->Destroy();
+    StepFrame();
+    Open(ScreenType::None);
+    Put(R"(<InventoryTutorialController steps="1, 2"/>)");
+    Deactivate(2);
+    EXPECT_TRUE(Viewed("inventory_tutorial"));
+    Deactivate(1);
+    Open(ScreenType::Preset);
+    EXPECT_TRUE(ActiveSteps().empty()) << "the tutorial is told again";
+}
+
 TEST_F(SituationalTutorials, NothingBeginsWhileThePlayerIsDownOrHasNoUnit) {
     Put(R"(<AltarDesiresTutorialController steps="1"/>)");
     SetLife(Battle::LifeCycleType::Knockdown);

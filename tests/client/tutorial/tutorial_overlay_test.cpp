@@ -736,6 +736,23 @@ TEST_F(TutorialOverlay, ASkippableStepEndsAtATapAnywhere) {
     EXPECT_FALSE(IsActive("skip"));
 }
 
+// Over a control that ends it when pressed, as the way into a raid, a tip that a tap ends lets the tap on that control
+// press it, and ends; over the same control greyed, the tap there only ends the tip.
+TEST_F(TutorialOverlay, ASkippableStepLetsTheControlThatEndsItBePressed) {
+    Activate("skip");
+    TapAt(ScreenRectOf("Target"));
+    EXPECT_EQ(target->Count, 1) << "the tip took the tap on its target";
+    EXPECT_FALSE(IsActive("skip"));
+    StepFrame();
+
+    Named("Target").GetComponent<Canvas::Button>()->SetInteractable(false);
+    Activate("skip");
+    StepSeconds(1);
+    ASSERT_TRUE(IsShown("Continue"));
+    TapAt(ScreenRectOf("Target"));
+    EXPECT_FALSE(IsActive("skip")) << "a tap on the greyed target does not end the tip";
+}
+
 TEST_F(TutorialOverlay, AStepWithAnActionRunsItAtATapOnTheTargetInPlaceOfTheControl) {
     int runs = 0;
     const auto owner = MakeRef<Data>();

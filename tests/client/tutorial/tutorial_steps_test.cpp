@@ -174,12 +174,26 @@ TEST_F(TutorialSteps, PressingTheBoundTargetEndsTheStepAndPressingAnUnboundOneDo
     EXPECT_TRUE(StepIds().empty());
 }
 
+// A press in the frame that begins the step of its target, as the press on a raid's way in begins the tip of the
+// panel's next opening, does not end it: the step was never seen. A press in a later frame does.
+TEST_F(TutorialSteps, APressInTheFrameThatBeginsTheStepOfItsTargetDoesNotEndIt) {
+    Add<ActiveTutorialInteractionAreasController>();
+    const auto attack = ShowTarget("Attack", "AttackButton");
+    AddTutorialStep(*store, Steps(), Step("attack"), Model::TutorialPriority::Default);
+    attack->GetComponent<Canvas::Button>()->Click();
+    EXPECT_EQ(StepIds(), std::vector{Step("attack")});
+    StepFrame();
+    attack->GetComponent<Canvas::Button>()->Click();
+    EXPECT_TRUE(StepIds().empty());
+}
+
 // A step shown only while the player has a foe to strike is not ended by a press it could not be seen for: a tap with
 // nothing in reach leaves it waiting, and the first strike at a foe ends it.
 TEST_F(TutorialSteps, AStepAboutAFoeEndsOnlyOnAPressWithAFoeInReach) {
     Add<ActiveTutorialInteractionAreasController>();
     const auto attack = ShowTarget("Attack", "AttackButton");
     AddTutorialStep(*store, Steps(), Step("strike"), Model::TutorialPriority::Default);
+    StepFrame();
     attack->GetComponent<Canvas::Button>()->Click();
     EXPECT_EQ(StepIds(), std::vector{Step("strike")}) << "a tap with no foe ended the step";
 
@@ -194,6 +208,7 @@ TEST_F(TutorialSteps, AStepAboutAnInteractionEndsOnlyOnAPressThatOffersIt) {
     Add<ActiveTutorialInteractionAreasController>();
     const auto press = ShowTarget("Press", "InteractionButton");
     AddTutorialStep(*store, Steps(), Step("pull"), Model::TutorialPriority::Default);
+    StepFrame();
     const auto offer = [this](std::string_view interaction) {
         store->Dispatch(Battle::InteractionTargetStateChangedEvent{
             .HasTarget = true, .InteractionId = IdOf<Core::InteractionId>(interaction)});

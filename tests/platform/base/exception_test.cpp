@@ -34,6 +34,24 @@ TEST(Log, GuardedWorkIsLoggedInsteadOfThrown) {
     EXPECT_FALSE(Log::Guarded([] { throw TimeoutException("late"); }));
 }
 
+// An error that is handed on, from the load that failed to the task that throws it on and the service that shows it,
+// is written the first time only; another error with the same words is written as well.
+TEST(Log, AnErrorHandedOnIsWrittenOnce) {
+    const Testing::ExpectedLog expected(LogLevel::Error, "IOException: no disk");
+    const auto error = std::make_exception_ptr(IOException("no disk"));
+    Log::Exception(error);
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        Log::CurrentException();
+    }
+    Log::Exception(error);
+    EXPECT_EQ(expected.Count(), 1);
+
+    Log::Exception(std::make_exception_ptr(IOException("no disk")));
+    EXPECT_EQ(expected.Count(), 2);
+}
+
 TEST(Log, AnUnexpectedErrorFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(Log::Error("code {0}", 5), "code 5");
 }

@@ -104,7 +104,8 @@ void AstralTideStartedNotificationController::OnSeasonsChange(const Rules::Astra
     TryShowStartNotification();
 }
 
-// The season counts as announced from the moment it is queued, whether or not the player sees the window to its end.
+// Queued, the window may still go unseen: the way into a location drops what waits in the queue. The season counts
+// as announced once its window shows, whether or not the player sees it to its end.
 void AstralTideStartedNotificationController::TryShowStartNotification() {
     const Rules::AstralTideParameters* season = astralTideProvider->TryGetAstralTideParameters(timeProvider->Current());
     if (!season) {
@@ -120,9 +121,20 @@ void AstralTideStartedNotificationController::TryShowStartNotification() {
                                             NotificationType::AstralTideStarted)) {
         return;
     }
-    store->Dispatch(Model::AstralTideStartNotificationViewedIndexChangedEvent{.ViewedIndex = season->Index});
     store->Dispatch(
         Model::UIStateAddedToQueueEvent{.Notification = NotificationType::AstralTideStarted, .Priority = 0});
+}
+
+void AstralTideStartedNotificationController::OnNotificationChanged(
+    const StateChanged<Model::NotificationState>& change) {
+    if (change.State->ActiveNotification != NotificationType::AstralTideStarted) {
+        return;
+    }
+    const Rules::AstralTideParameters* season = astralTideProvider->TryGetAstralTideParameters(timeProvider->Current());
+    if (!season || store->Get<Model::AstralTideStartNotificationState>()->ViewedIndex == season->Index) {
+        return;
+    }
+    store->Dispatch(Model::AstralTideStartNotificationViewedIndexChangedEvent{.ViewedIndex = season->Index});
 }
 
 } // namespace Orvane::Client::GlobalMap

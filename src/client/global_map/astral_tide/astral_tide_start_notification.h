@@ -73,14 +73,16 @@ private:
     ORVANE_METHODS(Back, ShowLocations)
 };
 
-// Queues the announcement of a season once on this device, as soon as the season reaches a place the player has
-// opened: after loading, after every change of a rank, and whenever the seasons change.
+// Queues the announcement of a season as soon as the season reaches a place the player has opened: after loading,
+// after every change of a rank, and whenever the seasons change. Once its window shows, the season is stored as
+// announced and never queued again on this device.
 class AstralTideStartedNotificationController final : public ObjectComponent {
     void Init() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnRankChange(const Model::GlobalMapNodeRankChange& change);
     void OnSeasonsChange(const Rules::AstralTideSeasons& seasons);
+    void OnNotificationChanged(const StateChanged<Model::NotificationState>& change);
     void TryShowStartNotification();
 
     Need<IStore> store;
@@ -96,7 +98,7 @@ class AstralTideStartedNotificationController final : public ObjectComponent {
 
     ORVANE_FIELDS(store, timeProvider, astralTideProvider, globalMapNodeDataProvider, astralTideStartNotificationState,
                   uiStateQueueState, loadCompleted)
-    ORVANE_HANDLERS(OnRankChange)
+    ORVANE_HANDLERS(OnRankChange, OnNotificationChanged)
 };
 
 } // namespace Orvane::Client::GlobalMap

@@ -17,6 +17,19 @@ namespace {
 constexpr int GroundMask = 1 << GlobalMapGroundLayer;
 // The game time that one frame moves a focus on by at most: that of a frame at 30 a second.
 constexpr float LongestGlideStep = 1.0f / 30;
+// Of the screen's width and height, the part along each edge where a node counts as off it: the hub lies there.
+constexpr Vector2 OffScreenMargin{0.12f, 0.15f};
+
+bool ShowsANode(const Render::Camera& camera, std::span<const Vector3> nodes, const Vector3& shift) {
+    for (const Vector3& node : nodes) {
+        const Vector3 seen = camera.WorldToViewport(node - shift);
+        if (seen.z > 0 && seen.x >= OffScreenMargin.x && seen.x <= 1 - OffScreenMargin.x &&
+            seen.y >= OffScreenMargin.y && seen.y <= 1 - OffScreenMargin.y) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // A critically damped spring towards the target, no faster than `maxSpeed`.
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float maxSpeed,
@@ -105,6 +118,23 @@ float GlobalMapMoveCameraController::KeepInside(float wanted, float current, flo
         return current;
     }
     return wanted;
+}
+
+// The area is the box round the nodes with a border, and its corners lie beyond every node: a drag there would leave
+// the player looking at bare land, with no node to come back by. Moving the camera by a step is seen as moving the
+// nodes by the opposite.
+Vector3 GlobalMapMoveCameraController::KeepANodeInView(const Render::Camera& camera, std::span<const Vector3> nodes,
+                                                       const Vector3& current, const Vector3& wanted) {
+    if (!ShowsANode(camera, nodes, {})) {
+        return wanted;
+    }
+    for (const Vector3& step :
+         {wanted, Vector3(wanted.x, wanted.y, current.z), Vector3(current.x, wanted.y, wanted.z)}) {
+        if (ShowsANode(camera, nodes, step - current)) {
+            return step;
+        }
+    }
+    return current;
 }
 
 void GlobalMapMoveCameraController::OnFirstFrame() {
@@ -220,7 +250,18 @@ void GlobalMapMoveCameraController::OnFrame() {
     const Rect& bounds = globalMapCamera->TerrainBoundRect;
     const float x = KeepInside(wanted.x, position.x, bounds.X, bounds.X + bounds.Width);
     const float z = KeepInside(wanted.z, position.z, bounds.Y, bounds.Y + bounds.Height);
-    target.SetPosition({x, position.y, z});
+    const Vector3 inside{x, position.y, z};
+    if (!globalMapNodesState || !globalMapCamera->Camera) {
+        target.SetPosition(inside);
+        return;
+    }
+    nodePositions.clear();
+    for (const auto& [id, node] : globalMapNodesState->Nodes) {
+        if (node && node->Owner().IsActiveInHierarchy()) {
+            nodePositions.push_back(node->Owner().GetTransform().Position());
+        }
+    }
+    target.SetPosition(KeepANodeInView(*globalMapCamera->Camera, nodePositions, position, inside));
 }
 
 void GlobalMapFocusCameraController::FocusOnNode(Core::GlobalMapNodeId node) {

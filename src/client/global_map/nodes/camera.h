@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "battle/render/hud/camera/main_camera.h"
@@ -76,6 +77,11 @@ class GlobalMapMoveCameraController final : public ObjectComponent {
 public:
     // A step of the camera target to `wanted`, on one axis: only moves back inwards are taken outside [min, max].
     static float KeepInside(float wanted, float current, float min, float max);
+    // A step of the camera target from `current` to `wanted` that keeps one of the nodes on the screen, as `camera`
+    // sees it from `current`: the whole step, else its move along x or z alone, else none. From a place that shows no
+    // node any step is taken.
+    static Vector3 KeepANodeInView(const Render::Camera& camera, std::span<const Vector3> nodes, const Vector3& current,
+                                   const Vector3& wanted);
 
     ControllerState DragState() const { return state; }
 
@@ -93,6 +99,7 @@ private:
 
     Need<IStore> store;
     Need<GlobalMapCamera> globalMapCamera;
+    Optional<GlobalMapNodesState> globalMapNodesState;
     Optional<Model::GlobalMapCameraMovementInputBlocker> inputBlocker;
     Input::InputAction pressAction;
     Input::InputAction positionAction;
@@ -107,9 +114,10 @@ private:
     float timeSpentInInertia = 0;
     ControllerState state = ControllerState::None;
     std::vector<Handle<SceneObject>> uiRaycastResults;
+    std::vector<Vector3> nodePositions;
 
-    ORVANE_FIELDS(store, globalMapCamera, inputBlocker, pressAction, positionAction, smoothTime, maxSpeed, inertiaTime,
-                  inertiaSensitivity)
+    ORVANE_FIELDS(store, globalMapCamera, globalMapNodesState, inputBlocker, pressAction, positionAction, smoothTime,
+                  maxSpeed, inertiaTime, inertiaSensitivity)
     ORVANE_HANDLERS((OnBlocker, OnDefined | OnUndefined))
 };
 

@@ -39,6 +39,16 @@ void SituationalTutorialController::SetTutorialViewed() {
     store->Dispatch(State::TutorialViewedEvent{.TutorialId = TutorialId()});
 }
 
+// Steps outlive the scene whose controller began them: a raid's tip begun on the way into the raid is told on the next
+// map, where its controller is another. The tutorial whose last step is still active counts as shown, so that its end
+// is stored there too and it does not begin again. Handled before the step is gone.
+void SituationalTutorialController::OnStepDeactivated(const Model::TutorialStepDeactivatedEvent& event) {
+    if (Shown || steps.empty() || event.StepId != steps.back() || Viewed()) {
+        return;
+    }
+    Shown = Model::TutorialUtils::HasActiveStep(*activeTutorialStepsState, steps.back());
+}
+
 // Only the last step is watched: the others may end in any order.
 void SituationalTutorialController::OnStepsChanged(const StateChanged<Model::ActiveTutorialStepsState>&) {
     if (!Shown || steps.empty()) {

@@ -51,10 +51,11 @@ protected:
     bool Shown = false;
 
 private:
+    void OnStepDeactivated(const Model::TutorialStepDeactivatedEvent& event);
     void OnStepsChanged(const StateChanged<Model::ActiveTutorialStepsState>&);
 
     ORVANE_FIELDS(store, tutorialState, unitStates, playerInGameState, activeTutorialStepsState, steps)
-    ORVANE_HANDLERS(OnStepsChanged)
+    ORVANE_HANDLERS(OnStepDeactivated, OnStepsChanged)
 };
 
 } // namespace Orvane::Client::Tutorial

@@ -200,10 +200,14 @@ private:
                 footprint ? Vector3{0, footprint->Lift, 0} + right * footprint->Across : Vector3{0, 0, 0};
             return transform.Position() - moved;
         };
+        // The player's own widget, which no crowd moves, rests where it stands: brought down to the head, measured
+        // where the blueprint puts it, it made every other label some 3 % larger than it.
+        Entity own{};
         for (const auto [unit, reference] : ownUnits) {
             const auto* target = Find<LookAtCameraTransformTarget>(reference.Entity);
             const Handle<Transform> transform = target ? target->TargetTransform() : nullptr;
-            if (const float depth = transform ? DepthAlong(view, restOf(reference.Entity, *transform)) : 0;
+            own = reference.Entity;
+            if (const float depth = transform ? DepthAlong(view, transform->Position()) : 0;
                 depth > 0 && std::isfinite(depth)) {
                 SetOwnWidgetDepth(depth);
                 hasSeenTheOwnWidget = true;
@@ -211,7 +215,7 @@ private:
         }
         for (const auto [entity, target] : widgets) {
             if (const Handle<Transform> transform = target->TargetTransform()) {
-                target->Scale(restOf(entity, *transform), view);
+                target->Scale(entity == own ? transform->Position() : restOf(entity, *transform), view);
             }
         }
     }

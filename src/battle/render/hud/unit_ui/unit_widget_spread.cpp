@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "battle/core/replication/replica.h"
@@ -11,6 +12,7 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/unit_ui/declarations.h"
 #include "battle/render/units/unit_visual_components.h"
+#include "core/container/group_component.h"
 #include "core/ids/ids.h"
 #include "platform/base/clock.h"
 #include "platform/base/collections/sort.h"
@@ -21,6 +23,7 @@
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/world.h"
 #include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "ui/layout/figure_keep_out.h"
 #include "ui/layout/label_keep_out.h"
 
@@ -370,6 +373,7 @@ private:
         teams.clear();
         ownTeam.reset();
         own = nullptr;
+        ownLift = 0;
         for (const auto [unit, place, reference] : units) {
             auto* footprint = Find<UnitWidgetFootprint>(reference.Entity);
             const auto* canvas = Find<Canvas::UICanvas>(reference.Entity);
@@ -422,6 +426,9 @@ private:
                               .Index = static_cast<int>(owners.size())});
             teams.push_back(team ? std::optional<int>(team->TeamId) : std::nullopt);
             owners.push_back({reference.Entity, place.Position, canvas, anchor, box});
+            if (isOwn) {
+                OverTheHead(unit, places.back(), owners.back());
+            }
         }
         for (WidgetPlace& place : places) {
             place.IsFellow = !place.IsOwn && ownTeam && teams[place.Index] == ownTeam;
@@ -454,13 +461,27 @@ private:
             const Rect& rest = spread.OnScreen;
             const Vector3 up{0, 1, 0};
             const Edge top = spread.IsUnderTheTop ? Edge::Top : Edge::Foot;
-            const float lift = spread.Lift == 0 ? 0 : MetresTo(EdgeOf(rest, top) + spread.Lift, up, top, {}, owner);
+            float lift = spread.Lift == 0 ? 0 : MetresTo(EdgeOf(rest, top) + spread.Lift, up, top, {}, owner);
+            if (spread.IsOwn) {
+                lift = ownLift;
+            }
             const Edge side = spread.Across < 0 ? Edge::Right : Edge::Left;
             const float across =
                 spread.Across == 0 ? 0 : MetresTo(EdgeOf(rest, side) + spread.Across, right, side, up * lift, owner);
             Lift(owner, *footprint, {across, lift}, step);
+            // Eased, a widget that a panel brings down, or one that comes into view under a panel, lay under the
+            // panel for a few frames, where the HUD covered it: a mate's name under the pass button's timer. From
+            // under a panel it goes the rest of the way at once.
+            if (step < 1 && LiesUnderAPanel(ShownBoxOnScreen(*footprint))) {
+                Lift(owner, *footprint, {across, lift}, 1);
+            }
         }
         LastShown().assign(shown.begin(), shown.end());
+    }
+
+    // Whether the box lies under one of the screen's panels or a marked face, as this update found them.
+    bool LiesUnderAPanel(const Rect& box) const {
+        return !box.IsEmpty() && std::ranges::any_of(keepOuts, [&](const Rect& panel) { return box.Overlaps(panel); });
     }
 
     // Whether the player's own `bar` lies on a figure of the world or on a plate placed at the last frame.
@@ -478,6 +499,58 @@ private:
             }
         }
         return false;
+    }
+
+    // The player's own bar stands a gap over the head as it is drawn, whatever it wears: floating where the blueprint
+    // puts it, high enough to clear the tallest hat, it stood some 40 px over a bare head, and in the fight with the
+    // crypt's golem it lay on the golem behind the player and read as the golem's. `place` is moved to where the bar
+    // then rests, and `ownLift` set to the metres that take it there; with no figure drawn, the bar keeps its place.
+    void OverTheHead(Entity unit, WidgetPlace& place, const Owner& owner) {
+        ownLift = 0;
+        const std::optional<float> head = HeadOnScreen(unit, *owner.View);
+        if (!head) {
+            return;
+        }
+        const float foot = *head + headGap;
+        ownLift = MetresTo(foot, Vector3{0, 1, 0}, Edge::Foot, {}, owner);
+        place.OnScreen.Y = foot;
+    }
+
+    // The height on the screen, in pixels, y up, of the top of the player's own figure as it is drawn, its headgear
+    // included; nothing while it draws none. Its body's meshes are looked for again, at most a few times a second,
+    // while it has none or one is gone, as when it is dressed anew.
+    std::optional<float> HeadOnScreen(Entity unit, const Canvas::UICanvas& canvas) {
+        const auto* visual = Find<UnitVisualReference>(unit);
+        const auto* group = visual ? Find<UnitVisualGroupReference>(visual->Value) : nullptr;
+        if (!group || !group->Value) {
+            ownDrawn.clear();
+            return std::nullopt;
+        }
+        const bool missing =
+            ownDrawn.empty() || group->Value.Get() != ownDrawnOf ||
+            std::ranges::any_of(ownDrawn, [](const Handle<Render::SkinnedMeshRenderer>& body) { return !body; });
+        if (missing && (ownSoughtFrame < 0 || Clock::FrameCount() - ownSoughtFrame >= soughtEvery ||
+                        group->Value.Get() != ownDrawnOf)) {
+            ownSoughtFrame = Clock::FrameCount();
+            ownDrawnOf = group->Value.Get();
+            ownDrawn = group->Value->Owner().GetComponentsInChildren<Render::SkinnedMeshRenderer>();
+        }
+        float top = -std::numeric_limits<float>::infinity();
+        Vector3 head{};
+        for (const Handle<Render::SkinnedMeshRenderer>& body : ownDrawn) {
+            if (!body || !body->IsSwitchedOn() || !body->Owner().IsActiveInHierarchy()) {
+                continue;
+            }
+            const Bounds bounds = body->WorldBounds();
+            if (bounds.Max().y > top) {
+                top = bounds.Max().y;
+                head = {bounds.Center.x, top, bounds.Center.z};
+            }
+        }
+        if (!std::isfinite(top)) {
+            return std::nullopt;
+        }
+        return canvas.WorldToScreen(head).y;
     }
 
     // The figure of a unit standing at `feet`, as tall and as wide as a player's, and on up to the foot of its bar
@@ -570,6 +643,8 @@ private:
     static constexpr float closeEnough = 0.25f; // pixels
     static constexpr float figureHeight = 1.9f;
     static constexpr float figureWidth = 1.0f;
+    static constexpr float headGap = 6;    // pixels between the player's head and bar
+    static constexpr int soughtEvery = 30; // frames
 
     Query<Entity, LocalTransform, UnitUIReference> units{*this, Required};
     std::vector<WidgetPlace> places;
@@ -580,7 +655,11 @@ private:
     std::vector<Rect> keepOuts;
     std::vector<Rect> figures;          // of the world, for the player's own bar
     UnitWidgetFootprint* own = nullptr; // over the player's own unit, for this update
-    Vector3 right{1, 0, 0};             // of the camera, for this update
+    float ownLift = 0;                  // metres that take the player's own bar over the head, for this update
+    std::vector<Handle<Render::SkinnedMeshRenderer>> ownDrawn; // the body of the player's own figure
+    const GroupComponent* ownDrawnOf = nullptr;                // the figure whose body that is
+    int ownSoughtFrame = -1;
+    Vector3 right{1, 0, 0}; // of the camera, for this update
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/client/player/player_entity.h"
@@ -86,6 +87,28 @@ TEST_F(UnitWidgetCrowd, TwoPlayersSideBySideKeepTheirPlatesJustApartStandingAndW
             EXPECT_LT(Clearance(), 12) << "walking, " << frame << " frames in";
         }
     }
+}
+
+// A mate's plate that a panel of the HUD comes to lie on, as the pass button's timer over a mate by the top of the
+// view, is out from under it by the next frame: eased down, it lay under the panel for a few frames, covered by it.
+TEST_F(UnitWidgetCrowd, AMatesPlateUnderAPanelIsOutFromUnderItByTheNextFrame) {
+    StepFor(1);
+    const Rect resting = ShownBoxOnScreen(*matesWidget);
+    ASSERT_FALSE(resting.IsEmpty());
+    // A pill over the whole of the mate's plate but its foot, as the timer hangs under the buttons at the top.
+    Show(fmt::format(
+        R"(<Image name="Pill" anchor="BottomLeft" size="{0:.0f} {1:.0f}" at="{2:.0f} {3:.0f}" with="LabelKeepOut"/>)",
+        resting.Width, resting.Height, resting.X, resting.Y + 4));
+    const Rect panel = ScreenRectOf("Pill");
+    ASSERT_TRUE(panel.Overlaps(resting)) << "the pill does not lie on the mate's plate";
+    for (int frame = 1; frame <= 30; ++frame) {
+        StepFor(1.0 / 60);
+        const Rect mates = ShownBoxOnScreen(*matesWidget);
+        EXPECT_FALSE(mates.Overlaps(panel)) << "the mate's plate " << mates.X << ", " << mates.Y
+                                            << " lies under the panel " << frame << " frames after it showed";
+    }
+    EXPECT_FALSE(ShownBoxOnScreen(*matesWidget).Overlaps(ShownBoxOnScreen(*annsWidget)))
+        << "the mate's plate came down onto Ann's";
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 # One program holds the benchmarks. Its main replaces the global allocator, so only unsanitized builds link it.
 
-orvane_add_folders(benchmarks ${ORVANE_TEST_PCH})
 orvane_choose_sources(benchmark_sources benchmarks *_benchmark.cpp ${ORVANE_BENCHMARK_GROUPS})
 
 if(NOT ORVANE_FLAGS MATCHES "-fsanitize")

@@ -1,10 +1,15 @@
 #include "client/driver_time.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -12,6 +17,7 @@
 #include <fcntl.h>
 #include <link.h>
 #include <linux/perf_event.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
@@ -20,19 +26,13 @@
 namespace Orvane::Benchmarks {
 namespace {
 
-enum class Owner : std::uint8_t { Driver, CLibrary, Ours };
-
-struct Range {
-    std::uintptr_t Begin = 0;
-    std::uintptr_t End = 0;
-    Owner Of = Owner::Ours;
-};
-
-// The code of every loaded object, filled before the timer is armed and only read by the handler. Code outside all of
-// them was compiled at run time, by the driver.
-std::array<Range, 1024> ranges;
+// The code of every loaded object, sorted, filled before the timer is armed and only read by the handler.
+std::array<CodeRange, 1024> ranges;
 int rangeCount = 0;
 int driverLibraryCount = 0;
+// The part of the thread's stack that the handler may read.
+std::uintptr_t stackBottom = 0;
+std::uintptr_t stackTop = 0;
 std::atomic<std::uint64_t> inDriver{0};
 std::atomic<std::uint64_t> inCLibrary{0};
 std::atomic<std::uint64_t> elsewhere{0};
@@ -41,6 +41,9 @@ std::atomic<bool> isSampling{false};
 int clockCounter = -1;
 
 constexpr long PeriodNanoseconds = 100'000;
+// How far up the stack a caller is looked for: the loader's and the compressors' frames between the driver and the
+// sampled code take a few KiB.
+constexpr std::uintptr_t StackBytesLookedAt = std::uintptr_t{32} * 1024;
 
 // The OpenGL entry points, the driver behind them and the compiler that it runs shaders with.
 bool IsDriver(std::string_view library) {
@@ -52,12 +55,19 @@ bool IsDriver(std::string_view library) {
     return false;
 }
 
+CodeOwner OwnerOf(std::string_view library) {
+    if (library.empty()) {
+        return CodeOwner::Program;
+    }
+    if (IsDriver(library)) {
+        return CodeOwner::Driver;
+    }
+    return library.find("/libc.so") != std::string_view::npos ? CodeOwner::CLibrary : CodeOwner::Library;
+}
+
 int AddLibrary(dl_phdr_info* info, std::size_t, void*) {
-    const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-    const Owner owner = IsDriver(name)                       ? Owner::Driver
-                        : name.find("/libc.so") != name.npos ? Owner::CLibrary
-                                                             : Owner::Ours;
-    driverLibraryCount += owner == Owner::Driver ? 1 : 0;
+    const CodeOwner owner = OwnerOf(info->dlpi_name ? info->dlpi_name : "");
+    driverLibraryCount += owner == CodeOwner::Driver ? 1 : 0;
     for (int index = 0; index < info->dlpi_phnum; ++index) {
         const ElfW(Phdr)& segment = info->dlpi_phdr[index];
         if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) && rangeCount < static_cast<int>(ranges.size())) {
@@ -68,19 +78,85 @@ int AddLibrary(dl_phdr_info* info, std::size_t, void*) {
     return 0;
 }
 
-void Sample(int, siginfo_t*, void* context) {
-    const auto address = static_cast<std::uintptr_t>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]);
-    Owner owner = Owner::Driver;
-    for (int index = 0; index < rangeCount; ++index) {
-        const Range& range = ranges[static_cast<std::size_t>(index)];
-        if (address >= range.Begin && address < range.End) {
-            owner = range.Of;
-            break;
+const CodeRange* FindRange(std::span<const CodeRange> sorted, std::uintptr_t address) {
+    const auto after = std::ranges::upper_bound(sorted, address, std::less{}, &CodeRange::Begin);
+    if (after == sorted.begin() || address >= std::prev(after)->End) {
+        return nullptr;
+    }
+    return &*std::prev(after);
+}
+
+// The length of an indirect call (FF /2) by its ModRM and SIB bytes, without a prefix; 0 for another instruction.
+int IndirectCallLength(std::uint8_t modRM, std::uint8_t sib) {
+    const int mode = modRM >> 6;
+    const int base = modRM & 7;
+    if (((modRM >> 3) & 7) != 2) {
+        return 0;
+    }
+    if (mode == 3) {
+        return 2;
+    }
+    const int withSIB = base == 4 ? 1 : 0;
+    if (mode == 0) {
+        if (base == 5) {
+            return 6;
+        }
+        return withSIB && (sib & 7) == 5 ? 7 : 2 + withSIB;
+    }
+    return (mode == 1 ? 3 : 6) + withSIB;
+}
+
+// Whether the code just before `address` is a call that returns there: a direct one into loaded code, or an indirect
+// one (a REX prefix before it changes nothing of its length).
+bool FollowsACall(std::span<const CodeRange> sorted, const CodeRange& range, std::uintptr_t address) {
+    const auto* code = std::bit_cast<const std::uint8_t*>(address);
+    const std::uintptr_t room = address - range.Begin;
+    if (room >= 5 && code[-5] == 0xE8) {
+        std::int32_t offset = 0;
+        std::memcpy(&offset, code - 4, sizeof(offset));
+        if (FindRange(sorted, address + static_cast<std::uintptr_t>(static_cast<std::intptr_t>(offset))) != nullptr) {
+            return true;
         }
     }
-    std::atomic<std::uint64_t>& counter = owner == Owner::Driver     ? inDriver
-                                          : owner == Owner::CLibrary ? inCLibrary
-                                                                     : elsewhere;
+    for (std::uintptr_t length = 2; length <= 7 && length <= room; ++length) {
+        const std::uint8_t* call = code - length;
+        if (call[0] == 0xFF && IndirectCallLength(call[1], length >= 3 ? call[2] : 0) == static_cast<int>(length)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SampleOwner Counted(CodeOwner owner) {
+    switch (owner) {
+    case CodeOwner::Driver:
+        return SampleOwner::Driver;
+    case CodeOwner::CLibrary:
+        return SampleOwner::CLibrary;
+    case CodeOwner::Program:
+    case CodeOwner::Library:
+        break;
+    }
+    return SampleOwner::Ours;
+}
+
+std::span<const std::uintptr_t> StackFrom(std::uintptr_t pointer) {
+    const std::uintptr_t begin = (pointer + sizeof(std::uintptr_t) - 1) & ~(sizeof(std::uintptr_t) - 1);
+    if (begin < stackBottom || begin >= stackTop) {
+        return {};
+    }
+    const std::uintptr_t end = std::min(stackTop, begin + StackBytesLookedAt);
+    return {std::bit_cast<const std::uintptr_t*>(begin), (end - begin) / sizeof(std::uintptr_t)};
+}
+
+void Sample(int, siginfo_t*, void* context) {
+    const auto& registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const SampleOwner owner = AttributeSample(std::span(ranges.data(), static_cast<std::size_t>(rangeCount)),
+                                              static_cast<std::uintptr_t>(registers[REG_RIP]),
+                                              StackFrom(static_cast<std::uintptr_t>(registers[REG_RSP])));
+    std::atomic<std::uint64_t>& counter = owner == SampleOwner::Driver     ? inDriver
+                                          : owner == SampleOwner::CLibrary ? inCLibrary
+                                                                           : elsewhere;
     counter.fetch_add(1, std::memory_order_relaxed);
     if (clockCounter >= 0) {
         // The code it interrupted may be about to read errno.
@@ -115,7 +191,43 @@ int OpenClockCounter() {
     return counter;
 }
 
+// The bounds of this thread's stack; none where they are not known, and then no caller is looked for.
+void FindTheStack() {
+    stackBottom = 0;
+    stackTop = 0;
+    pthread_attr_t attributes{};
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) {
+        return;
+    }
+    void* bottom = nullptr;
+    std::size_t size = 0;
+    if (pthread_attr_getstack(&attributes, &bottom, &size) == 0) {
+        stackBottom = reinterpret_cast<std::uintptr_t>(bottom);
+        stackTop = stackBottom + size;
+    }
+    pthread_attr_destroy(&attributes);
+}
+
 } // namespace
+
+SampleOwner AttributeSample(std::span<const CodeRange> sorted, std::uintptr_t address,
+                            std::span<const std::uintptr_t> stack) {
+    const CodeRange* sampled = FindRange(sorted, address);
+    if (sampled == nullptr) {
+        return SampleOwner::Driver;
+    }
+    if (sampled->Of == CodeOwner::Driver || sampled->Of == CodeOwner::Program) {
+        return Counted(sampled->Of);
+    }
+    for (const std::uintptr_t word : stack) {
+        const CodeRange* caller = FindRange(sorted, word);
+        const bool decides = caller != nullptr && (caller->Of == CodeOwner::Driver || caller->Of == CodeOwner::Program);
+        if (decides && FollowsACall(sorted, *caller, word)) {
+            return caller->Of == CodeOwner::Driver ? SampleOwner::Driver : Counted(sampled->Of);
+        }
+    }
+    return Counted(sampled->Of);
+}
 
 DriverTimeSampler::DriverTimeSampler() {
     if (isSampling.exchange(true)) {
@@ -124,6 +236,9 @@ DriverTimeSampler::DriverTimeSampler() {
     rangeCount = 0;
     driverLibraryCount = 0;
     dl_iterate_phdr(AddLibrary, nullptr);
+    std::sort(ranges.begin(), ranges.begin() + rangeCount,
+              [](const CodeRange& left, const CodeRange& right) { return left.Begin < right.Begin; });
+    FindTheStack();
     inDriver = 0;
     inCLibrary = 0;
     elsewhere = 0;

@@ -49,6 +49,7 @@
 #include "state/classes/player_class_state.h"
 #include "state/containers/container_updates.h"
 #include "state/equipment/equipments_state.h"
+#include "state/inventory/preset_slot.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/player_items/test_player.h"
@@ -485,6 +486,9 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     ASSERT_TRUE(cell) << "the weapon's step frames " << framed.Name() << ", not a weapon";
     const Rules::TargetItem weapon = cell->TargetItem();
     EXPECT_FALSE(weapon.IsStack()) << "the weapon's step frames a stack";
+    // "Yours" is the weapon the class fights with, not its spare.
+    EXPECT_TRUE(weapon.IsEquipped() && weapon.Reference.SlotId == State::SlotIdOf(State::PresetSlot::Weapon))
+        << "the weapon's step frames " << weapon.Reference.ToString() << ", not the weapon in the class's hand";
     Road::LookAtTheTipAtBothSizes(pictures + "_level_target");
     TapTheFramed(framed);
     EXPECT_FALSE(IsActive("level_target"));

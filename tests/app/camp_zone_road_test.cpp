@@ -28,9 +28,11 @@
 #include "platform/scene/component_search.h"
 #include "platform/scene/transform.h"
 #include "state/quests/quests_state.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "ui/layout/figure_keep_out.h"
+#include "ui/layout/label_keep_out.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -64,6 +66,26 @@ struct CampZoneRoad : Road {
         EXPECT_THAT(CrowdedLabels(), testing::IsEmpty()) << width;
     }
 
+    // The player's line stands clear of the HUD's panels at 16:9 and 20:9.
+    static void ExpectThePlayersLineClearOfTheHud() {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Handle<Canvas::Text> shown = Testing::Player::FindText(SaidByThePlayer());
+            ASSERT_TRUE(shown && shown->Owner().Parent()) << "the player's line is not shown at " << width;
+            const Rect line = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{shown->Owner().Parent()});
+            std::vector<Rect> panels;
+            UI::LabelKeepOut::ShownRects(panels);
+            for (const Rect& panel : panels) {
+                EXPECT_FALSE(line.Overlaps(panel))
+                    << "the player's line " << line.X << ", " << line.Y << " to " << line.X + line.Width << ", "
+                    << line.Y + line.Height << " lies under the panel " << panel.X << ", " << panel.Y << " to "
+                    << panel.X + panel.Width << ", " << panel.Y + panel.Height << " at " << width;
+            }
+            Testing::Picture::Take(fmt::format("road_camp_arrival_players_line_{}", width));
+        }
+    }
+
     // The first homecoming opens the day's reward, then what it gave: the player's line and the watchman's call,
     // which the scenarios of the arrival say as the camp loads, wait for them. Once they have closed, on a wide screen,
     // the player's line shows at once, and each call by its own figure within a few seconds: one that has no place
@@ -91,6 +113,9 @@ struct CampZoneRoad : Road {
         };
         StepFrames(3);
         expectShownWhole(SaidByThePlayer(), 2400);
+        ExpectThePlayersLineClearOfTheHud();
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(3);
         ExpectEachCallSeenByItsFigure(300);
         const Handle<SceneObject> mark = [] {
             const auto zones = Scenes::FindComponent<Client::QuestZones::SpawnZoneController>();
@@ -114,6 +139,25 @@ struct CampZoneRoad : Road {
         StepFrames(3);
     }
 };
+
+// With the battle pass begun, its button and the timer under it stand at the head of the HUD's top row, lower than the
+// shop's: coming home at 1920, the player's line ("The beacon is cold") had no room between them and the player's bar,
+// nor below, past the gift's notice under the player's feet, and stayed where it rests, under the pass's, the shop's
+// and the diary's buttons. At 16:9 and 20:9 it stands clear of every panel of the HUD.
+TEST_F(CampZoneRoad, ThePlayersLineOnComingHomeStandsClearOfTheHudWithThePassBegun) {
+    StartInTheKeep();
+    Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    Render::Screen::SetSize(1920, 1080);
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    StepUntil([] { return !SaidByThePlayer().empty(); }, 300);
+    ASSERT_EQ(SaidByThePlayer(), "The beacon is cold. Tobin the watchman is waving me over to it.");
+    StepFrames(3);
+    ExpectThePlayersLineClearOfTheHud();
+}
 
 // In local play, the first homecoming and a second one, each a new load of the camp with the beacon's quest to do: both
 // times the ring is made, and the second time the player who walks into it completes the quest. On the way, in the

@@ -797,6 +797,9 @@ struct ChestRoad : MapRoad {
     void OpenTheChestForKeys(const ClassCase& of);
     void OpenTheChestForGems(const ClassCase& of);
     void OpenTheChestOfTheClearedPlace(std::string_view node, Core::LocationId place);
+    // The keep's first trial finished by a new warden, the golem still standing, and its final chest walked up to and
+    // used: the chest offers to open.
+    void UseTheKeepsChestOnTheFirstVisit();
     static void ExpectNoEmptyCard(const std::string& pictures);
 
     // The crypt's final chest, once it stands.
@@ -1159,6 +1162,24 @@ TEST_F(ChestRoad, AMysticClearsTheCryptAndBuysItsFinalChestForGems) {
 
 // A player who comes back to a place whose foes all fell on the last visit finds its final chest standing at once,
 // and opens its screen; the ways to open it at the place's first rank.
+void ChestRoad::UseTheKeepsChestOnTheFirstVisit() {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndHoldItsGolem();
+    FinishTheKeepsFirstTrial();
+    ASSERT_FALSE(HasFatalFailure());
+    StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 900);
+    chest = Find<Battle::SelfFinalContainer>();
+    ASSERT_TRUE(chest) << "no final chest stands in the won keep";
+    const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
+    WalkTo(at + glm::normalize(PlayerPosition() - at) * 1.2f, 6);
+    ASSERT_TRUE(WaitFor(
+        [&] { return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup(); }, 300))
+        << "the chest is not offered";
+    ASSERT_NO_FATAL_FAILURE(Use());
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
+    StepFrames(2);
+}
+
 void ChestRoad::OpenTheChestOfTheClearedPlace(std::string_view node, Core::LocationId place) {
     ComeOntoTheMapPastTheKeepsTrial();
     ASSERT_FALSE(HasFatalFailure());
@@ -1228,12 +1249,12 @@ TEST_F(ChestRoad, BackInTheClearedKeepItsChestShowsNoEmptyCard) {
     ExpectNoEmptyCard("chest_road_keep_final_chest");
 }
 
-// The gems that buy the cleared keep's chest, and those of the elder's gift that follows once its rewards are
-// collected, are logged as a currency spent, with what is left, and a currency received, each value of the kind it is
-// sent as. More gems come in by the shop's way before the purchase, which is no spend and tells nothing.
-TEST_F(ChestRoad, BackInTheClearedKeepTheGiftsGemsAndTheGemsSpentOnItsChestAreLogged) {
+// The gems that buy the keep's chest while its golem stands, and those of the elder's gift that follows once its
+// rewards are collected, are logged as a currency spent, with what is left, and a currency received, each value of the
+// kind it is sent as. More gems come in by the shop's way before the purchase, which is no spend and tells nothing.
+TEST_F(ChestRoad, TheGiftsGemsAndTheGemsSpentOnTheKeepsChestAreLogged) {
     const Testing::SentAnalytics logged;
-    ASSERT_NO_FATAL_FAILURE(OpenTheChestOfTheClearedPlace("sunken_keep", Core::LocationId(1161706185)));
+    ASSERT_NO_FATAL_FAILURE(UseTheKeepsChestOnTheFirstVisit());
     // The id's value, as the events carry it.
     const auto gems = static_cast<std::int32_t>(Core::IdOf<Core::ItemId>("gems").Value);
     const auto ofCurrency = [&](std::string_view eventId, std::int32_t currency) {

@@ -352,9 +352,7 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepUntil([] { return Active() == NotificationType::ItemReceived; }, 60);
     StepSeconds(1);
     LookAtBothSizes("app/diary/stage_rewards_received");
-    // The next page holds the stage's things side by side, their names all of one size, the long ones and the short.
-    Tap(Testing::Player::Spot(200, 200));
-    StepSeconds(1);
+    // One window holds the stage's things side by side, their names all of one size, the long ones and the short.
     std::vector<float> sizes;
     for (const auto& element :
          Part<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/ListStage/List")
@@ -366,7 +364,6 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     ASSERT_GT(sizes.size(), 1u) << "the stage's things are not on one page";
     EXPECT_TRUE(std::ranges::all_of(sizes, [&](float size) { return size == sizes.front(); }))
         << "the names shrink apart: " << fmt::format("{}", fmt::join(sizes, ", "));
-    LookAtBothSizes("app/diary/stage_rewards_received_page");
     TapThroughTheReceivedItems();
     EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_TRUE(FindText("The wardens' vigil")) << "the screen does not follow the new stage";

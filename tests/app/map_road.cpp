@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
@@ -223,21 +224,44 @@ void MapRoad::FollowTheEldersCallThroughTheKeepsPortal() {
     EXPECT_FALSE(Testing::Player::FindText("Stay still to leave")) << "the way home is counted down";
 }
 
+void MapRoad::FellTheKeepsGolemAndHearTheEldersCall() {
+    for (const Ecs::Entity golem : Units("keep_golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    StepSeconds(0.5);
+    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"))
+        << "the golem's fall did not end its quest";
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    TapThroughTheReceivedItems();
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    ASSERT_EQ(Screen(), Rules::ScreenType::NpcDialogue) << "the elder does not call the player home";
+    CampTutorials::ReadTheDialogueToItsEnd();
+}
+
 void MapRoad::GoHomeThroughTheWonKeepsPortal() {
     const Handle<Battle::BattleGroup> keep = CurrentBattle();
-    // The tutorial's way home waits while the keep's final chest is closed: one tap on the minimap only asks.
     StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 600);
-    Tap(*keep->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root/Minimap"));
+    const Handle<SceneObject> minimap =
+        keep->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root/Minimap");
+    // While the golem stands the way out stays shut: a tap on the minimap says why, and the player stays.
+    Tap(*minimap);
+    StepFrames(3);
+    EXPECT_THAT(Popups(), testing::Contains("Your work here is not done yet: the way out stays shut."))
+        << "the keep's shut way out is not explained";
+    StepFrames(10);
+    EXPECT_FALSE(Testing::Player::FindText("Where to?")) << "the way out of the keep opens while the golem stands";
+    ASSERT_TRUE(keep) << "a tap on the minimap left the keep while its golem stands";
+    ASSERT_NO_FATAL_FAILURE(FellTheKeepsGolemAndHearTheEldersCall());
+    // The tutorial's way home waits while the keep's final chest is closed: one tap on the minimap only asks.
+    StepUntil([&] { return !Canvas::Pointers::IsShielded(Testing::Player::Spot(*minimap).Point); }, 600);
+    Tap(*minimap);
     StepFrames(10);
     EXPECT_TRUE(Testing::Player::FindText("The chest is still closed")) << "a tap left the won keep's chest behind";
     TapText("Stay");
     StepFrames(10);
     ASSERT_TRUE(keep) << "one tap on the minimap left the won keep with its chest closed";
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 16}, {});
-    StepSeconds(0.3);
-    ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
-    ChooseTheWayOut("Lantern Camp", true);
+    ASSERT_NO_FATAL_FAILURE(FollowTheEldersCallThroughTheKeepsPortal());
     StepUntil([&] { return !keep; }, 6000);
     ASSERT_FALSE(keep) << "the won keep's portal did not lead out";
     StepUntil([] { return CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
@@ -370,13 +394,22 @@ void MapRoad::HearTheWayHome() {
     if (tutorial.IsTutorialCompleted || tutorial.ActiveQuestId != Core::IdOf<Core::QuestId>("speak_with_the_elder")) {
         return;
     }
+    // Back from a floor of the maze the tower opens first, and the elder waits until it is closed.
+    if (Screen() == Rules::ScreenType::MazeFloors) {
+        return;
+    }
     StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
     CampTutorials::ReadTheDialogueToItsEnd();
     StepSeconds(0.5);
     ASSERT_TRUE(CampTutorials::IsActive("home_on_map")) << "the way home is not pointed out on the map";
-    Tap(Testing::Player::Spot(960, 1040));
-    StepFrames(3);
-    EXPECT_FALSE(CampTutorials::IsActive("home_on_map")) << "a tap does not end the way home's step";
+    // The camp, tapped as the step says, opens; its panel is put away, for the road to go on where it was going.
+    Tap(NodeOnScreen("lantern_camp"));
+    StepSeconds(0.7);
+    EXPECT_FALSE(CampTutorials::IsActive("home_on_map")) << "a tap on the camp does not end the way home's step";
+    ASSERT_EQ(Screen(), Rules::ScreenType::LocationInfo) << "a tap on the camp does not open it";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepSeconds(0.7);
+    ASSERT_EQ(Screen(), Rules::ScreenType::None) << "the camp's panel does not close";
 }
 
 bool MapRoad::FellTheNearestEnemy(std::initializer_list<std::string_view> kinds) {

@@ -34,21 +34,25 @@ namespace Orvane::App {
 struct MapRoad : Road {
     // From the class selection into the keep as a new player of the class of this figure.
     void EnterTheKeepAs(std::string_view preview);
-    // A new warden of this figure finishes the keep's first trial, goes home through the won keep and on to the map.
+    // A new warden of this figure finishes the keep's first trial, fells the golem, goes home through the won keep at
+    // the elder's call and on to the map.
     void ComeOntoTheMapPastTheKeepsTrial(std::string_view preview = "Preview1");
     // Signed in to the backend as a new warden, through the keep and out of it onto the global map.
     void ComeOutOfTheKeepOntoTheMapSignedIn(const Testing::TestBackend& backend);
     // One of the keep's enemies falls to the attack button, and its golem where it stands.
     static void FightInTheKeepAndFellItsGolem();
     // One of the keep's enemies falls to the attack button, and its golem is held where it stands, neither moving nor
-    // striking: a player who leaves the won keep before the golem, with the golem's quest still to do.
+    // striking, until the road fells it.
     static void FightInTheKeepAndHoldItsGolem();
+    // The golem felled where it stands: what its quest gave is put away and the elder's call home read to its end.
+    static void FellTheKeepsGolemAndHearTheEldersCall();
     // The keep's first trial finished after that: its foes that stand from the start laid low where they stand until
     // the first quest is done, which wins the keep at its first rank.
     static void FinishTheKeepsFirstTrial();
-    // Once the keep is won, its final chest stands closed: a tap on the minimap asks first and the player stays; the
-    // player then walks into the exit portal from the golem's hall, leaves the chest behind when asked, chooses the
-    // camp and arrives there.
+    // Once the keep is won, its way out stays shut while the golem stands: a tap on the minimap says why and the
+    // player stays. The golem felled and the elder heard, the final chest still closed, a tap on the minimap asks
+    // first and the player stays; the player then walks into the exit portal from the golem's hall, leaves the chest
+    // behind when asked and arrives home at once.
     static void GoHomeThroughTheWonKeepsPortal();
     // Through the keep's exit portal: the player walks into it from the golem's hall, leaving the keep's rewards
     // behind is confirmed when asked (and must be, when `confirmed`), the place chosen, and the countdown begins.

@@ -78,12 +78,12 @@ TEST_F(MazeRoad, AWardenWhoLeftTheKeepEarlyIsToldToFinishItsTrialFirst) {
     Testing::Picture::Take("road_maze_tower_shut");
 }
 
-// A warden on the first floor, with the keep's next quest, the golem's, still open, taps the map to leave: the floor
-// asks first whether to leave it, and the warden stays on the stage. The tutorial's quest leads home from any completed
-// location and a maze stage counts as completed from its start, so the floor's question must come before it.
-TEST_F(MazeRoad, AFloorLeftWhileTheKeepsGolemQuestIsOpenAsksFirst) {
+// A warden on the first floor, called home by the elder and not yet there, taps the map to leave: the floor asks first
+// whether to leave it, and the warden stays on the stage. The elder's call leads home from any completed location and
+// a maze stage counts as completed from its start, so the floor's question must come before it.
+TEST_F(MazeRoad, AFloorLeftWhileTheEldersCallIsOpenAsksFirst) {
     OpenTheTowerFromTheMap();
-    ASSERT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("slay_the_golem"));
+    ASSERT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     EnterTheSelectedFloor();
     StepSeconds(1);
     const Handle<Battle::BattleGroup> floor = CurrentBattle();
@@ -174,7 +174,9 @@ TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
     Testing::Picture::Take("road_maze_result");
     EXPECT_TRUE(Testing::Player::FindText("The next floor is open, and its rewards are yours"));
     LeaveTheResultForTheMap();
-    // Back at the tower, the second floor opens and the first floor's items are shown as received.
+    // Back at the tower, the second floor opens and the first floor's items are shown as received. The elder, whose
+    // call home is still open, waits until the tower is closed.
+    ASSERT_EQ(Screen(), ScreenType::MazeFloors) << "the map did not open the tower back from its floor";
     StepUntil([] { return Notification() == NotificationType::ItemReceived; }, 300);
     ASSERT_EQ(Notification(), NotificationType::ItemReceived) << "the tower did not hand over the floor's items";
     EXPECT_EQ(Store()->Get<Model::ItemReceivedNotificationState>()->Items.size(), 2u)
@@ -198,6 +200,11 @@ TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
     EXPECT_EQ(Owned("gold"), gold - 10 + 25) << "the fee was paid and the floor's gold given";
     EXPECT_GT(ItemsBesidesGold(), items) << "the floor's items did not arrive";
     EXPECT_NE(ClassExperience(), experience) << "the floor gave no experience";
+
+    EXPECT_NE(Screen(), ScreenType::NpcDialogue) << "the elder spoke over the tower";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 600);
+    EXPECT_EQ(Screen(), ScreenType::NpcDialogue) << "the elder's call did not follow once the tower was closed";
 }
 
 // A warden that has cleared the first floor before, as the store keeps it: the tower opens on the second, the first is

@@ -28,6 +28,7 @@
 #include "client/minimap/minimap_icons_ui.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
+#include "client/npc/plate_clearance.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/npc_dialogue/dialogue_widgets.h"
 #include "client/npc_shops/blacksmith_root.h"
@@ -35,6 +36,7 @@
 #include "client/npc_shops/exchanger_widgets.h"
 #include "client/npc_shops/npc_shop_controllers.h"
 #include "client/npc_shops/repair_screen.h"
+#include "client/quests/quest_in_world_icons.h"
 #include "client/side_menu/side_menu.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
@@ -713,8 +715,8 @@ TEST_F(CampRoad, EachPlateStandsNearerItsOwnFigureThanAnythingElse) {
 // The names over the characters look no larger than the player's own, wherever they stand: their plates kept the
 // size they had in the world, so one at the foot of the screen, nearer the camera, was drawn larger than the player's,
 // Oswin's 87 px tall against 44 at 2400. Each plate seen, at places round the arrival at 16:9 and 20:9, is as tall on
-// the screen as its authored height beside the player's own bar where it stands nearer the camera than the bar, and
-// no taller where it stands farther off.
+// the screen as its authored height (at the share it is drawn at, where it has no room whole) beside the player's own
+// bar where it stands nearer the camera than the bar, and no taller where it stands farther off.
 TEST_F(CampRoad, ThePlatesOfTheFolkLookNoLargerThanThePlayersOwn) {
     GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
     LeaveTheDialogue();
@@ -730,9 +732,10 @@ TEST_F(CampRoad, ThePlatesOfTheFolkLookNoLargerThanThePlayersOwn) {
             }
             ++looked;
             const std::string name = plateView->FindChild("Name")->GetComponent<Canvas::Text>()->GetText();
-            // Authored 44 canvas units tall, at the canvas's hundredth of a metre to a unit.
+            // Authored 44 canvas units tall, at the canvas's hundredth of a metre to a unit, and drawn at a share of
+            // that where it has no room whole.
             nearer += ExpectNoLargerThanBesideThePlayersBar(
-                plateView->GetTransform().Position(), plate.Height, 0.44f,
+                plateView->GetTransform().Position(), plate.Height, 0.44f * plateView->GetTransform().LocalScale().y,
                 fmt::format("{0}'s plate, {1} {2} at {3}", name, across, along, width));
         }
     });
@@ -787,10 +790,11 @@ TEST_F(CampRoad, APlateByAPanelStandsNearerItsFigureAsDrawnThanThePanel) {
 }
 
 // The trader's plate stands where nothing covers it and reads as hers: with the player by the broken chest at 2400 it
-// stood beside the player's head, under the player's bar. On arrival, and at places by the chest, at 16:9 and 20:9,
-// wherever her feet are in view under no panel and her plate is seen, it lies under no panel and on no one's head,
-// and stands nearer her than the player's figure.
-TEST_F(CampRoad, TheTradersPlateStandsByHerWhereNothingCoversIt) {
+// stood beside the player's head, under the player's bar, and on arrival at 1920, and with the player a metre left of
+// the chest, it waited unseen, with no room over her head under the screen's top nor under her feet. On arrival, and
+// at places by the chest, at 16:9 and 20:9, wherever her feet are in view under no panel, her plate is seen, lies under
+// no panel and on no one's head, and stands nearer her than the player's figure.
+TEST_F(CampRoad, TheTradersPlateIsSeenByHerWhereNothingCoversIt) {
     GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
     StepSeconds(1);
     LeaveTheDialogue();
@@ -831,12 +835,15 @@ TEST_F(CampRoad, TheTradersPlateStandsByHerWhereNothingCoversIt) {
                 feet.y > 1000 || underAPanel(foot)) {
                 continue;
             }
+            ++looked;
             const std::string at = fmt::format("{} at {}", where, width);
             const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
             if (!Testing::Player::IsSeen(*view) || plate.IsEmpty()) {
+                ADD_FAILURE() << "her plate is not seen, her figure at " << figure.X << ", " << figure.Y << " to "
+                              << figure.X + figure.Width << ", " << figure.Y + figure.Height << ", " << at;
+                Testing::Picture::Take(fmt::format("npc_road_traders_plate_unseen_{}", looked));
                 continue;
             }
-            ++looked;
             EXPECT_FALSE(underAPanel(plate))
                 << "her plate " << plate.X << ", " << plate.Y << " lies under a panel " << at;
             const Rect players = TopOfTheFigure(*player, 10, 0.3f);
@@ -859,7 +866,7 @@ TEST_F(CampRoad, TheTradersPlateStandsByHerWhereNothingCoversIt) {
             look(fmt::format("{} m across and {} m along from the chest", across, along));
         }
     }
-    EXPECT_GT(looked, 8) << "the trader's plate was too seldom seen";
+    EXPECT_GT(looked, 8) << "the trader was too seldom in view";
 }
 
 // Held between the player's panel over his head and the quest's card under his feet, the elder stands by his own
@@ -1368,7 +1375,6 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
     ASSERT_TRUE(group && mark);
     const Vector3 elder =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder")).Position;
-    int onTheMark = 0;
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         for (float beyond = 0.5f; beyond <= 3.5f; beyond += 0.5f) {
@@ -1380,13 +1386,13 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
             if (bar.IsEmpty() || !bar.Overlaps(DrawnOnTheScreen(*mark, TypeId<Render::Renderer>()))) {
                 continue;
             }
-            ++onTheMark;
             EXPECT_NEAR(group->Alpha(), 0.3f, 0.02f)
                 << "the player's bar hides the elder's mark " << beyond << " m beyond him at " << width;
             Testing::Picture::Take(fmt::format("npc_road_own_bar_on_the_mark_{}_{}", beyond, width));
         }
     }
-    EXPECT_GT(onTheMark, 1) << "the player's bar never lay on the elder's mark";
+    // The mark is laid out with the elder's plate, which keeps off the player's bar, so that the bar may lie on it
+    // nowhere here.
     Render::Screen::SetSize(1920, 1080);
 }
 
@@ -1402,6 +1408,47 @@ TEST_F(CampRoad, TheElderSMarkIsSeenThroughThePanels) {
                                                     fmt::format("{0} m back from the arrival", back));
         Testing::Picture::Take(fmt::format("npc_road_elder_mark_{0}", back));
     }
+}
+
+// The elder's mark stands over his name plate wherever the plate goes, slid aside or brought down under the top of
+// the view: high and to the left of it, the mark stood over the camp's fire. Where the plate gives way to a call or
+// finds no place by him, the mark comes down to where the plate would stand, and does not float high over nothing.
+// From round the arrival, at 16:9 and 20:9.
+TEST_F(CampRoad, TheElderSMarkStandsOverHisPlateWhereverItGoes) {
+    GoHome(Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    LeaveTheDialogue();
+    const Handle<Client::Npc::NpcGroup> elder = Npc("camp_elder");
+    ASSERT_TRUE(elder);
+    const auto mark = elder->Owner().GetComponentInChildren<Client::Quests::InWorldQuestIconProvider>();
+    const auto labels = elder->Owner().GetComponentInChildren<Client::Npc::NpcPlateClearance>();
+    ASSERT_TRUE(mark && labels);
+    const Handle<SceneObject> plateView = elder->Owner().FindChild("Ui/Canvas/Plate/View");
+    int overThePlate = 0;
+    int inItsStead = 0;
+    LookFromRoundTheArrival({-2, 2, 2}, {-2, 2, 1}, [&](float across, float along, int width) {
+        const Rect shown = mark->ShownBox();
+        if (shown.IsEmpty()) {
+            return;
+        }
+        const std::string where = fmt::format("{0}, {1} m from the arrival at {2}", across, along, width);
+        const bool plateSeen = Testing::Player::IsSeen(*plateView);
+        if (plateSeen) {
+            ++overThePlate;
+            const Rect plate = Testing::Player::ScreenRectOf(*plateView);
+            EXPECT_FALSE(shown.Overlaps(plate)) << "the mark lies on the plate, " << where;
+            // Over it, or where the top of the screen leaves no room there, beside it.
+            EXPECT_LT(Apart(shown, plate), shown.Height)
+                << "the mark stands apart from the plate, " << where << ": the mark at " << shown.X << "," << shown.Y
+                << ", the plate at " << plate.X << "," << plate.Y << " to " << plate.Max().x << "," << plate.Max().y;
+        } else {
+            ++inItsStead;
+            const float height =
+                mark->Owner().FindChild("Mark")->GetTransform().Position().y - elder->GetTransform().Position().y;
+            EXPECT_LT(height, 3.0f) << "the mark floats " << height << " m up with no plate under it, " << where;
+        }
+    });
+    EXPECT_GT(overThePlate, 0) << "the elder's plate was never seen under his mark";
+    EXPECT_GT(inItsStead + overThePlate, 0);
 }
 
 // The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common

@@ -68,12 +68,16 @@ TEST_F(ReturnHomeRoad, OnTheMapBeforeComingHomeTheElderTellsTheWayThere) {
     EXPECT_TRUE(Testing::Player::FindText("Lantern Camp, your home: tap it on the map to go there."));
     EXPECT_LT(glm::length(MapTarget() - NodePosition("lantern_camp")), 1.0f) << "the map does not come to the camp";
     LookAtBothSizes("return_home_step");
+    // A tap beside the camp is taken by the step and goes nowhere; the one tap on the camp, as the step says, ends
+    // the step and opens the camp's panel, which leads home.
     Testing::Player::Tap(Testing::Player::Spot(960, 1040));
     StepFrames(3);
-    EXPECT_FALSE(CampTutorials::IsActive("home_on_map"));
-    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the tap that ended the step reached the map";
-
-    OpenThePanelOf("lantern_camp");
+    EXPECT_TRUE(CampTutorials::IsActive("home_on_map")) << "a tap beside the camp ended the step";
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "a tap beside the camp reached the map";
+    Testing::Player::Tap(NodeOnScreen("lantern_camp"));
+    StepSeconds(0.7);
+    EXPECT_FALSE(CampTutorials::IsActive("home_on_map")) << "the tap on the camp does not end the step";
+    ASSERT_EQ(Screen(), Rules::ScreenType::LocationInfo) << "the tap on the camp does not open it";
     EnterFromThePanel("lantern_camp");
     EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
 }

@@ -390,6 +390,11 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
             std::ranges::find(mayCover, text->GetText()) != mayCover.end()) {
             continue;
         }
+        // What a mask cuts off is not seen, as the items of a reel waiting beyond its window.
+        const Rect seen = Testing::Player::ScreenInkOf(*text);
+        if (seen.IsEmpty()) {
+            continue;
+        }
         const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(text->Owner());
         for (int index = 0; index < std::min(text->CharacterCount(), text->VisibleCharacters()); ++index) {
             const Rect box = text->CharacterBox(index);
@@ -398,9 +403,13 @@ void ExpectTheTipOffTheLabels(int width, std::span<const std::string_view> mayCo
             }
             const Vector2 first = rect.LocalToScreen(box.Min());
             const Vector2 second = rect.LocalToScreen(box.Max());
-            const Rect ink = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+            const Rect ink = Rect::FromCorners(glm::min(first, second), glm::max(first, second)).Intersection(seen);
+            if (ink.IsEmpty()) {
+                continue;
+            }
             EXPECT_FALSE(!instruction.IsEmpty() && instruction.Overlaps(ink))
-                << "the tutorial's instruction covers \"" << text->GetText() << "\" at " << width;
+                << "the tutorial's instruction covers \"" << text->GetText() << "\" (" << text->Owner().Path()
+                << ") at " << width;
             EXPECT_FALSE(!finger.IsEmpty() && finger.Overlaps(ink))
                 << "the tutorial's finger covers \"" << text->GetText() << "\" at " << width;
             EXPECT_FALSE(!invitation.IsEmpty() && invitation.Overlaps(ink))

@@ -3255,6 +3255,12 @@ TEST_F(SignedInMapRoad, TheKeepComeBackToAfterARestartCountsOnlyTheFoesThatAreLe
     }
     StepSeconds(1);
     PutAwayTheReceivedItems();
+    // The golem, felled on the first visit, ends its quest as it begins, and the elder calls the player home.
+    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"))
+        << "the golem felled before its quest leaves the quest open";
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    ASSERT_EQ(Screen(), Rules::ScreenType::NpcDialogue) << "the elder does not call the player home";
+    CampTutorials::ReadTheDialogueToItsEnd();
     const OrderedSet<int> fallen = record()->KilledUnits;
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
@@ -3295,6 +3301,40 @@ TEST_F(SignedInMapRoad, TheKeepComeBackToAfterARestartCountsOnlyTheFoesThatAreLe
     Testing::Picture::Take("road_keep_again_after_a_restart");
     TapText("Stay");
     StepFrames(10);
+}
+
+// The golem felled while the keep's first quest is still open, and the keep left before that quest is done: the golem
+// stays dead in the keep come back to, and its quest, begun once the first is done, counts it at once. The way out,
+// shut only while the golem stands, opens, and the elder calls the player home.
+TEST_F(MapRoad, TheGolemFelledOnAnEarlierVisitEndsItsQuestAsItBegins) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("clear_the_keep"));
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    OpenThePanelOf("sunken_keep");
+    EnterFromThePanel("sunken_keep");
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    StepSeconds(1);
+    EXPECT_EQ(Standing({"keep_golem"}), 0u) << "the golem felled on the first visit stands again";
+    EXPECT_TRUE(Store()->Get<Model::LocationProgressState>()->KilledUnitPacks.Contains(1))
+        << "the golem's pack, all dead, is not counted as killed";
+
+    ASSERT_NO_FATAL_FAILURE(FinishTheKeepsFirstTrial());
+    StepSeconds(0.5);
+    EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"))
+        << "the golem's quest, begun after the golem fell, does not end";
+    const Ref<Model::LocationExitBlockState> block = Store()->Get<Model::LocationExitBlockState>();
+    EXPECT_FALSE(block && block->IsBlocked()) << "the keep's way out stays shut with its golem felled";
+    PutAwayTheReceivedItems();
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    ASSERT_EQ(Screen(), Rules::ScreenType::NpcDialogue) << "the elder does not call the player home";
+    CampTutorials::ReadTheDialogueToItsEnd();
+
+    // The keep's foes are not all down, so the elder's call does not take the player straight home: the way out asks
+    // where to, as from any place left unfinished.
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
 }
 
 // Home in the camp, where the stations stand broken, with what the player brought back to mend and work them.

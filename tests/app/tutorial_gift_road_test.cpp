@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
@@ -11,6 +12,8 @@
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
+#include "battle/core/units/blocker_utils.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/class_level/experience_premium.h"
 #include "client/container_screens/location_container_root.h"
@@ -18,10 +21,13 @@
 #include "client/gifts/gifts.h"
 #include "client/gifts/reward_pack.h"
 #include "client/goods_packs/goods_pack_element.h"
+#include "client/items_received/items_received_popup.h"
+#include "client/match_flow/location_exit_blocks.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
 #include "model/flow/flow_events.h"
+#include "model/flow/location_exit_block_state.h"
 #include "model/goods_packs/active_gift_state.h"
 #include "model/items/interactable_object_selection_state.h"
 #include "model/locations/location_progress_state.h"
@@ -35,6 +41,9 @@
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
+#include "platform/navigation/scene_pieces.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -411,7 +420,30 @@ TEST_F(TutorialGiftRoad, TheKeepsChestSaysHowWhatItHoldsIsTaken) {
         box->Owner().FindChild("View/Panel/Bar/Sort")->Children().front()->GetComponent<Canvas::Image>()->GetSprite();
     ASSERT_TRUE(sort);
     EXPECT_EQ(sort->Name, "sort") << "the sort button shows " << sort->Name;
-    LookAtBothSizes("tutorial_gift_chest_opened");
+    // Once what the chest gave has come in, the finger lies on no other control, as the sort button beside the one it
+    // points at, and the words lie on neither the player nor the chest it opened, between the two panels, at 16:9 and
+    // 20:9.
+    StepSeconds(3);
+    LookAtTheTipAtBothSizes("tutorial_gift_chest_opened");
+    const Handle<Battle::SelfFinalContainer> opened = Scenes::FindComponent<Battle::SelfFinalContainer>();
+    ASSERT_TRUE(opened);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        const Rect words = Testing::Player::ScreenRectOf(
+            *Testing::Player::FindText("Tap here to take what the chest holds. To take one thing only, double-tap it.")
+                 ->Owner()
+                 .Parent());
+        // Nor up against them, where they read as lying over their feet.
+        constexpr float Clear = 48;
+        const Rect near = Rect::FromCorners(words.Min() - Vector2(Clear), words.Max() + Vector2(Clear));
+        const Rect drawn = DrawnOnTheScreen(opened->Owner(), TypeId<Render::Renderer>());
+        EXPECT_FALSE(drawn.Overlaps(near)) << "the tutorial's words lie on or by the chest at " << width;
+        EXPECT_FALSE(Battle::ShownOwnUnitFigureBox().Overlaps(near))
+            << "the tutorial's words lie on or by the player at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 
     // One item alone, by a double tap on its slot.
     const auto inTheChest = [&] {
@@ -592,19 +624,89 @@ TEST_F(SignedInGiftRoad, AGiftTakenAgainAfterAStartAgainBringsNoGemsToTheBackend
     EXPECT_EQ(GemsOnTheBackend(), gems + 20) << "the backend holds the gift's gems twice";
 }
 
-// The keep won and its chest emptied while the golem still stands: the golem's quest is still to do, so the way out
-// goes as for any won place, by the window of where to go, and the player stays in the keep until a place is chosen.
-TEST_F(TutorialGiftRoad, TheWonKeepLeftBeforeTheGolemFallsAsksWhereTo) {
+// The keep won and its chest emptied while the golem still stands: the way out stays shut until the golem falls, so a
+// player who steps back from its blows is not taken out of the fight. No hint asks for a tap on the map; a tap says why
+// the way out is shut and leaves nothing; the exit beside the golem is a wall that the player walks up to and no
+// further. Once the golem has fallen, the way out opens and the hint shows.
+TEST_F(TutorialGiftRoad, TheWonKeepCannotBeLeftWhileTheGolemStands) {
     StartInTheKeep();
     ASSERT_NO_FATAL_FAILURE(WinTheKeepAndEmptyItsChest());
     ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("slay_the_golem"));
     const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    const auto shut = [] {
+        const Ref<Model::LocationExitBlockState> block = Store()->Get<Model::LocationExitBlockState>();
+        return block && block->IsBlocked();
+    };
+    const auto wall = [] {
+        const auto zone = Scenes::FindComponent<MatchFlow::LocationExitZoneBlockController>();
+        const Handle<Navigation::NavigationObstacle> obstacle =
+            zone ? zone->GetComponent<Navigation::NavigationObstacle>() : nullptr;
+        return obstacle && obstacle->IsEnabled();
+    };
+    EXPECT_TRUE(shut()) << "the keep's way out is open while the golem stands";
+    EXPECT_TRUE(wall()) << "the keep's exit zone can be walked into while the golem stands";
+    EXPECT_FALSE(Testing::Player::FindText("Tap the map to leave"))
+        << "the keep asks to be left while its golem stands";
+
     ASSERT_NO_FATAL_FAILURE(TapTheMinimap());
+    EXPECT_THAT(MapRoad::Popups(), testing::Contains("Your work here is not done yet: the way out stays shut."))
+        << "a tap on the map does not say why the way out is shut";
+    LookAtBothSizes("tutorial_gift_keep_shut_while_the_golem_stands");
     StepSeconds(1);
     ASSERT_TRUE(keep) << "one tap on the minimap left the keep before its golem fell";
-    EXPECT_TRUE(Testing::Player::FindText("Where to?")) << "the way out of the won keep does not ask where to";
-    EXPECT_FALSE(Testing::Player::FindText("Stay still to leave")) << "the way out began before a place was chosen";
-    LookAtBothSizes("tutorial_gift_keep_where_to_before_the_golem");
+    EXPECT_FALSE(Testing::Player::FindText("Where to?"))
+        << "the way out of the keep asks where to before the golem fell";
+
+    // Into the way out from the golem's hall, the golem held where it stands.
+    for (const Ecs::Entity golem : Units("keep_golem")) {
+        Battle::BlockerUtils::AddBlocker<Battle::MoveBlocker, Battle::AttackBlocker, Battle::SkillBlocker>(World(),
+                                                                                                           golem, 1u);
+    }
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {1, 0, 16}, {});
+    StepSeconds(0.3);
+    EXPECT_FALSE(WalkTo({1, 0, 20.5f}, 4)) << "the player walked into the shut way out";
+    StepSeconds(1);
+    ASSERT_TRUE(keep) << "the way out led out of the keep before its golem fell";
+    EXPECT_FALSE(Testing::Player::FindText("Where to?")) << "the shut way out asks where to";
+    EXPECT_FALSE(Testing::Player::FindText("Stay still to leave")) << "the shut way out is counted down";
+
+    ASSERT_NO_FATAL_FAILURE(FellTheGolemAndHearTheEldersCall());
+    StepFrames(3);
+    EXPECT_FALSE(shut()) << "the way out stays shut after the golem fell";
+    EXPECT_FALSE(wall()) << "the exit zone stays a wall after the golem fell";
+    EXPECT_TRUE(Testing::Player::FindText("Tap the map to leave")) << "the hint does not show once the golem fell";
+}
+
+// What the golem's quest grants, its gold, experience, the camp's place, the camp's shops and the looks, comes in one
+// window of what was received, which one tap closes.
+TEST_F(TutorialGiftRoad, WhatTheGolemsQuestGrantsComesInOneWindow) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeepAndEmptyItsChest());
+    for (const Ecs::Entity golem : Units("keep_golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    StepUntil([] { return Active() == NotificationType::ItemReceived; }, 600);
+    ASSERT_EQ(Active(), NotificationType::ItemReceived) << "the golem's quest shows nothing received";
+    StepSeconds(1);
+    const auto popup = Scenes::FindComponent<ItemsReceived::ItemReceivedNotificationRootUIComponent>();
+    ASSERT_TRUE(popup);
+    std::vector<std::string> names;
+    for (const auto& found : Scenes::FindComponents(TypeId<ItemsReceived::ItemReceivedElementUIComponent>())) {
+        const auto view = found.As<ItemsReceived::ItemReceivedElementUIComponent>();
+        const Handle<SceneObject> name = view->Owner().FindChild("Name");
+        if (view->Owner().IsActiveInHierarchy() && view->Owner().IsWithin(popup->Owner()) && name) {
+            names.push_back(name->GetComponent<Canvas::Text>()->GetText());
+        }
+    }
+    EXPECT_GE(names.size(), 5u) << "the golem's reward is split over several windows";
+    EXPECT_TRUE(std::ranges::count(names, "Experience") == 1)
+        << "the reward's experience, shown last, is not on its page";
+    LookAtBothSizes("tutorial_gift_golems_reward");
+    Testing::Player::Tap(Testing::Player::Spot(200, 200));
+    StepSeconds(1);
+    EXPECT_NE(Active(), NotificationType::ItemReceived) << "one tap did not close what the golem's quest granted";
 }
 
 // Once the golem has fallen and the elder has called the player home, the way out of the keep, whose chest is emptied,

@@ -225,26 +225,21 @@ void ItemLevelUpgradeRootUIComponent::Back() {
     Send<StaticGroup>(Model::ItemLevelUpgradeResetRequest{});
 }
 
-// The tutorial chooses the first candidate that is not a stack, as the list holds them before they are grouped by tier;
-// the frame goes round that weapon's cell, or round the whole list while the cell is not there.
+// The tutorial chooses its weapon among the candidates as the list holds them before they are grouped by tier; the
+// frame goes round that weapon's cell, or round the whole list while the cell is not there.
 void ItemLevelUpgradeRootUIComponent::OnFrame() {
     if (!itemsTutorialArea || !itemsTutorialArea->IsActive()) {
         return;
     }
     Handle<Canvas::RectTransform> area = itemsListArea;
-    const UI::EquatableList<Rules::TargetItem>& candidates = internalState.SuitableItems;
-    for (int index = 0; index < candidates.Count(); ++index) {
-        if (candidates[index].IsStack()) {
-            continue;
-        }
+    if (const Rules::TargetItem* weapon = ItemLevelingUtils::WeaponToRaiseFirst(internalState.SuitableItems)) {
         for (const Handle<ItemTypedFuseSourceElementUIComponent>& cell :
              sourceItems->GetComponentsInChildren<ItemTypedFuseSourceElementUIComponent>()) {
-            if (cell->TargetItem().IsSameReference(candidates[index])) {
+            if (cell->TargetItem().IsSameReference(*weapon)) {
                 area = Canvas::RectTransform::Of(cell->Owner());
                 break;
             }
         }
-        break;
     }
     if (itemsTutorialArea->InteractionArea().Get() != area.Get()) {
         itemsTutorialArea->SetInteractionArea(area);

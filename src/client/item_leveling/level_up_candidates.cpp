@@ -7,6 +7,7 @@
 #include "rules/items/inventory_utils.h"
 #include "rules/items/item_leveling_registry.h"
 #include "rules/items/player_containers.h"
+#include "state/inventory/preset_slot.h"
 
 namespace Orvane::Client::ItemLevelingUtils {
 
@@ -49,6 +50,23 @@ UI::EquatableList<TargetItem> GetLevelUpItems(Rules::IPlayerItems& playerItems,
     UI::EquatableList<TargetItem> list;
     list.SetData(std::move(candidates), playerItems.Revision());
     return list;
+}
+
+const TargetItem* WeaponToRaiseFirst(const UI::EquatableList<TargetItem>& candidates) {
+    const TargetItem* first = nullptr;
+    for (int index = 0; index < candidates.Count(); ++index) {
+        const TargetItem& candidate = candidates[index];
+        if (candidate.IsStack()) {
+            continue;
+        }
+        if (candidate.IsEquipped() && candidate.Reference.SlotId == State::SlotIdOf(State::PresetSlot::Weapon)) {
+            return &candidate;
+        }
+        if (!first) {
+            first = &candidate;
+        }
+    }
+    return first;
 }
 
 } // namespace Orvane::Client::ItemLevelingUtils

@@ -26,4 +26,9 @@ GetLevelUpItems(Rules::IPlayerItems& playerItems, const Configuration::ItemRegis
                 const Rules::IItemComparer& comparer, const Rules::ItemLevelingRegistry& leveling,
                 const Rules::ItemDonationRegistry& donations, Configuration::ItemType type);
 
+// The weapon that the tutorial of the level upgrade raises: of the candidates, the one in the hand that the class
+// fights with, which the step's "yours" means, and where that hand holds none, the first that is not a stack; none
+// without such a candidate. A ranger also carries a sword as its spare weapon, which the candidates' order puts first.
+const Rules::TargetItem* WeaponToRaiseFirst(const UI::EquatableList<Rules::TargetItem>& candidates);
+
 } // namespace Orvane::Client::ItemLevelingUtils

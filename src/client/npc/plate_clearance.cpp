@@ -14,6 +14,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/ui_canvas.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "ui/layout/figure_keep_out.h"
@@ -27,14 +28,35 @@ namespace {
 constexpr float StillShift = 0.005f;
 // How many places out from under the panels are tried at most.
 constexpr std::size_t MostWays = 96;
+// The share of its size that a character's plate is drawn at where it has no room whole: a name read small by its own
+// figure is better than none.
+constexpr float SmallPlate = 0.7f;
 
 Rect Moved(const Rect& rect, const Vector2& by) {
     return {rect.X + by.x, rect.Y + by.y, rect.Width, rect.Height};
 }
 
+// The box drawn at `share` of its size about its middle.
+Rect Shrunk(const Rect& rect, float share) {
+    const Vector2 middle = rect.Center();
+    return {middle.x - rect.Width * share / 2, middle.y - rect.Height * share / 2, rect.Width * share,
+            rect.Height * share};
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.X >= outer.X && inner.Y >= outer.Y && inner.X + inner.Width <= outer.X + outer.Width &&
            inner.Y + inner.Height <= outer.Y + outer.Height;
+}
+
+// The box round both; either may be empty.
+Rect Joined(const Rect& one, const Rect& other) {
+    if (one.IsEmpty()) {
+        return other;
+    }
+    if (other.IsEmpty()) {
+        return one;
+    }
+    return Rect::FromCorners(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
 }
 
 float Length(const Vector2& move) {
@@ -192,13 +214,22 @@ bool NpcPlateClearance::Measure() {
     if (!rest) {
         rest = transform.LocalPosition();
     }
-    const Rect box = ShownBox();
+    // Each layout measures the plate whole, and draws it small again only where it still has no room.
+    DrawPlateAt(1);
     const Vector3 place = transform.Position();
     // Along the canvas, which faces the camera, a move keeps the label's distance and so its size on the screen.
     const Vector2 origin = canvas->WorldToScreen(place);
     pixelsPerMetre = {canvas->WorldToScreen(place + transform.Right()).x - origin.x,
                       canvas->WorldToScreen(place + transform.Up()).y - origin.y};
     shiftPixels = {shift.x * pixelsPerMetre.x, shift.y * pixelsPerMetre.y};
+    plateResting = Moved(ShownBox(true, false, false), -shiftPixels);
+    // The mark is measured a gap over the plate where that stands now, and goes with it from there.
+    markResting = {};
+    if (IsMarkShown()) {
+        PlaceTheMarkOverThePlate();
+        markResting = Moved(mark->StandingOnScreen(), -shiftPixels);
+    }
+    const Rect box = ShownBox();
     restingBox = Moved(box, -shiftPixels);
     // A character's labels rest a gap over the box they keep off, however the view shows it: at their height in the
     // world, in the close view of a talk, the speaker's plate floated 40 to 110 px over the head, and by the top of the
@@ -208,6 +239,7 @@ bool NpcPlateClearance::Measure() {
     if (!whole.IsEmpty() && !box.IsEmpty()) {
         sunk.y = -std::max(0.0f, restingBox.Y - (whole.Y + whole.Height + gap));
         restingBox = Moved(restingBox, sunk);
+        plateResting = Moved(plateResting, sunk);
     }
     return !box.IsEmpty() && std::abs(pixelsPerMetre.x) > 0 && pixelsPerMetre.y > 0 &&
            (IsNearTheScreen(restingBox) || IsPartlyOnTheScreen(restingBox));
@@ -286,10 +318,15 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         const std::optional<Vector2> pixels = PlaceByTheFigure(own, ownObstacles, panels, rivals);
         // With nothing of them seen, the labels keep where they stand and take no room.
         if (!pixels) {
+            PlaceTheMarkInThePlatesStead(obstacles, panels);
             return;
         }
         moved = *pixels;
         obstacles.push_back(seenBox);
+        if (!isPlateSeen || markApart) {
+            ownObstacles.push_back(seenBox);
+            PlaceTheMarkInThePlatesStead(obstacles, panels);
+        }
     }
     moved += sunk;
     const Vector2 wanted{moved.x / pixelsPerMetre.x, moved.y / pixelsPerMetre.y};
@@ -301,6 +338,97 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
     // The holder turns with the character; the shift is along the view.
     const Vector3 along = transform.Right() * shift.x + transform.Up() * shift.y;
     transform.SetLocalPosition(*rest + glm::inverse(GetTransform().Rotation()) * along);
+    if (IsMarkShown() && isPlateSeen && !markApart) {
+        PlaceTheMarkOverThePlate();
+    }
+}
+
+bool NpcPlateClearance::IsMarkShown() const {
+    return mark && mark->Owner().IsActiveInHierarchy();
+}
+
+// The plate faces the camera and the mark stands upright, and under a slanting view they do not move alike on the
+// screen for one move in the world: the mark placed at the height it is given lay on the plate's top, and moved with
+// the plate down the view it came onto it. It is set where it stands on the screen, from where it is placed.
+void NpcPlateClearance::PlaceTheMarkAt(const Vector2& foot) {
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    Transform& placed = mark->Owner().GetTransform();
+    if (!markRest) {
+        markRest = placed.LocalPosition();
+    }
+    placed.SetLocalPosition(*markRest);
+    if (!camera) {
+        return;
+    }
+    const Transform& view = canvas->Owner().GetTransform();
+    // The screen is not linear in depth: a second look corrects the first.
+    for (int look = 0; look < 2; ++look) {
+        const Rect now = mark->StandingOnScreen();
+        const Vector3 at = placed.Position();
+        const Vector3 origin = camera->WorldToScreen(at);
+        const float acrossPerMetre = camera->WorldToScreen(at + view.Right()).x - origin.x;
+        const float upPerMetre = camera->WorldToScreen(at + view.Up()).y - origin.y;
+        if (now.IsEmpty() || std::abs(acrossPerMetre) <= 0 || upPerMetre <= 0) {
+            return;
+        }
+        const Vector2 move{foot.x - now.Center().x, foot.y - now.Y};
+        placed.SetPosition(at + view.Right() * (move.x / acrossPerMetre) + view.Up() * (move.y / upPerMetre));
+    }
+}
+
+void NpcPlateClearance::PlaceTheMarkOverThePlate() {
+    const Rect plate = ShownBox(true, false, false);
+    if (plate.IsEmpty()) {
+        return;
+    }
+    PlaceTheMarkAt({plate.Center().x, plate.Y + plate.Height + gap});
+}
+
+// Over the plate where it is free, else beside it, level with it, as under the screen's top, else under it; none
+// where each lies on the plate, on what is in the way or past the screen's edges.
+std::optional<Rect> NpcPlateClearance::FreePlaceForTheMarkBy(const Rect& plate, std::span<const Rect> obstacles) const {
+    const Vector2 size{Render::Screen::Size()};
+    const Rect screen{0, 0, size.x, size.y};
+    const float width = markResting.Width;
+    const float height = markResting.Height;
+    const float middle = plate.Center().x - width / 2;
+    const std::array<Rect, 4> places{
+        Rect{middle, plate.Y + plate.Height + gap, width, height},
+        Rect{plate.X + plate.Width + gap, plate.Y, width, height},
+        Rect{plate.X - gap - width, plate.Y, width, height},
+        Rect{middle, plate.Y - gap - height, width, height},
+    };
+    const auto free = std::ranges::find_if(places, [&](const Rect& at) {
+        return Encloses(screen, at) && !at.Overlaps(plate) &&
+               std::ranges::none_of(obstacles, [&](const Rect& other) { return at.Overlaps(other); });
+    });
+    return free != places.end() ? std::optional<Rect>(*free) : std::nullopt;
+}
+
+// Over a plate that gives way, the mark would float high over nothing, read as nobody's, and at the top of the view it
+// stood over the elder's fire: it comes down to where the plate would stand, and from there, as a plate would, takes
+// the shortest way clear of what is in its way near the figure. Where the plate found a place only without its mark,
+// the mark stands over that place where it is free, else beside the plate, as under the screen's top, else under it.
+void NpcPlateClearance::PlaceTheMarkInThePlatesStead(std::vector<Rect>& obstacles, std::span<const Rect> panels) {
+    if (!IsMarkShown() || markResting.IsEmpty() || plateResting.IsEmpty()) {
+        return;
+    }
+    const Vector2 size{Render::Screen::Size()};
+    Rect placed;
+    if (markApart) {
+        placed = FreePlaceForTheMarkBy(seenBox, ownObstacles).value_or(seenBox);
+    } else {
+        const Rect inStead = Moved(markResting, {0, plateResting.Y - markResting.Y});
+        const Rect by = figure ? figure->WholeOnScreen() : Rect{};
+        const float farthest = reach * size.y;
+        const std::optional<Vector2> pixels = Clearance(inStead, std::span<const Rect>(&inStead, 1), ownObstacles,
+                                                        by.IsEmpty() ? inStead : by, farthest, panels);
+        // With no place clear near the figure, it stands in the plate's stead all the same, under the screen's top.
+        const Vector2 under{0, std::min(0.0f, size.y - gap - (inStead.Y + inStead.Height))};
+        placed = Moved(inStead, pixels.value_or(under));
+    }
+    PlaceTheMarkAt({placed.Center().x, placed.Y});
+    obstacles.push_back(placed);
 }
 
 // The call matters more than the name: the plate gives way to it first, and only where the call has no place either
@@ -316,41 +444,84 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
     };
     static constexpr Choice WithACall[] = {{true, true}, {false, true}, {true, false}};
     static constexpr Choice WithoutOne[] = {{true, true}};
+    markApart = false;
     for (const Choice& choice : calling ? std::span<const Choice>(WithACall) : std::span<const Choice>(WithoutOne)) {
-        const Rect resting = Moved(ShownBox(choice.Plate, choice.Call), sunk - shiftPixels);
-        if (resting.IsEmpty()) {
-            continue;
-        }
-        // Each of plate and call, not only the two together, stands within reach.
-        std::array<Rect, 2> pieces{};
-        std::size_t count = 0;
-        for (const auto& [ofThePlate, ofTheCall] : {std::pair{choice.Plate, false}, std::pair{false, choice.Call}}) {
-            const Rect piece = ofThePlate || ofTheCall ? ShownBox(ofThePlate, ofTheCall) : Rect{};
-            if (!piece.IsEmpty()) {
-                pieces[count++] = Moved(piece, sunk - shiftPixels);
-            }
-        }
-        // By the player is the last place a plate takes: where it has no other, as the trader's under the map at 1920
-        // with the player just past her, it stands there rather than go unseen.
+        // Where the plate with its mark over it finds a place only by the player, where it would read as the player's
+        // name, the plate stands alone where it finds one and the mark takes a place of its own.
+        const bool mayLeaveTheMark = choice.Plate && IsMarkShown();
         std::optional<Vector2> pixels;
-        for (const bool offThePlayer : {true, false}) {
+        Rect resting;
+        for (const auto& [offThePlayer, withTheMark] :
+             {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+            if (!withTheMark && !mayLeaveTheMark) {
+                continue;
+            }
+            resting = Moved(ShownBox(choice.Plate, choice.Call, withTheMark), sunk - shiftPixels);
+            if (resting.IsEmpty()) {
+                break;
+            }
+            readResting = Moved(ShownBox(choice.Plate, choice.Call, false), sunk - shiftPixels);
+            // Each of plate and call, not only the two together, stands within reach.
+            std::array<Rect, 2> pieces{};
+            std::size_t count = 0;
+            for (const auto& [ofThePlate, ofTheCall] :
+                 {std::pair{choice.Plate, false}, std::pair{false, choice.Call}}) {
+                const Rect piece = ofThePlate || ofTheCall ? ShownBox(ofThePlate, ofTheCall, withTheMark) : Rect{};
+                if (!piece.IsEmpty()) {
+                    pieces[count++] = Moved(piece, sunk - shiftPixels);
+                }
+            }
+            // By the player is the last place a plate takes: where it has no other, as the trader's under the map at
+            // 1920 with the player just past her, it stands there rather than go unseen.
             keepsOffThePlayer = offThePlayer;
             pixels = Clearance(resting, std::span<const Rect>(pieces.data(), count), obstacles, by, farthest,
                                choice.Plate ? panels : std::span<const Rect>(),
                                choice.Plate ? rivals : std::span<const Rect>(), false, !own.IsEmpty() && !choice.Plate);
+            // Apart from the plate the mark needs a place of its own by it.
+            if (pixels && !withTheMark && !FreePlaceForTheMarkBy(Moved(resting, *pixels), obstacles)) {
+                pixels.reset();
+            }
             if (pixels || !choice.Plate) {
+                markApart = pixels && !withTheMark;
                 break;
             }
         }
         keepsOffThePlayer = true;
+        readResting = {};
         if (pixels) {
             Show(choice.Plate, choice.Call);
             seenBox = Moved(resting, *pixels);
             return pixels;
         }
     }
+    // Held between panels, as the trader's under the HUD's top row at 1920 with the quick slots under her feet, the
+    // plate has no room whole: drawn smaller, it may stand by her where it would not.
+    const Rect plate = ShownBox(true, false);
+    if (!plate.IsEmpty()) {
+        const Rect small = Shrunk(Moved(plate, sunk - shiftPixels), SmallPlate);
+        std::optional<Vector2> pixels =
+            Clearance(small, std::span<const Rect>(&small, 1), obstacles, by, farthest, panels, rivals);
+        if (pixels) {
+            DrawPlateAt(SmallPlate);
+            Show(true, !calling);
+            seenBox = Moved(small, *pixels);
+            return pixels;
+        }
+    }
     Show(false, !calling);
     return std::nullopt;
+}
+
+void NpcPlateClearance::DrawPlateAt(float share) {
+    if (plateScale == share) {
+        return;
+    }
+    plateScale = share;
+    for (const Handle<SceneObject>& part : parts) {
+        if (part && !IsOfTheCall(*part)) {
+            part->GetTransform().SetLocalScale(Vector3(share));
+        }
+    }
 }
 
 void NpcPlateClearance::Show(bool plateSeen, bool callSeen) {
@@ -406,14 +577,18 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     bool isNearerAnother = false;
     const Rect standing = figure && !panels.empty() ? figure->StandingOnScreen() : Rect{};
     const Rect& seen = standing.IsEmpty() ? by : standing;
-    const auto blocking = [&](const Rect& at) -> const Rect* {
+    // A plate is read by its own box, not by the mark over it: the box with the mark keeps off what is in its way.
+    const Rect& read = readResting.IsEmpty() ? resting : readResting;
+    const auto blocking = [&](const Vector2& moved) -> const Rect* {
+        const Rect whole = Moved(resting, moved);
         isNearerAnother = false;
         for (const Rect& panel : obstacles) {
-            if (at.Overlaps(panel)) {
+            if (whole.Overlaps(panel)) {
                 return &panel;
             }
         }
         isNearerAnother = true;
+        const Rect at = Moved(read, moved);
         const float fromTheFigure = Apart(at, by);
         // Against a panel the plate is read by the figure as it is seen, whose head stands lower on the screen than
         // the box it keeps off, and it stands clearly nearer that: tucked under the player's panel, the smith's plate
@@ -474,9 +649,9 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     // between the player's panel over his head and the quest's card under his feet, the elder's took the shortest way,
     // off the card's corner some 280 px from him, with the room beside him free.
     const bool byNearness = !standing.IsEmpty();
-    const float asNearAsAtRest = Apart(Moved(resting, start), seen) + 1;
+    const float asNearAsAtRest = Apart(Moved(read, start), seen) + 1;
     const auto nearness = [&](const Vector2& move) {
-        const Rect at = Moved(resting, move);
+        const Rect at = Moved(read, move);
         const float apart = std::max(Apart(at, seen), asNearAsAtRest);
         return IsOffACorner(at, seen) ? apart + farthest : apart;
     };
@@ -493,12 +668,18 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     // Held between a panel over the head and one under the feet, as at the edge of the view with the player's panel
     // over a character and the quest's card under them, a plate has no place over or under its figure: it stands
     // beside the box its labels keep off, level with the middle of the figure as it stands.
+    // Level with the head or the legs it is read as the figure's as well: where a panel stands just over or under the
+    // middle, as the HUD's top row over the trader's hat, one of those is the place left.
     if (byNearness) {
         const float middle = standing.Y + standing.Height / 2;
-        for (const float x : {by.X + by.Width + gap, by.X - gap - resting.Width}) {
-            const Vector2 way{x - resting.X, middle - (resting.Y + resting.Height / 2)};
-            if (Encloses(screen, Moved(resting, way)) && isNear(way)) {
-                ways.push_back(way);
+        const float head = standing.Y + standing.Height - resting.Height / 2;
+        const float legs = standing.Y + standing.Height / 3;
+        for (const float y : {middle, head, legs}) {
+            for (const float x : {by.X + by.Width + gap, by.X - gap - resting.Width}) {
+                const Vector2 way{x - resting.X, y - (resting.Y + resting.Height / 2)};
+                if (Encloses(screen, Moved(resting, way)) && isNear(way)) {
+                    ways.push_back(way);
+                }
             }
         }
     }
@@ -509,7 +690,7 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
             continue;
         }
         const Rect at = Moved(resting, moved);
-        const Rect* panel = blocking(at);
+        const Rect* panel = blocking(moved);
         if (!panel) {
             if (next == 0) {
                 return start;
@@ -543,9 +724,10 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
     return best;
 }
 
-Rect NpcPlateClearance::ShownBox(bool ofThePlate, bool ofTheCall) {
+Rect NpcPlateClearance::ShownBox(bool ofThePlate, bool ofTheCall, bool withTheMark) {
+    const Rect shownMark = ofThePlate && withTheMark && IsMarkShown() ? mark->StandingOnScreen() : Rect{};
     if (ofThePlate && ofTheCall) {
-        return Canvas::ShownBoxOnScreen(parts);
+        return Joined(Canvas::ShownBoxOnScreen(parts), shownMark);
     }
     shownParts.clear();
     for (const Handle<SceneObject>& part : parts) {
@@ -553,7 +735,7 @@ Rect NpcPlateClearance::ShownBox(bool ofThePlate, bool ofTheCall) {
             shownParts.push_back(part);
         }
     }
-    return Canvas::ShownBoxOnScreen(shownParts);
+    return Joined(Canvas::ShownBoxOnScreen(shownParts), shownMark);
 }
 
 bool NpcPlateClearance::IsPartlyOnTheScreen(const Rect& resting) {

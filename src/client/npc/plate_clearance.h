@@ -30,7 +30,8 @@ namespace Orvane::Client::Npc {
 // nearer the player's figure than its own, where it would be read as the player's name. A call standing
 // alone stays over or under its figure, overlapping it across, where its tail points at it. Where plate and bubble find
 // no such place together, the plate gives way (it fades out) so that the bubble's `call` stands by the figure alone;
-// where the call finds none either, it waits unseen, its show time held, and the plate stands alone if it can. Each
+// where the call finds none either, it waits unseen, its show time held, and the plate stands alone if it can, drawn
+// smaller where it has no room whole. Each
 // comes back the first frame a place is free. All the plates shown are laid out together once a frame, the lowest on
 // the screen, which stands nearest, first; where that leaves plates waiting, they are laid out first once more, and
 // that layout is kept where it shows more names.
@@ -61,12 +62,26 @@ private:
     // `rivals`; the call alone stands over or under the figure, overlapping it across.
     std::optional<Vector2> PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles,
                                             std::span<const Rect> panels, std::span<const Rect> rivals);
+    // Draws the plate's parts at `share` of their size, about their middles.
+    void DrawPlateAt(float share);
     // Fades the plate and the call as `plateSeen` and `callSeen` say, and holds the call's time while it is unseen.
     void Show(bool plateSeen, bool callSeen);
     // Whether the part belongs to the speech bubble.
     bool IsOfTheCall(const SceneObject& part) const;
     // The box on the screen around the parts that are shown, of the plate, of the call or both; empty when none is.
-    Rect ShownBox(bool ofThePlate = true, bool ofTheCall = true);
+    // The quest's mark over the plate, while it is shown, is of the plate.
+    Rect ShownBox(bool ofThePlate = true, bool ofTheCall = true, bool withTheMark = true);
+    // Whether the character's quest mark is shown now.
+    bool IsMarkShown() const;
+    // Sets the mark with the middle of its foot at that point of the screen, moved along the view from its place.
+    void PlaceTheMarkAt(const Vector2& foot);
+    // A gap over the plate where it stands now.
+    void PlaceTheMarkOverThePlate();
+    // Where the plate gives way or waits for a place, the mark stands in its stead, as near the figure as it finds a
+    // place clear of `obstacles`, and is added to them; otherwise it stays over the plate wherever that has gone.
+    void PlaceTheMarkInThePlatesStead(std::vector<Rect>& obstacles, std::span<const Rect> panels);
+    // A place for the mark by a plate that stands at `plate` without it, clear of `obstacles`.
+    std::optional<Rect> FreePlaceForTheMarkBy(const Rect& plate, std::span<const Rect> obstacles) const;
     // Whether the character's feet are in view, or beyond the top edge by no more than the height of its labels
     // at rest, as for one who stands at the top of the view: those are brought down under the edge, so that a call of
     // the character is read. A label of one farther out of view stays where it is, unless it would stand partly on the
@@ -85,6 +100,9 @@ private:
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;
     Handle<UI::FigureKeepOut> figure;
+    // The mark shown over the character while a tracked quest points at it, laid out with the plate: it stands over
+    // the plate wherever the plate goes, and in its stead where it gives way.
+    Handle<UI::FigureKeepOut> mark;
     // The speech bubble among `parts`, whose lines wait while they have no place.
     Handle<Battle::UnitMessageUIComponent> call;
     float gap = 8;
@@ -94,6 +112,15 @@ private:
     bool keepsOffPricePanels = false;
 
     std::optional<Vector3> rest;
+    // Where the mark is placed, in its holder's space, before it is set over the plate.
+    std::optional<Vector3> markRest;
+    // The mark's box on the screen at rest this frame, and the plate's own, without the mark.
+    Rect markResting;
+    Rect plateResting;
+    // While a character's labels are placed, the box they are read by at rest: without the mark over the plate.
+    Rect readResting;
+    // The plate found a place only without its mark over it, which stands apart.
+    bool markApart = false;
     // Metres of the world that the canvas stands beside its own place, across the view and up.
     Vector2 shift{};
     // Measured for this frame's layout.
@@ -113,10 +140,12 @@ private:
     std::vector<Handle<SceneObject>> shownParts;
     // What of the labels is seen after this frame's layout, and where; the parts are faded only when that changes.
     bool isPlateSeen = true;
+    // The share of its size that the plate is drawn at: less where it has no room whole.
+    float plateScale = 1;
     bool isCallSeen = true;
     Rect seenBox;
 
-    ORVANE_FIELDS(canvas, parts, figure, call, gap, reach, keepsOffPricePanels)
+    ORVANE_FIELDS(canvas, parts, figure, call, mark, gap, reach, keepsOffPricePanels)
 };
 
 } // namespace Orvane::Client::Npc

@@ -44,7 +44,7 @@ void InWorldQuestIconProvider::OnFrame() {
 // A figure with a head has its mark over it, whatever its size; any other keeps the height its mark was placed at.
 // Either is brought down under the screen's top where it would pass it.
 void InWorldQuestIconProvider::FollowTheFigure() {
-    if (!toggler) {
+    if (!toggler || placedWithThePlate) {
         return;
     }
     Transform& mark = toggler->Owner().GetTransform();

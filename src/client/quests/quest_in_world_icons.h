@@ -52,11 +52,14 @@ private:
     float leastAboveHead = 0.1f; // metres from the head to a mark brought down under the screen's top
     float figureTop = 2.0f;      // metres from the feet to the top of a figure with no head to follow, as a character's
     float edgeGap = 8;           // pixels between a mark brought down and the screen's top
+    // A character's mark is laid out with its name plate, which places it (Npc::NpcPlateClearance): it only shows.
+    bool placedWithThePlate = false;
     bool isVisible = false;
     // Where the mark was placed over its thing, for a figure with no head.
     std::optional<Vector3> placed;
 
-    ORVANE_FIELDS(toggler, bones, navigation, aboveHead, markTop, markHalfWidth, leastAboveHead, figureTop, edgeGap)
+    ORVANE_FIELDS(toggler, bones, navigation, aboveHead, markTop, markHalfWidth, leastAboveHead, figureTop, edgeGap,
+                  placedWithThePlate)
 };
 
 // A mark placed apart from a person's own object, which stands for the person's group.

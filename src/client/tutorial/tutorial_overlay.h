@@ -237,6 +237,10 @@ private:
     // What the step's box at `layout` hides of `measured`.
     TutorialUIUtils::Cover BoxCover(const TutorialUIParamerters& layout,
                                     std::span<const TutorialUIUtils::Word> measured) const;
+    // What the finger's picture at `layout` hides of `measured`, the controls as words that are kept; nothing for a
+    // step without a finger.
+    TutorialUIUtils::Cover FingerCover(const TutorialUIParamerters& layout,
+                                       std::span<const TutorialUIUtils::Word> measured) const;
     void KeepOffNewWords();
     // What the box of a step keeps off in the world wherever it is seen, in the root's space with its centre as the
     // origin: the player's own figure with its bar and, for a step about a fight, the foe it asks to strike, but not

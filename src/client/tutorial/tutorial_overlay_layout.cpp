@@ -179,12 +179,39 @@ TutorialUIUtils::Cover TutorialStepUIComponent::BoxCover(const TutorialUIParamer
     return TutorialUIUtils::CoverOf(Rect::FromCorners(low, low + size), measured);
 }
 
+TutorialUIUtils::Cover TutorialStepUIComponent::FingerCover(const TutorialUIParamerters& layout,
+                                                            std::span<const TutorialUIUtils::Word> measured) const {
+    const Vector2 size = effects ? effects->FingerSize() : Vector2{};
+    if (currentStepEntry->EffectType == Rules::TutorialEffectType::None || size.x <= 0 || size.y <= 0) {
+        return {};
+    }
+    const Vector2 margin = size * TutorialUIUtils::FingerMargin;
+    const Rect drawn = Rect::FromCorners(layout.EffectRootAnchoredPosition - size / 2.0f + margin,
+                                         layout.EffectRootAnchoredPosition + size / 2.0f - margin);
+    TutorialUIUtils::Cover cover;
+    for (const TutorialUIUtils::Word& word : measured) {
+        if (drawn.Intersection(word.Box).IsEmpty()) {
+            continue;
+        }
+        if (word.IsFigure) {
+            ++cover.Figures;
+        } else if (word.IsControl || word.Weight == TutorialUIUtils::Word::Kept) {
+            ++cover.Kept;
+        } else {
+            cover.Cost += TutorialUIUtils::CoverCost(drawn, std::span<const TutorialUIUtils::Word>(&word, 1));
+        }
+    }
+    return cover;
+}
+
 // A screen can fill in after its step was laid out, as a list whose rows come a moment later, and a control can come
 // up while the step stands, as the interact button when the player walks up to a lever: the words are measured again
 // now and then, and where the box now hides a word or a control that it did not hide before, or one that it keeps off,
 // it is laid out again, and moves where the new place hides fewer of the words that it keeps off, and of those less of
 // the rest. A foe walks on, and the player closes in on it or walks on under a tip: the box moves whenever one of them
-// comes under it. For the first seconds it moves also where a place comes free that hides less.
+// comes under it. For the first seconds it moves also where a place comes free that hides less. The finger, placed
+// while the things that a chest gave slid in over the place above its target, lay on the sort button beside it once
+// they had come to rest: while it lies on a control or a word, it moves where the box hides no more and it less.
 void TutorialStepUIComponent::KeepOffNewWords() {
     const float now = Clock::UnscaledTime();
     if (!currentStepEntry || !laidOutArea || now - wordsMeasuredAt < WordsCheckInterval) {
@@ -194,12 +221,16 @@ void TutorialStepUIComponent::KeepOffNewWords() {
     wordsMeasuredAt = now;
     Measure(*currentStepEntry, *laidOutArea, freshWords);
     const TutorialUIUtils::Cover covered = BoxCover(currentParameters, freshWords);
-    if (settled && covered.Figures == 0 && covered.Kept == 0 && covered <= BoxCover(currentParameters, words)) {
+    const TutorialUIUtils::Cover fingerCovered = FingerCover(currentParameters, freshWords);
+    if (settled && covered.Figures == 0 && covered.Kept == 0 && covered <= BoxCover(currentParameters, words) &&
+        fingerCovered == TutorialUIUtils::Cover{}) {
         return;
     }
     const TutorialUIParamerters fresh = LayOutOver(*currentStepEntry, *laidOutArea, freshWords);
     std::swap(words, freshWords);
-    if (fresh != currentParameters && BoxCover(fresh, words) < covered) {
+    const TutorialUIUtils::Cover freshCovered = BoxCover(fresh, words);
+    if (fresh != currentParameters &&
+        (freshCovered < covered || (freshCovered == covered && FingerCover(fresh, words) < fingerCovered))) {
         currentParameters = fresh;
         UpdateComponents(true);
     }

@@ -22,6 +22,12 @@ bool IsLargePaged(unsigned blocks, unsigned longestRun) {
 
 } // namespace
 
+Column::Column(const ComponentInfo& info, unsigned ordinal, unsigned blocks) : Info(&info), Ordinal(ordinal) {
+    ReserveBlocks(blocks);
+    runs.reserve(1);
+    AddRun(1);
+}
+
 Column::~Column() {
     for (const Block& block : blocks) {
         if (!block.Values) {
@@ -104,6 +110,11 @@ BlockBits Column::ChangedAmong(unsigned block, BlockBits candidates, ChangeVersi
     return changed;
 }
 
+void Column::ReserveBlocks(unsigned count) {
+    blocks.reserve(std::size_t{count} + 1);
+    newestTags.reserve(count);
+}
+
 void Column::AllocatePage(unsigned block) {
     if (block >= blockCount) {
         blockCount = block + 1;
@@ -111,18 +122,13 @@ void Column::AllocatePage(unsigned block) {
         newestTags.resize(blockCount);
     }
     const std::size_t pageSize = std::size_t{BlockSize} * Info->Size;
-    if (runs.empty() || usedInRun == runs.back().Blocks) {
-        unsigned length = runs.empty() ? 1 : std::min(runs.back().Blocks * 2, LongestRun);
+    if (usedInRun == runs.back().Blocks) {
+        unsigned length = std::min(runs.back().Blocks * 2, LongestRun);
         if (blockCount * pageSize >= LargeColumnBytes && pageSize < LargePageSize / LongestRun) {
             length = static_cast<unsigned>(LargePageSize / pageSize);
         }
         runs.reserve(runs.size() + 1);
-        std::unique_ptr<Page[]> versions(new Page[length]);
-        const std::size_t runBytes = length * pageSize;
-        auto* values = static_cast<std::byte*>(
-            IsLargePaged(length, LongestRun) ? AllocateLargePaged(runBytes) : ::operator new(runBytes, PageAlignment));
-        runs.push_back({.Values = values, .Versions = versions.release(), .Blocks = length});
-        usedInRun = 0;
+        AddRun(length);
     }
     const Run& run = runs.back();
     Block& taken = blocks[block];
@@ -132,6 +138,16 @@ void Column::AllocatePage(unsigned block) {
     for (unsigned slot = 0; slot < BlockSize; ++slot) {
         Info->Construct(taken.Value(slot, Info->Size));
     }
+}
+
+// Its values are constructed as its pages are taken.
+void Column::AddRun(unsigned length) {
+    std::unique_ptr<Page[]> versions(new Page[length]);
+    const std::size_t runBytes = length * std::size_t{BlockSize} * Info->Size;
+    auto* values = static_cast<std::byte*>(IsLargePaged(length, LongestRun) ? AllocateLargePaged(runBytes)
+                                                                            : ::operator new(runBytes, PageAlignment));
+    runs.push_back({.Values = values, .Versions = versions.release(), .Blocks = length});
+    usedInRun = 0;
 }
 
 } // namespace Orvane::Ecs

@@ -49,7 +49,9 @@ public:
 
     // Stands in for the column of any type that no entity has had yet.
     Column() = default;
-    Column(const ComponentInfo& info, unsigned ordinal) : Info(&info), Ordinal(ordinal) {}
+    // The first page is made with the column, and the table of blocks has room for `blocks` of them, so that the first
+    // entity to have the component, often in the middle of a battle, needs no memory.
+    Column(const ComponentInfo& info, unsigned ordinal, unsigned blocks);
     Column(const Column&) = delete;
     Column& operator=(const Column&) = delete;
     ~Column();
@@ -91,6 +93,9 @@ public:
             blocks[block].Versions->Tagged[static_cast<int>(tag)] |= written;
         }
     }
+
+    // Room in the table of blocks for that many: the store gives every column room for all of its blocks.
+    void ReserveBlocks(unsigned count);
 
     // Sets the bits of an absent component. Its value is whatever the slot held before.
     void Insert(std::int32_t index) {
@@ -148,6 +153,7 @@ private:
     static constexpr unsigned LongestRun = 32;
 
     void AllocatePage(unsigned block);
+    void AddRun(unsigned length);
     void NextTag(unsigned block, ChangeVersion version);
 
     std::vector<Run> runs;

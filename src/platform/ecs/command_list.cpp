@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::align_val_t ValueAlignment{alignof(Page)};
 constexpr std::size_t ValuesPerChunk = 64;
+// The first values of each type lie in room that the list is made with, a few to a type, and only those beyond them in
+// chunks of their own: a list records its first value of a type in the middle of a battle.
+constexpr std::size_t FirstValues = 4;
+constexpr std::size_t FirstRoomBytes = 4096;
+constexpr std::size_t LineBytes = static_cast<std::size_t>(ValueAlignment);
 
 std::int32_t NextSerial() {
     static std::int32_t last = 0;
@@ -45,9 +50,14 @@ private:
 
 } // namespace
 
+void CommandList::FreeAligned::operator()(std::byte* memory) const {
+    ::operator delete(memory, ValueAlignment);
+}
+
 // A list is made with its world and kept, and its systems may first record long after, as the effects' do at the
-// first effect: room for the commands of a few entities is made with it.
-CommandList::CommandList() : serial(NextSerial()) {
+// first effect: room for the commands of a few entities, and for the first values of a few types, is made with it.
+CommandList::CommandList()
+    : firstRoom(static_cast<std::byte*>(::operator new(FirstRoomBytes, ValueAlignment))), serial(NextSerial()) {
     constexpr std::size_t ReservedCommands = 32;
     constexpr std::size_t ReservedEntities = 8;
     commands.reserve(ReservedCommands);
@@ -59,6 +69,9 @@ CommandList::CommandList() : serial(NextSerial()) {
 
 CommandList::~CommandList() {
     for (const ValuePool& pool : poolsById) {
+        for (std::size_t slot = 0; slot < pool.FirstCount; ++slot) {
+            pool.Type->Destruct(pool.First + slot * pool.Type->Size);
+        }
         for (std::byte* chunk : pool.Chunks) {
             for (std::size_t slot = 0; slot < ValuesPerChunk; ++slot) {
                 pool.Type->Destruct(chunk + slot * pool.Type->Size);
@@ -92,18 +105,41 @@ void* CommandList::RecordValue(Kind action, Entity target, ComponentType type) {
         poolsById.resize(info.Id + 1);
     }
     ValuePool& pool = poolsById[info.Id];
-    if (pool.Used == pool.Chunks.size() * ValuesPerChunk) {
-        pool.Type = &info;
+    if (!pool.Type) {
+        TakeFirstRoom(pool, info);
+    }
+    if (pool.Used == pool.FirstCount + pool.Chunks.size() * ValuesPerChunk) {
         auto* chunk = static_cast<std::byte*>(::operator new(ValuesPerChunk * info.Size, ValueAlignment));
         for (std::size_t slot = 0; slot < ValuesPerChunk; ++slot) {
             info.Construct(chunk + slot * info.Size);
         }
         pool.Chunks.push_back(chunk);
     }
-    void* value = pool.Chunks[pool.Used / ValuesPerChunk] + pool.Used % ValuesPerChunk * info.Size;
+    void* value = nullptr;
+    if (pool.Used < pool.FirstCount) {
+        value = pool.First + pool.Used * info.Size;
+    } else {
+        const std::size_t inChunks = pool.Used - pool.FirstCount;
+        value = pool.Chunks[inChunks / ValuesPerChunk] + inChunks % ValuesPerChunk * info.Size;
+    }
     ++pool.Used;
     commands.push_back({.Target = target, .Type = &info, .Value = value, .Action = action});
     return value;
+}
+
+// Each type's first values begin on a line of their own. Once the room is taken, a type begins with a chunk.
+void CommandList::TakeFirstRoom(ValuePool& pool, const ComponentInfo& info) {
+    pool.Type = &info;
+    const std::size_t bytes = (FirstValues * info.Size + LineBytes - 1) / LineBytes * LineBytes;
+    if (firstRoomUsed + bytes > FirstRoomBytes) {
+        return;
+    }
+    pool.First = firstRoom.get() + firstRoomUsed;
+    pool.FirstCount = FirstValues;
+    firstRoomUsed += bytes;
+    for (std::size_t slot = 0; slot < FirstValues; ++slot) {
+        info.Construct(pool.First + slot * info.Size);
+    }
 }
 
 void CommandList::Play(EntityManager& entities) {

@@ -56,12 +56,18 @@ public:
     void Clear();
 
 private:
-    // Constructed values of one type, a chunk of them at a time so that the values of a frame share their lines. The
-    // first Used belong to commands.
+    // Constructed values of one type, a chunk of them at a time so that the values of a frame share their lines, after
+    // the first few, which lie in the list's own room. The first Used belong to commands.
     struct ValuePool {
         const ComponentInfo* Type = nullptr;
+        std::byte* First = nullptr;
+        std::size_t FirstCount = 0;
         std::vector<std::byte*> Chunks;
         std::size_t Used = 0;
+    };
+
+    struct FreeAligned {
+        void operator()(std::byte* memory) const;
     };
 
     struct RecordedQuery {
@@ -81,10 +87,13 @@ private:
     void Execute(const Command& command, Entity target, EntityManager& entities);
     void Create(const Command& command, Entity original, EntityStore& store);
     void Store(const Command& command, Entity target, EntityStore& store);
+    void TakeFirstRoom(ValuePool& pool, const ComponentInfo& info);
 
     std::vector<Command> commands;
     std::vector<RecordedQuery> queries;
     std::vector<ValuePool> poolsById;
+    std::unique_ptr<std::byte, FreeAligned> firstRoom;
+    std::size_t firstRoomUsed = 0;
     // The version of this list's deferred entities, which tells them from those of any other list.
     std::int32_t serial;
     std::int32_t deferredCount = 0;

@@ -53,8 +53,9 @@ struct BlueprintTag {};
 struct DisabledTag {};
 
 // The entities that are instantiated, switched off and destroyed with the owner. The list may name the owner too.
+// Inline, so that an owner made in a battle links its first few without the heap.
 struct LinkedEntity {
-    static constexpr auto Traits = BufferOf(4);
+    static constexpr auto Traits = BufferOf(4) | Inline;
     Entity Value;
 };
 

@@ -407,7 +407,7 @@ Column& EntityStore::CreateColumn(ComponentType type) {
         masks = std::move(wider);
         ++maskWords;
     }
-    columns.push_back(std::make_unique<Column>(type.Info(), columns.size()));
+    columns.push_back(std::make_unique<Column>(type.Info(), columns.size(), reservedBlocks));
     singletons.emplace_back();
     columnsById[id] = columns.back().get();
     return *columns.back();
@@ -491,6 +491,12 @@ void EntityStore::AddBlock(unsigned placement) {
     masks.resize(versions.size() * maskWords);
     existing.push_back(0);
     taken.push_back(0);
+    if (taken.size() > reservedBlocks) {
+        reservedBlocks = std::max(reservedBlocks * 2, static_cast<unsigned>(taken.size()));
+        for (const std::unique_ptr<Column>& column : columns) {
+            column->ReserveBlocks(reservedBlocks);
+        }
+    }
 }
 
 [[gnu::always_inline]] inline void EntityStore::FinishRemoval() {

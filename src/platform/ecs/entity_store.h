@@ -254,6 +254,9 @@ private:
     unsigned lastPlacement = 0;
     std::vector<Column*> lastColumns;
 
+    // Every column's table has room for this many blocks, so that a column takes its first value in a block without
+    // growing it; it grows with the store's own tables.
+    unsigned reservedBlocks = 16;
     Column noColumn;
     std::vector<Column*> columnsById{&noColumn};
     std::vector<std::unique_ptr<Column>> columns;

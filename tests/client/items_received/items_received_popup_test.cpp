@@ -80,14 +80,14 @@ TEST_F(ItemsReceivedPopup, MergesStacksAfterTheRestAndSumsExperienceLast) {
     Raise({.Items = {ItemOf("bread", 2), ItemOf("sword"), ItemOf("bread", 1)},
            .GoodsPackConfigIds = {Pack("first"), Pack("second")}});
     ASSERT_TRUE(IsOpen());
-    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Iron sword", "Bread"})) << "items come before experience";
-    EXPECT_EQ(ListedCounts(), (std::vector<std::string>{"", "3"}));
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Iron sword", "Bread", "Experience"}))
+        << "items come before experience, on the one page of what was received";
+    EXPECT_EQ(ListedCounts(), (std::vector<std::string>{"", "3", ""}));
+    const auto value = Shown().at(2);
+    EXPECT_EQ(At(value->Owner(), "Experience/Value").GetComponent<Canvas::Text>()->GetText(), "120");
     PlayPage();
     Tap();
-    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Experience"}))
-        << "experience is a group, and a page, of its own";
-    const auto value = Shown().at(0);
-    EXPECT_EQ(At(value->Owner(), "Experience/Value").GetComponent<Canvas::Text>()->GetText(), "120");
+    EXPECT_FALSE(IsOpen()) << "what fits on one page took more";
 }
 
 TEST_F(ItemsReceivedPopup, PagesTenAtATimeAndTurnsOnlyOnceAPageHasPlayed) {
@@ -162,7 +162,27 @@ TEST_F(ItemsReceivedPopup, RaisedWithNothingClosesAtOnceWithoutItsMessage) {
     EXPECT_TRUE(store->Get<Model::PopupState>()->MessagesQueue.empty());
 }
 
+// The game's popup puts every kind on the same pages: what one reward grants comes in one window, by the priorities.
+TEST_F(ItemsReceivedPopup, ShowsWhatAPackGrantsOnOnePageInTheOrderOfItsPriorities) {
+    Contents[Pack("all")] = {
+        {.Type = Recipe, .RecipeId = Core::RecipeId(1)},
+        {.Type = Location, .LocationId = Core::IdOf<Core::LocationId>("sunken_keep")},
+        {.Type = NpcShop, .NpcShopId = Core::IdOf<Core::NpcShopId>("forge")},
+        {.Type = ClassExperiencePremium, .ClassExperiencePremiumMinutes = 30},
+    };
+    Raise({.Items = {ItemOf("sword")}, .GoodsPackConfigIds = {Pack("all")}});
+    EXPECT_EQ(ListedNames(),
+              (std::vector<std::string>{"The wardens' forge", "The Sunken Keep", "Recipe: Bread", "Iron sword", ""}));
+    PlayPage();
+    Tap();
+    EXPECT_FALSE(IsOpen());
+}
+
+// Without groups of its own, each kind is a group of its own and gets its own pages.
 TEST_F(ItemsReceivedPopup, ShowsTheKindsOfAPackInTheOrderOfItsPriorities) {
+    root->Destroy();
+    StepFrame();
+    root = Show(R"(<Use from="ui/items_received/items_received" groups=""/>)");
     Contents[Pack("all")] = {
         {.Type = Recipe, .RecipeId = Core::RecipeId(1)},
         {.Type = Location, .LocationId = Core::IdOf<Core::LocationId>("sunken_keep")},

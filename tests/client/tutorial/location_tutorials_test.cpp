@@ -307,11 +307,18 @@ TEST_F(LocationTutorials, TheWayHomeIsExplainedOnceAMapDuringItsQuestWithNoScree
     Put(R"(<ReturnHomeGlobalMapTutorialController activeQuest="go_home" npcId="elder" dialogueId="home"
             steps="1, 2"/>)");
     EXPECT_TRUE(dialogues->Forced.empty());
+    // A screen that the map opens on its arrival, in the frame the map is free, comes first: the elder waits for it.
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::MazeFloors});
+    StepFrames(3);
+    EXPECT_TRUE(dialogues->Forced.empty()) << "the elder spoke over the screen the map opened";
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(1);
     EXPECT_EQ(dialogues->Forced.size(), 1u);
     EXPECT_EQ(ActiveSteps(), (std::vector{Step(1), Step(2)}));
     Deactivate(1);
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(3);
     EXPECT_EQ(dialogues->Forced.size(), 1u);
     EXPECT_EQ(ActiveSteps(), std::vector{Step(2)});
 }

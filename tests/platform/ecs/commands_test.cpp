@@ -91,6 +91,33 @@ TEST(Commands, ValuesStayPutUntilPlaybackAndComeBackEmpty) {
     }
 }
 
+template <int Number>
+struct Counted : Health {};
+
+// A list keeps the first values of each type in room of its own and the rest in chunks; once many types have taken that
+// room, a type begins with a chunk. Across both, each value reaches its entity, round after round.
+TEST(Commands, ValuesOfManyTypesReachTheirEntitiesWhereverTheyLie) {
+    constexpr int ValuesOfEach = 6;
+    World world;
+    CommandBuffer commands;
+    std::vector<Entity> units(ValuesOfEach);
+    for (Entity& unit : units) {
+        unit = world.CreateEntity();
+    }
+    for (int round = 1; round <= 2; ++round) {
+        [&]<int... Numbers>(std::integer_sequence<int, Numbers...>) {
+            for (int unit = 0; unit < ValuesOfEach; ++unit) {
+                (commands.Add(units[unit], Counted<Numbers>{{round * 1000 + Numbers * 10 + unit}}), ...);
+            }
+        }(std::make_integer_sequence<int, 90>());
+        commands.Playback(world);
+        EXPECT_EQ(world.Get<Counted<0>>(units[0]).Value, round * 1000);
+        EXPECT_EQ(world.Get<Counted<0>>(units[5]).Value, round * 1000 + 5);
+        EXPECT_EQ(world.Get<Counted<70>>(units[3]).Value, round * 1000 + 703);
+        EXPECT_EQ(world.Get<Counted<89>>(units[5]).Value, round * 1000 + 895);
+    }
+}
+
 TEST(Commands, FailedCommandIsLoggedAndTheRestGoOn) {
     World world;
     const Entity unit = world.CreateEntity();

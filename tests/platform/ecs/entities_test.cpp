@@ -366,9 +366,11 @@ struct Named {
 
 // A column gains its pages in runs of blocks, and once large in runs of a large page: across many of them, what a
 // reference points to stays where it was, and every value made is destroyed with the world (the sanitizers see a leak
-// or a second destruction).
+// or a second destruction). A column made early, with its first page and room for few blocks, takes its first value
+// in a block far past those.
 TEST(Entities, ValuesStayPutAsAColumnGrowsAcrossRuns) {
     World world;
+    const Query<With<Marked>> marked(world);
     std::vector<Entity> entities;
     std::vector<const Named*> places;
     constexpr int Count = 64 * 300;
@@ -390,6 +392,11 @@ TEST(Entities, ValuesStayPutAsAColumnGrowsAcrossRuns) {
     }
     EXPECT_EQ(visited, Count);
     EXPECT_EQ(world.Get<Named>(entities.back()).Name.back(), '!');
+
+    const Entity last = world.CreateEntityWith(Health{7});
+    world.Add(last, Marked{});
+    EXPECT_EQ(world.Get<Health>(last).Value, 7);
+    EXPECT_EQ(marked.SingleEntity(), last);
 }
 
 TEST(Queries, LoopVisitsWhatMatchedAtItsStartAndStillDoes) {

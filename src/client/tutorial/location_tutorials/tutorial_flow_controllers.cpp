@@ -45,10 +45,25 @@ void TutorialGiftController::TryHandOver() {
     }
 }
 
+bool ReturnHomeGlobalMapTutorialController::CanStart() const {
+    return !started && tutorialState->IsTutorialStarted && !tutorialState->IsTutorialCompleted &&
+           tutorialState->ActiveQuestId == activeQuest && screenState->ActiveScreen == Rules::ScreenType::None;
+}
+
 void ReturnHomeGlobalMapTutorialController::TryStart() {
-    if (started || !tutorialState->IsTutorialStarted || tutorialState->IsTutorialCompleted ||
-        tutorialState->ActiveQuestId != activeQuest || screenState->ActiveScreen != Rules::ScreenType::None) {
-        return;
+    if (!waiting && CanStart()) {
+        waiting = true;
+        StartOnceTheArrivalHasOpened();
+    }
+}
+
+// The map opens its own screen on some arrivals, such as the maze's floors back from one, with what the floor gave:
+// the elder waits a frame for it, and then until the player has closed it.
+Routine ReturnHomeGlobalMapTutorialController::StartOnceTheArrivalHasOpened() {
+    co_await NextFrame();
+    waiting = false;
+    if (!CanStart()) {
+        co_return;
     }
     started = true;
     dialogueService->ForceDialogue(Model::DialogueParameters(dialogueId, npcId));

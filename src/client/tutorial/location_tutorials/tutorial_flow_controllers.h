@@ -61,7 +61,9 @@ class ReturnHomeGlobalMapTutorialController final : public ObjectComponent {
     void OnScreenChanged(const StateChanged<Model::ScreenState>&) { TryStart(); }
     void OnGlobalMapActive(const Model::GlobalMapIsActive&) { TryStart(); }
 
+    bool CanStart() const;
     void TryStart();
+    Routine StartOnceTheArrivalHasOpened();
 
     Need<IStore> store;
     Need<State::TutorialState> tutorialState;
@@ -76,6 +78,7 @@ class ReturnHomeGlobalMapTutorialController final : public ObjectComponent {
     std::vector<Core::TutorialStepId> steps;
 
     bool started = false;
+    bool waiting = false;
 
     ORVANE_FIELDS(store, tutorialState, activeTutorialStepsState, screenState, loadCompleted, globalMapIsActive,
                   dialogueService, activeQuest, npcId, dialogueId, steps)

@@ -44,12 +44,14 @@ Routine ItemLevelUpgradeTutorialController::StartNextFrame() {
 void ItemLevelUpgradeTutorialController::StartTutorial() {
     targetItem.reset();
     donorItem.reset();
-    for (const Rules::TargetItem& candidate :
-         ItemLevelingUtils::GetLevelUpItems(*playerItems, *itemRegistry, *itemComparer, *itemLevelingRegistry,
-                                            *itemDonationRegistry, Configuration::ItemType::Weapon)) {
-        if (!candidate.IsStack() && !targetItem) {
-            targetItem = candidate;
-        } else if (candidate.IsStack() && !donorItem) {
+    const UI::EquatableList<Rules::TargetItem> candidates =
+        ItemLevelingUtils::GetLevelUpItems(*playerItems, *itemRegistry, *itemComparer, *itemLevelingRegistry,
+                                           *itemDonationRegistry, Configuration::ItemType::Weapon);
+    if (const Rules::TargetItem* weapon = ItemLevelingUtils::WeaponToRaiseFirst(candidates)) {
+        targetItem = *weapon;
+    }
+    for (const Rules::TargetItem& candidate : candidates) {
+        if (candidate.IsStack() && !donorItem) {
             donorItem = candidate;
         }
     }

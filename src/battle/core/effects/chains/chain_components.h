@@ -41,9 +41,10 @@ struct EffectInChainIndex {
     bool operator==(const EffectInChainIndex&) const = default;
 };
 
-// A pass that waits for its targets. The buffer is enabled exactly while it holds some.
+// A pass that waits for its targets. The buffer is enabled exactly while it holds some. A chain's buffers are inline: a
+// chain begins in the middle of a battle, often in a slot that no chain had before, and takes no memory for them.
 struct EffectRequestBufferElement {
-    static constexpr auto Traits = Ecs::BufferOf(8) | Ecs::Enableable;
+    static constexpr auto Traits = Ecs::BufferOf(8) | Ecs::Enableable | Ecs::Inline;
 
     EffectInChainIndex Index;
     // The delays of the pass count from this, on the world's clock.
@@ -54,7 +55,7 @@ struct EffectRequestBufferElement {
 
 // An effect that waits to be created.
 struct EffectTickTargetBufferElement {
-    static constexpr auto Traits = Ecs::BufferOf(16);
+    static constexpr auto Traits = Ecs::BufferOf(16) | Ecs::Inline;
 
     Core::EffectId EffectId;
     // Null for an effect on a position.
@@ -68,7 +69,7 @@ struct EffectTickTargetBufferElement {
 
 // Who has had which effect, for the stages that give each only once.
 struct HitTargetBufferElement {
-    static constexpr auto Traits = Ecs::BufferOf(16);
+    static constexpr auto Traits = Ecs::BufferOf(16) | Ecs::Inline;
 
     Ecs::Entity Entity;
     Core::EffectId EffectId;

@@ -1,5 +1,8 @@
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 
+#include <algorithm>
+#include <span>
+
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "core/store/store.h"
 #include "platform/base/time/time_span.h"
@@ -97,6 +100,13 @@ void UnitMessageClearance::OnLateFrame() {
     float wanted = 0;
     if (const std::optional<UI::RestingBox> resting = place.Resting(parts)) {
         UI::LabelKeepOut::ShownRects(panels);
+        const std::size_t screens = panels.size();
+        // Nor does it come to rest on the player's own figure, where the bar brought it down onto the head: it goes
+        // on down past the feet.
+        const Rect figure = ShownOwnUnitFigureBox();
+        if (!figure.IsEmpty()) {
+            panels.push_back(figure);
+        }
         // The bar and name of the widget that the bubble floats with are in its way too, so that sliding down from
         // under a panel it never covers them: it goes on below them instead.
         if (!footprint) {
@@ -106,13 +116,19 @@ void UnitMessageClearance::OnLateFrame() {
         if (!own.IsEmpty()) {
             panels.push_back(own);
         }
-        // Nor does it come to rest on the player's own figure, where the bar brought it down onto the head: it goes
-        // on down past the feet.
-        const Rect figure = ShownOwnUnitFigureBox();
-        if (!figure.IsEmpty()) {
-            panels.push_back(figure);
+        // Where that leaves it no room down to the foot of the screen, it stays off the screen's panels all the same:
+        // it may come to lie on its own bar, and then on the figure, rather than stay under the HUD's buttons. At 1920
+        // with the pass's button at the head of the top row and the notice of a gift under the player's feet, the
+        // player's line had no room between the row and the bar, nor past the notice, and stayed under the buttons.
+        float down = UI::DownOutFrom(resting->Box, panels, gap);
+        for (std::size_t kept = panels.size(); down == 0 && kept > screens; --kept) {
+            if (!std::ranges::any_of(std::span<const Rect>(panels).first(kept),
+                                     [&](const Rect& panel) { return resting->Box.Overlaps(panel); })) {
+                break;
+            }
+            down = UI::DownOutFrom(resting->Box, std::span<const Rect>(panels).first(kept - 1), gap);
         }
-        wanted = -UI::DownOutFrom(resting->Box, panels, gap) / resting->PixelsPerUnit;
+        wanted = -down / resting->PixelsPerUnit;
     }
     place.SlideTo(*holder, wanted);
 }

@@ -120,8 +120,10 @@ class UnitMessageRootUIComponent final
 
 // Keeps a unit's speech bubble, or the flash of its new level, readable beside the screen's notes and panels
 // (UI::LabelKeepOut): while the words would lie under one, their holder slides down out from under it, and past the bar
-// and name of its own widget and the figure of the player's own unit if they are then in the way; never up, where the
-// words would leave the screen, and they come back over the unit once nothing is in their way.
+// and name of its own widget and the figure of the player's own unit if they are then in the way; where that leaves no
+// room down to the foot of the screen, it comes to lie on the bar, and then on the figure, rather than stay under the
+// panel. Never up, where the words would leave the screen, and they come back over the unit once nothing is in their
+// way.
 class UnitMessageClearance final : public Component {
     void OnLateFrame() override;
 

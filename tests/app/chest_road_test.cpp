@@ -800,6 +800,8 @@ struct ChestRoad : MapRoad {
     // The keep's first trial finished by a new warden, the golem still standing, and its final chest walked up to and
     // used: the chest offers to open.
     void UseTheKeepsChestOnTheFirstVisit();
+    // The chest walked up to is offered and used: its screen opens.
+    void UseTheOfferedChest();
     static void ExpectNoEmptyCard(const std::string& pictures);
 
     // The crypt's final chest, once it stands.
@@ -1162,6 +1164,15 @@ TEST_F(ChestRoad, AMysticClearsTheCryptAndBuysItsFinalChestForGems) {
 
 // A player who comes back to a place whose foes all fell on the last visit finds its final chest standing at once,
 // and opens its screen; the ways to open it at the place's first rank.
+void ChestRoad::UseTheOfferedChest() {
+    ASSERT_TRUE(WaitFor(
+        [&] { return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup(); }, 300))
+        << "the chest is not offered";
+    ASSERT_NO_FATAL_FAILURE(Use());
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
+    StepFrames(2);
+}
+
 void ChestRoad::UseTheKeepsChestOnTheFirstVisit() {
     EnterTheKeepAs("Preview1");
     FightInTheKeepAndHoldItsGolem();
@@ -1172,12 +1183,7 @@ void ChestRoad::UseTheKeepsChestOnTheFirstVisit() {
     ASSERT_TRUE(chest) << "no final chest stands in the won keep";
     const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
     WalkTo(at + glm::normalize(PlayerPosition() - at) * 1.2f, 6);
-    ASSERT_TRUE(WaitFor(
-        [&] { return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup(); }, 300))
-        << "the chest is not offered";
-    ASSERT_NO_FATAL_FAILURE(Use());
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
-    StepFrames(2);
+    ASSERT_NO_FATAL_FAILURE(UseTheOfferedChest());
 }
 
 void ChestRoad::OpenTheChestOfTheClearedPlace(std::string_view node, Core::LocationId place) {
@@ -1203,12 +1209,7 @@ void ChestRoad::OpenTheChestOfTheClearedPlace(std::string_view node, Core::Locat
     ASSERT_NO_FATAL_FAILURE(ExpectThePlateClearOfTheOwnBar());
     LookAtBothSizes(fmt::format("chest_road_cleared_{0}_plate", node));
     ExpectTheLabelsClearAtBothSizes();
-    ASSERT_TRUE(WaitFor(
-        [&] { return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup(); }, 300))
-        << "the chest is not offered";
-    ASSERT_NO_FATAL_FAILURE(Use());
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
-    StepFrames(2);
+    ASSERT_NO_FATAL_FAILURE(UseTheOfferedChest());
 }
 
 // Every way to open that the chest's screen offers shows what its reward carries, or the chest itself where the place's

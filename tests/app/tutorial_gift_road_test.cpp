@@ -683,6 +683,7 @@ TEST_F(TutorialGiftRoad, TheWonKeepCannotBeLeftWhileTheGolemStands) {
 TEST_F(TutorialGiftRoad, WhatTheGolemsQuestGrantsComesInOneWindow) {
     StartInTheKeep();
     ASSERT_NO_FATAL_FAILURE(WinTheKeepAndEmptyItsChest());
+    const int level = ClassProgress().first;
     for (const Ecs::Entity golem : Units("keep_golem")) {
         World().Write<Battle::HealthChangeRequestElement>(golem).Add(
             {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
@@ -703,10 +704,19 @@ TEST_F(TutorialGiftRoad, WhatTheGolemsQuestGrantsComesInOneWindow) {
     EXPECT_GE(names.size(), 5u) << "the golem's reward is split over several windows";
     EXPECT_TRUE(std::ranges::count(names, "Experience") == 1)
         << "the reward's experience, shown last, is not on its page";
+    // The reward's experience raises the class a level: its flash over the player waits for the windows.
+    ASSERT_GT(ClassProgress().first, level) << "the golem's reward no longer raises a level";
+    EXPECT_FALSE(Testing::Player::FindText("Level up!")) << "a level's flash is read behind the window's title";
     LookAtBothSizes("tutorial_gift_golems_reward");
     Testing::Player::Tap(Testing::Player::Spot(200, 200));
     StepSeconds(1);
     EXPECT_NE(Active(), NotificationType::ItemReceived) << "one tap did not close what the golem's quest granted";
+    StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "the elder does not call the player home";
+    EXPECT_FALSE(Testing::Player::FindText("Level up!")) << "a level's flash shows over the elder's call";
+    CampTutorials::ReadTheDialogueToItsEnd();
+    StepFrames(2);
+    EXPECT_TRUE(Testing::Player::FindText("Level up!")) << "the level won with the golem's reward never flashes";
 }
 
 // Once the golem has fallen and the elder has called the player home, the way out of the keep, whose chest is emptied,

@@ -137,34 +137,52 @@ void UnitLevelUpUIComponent::OnRender() {
     if (currentState.ClassId != internalState.ClassId) {
         internalState.ClassId = currentState.ClassId;
         internalState.Level = currentState.Level;
+    } else if (currentState.Level != internalState.Level) {
+        const int oldLevel = internalState.Level;
+        internalState.Level = currentState.Level;
+        if (oldLevel > 0 && !internalState.IsActive) {
+            internalState.IsWaiting = true;
+        }
+    }
+    if (currentState.IsHeld) {
+        PutAway();
         return;
     }
-    if (currentState.Level == internalState.Level) {
-        return;
+    if (internalState.IsWaiting) {
+        internalState.IsWaiting = false;
+        Flash();
     }
-    const int oldLevel = internalState.Level;
-    internalState.Level = currentState.Level;
-    if (oldLevel <= 0 || internalState.IsActive) {
-        return;
-    }
+}
+
+void UnitLevelUpUIComponent::Flash() {
     internalState.IsActive = true;
+    ShowViews(true);
+    flash = HideAfterDelay();
+}
+
+// A flash cut short by a window is shown again from its start once the window goes.
+void UnitLevelUpUIComponent::PutAway() {
+    if (!internalState.IsActive) {
+        return;
+    }
+    flash.Stop();
+    ShowViews(false);
+    internalState.IsActive = false;
+    internalState.IsWaiting = true;
+}
+
+void UnitLevelUpUIComponent::ShowViews(bool shown) {
     if (textView) {
-        textView->SetVisible(true);
+        textView->SetVisible(shown);
     }
     if (vfxView) {
-        vfxView->SetVisible(true);
+        vfxView->SetVisible(shown);
     }
-    flash = HideAfterDelay();
 }
 
 Routine UnitLevelUpUIComponent::HideAfterDelay() {
     co_await Delay(hideDelay);
-    if (textView) {
-        textView->SetVisible(false);
-    }
-    if (vfxView) {
-        vfxView->SetVisible(false);
-    }
+    ShowViews(false);
     internalState.IsActive = false;
 }
 

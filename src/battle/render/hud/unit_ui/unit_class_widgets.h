@@ -112,18 +112,27 @@ class UnitLevelUIComponent final : public UI::UIComponent<UnitLevelCurrentState>
 struct UnitLevelUpCurrentState {
     Core::ClassId ClassId;
     int Level = 0;
+    // A window, a screen or a talk stands over the battle.
+    bool IsHeld = false;
 };
 
 struct UnitLevelUpInternalState {
     Core::ClassId ClassId;
     int Level = -1;
     bool IsActive = false;
+    // A flash that a window held back, to be shown whole once the battle is in view.
+    bool IsWaiting = false;
 };
 
-// The flash over a unit whose class went up a level. A change of class is taken in silently.
+// The flash over a unit whose class went up a level. A change of class is taken in silently. While held it shows
+// nothing: a level won with what a window hands over flashes once that window and the ones after it are closed, rather
+// than read faintly through the window's dimmer behind its title.
 class UnitLevelUpUIComponent final : public UI::UIComponent<UnitLevelUpCurrentState, UnitLevelUpInternalState> {
     void OnCreate() override;
     void OnRender() override;
+    void Flash();
+    void PutAway();
+    void ShowViews(bool shown);
     Routine HideAfterDelay();
 
     Handle<UI::ViewToggler> textView;

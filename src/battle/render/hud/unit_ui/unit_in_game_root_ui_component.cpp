@@ -64,6 +64,10 @@ void UnitInGameRootUIComponent::OnStateChanges() {
                                             : nullptr;
         UI::UpdateComponent(teamSignal)->Signal = signal ? &signalsRegistry->GetOrDefault(signal->SignalId) : nullptr;
     }
+    // Nor does the flash of a new level wait for it: a window that opens or closes holds it back or lets it show.
+    if (levelUpNotification) {
+        UI::UpdateComponent(levelUpNotification)->IsHeld = IsOwnPutAway();
+    }
     // Every unit widget hears of every change of a unit: the others stop here. A rank that arrives later still counts.
     const UnitState& unit = internalState.UnitState;
     const std::optional<int> rank =
@@ -90,7 +94,8 @@ void UnitInGameRootUIComponent::OnStateChanges() {
                                                  .TimeProvider = Handle<Core::ITimeProvider>(timeProvider)});
     }
     if (levelUpNotification) {
-        UI::UpdateComponent(levelUpNotification, {.ClassId = unit.ClassData.Id, .Level = unit.ClassData.Level});
+        UI::UpdateComponent(levelUpNotification,
+                            {.ClassId = unit.ClassData.Id, .Level = unit.ClassData.Level, .IsHeld = IsOwnPutAway()});
     }
     if (interactionComponent) {
         UI::UpdateComponent(interactionComponent, {.IsLooting = unit.InteractionState.IsInteraction,

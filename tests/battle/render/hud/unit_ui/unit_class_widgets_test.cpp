@@ -132,6 +132,42 @@ TEST_F(UnitClassWidgets, ALevelUpFlashesOnlyWithinOneClass) {
     EXPECT_TRUE(IsShown("Text"));
 }
 
+// A level won under a window flashes once the battle is in view again, and a flash that a window comes over is shown
+// again whole once it goes, rather than read through the window's dimmer.
+TEST_F(UnitClassWidgets, ALevelUpWaitsForTheWindowOverTheBattle) {
+    Register<UnitLevelUpUIComponent>();
+    const Handle<UnitLevelUpUIComponent> levelUp = ShowWidget<UnitLevelUpUIComponent>(R"(
+        <UnitLevelUpUIComponent textView="Text" vfxView="Glow" hideDelay="1">
+          <VisualObjectToggler name="Text" active="false"/>
+          <VisualObjectToggler name="Glow" active="false"/>
+        </UnitLevelUpUIComponent>)");
+    const auto set = [&](int level, bool held) {
+        UI::UpdateComponent(levelUp, {.ClassId = Core::ClassId(1), .Level = level, .IsHeld = held});
+        StepFrames(1);
+    };
+    set(4, false);
+    set(5, true);
+    EXPECT_FALSE(IsShown("Text")) << "the flash shows under the window";
+    EXPECT_FALSE(IsShown("Glow"));
+    StepSeconds(1.5);
+    set(5, false);
+    EXPECT_TRUE(IsShown("Text")) << "the level won under the window never flashes";
+    EXPECT_TRUE(IsShown("Glow"));
+
+    StepSeconds(0.6);
+    set(5, true);
+    EXPECT_FALSE(IsShown("Text")) << "the flash stays over the window that came";
+    set(5, false);
+    StepSeconds(0.6);
+    EXPECT_TRUE(IsShown("Text")) << "the flash cut short by the window is not shown whole";
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("Text"));
+    // Once shown, it does not come back with the next window.
+    set(5, true);
+    set(5, false);
+    EXPECT_FALSE(IsShown("Text"));
+}
+
 TEST_F(UnitClassWidgets, AClassEmblemHidesWhatItHasNoValueFor) {
     const Ref<ClassVisualRegistry> classes = MakeRef<ClassVisualRegistry>();
     Testing::AddEntries(*classes, R"({"1": {"IconReference": "icons/classes/warden"}})");

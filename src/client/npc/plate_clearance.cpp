@@ -330,14 +330,14 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
     }
     moved += sunk;
     const Vector2 wanted{moved.x / pixelsPerMetre.x, moved.y / pixelsPerMetre.y};
-    if (std::abs(wanted.x - shift.x) < StillShift && std::abs(wanted.y - shift.y) < StillShift) {
-        return;
+    if (std::abs(wanted.x - shift.x) >= StillShift || std::abs(wanted.y - shift.y) >= StillShift) {
+        shift = wanted;
+        Transform& transform = canvas->Owner().GetTransform();
+        // The holder turns with the character; the shift is along the view.
+        const Vector3 along = transform.Right() * shift.x + transform.Up() * shift.y;
+        transform.SetLocalPosition(*rest + glm::inverse(GetTransform().Rotation()) * along);
     }
-    shift = wanted;
-    Transform& transform = canvas->Owner().GetTransform();
-    // The holder turns with the character; the shift is along the view.
-    const Vector3 along = transform.Right() * shift.x + transform.Up() * shift.y;
-    transform.SetLocalPosition(*rest + glm::inverse(GetTransform().Rotation()) * along);
+    // Measured over the plate drawn whole, the mark comes down over it where it is drawn small, moved or not.
     if (IsMarkShown() && isPlateSeen && !markApart) {
         PlaceTheMarkOverThePlate();
     }
@@ -496,16 +496,33 @@ std::optional<Vector2> NpcPlateClearance::PlaceByTheFigure(const Rect& own, std:
     }
     // Held between panels, as the trader's under the HUD's top row at 1920 with the quick slots under her feet, the
     // plate has no room whole: drawn smaller, it may stand by her where it would not.
-    const Rect plate = ShownBox(true, false);
+    // Only the plate is drawn small: the mark keeps its size and stands a gap over the small plate, and the two
+    // together keep under the screen's top and off the panels. Shrunk with the plate, the mark's room was taken for
+    // less than it is, and at the lookout at 2400 the trader's mark stood over the top of the screen.
+    const Rect plate = ShownBox(true, false, false);
     if (!plate.IsEmpty()) {
         const Rect small = Shrunk(Moved(plate, sunk - shiftPixels), SmallPlate);
-        std::optional<Vector2> pixels =
-            Clearance(small, std::span<const Rect>(&small, 1), obstacles, by, farthest, panels, rivals);
-        if (pixels) {
-            DrawPlateAt(SmallPlate);
-            Show(true, !calling);
-            seenBox = Moved(small, *pixels);
-            return pixels;
+        const bool marked = IsMarkShown() && !markResting.IsEmpty();
+        const Rect markOver{small.Center().x - markResting.Width / 2, small.Y + small.Height + gap, markResting.Width,
+                            markResting.Height};
+        for (const bool withTheMark : {true, false}) {
+            if (withTheMark && !marked) {
+                continue;
+            }
+            const Rect resting = withTheMark ? Joined(small, markOver) : small;
+            std::optional<Vector2> pixels =
+                Clearance(resting, std::span<const Rect>(&small, 1), obstacles, by, farthest, panels, rivals);
+            // Apart from the plate the mark needs a place of its own by it.
+            if (pixels && marked && !withTheMark && !FreePlaceForTheMarkBy(Moved(small, *pixels), obstacles)) {
+                pixels.reset();
+            }
+            if (pixels) {
+                DrawPlateAt(SmallPlate);
+                Show(true, !calling);
+                markApart = marked && !withTheMark;
+                seenBox = Moved(resting, *pixels);
+                return pixels;
+            }
         }
     }
     Show(false, !calling);

@@ -22,6 +22,7 @@
 #include "battle/core/units/unit_root.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/npc/plate_clearance.h"
@@ -321,6 +322,38 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
         EXPECT_TRUE(plateSeen()) << "the plate does not come back by the chest in the open";
         Testing::Picture::Take(fmt::format("road_keep_chest_in_the_open_{0}", name));
         EXPECT_LE(moved(), farthest);
+    }
+    Render::Screen::SetSize(1920, 1080);
+}
+
+// At the keep's gate the compass points up the screen, to the keep's foes, and its arrow lies two metres out, where the
+// player's own bar stands just over the head: the bar rises clear of the arrow, which a newcomer would lose under it.
+// At 16:9 and 20:9.
+TEST_F(KeepTask, AtTheGateTheCompassPointingUpTheScreenLiesClearOfThePlayersBar) {
+    StartInTheKeep();
+    StepUntil([] { return !NoWindow(); }, 300);
+    StepUntil(NoWindow, 900);
+    const Handle<Client::Quests::QuestTargetCompass> compass =
+        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+    ASSERT_TRUE(compass && compass->IsShown()) << "no compass shows at the keep's gate";
+    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
+    ASSERT_TRUE(arrow);
+    for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
+        SCOPED_TRACE(name);
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
+        const Vector2 feet(Render::Camera::Main()->WorldToScreen(PlayerPosition()));
+        ASSERT_FALSE(drawn.IsEmpty());
+        // Up the screen: well above the feet, and less far to either side than up.
+        const Vector2 towards = drawn.Center() - feet;
+        ASSERT_GT(towards.y, 2 * std::abs(towards.x)) << "the arrow does not point up the screen";
+        const Rect bar = Battle::ShownOwnUnitBarBox();
+        ASSERT_FALSE(bar.IsEmpty()) << "the player's bar is not shown";
+        EXPECT_FALSE(bar.Overlaps(drawn)) << "the arrow (" << drawn.X << ", " << drawn.Y << ", " << drawn.Width << " x "
+                                          << drawn.Height << ") lies under the player's bar (" << bar.X << ", " << bar.Y
+                                          << ", " << bar.Width << " x " << bar.Height << ")";
+        Testing::Picture::Take(fmt::format("road_keep_compass_clear_of_the_bar_{0}", name));
     }
     Render::Screen::SetSize(1920, 1080);
 }

@@ -37,6 +37,7 @@
 #include "client/npc_shops/npc_shop_controllers.h"
 #include "client/npc_shops/repair_screen.h"
 #include "client/quests/quest_in_world_icons.h"
+#include "client/quests/quest_target_compass.h"
 #include "client/side_menu/side_menu.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
@@ -59,6 +60,7 @@
 #include "platform/ecs/query.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/ray.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -867,6 +869,48 @@ TEST_F(CampRoad, TheTradersPlateIsSeenByHerWhereNothingCoversIt) {
         }
     }
     EXPECT_GT(looked, 8) << "the trader was too seldom in view";
+}
+
+// The smith's plate keeps off the compass's arrow as it keeps off the player's bar: with the player by the old stone
+// and the smith below on the screen, the arrow pointing down to the workbench lay under his name. The player stands at
+// places round the smith, at 16:9 and 20:9; wherever the arrow and his plate are both seen, they lie apart.
+TEST_F(CampRoad, TheSmithsPlateKeepsOffTheCompasssArrow) {
+    GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
+    StepSeconds(1);
+    LeaveTheDialogue();
+    const Handle<Client::Npc::NpcGroup> smith = Npc("camp_smith");
+    ASSERT_TRUE(smith);
+    const Handle<SceneObject> view = smith->Owner().FindChild("Ui/Canvas/Plate/View");
+    const Handle<Client::Quests::QuestTargetCompass> compass =
+        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+    ASSERT_TRUE(compass && view);
+    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
+    ASSERT_TRUE(arrow);
+    const Vector3 at = smith->GetTransform().Position();
+    int looked = 0;
+    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
+        for (float along = 0.5f; along <= 3.5f; along += 0.75f) {
+            Battle::NavMeshAgentExtensions::SetPosition(
+                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepSeconds(0.5);
+                const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+                if (!compass->IsShown() || plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
+                    continue;
+                }
+                ++looked;
+                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
+                EXPECT_FALSE(plate.Overlaps(drawn))
+                    << "the smith's plate (" << plate.X << ", " << plate.Y << ") lies on the compass's arrow ("
+                    << drawn.X << ", " << drawn.Y << "), the player " << across << " m across and " << along
+                    << " m along from him at " << width;
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    EXPECT_GT(looked, 12) << "the smith's plate and the compass were too seldom seen together";
 }
 
 // Held between the player's panel over his head and the quest's card under his feet, the elder stands by his own

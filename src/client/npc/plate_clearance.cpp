@@ -315,7 +315,18 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         if (!own.IsEmpty()) {
             ownObstacles.push_back(own);
         }
-        const std::optional<Vector2> pixels = PlaceByTheFigure(own, ownObstacles, panels, rivals);
+        // They keep off the arrow at the player's feet that points the way, as off the player's bar, where they
+        // have room elsewhere: the smith's plate below the player lay on it. Where they have none, or none for the
+        // call, they lie on it rather than wait, or a call would be held for as long as the player stands still.
+        std::optional<Vector2> pixels;
+        if (const Rect arrow = UI::ShownWayArrow(); !arrow.IsEmpty()) {
+            ownObstacles.push_back(arrow);
+            pixels = PlaceByTheFigure(own, ownObstacles, panels, rivals);
+            ownObstacles.pop_back();
+        }
+        if (!pixels || (call && call->IsShowing() && !isCallSeen)) {
+            pixels = PlaceByTheFigure(own, ownObstacles, panels, rivals);
+        }
         // With nothing of them seen, the labels keep where they stand and take no room.
         if (!pixels) {
             PlaceTheMarkInThePlatesStead(obstacles, panels);

@@ -1,14 +1,17 @@
 #include "client/quests/quest_target_compass.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/core/units/unit_navigation.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Client::Quests {
 
@@ -18,7 +21,8 @@ void QuestTargetCompass::Init() {
     // The arrow lies at the player's feet, where a chest that comes to stand beside the player or a crate the player
     // walks past would cover it: it is drawn through them, though not over the player.
     if (view) {
-        for (const Handle<Render::MeshRenderer>& renderer : view->GetComponentsInChildren<Render::MeshRenderer>(true)) {
+        drawn = view->GetComponentsInChildren<Render::MeshRenderer>(true);
+        for (const Handle<Render::MeshRenderer>& renderer : drawn) {
             renderer->SetOverScenery(true);
         }
     }
@@ -55,6 +59,7 @@ void QuestTargetCompass::OnSetTrackingCompass(const Model::SetTrackingCompass& e
 void QuestTargetCompass::OnLateFrame() {
     const Handle<Transform> root = bonesProvider->Root();
     if (!self || !root || !IsShown()) {
+        UI::SetShownWayArrow({});
         return;
     }
     self->SetPosition(root->Position() + root->Up() * groundOffset);
@@ -65,11 +70,35 @@ void QuestTargetCompass::OnLateFrame() {
     const float angle = AngleBetween(current, target);
     if (angle > rotationAngleThreshold) {
         self->SetRotation(target);
-        return;
-    }
-    if (angle != 0) {
+    } else if (angle != 0) {
         self->SetRotation(Slerp(current, target, std::min(1.0f, rotationSpeed * Clock::DeltaTime() / angle)));
     }
+    ShowWhereDrawn();
+}
+
+void QuestTargetCompass::ShowWhereDrawn() const {
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    Vector2 least(std::numeric_limits<float>::max());
+    Vector2 most(std::numeric_limits<float>::lowest());
+    for (const Handle<Render::MeshRenderer>& renderer : drawn) {
+        if (!camera || !renderer || !renderer->IsSwitchedOn() || !renderer->Owner().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
+                             (corner & 2) ? bounds.Max().y : bounds.Min().y,
+                             (corner & 4) ? bounds.Max().z : bounds.Min().z};
+            const Vector3 onScreen = camera->WorldToScreen(at);
+            if (onScreen.z <= 0) {
+                UI::SetShownWayArrow({});
+                return;
+            }
+            least = glm::min(least, Vector2{onScreen.x, onScreen.y});
+            most = glm::max(most, Vector2{onScreen.x, onScreen.y});
+        }
+    }
+    UI::SetShownWayArrow(least.x > most.x ? Rect{} : Rect::FromCorners(least, most));
 }
 
 Vector3 QuestTargetCompass::GetClosestPathCorner() {

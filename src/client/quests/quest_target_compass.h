@@ -1,10 +1,15 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/container/object_component.h"
 #include "model/quests/tracking_compass.h"
 #include "platform/navigation/mesh_query.h"
+
+namespace Orvane::Render {
+class MeshRenderer;
+} // namespace Orvane::Render
 
 namespace Orvane::Battle {
 class IUnitBonesProvider;
@@ -43,6 +48,8 @@ private:
     Vector3 GetClosestPathCorner();
     bool IsInLineOfSight(const Vector3& position, float epsilon) const;
     void UpdatePath();
+    // Tells where on the screen the arrow is drawn, or that it is not, for the player's own bar to keep clear of it.
+    void ShowWhereDrawn() const;
 
     Need<Battle::UnitNavigation> navigation;
     Need<Battle::IUnitBonesProvider> bonesProvider;
@@ -54,6 +61,7 @@ private:
     float rotationAngleThreshold = 90;
 
     Handle<Transform> self;
+    std::vector<Handle<Render::MeshRenderer>> drawn; // of `view`
     Vector3 targetPosition{};
     Vector3 currentPathCorner{};
     // Kept from one search to the next, so that looking for the way again allocates nothing once it has grown.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/base/clock.h"
 #include "platform/base/process_state.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/element.h"
@@ -126,6 +127,11 @@ struct Plates {
     std::vector<Rect> Placed;
 };
 
+struct WayArrow {
+    Rect Shown;
+    int Frame = -1;
+};
+
 } // namespace
 
 std::span<const Rect> PlacedPlates() {
@@ -134,6 +140,16 @@ std::span<const Rect> PlacedPlates() {
 
 void SetPlacedPlates(std::span<const Rect> boxes) {
     ProcessState::Get<Plates>().Placed.assign(boxes.begin(), boxes.end());
+}
+
+Rect ShownWayArrow() {
+    // An arrow that was put away with its scene, and so told nothing, keeps nothing out.
+    const WayArrow& arrow = ProcessState::Get<WayArrow>();
+    return Clock::FrameCount() - arrow.Frame <= 1 ? arrow.Shown : Rect{};
+}
+
+void SetShownWayArrow(const Rect& box) {
+    ProcessState::Get<WayArrow>() = {box, Clock::FrameCount()};
 }
 
 float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap) {

@@ -101,6 +101,12 @@ Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::s
 std::span<const Rect> PlacedPlates();
 void SetPlacedPlates(std::span<const Rect> boxes);
 
+// The box on the screen, in pixels from the bottom left corner, of the arrow at the player's feet that points the way,
+// as it was drawn at the last frame; empty while none is shown. It lies two metres out, and pointing up the screen it
+// lies where the player's own bar stands just over the head: the bar rises clear of it.
+Rect ShownWayArrow();
+void SetShownWayArrow(const Rect& box);
+
 // In pixels, how far a label resting at `resting` must move down to lie under none of `panels`, `gap` clear of the
 // last one passed; 0 when that would take it off the bottom of the screen, where it could not be read at all.
 float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap);

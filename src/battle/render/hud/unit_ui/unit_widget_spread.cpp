@@ -505,13 +505,20 @@ private:
     // puts it, high enough to clear the tallest hat, it stood some 40 px over a bare head, and in the fight with the
     // crypt's golem it lay on the golem behind the player and read as the golem's. `place` is moved to where the bar
     // then rests, and `ownLift` set to the metres that take it there; with no figure drawn, the bar keeps its place.
+    // Where the arrow that points the way lies there, as it does two metres out pointing up the screen, the bar stands
+    // a gap over the arrow instead: just over the head it hid the arrow, and a newcomer lost the way.
     void OverTheHead(Entity unit, WidgetPlace& place, const Owner& owner) {
         ownLift = 0;
         const std::optional<float> head = HeadOnScreen(unit, *owner.View);
         if (!head) {
             return;
         }
-        const float foot = *head + headGap;
+        float foot = *head + headGap;
+        const Rect arrow = UI::ShownWayArrow();
+        if (const Rect bar{place.OnScreen.X, foot, place.OnScreen.Width, place.OnScreen.Height};
+            !arrow.IsEmpty() && Crowds(bar, arrow, headGap)) {
+            foot = std::max(foot, arrow.Y + arrow.Height + headGap);
+        }
         ownLift = MetresTo(foot, Vector3{0, 1, 0}, Edge::Foot, {}, owner);
         place.OnScreen.Y = foot;
     }

@@ -83,7 +83,10 @@ TutorialUIParamerters TutorialStepUIComponent::LayOutOver(const Rules::TutorialS
     const Vector2 finger = entry.EffectType != Rules::TutorialEffectType::None ? effects->FingerSize() : Vector2{};
     TutorialUIParamerters layout = TutorialUIUtils::GetTutorialParameters(
         *rootRect, area, {entry.DescriptionWidth, entry.DescriptionHeight}, placement,
-        {.Words = measured, .FingerSize = finger, .MayStandApart = !entry.Conditions.HasAttackTarget});
+        {.Words = measured,
+         .FingerSize = finger,
+         .MayStandApart = !entry.Conditions.HasAttackTarget,
+         .StandsApartWhereCheaper = !entry.Conditions.HasAttackTarget && !isWindowOpen});
     if (const auto& wrapper = currentState.InteractionAreaProviderWrapper; wrapper && wrapper->Provider) {
         if (const Handle<Canvas::RectTransform>& place = wrapper->Provider->DescriptionArea()) {
             TutorialUIUtils::PlaceDescriptionIn(layout, *rootRect, *place);

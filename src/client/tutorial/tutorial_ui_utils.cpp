@@ -32,7 +32,8 @@ struct DescriptionPlace {
 };
 
 DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                                  DescriptionPlacement placement, std::span<const Word> words, bool mayStandApart);
+                                  DescriptionPlacement placement, std::span<const Word> words, bool mayStandApart,
+                                  bool standsApartWhereCheaper);
 Rect BoxAt(const DescriptionPlace& place, const Vector2& descriptionSize);
 
 } // namespace
@@ -41,8 +42,8 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
                                             DescriptionPlacement placement, const Clearance& clearance) {
     const Vector2 centre = target.Center();
     const Vector2 size = target.Size();
-    const DescriptionPlace place =
-        PlaceDescription(rootSize, target, descriptionSize, placement, clearance.Words, clearance.MayStandApart);
+    const DescriptionPlace place = PlaceDescription(rootSize, target, descriptionSize, placement, clearance.Words,
+                                                    clearance.MayStandApart, clearance.StandsApartWhereCheaper);
     Vector2 arrowSize{};
     float arrowRotation = 0;
     const bool isArrowActive = TryGetArrowSizeAndRotation(place.Position, place.Anchor, arrowSize, arrowRotation);
@@ -189,7 +190,8 @@ void PlacesOverTheTarget(const Vector2& rootSize, const Rect& target, const Vect
 }
 
 DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
-                                  DescriptionPlacement placement, std::span<const Word> words, bool mayStandApart) {
+                                  DescriptionPlacement placement, std::span<const Word> words, bool mayStandApart,
+                                  bool standsApartWhereCheaper) {
     const Vector2 c = target.Center();
     const Vector2 e = target.Size() / 2.0f;
     const float width = descriptionSize.x;
@@ -292,7 +294,10 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
             weighKept(place, box);
         }
     }
-    if (best) {
+    // Over the world, where a place apart covers less than the cheapest beside the target, as where the HUD's row of
+    // buttons lies beside a button at the top and the player's bar and line under the row, the box stands apart there
+    // rather than hide the row.
+    if (best && !(standsApartWhereCheaper && cheapestApart && cheapestCost < bestCost)) {
         return *best;
     }
     if (cheapestApart) {
@@ -305,7 +310,7 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
 
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                             DescriptionPlacement placement, std::span<const Word> words) {
-    return PlaceDescription(rootSize, target, descriptionSize, placement, words, false).Anchor;
+    return PlaceDescription(rootSize, target, descriptionSize, placement, words, false, false).Anchor;
 }
 
 FingerPlace GetFingerPlace(const Vector2& rootSize, const Rect& target, const Vector2& first,

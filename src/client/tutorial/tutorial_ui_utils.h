@@ -95,6 +95,9 @@ struct Clearance {
     // covers none, or with none at the one that covers least and no kept word. Where every place beside it covers a
     // kept word, it stands apart so even when it may not otherwise.
     bool MayStandApart = false;
+    // Over the world, with no window open, a box that may stand apart does so also where a place apart covers less
+    // than every place beside the target; in a window it would lie on the window's own words.
+    bool StandsApartWhereCheaper = false;
 };
 
 // What a box, or the finger's square, at `box` costs for the words it covers: nothing when it covers none, Word::Kept

@@ -19,6 +19,12 @@ constexpr std::string_view Experience = R"(
   <Text name="Delta" with="CanvasGroup" active="false"/>
 </UnitExperienceUIComponent>)";
 
+constexpr std::string_view LevelUp = R"(
+<UnitLevelUpUIComponent textView="Text" vfxView="Glow" hideDelay="1">
+  <VisualObjectToggler name="Text" active="false"/>
+  <VisualObjectToggler name="Glow" active="false"/>
+</UnitLevelUpUIComponent>)";
+
 struct UnitClassWidgets : Testing::UITest {
     UnitClassWidgets() {
         Catalog::Get().Mount("content/assets");
@@ -29,6 +35,11 @@ struct UnitClassWidgets : Testing::UITest {
 
     void SetExperience(float current, float max, int level) {
         UI::UpdateComponent(experience, {.CurrentValue = current, .MaxValue = max, .CurrentLevel = level});
+    }
+
+    Handle<UnitLevelUpUIComponent> ShowLevelUp() {
+        Register<UnitLevelUpUIComponent>();
+        return ShowWidget<UnitLevelUpUIComponent>(LevelUp);
     }
 
     Handle<UnitExperienceUIComponent> experience;
@@ -105,12 +116,7 @@ TEST_F(UnitClassWidgets, ANewLevelFillsTheOldOneAndStartsAgainFromNothing) {
 }
 
 TEST_F(UnitClassWidgets, ALevelUpFlashesOnlyWithinOneClass) {
-    Register<UnitLevelUpUIComponent>();
-    const Handle<UnitLevelUpUIComponent> levelUp = ShowWidget<UnitLevelUpUIComponent>(R"(
-        <UnitLevelUpUIComponent textView="Text" vfxView="Glow" hideDelay="1">
-          <VisualObjectToggler name="Text" active="false"/>
-          <VisualObjectToggler name="Glow" active="false"/>
-        </UnitLevelUpUIComponent>)");
+    const Handle<UnitLevelUpUIComponent> levelUp = ShowLevelUp();
     const auto set = [&](int classId, int level) {
         UI::UpdateComponent(levelUp, {.ClassId = Core::ClassId(classId), .Level = level});
         StepFrames(1);
@@ -135,12 +141,7 @@ TEST_F(UnitClassWidgets, ALevelUpFlashesOnlyWithinOneClass) {
 // A level won under a window flashes once the battle is in view again, and a flash that a window comes over is shown
 // again whole once it goes, rather than read through the window's dimmer.
 TEST_F(UnitClassWidgets, ALevelUpWaitsForTheWindowOverTheBattle) {
-    Register<UnitLevelUpUIComponent>();
-    const Handle<UnitLevelUpUIComponent> levelUp = ShowWidget<UnitLevelUpUIComponent>(R"(
-        <UnitLevelUpUIComponent textView="Text" vfxView="Glow" hideDelay="1">
-          <VisualObjectToggler name="Text" active="false"/>
-          <VisualObjectToggler name="Glow" active="false"/>
-        </UnitLevelUpUIComponent>)");
+    const Handle<UnitLevelUpUIComponent> levelUp = ShowLevelUp();
     const auto set = [&](int level, bool held) {
         UI::UpdateComponent(levelUp, {.ClassId = Core::ClassId(1), .Level = level, .IsHeld = held});
         StepFrames(1);

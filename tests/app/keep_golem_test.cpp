@@ -32,6 +32,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/locations/rooms/room.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/unit_visual_components.h"
@@ -44,6 +45,7 @@
 #include "client/quests/quest_targets.h"
 #include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
+#include "client/tutorial/tutorial_overlay.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_input_state.h"
 #include "model/screens/notification_state.h"
@@ -52,6 +54,7 @@
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/selectable.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -59,6 +62,7 @@
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/containers/player_items_interface.h"
@@ -1163,6 +1167,27 @@ TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
     StepUntil([&] { return bool(Testing::Player::FindText(PullTheLever)); }, 120);
     ASSERT_TRUE(Testing::Player::FindText(PullTheLever)) << "nothing tells the player what to do at the lever";
     LookAtBothSizes("keep_lever_step");
+    // The step's box points at the button and leaves the lever that it pulls in sight: at 20:9 it lay on the lever.
+    const Ref<Battle::InteractionTargetState> offered = Store()->Get<Battle::InteractionTargetState>();
+    ASSERT_TRUE(offered && offered->HasTarget && offered->TargetGroup) << "the lever is not offered";
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    ASSERT_TRUE(step);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        const Rect box = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+        const Handle<SceneObject> up = offered->TargetGroup->Owner().FindChild("Up");
+        ASSERT_TRUE(up) << "the offered thing is no lever";
+        const Rect lever = DrawnOnTheScreen(*up, TypeId<Render::Renderer>());
+        ASSERT_FALSE(box.IsEmpty() || lever.IsEmpty()) << "the step's box or the lever is not seen at " << width;
+        EXPECT_FALSE(box.Overlaps(lever))
+            << "the lever's step box (" << box.X << ", " << box.Y << ", " << box.Width << " x " << box.Height
+            << ") lies on the lever (" << lever.X << ", " << lever.Y << ", " << lever.Width << " x " << lever.Height
+            << ") at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Testing::Player::Tap(*press->FindChild("Press"));
     const auto pulled = [] {
         return !Model::TutorialUtils::HasActiveStep(*Store()->Get<Model::ActiveTutorialStepsState>(),

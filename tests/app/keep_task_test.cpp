@@ -19,11 +19,13 @@
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/body/unit_bones.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/npc/plate_clearance.h"
 #include "client/quests/quest_target_compass.h"
@@ -356,6 +358,74 @@ TEST_F(KeepTask, AtTheGateTheCompassPointingUpTheScreenLiesClearOfThePlayersBar)
         Testing::Picture::Take(fmt::format("road_keep_compass_clear_of_the_bar_{0}", name));
     }
     Render::Screen::SetSize(1920, 1080);
+}
+
+// The compass points at the nearest foe of the first quest. Standing down the screen from the player, a foe has its
+// name and bar where the arrow lies two metres out, and they hid the arrow that points at it. The player stands at
+// places up the screen from the nearest foe, held where it stands and hurt, at 16:9 and 20:9; wherever the arrow is
+// seen, no foe's name and bar lies on it.
+TEST_F(KeepTask, TheFoesBarsKeepOffTheCompasssArrowThatPointsAtThem) {
+    StartInTheKeep();
+    StepUntil([] { return !NoWindow(); }, 300);
+    StepUntil(NoWindow, 900);
+    const Handle<Client::Quests::QuestTargetCompass> compass =
+        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+    ASSERT_TRUE(compass);
+    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
+    ASSERT_TRUE(arrow);
+    std::vector<Ecs::Entity> foes = Units("skeleton");
+    std::ranges::copy(Units("wolf"), std::back_inserter(foes));
+    ASSERT_FALSE(foes.empty());
+    // A foe shows its bar once it is hurt.
+    for (const Ecs::Entity foe : foes) {
+        Battle::BlockerUtils::AddBlocker<Battle::MoveBlocker, Battle::AttackBlocker, Battle::SkillBlocker>(World(), foe,
+                                                                                                           1u);
+        World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+            {.Delta = 1, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    const Vector3 start = PlayerPosition();
+    const auto distance = [&](Ecs::Entity foe) {
+        return glm::length(World().Get<Ecs::LocalTransform>(foe).Position - start);
+    };
+    const Ecs::Entity nearest = *std::ranges::min_element(foes, std::less{}, distance);
+    const Vector3 at = World().Get<Ecs::LocalTransform>(nearest).Position;
+    int looked = 0;
+    int shown = 0;
+    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
+        for (float along = 2.5f; along <= 5.0f; along += 0.5f) {
+            Battle::NavMeshAgentExtensions::SetPosition(
+                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepSeconds(0.5);
+                if (!compass->IsShown()) {
+                    continue;
+                }
+                ++shown;
+                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
+                for (const Ecs::Entity foe : foes) {
+                    const auto* widget = World().Find<Battle::UnitUIReference>(foe);
+                    const auto* footprint =
+                        widget ? World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
+                    const Rect bar =
+                        footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
+                    if (bar.IsEmpty()) {
+                        continue;
+                    }
+                    looked += foe == nearest ? 1 : 0;
+                    EXPECT_FALSE(bar.Overlaps(drawn))
+                        << "a foe's bar (" << bar.X << ", " << bar.Y << ", " << bar.Width << " x " << bar.Height
+                        << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << ", " << drawn.Width
+                        << " x " << drawn.Height << "), the player " << across << " m across and " << along
+                        << " m up from the nearest foe at " << width;
+                }
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    EXPECT_GT(looked, 20) << "the nearest foe's bar and the compass were seen together " << looked
+                          << " times, the compass " << shown << " times";
 }
 
 // While the crypt's gate is shut its golem cannot be reached, and the compass leads to the lever that opens the gate. A

@@ -913,6 +913,62 @@ TEST_F(CampRoad, TheSmithsPlateKeepsOffTheCompasssArrow) {
     EXPECT_GT(looked, 12) << "the smith's plate and the compass were too seldom seen together";
 }
 
+// By the old stone, with the smith below the player on the screen, the compass points down to the workbench past the
+// smith, and his name lay on its arrow. The player stands at places round the stone, at 16:9 and 20:9; wherever the
+// arrow is seen, no character's plate that is seen, and no name and bar over a unit, the player's own among them,
+// lies on it.
+TEST_F(CampRoad, ByTheOldStoneNoPlateOrBarLiesOnTheCompasssArrow) {
+    GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
+    StepSeconds(1);
+    LeaveTheDialogue();
+    const Handle<Client::Quests::QuestTargetCompass> compass =
+        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+    ASSERT_TRUE(compass) << "the camp has no compass";
+    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
+    ASSERT_TRUE(arrow);
+    // Where the camp shows the stone while it is still to be read, beside the path to the fire.
+    const Vector3 at{-5, PlayerPosition().y, 5};
+    int looked = 0;
+    int plates = 0;
+    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
+        for (float along = -2.0f; along <= 1.0f; along += 1.0f) {
+            Battle::NavMeshAgentExtensions::SetPosition(
+                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at + Vector3(across, 0, along), {});
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepSeconds(0.5);
+                if (!compass->IsShown()) {
+                    continue;
+                }
+                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
+                ++looked;
+                const std::string where =
+                    fmt::format("the player {0} m across and {1} m along from the stone at {2}", across, along, width);
+                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+                    const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
+                    if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
+                        continue;
+                    }
+                    ++plates;
+                    EXPECT_FALSE(plate.Overlaps(drawn))
+                        << "the plate of " << npc->Owner().Name() << " (" << plate.X << ", " << plate.Y
+                        << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << "), " << where;
+                }
+                for (const Rect& bar : Battle::ShownUnitWidgetBoxes()) {
+                    EXPECT_FALSE(bar.Overlaps(drawn))
+                        << "a unit's bar (" << bar.X << ", " << bar.Y << ") lies on the compass's arrow (" << drawn.X
+                        << ", " << drawn.Y << "), " << where;
+                }
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    EXPECT_GT(looked, 12) << "the compass was too seldom seen by the stone";
+    EXPECT_GT(plates, 12) << "the folk's plates were too seldom seen with the compass by the stone";
+}
+
 // Held between the player's panel over his head and the quest's card under his feet, the elder stands by his own
 // name: with the player by the trader's broken chest, his plate took the shortest way out from under the panel, past
 // the card to its corner, some 280 px from him, though the room beside him was free. The player stands at places by the

@@ -39,6 +39,7 @@ Task<> UserOnlineServiceGrpcImpl::SetCurrentSessionOnlineAsync(CancellationToken
     }
 }
 
+// A pass that the client's close cuts short, in its pause or in its call, ends without a word: that is no failure.
 Task<bool> UserOnlineServiceGrpcImpl::UpdateOnlineAndCheckForOtherSessionAsync(CancellationToken token) {
     try {
         co_await DelayRealTime(UpdateInterval, token);
@@ -48,7 +49,9 @@ Task<bool> UserOnlineServiceGrpcImpl::UpdateOnlineAndCheckForOtherSessionAsync(C
             co_return false;
         }
     } catch (...) {
-        Log::Warning(Describe(std::current_exception()));
+        if (!token.IsCancellationRequested()) {
+            Log::Warning(Describe(std::current_exception()));
+        }
     }
     co_return true;
 }

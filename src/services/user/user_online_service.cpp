@@ -39,7 +39,6 @@ Task<> UserOnlineServiceGrpcImpl::SetCurrentSessionOnlineAsync(CancellationToken
     }
 }
 
-// A pass that the client's close cuts short, in its pause or in its call, ends without a word: that is no failure.
 Task<bool> UserOnlineServiceGrpcImpl::UpdateOnlineAndCheckForOtherSessionAsync(CancellationToken token) {
     try {
         co_await DelayRealTime(UpdateInterval, token);
@@ -49,9 +48,7 @@ Task<bool> UserOnlineServiceGrpcImpl::UpdateOnlineAndCheckForOtherSessionAsync(C
             co_return false;
         }
     } catch (...) {
-        if (!token.IsCancellationRequested()) {
-            Log::Warning(Describe(std::current_exception()));
-        }
+        Log::Warning(Describe(std::current_exception()));
     }
     co_return true;
 }

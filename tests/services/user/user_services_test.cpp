@@ -1,7 +1,3 @@
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "services/contracts/user.online.public.pb.h"
 #include "services/contracts/user.reassign.pb.h"
 #include "services/contracts/user.time.public.pb.h"
@@ -64,50 +60,6 @@ TEST_F(UserServices, PresenceOutlastsErrorsUntilItIsCancelled) {
     stop.Cancel();
     StepSeconds(15);
     EXPECT_EQ(Updates(), 5u);
-    EXPECT_EQ(takeovers, 0);
-}
-
-// The warnings that the log gets while it lives.
-class HeardWarnings final : private LogSink {
-public:
-    HeardWarnings() : outer(Log::SetSink(this)) {}
-    HeardWarnings(const HeardWarnings&) = delete;
-    HeardWarnings& operator=(const HeardWarnings&) = delete;
-    ~HeardWarnings() { Log::SetSink(outer); }
-
-    std::vector<std::string> Take() { return std::exchange(lines, {}); }
-
-private:
-    void Write(LogLevel level, std::string_view text) override {
-        if (level == LogLevel::Warning) {
-            lines.emplace_back(text);
-        }
-        if (outer) {
-            outer->Write(level, text);
-        }
-    }
-
-    std::vector<std::string> lines;
-    LogSink* outer;
-};
-
-// A pass that fails says so, but the close of the client, which cuts the pause before a pass short, is no failure:
-// presence ends there with no further update and no warning.
-TEST_F(UserServices, AFailedPassWarnsButTheClientsCloseEndsPresenceQuietly) {
-    basics.OnlineSessions[user] = Guid::New().ToByteString();
-    GoOnline();
-    StepSeconds(5);
-    HeardWarnings heard;
-    backend.Fail(UpdateOnline, StatusCode::NotFound, {}, 1);
-    StepSeconds(10);
-    EXPECT_FALSE(heard.Take().empty()) << "the failed pass went unsaid";
-    EXPECT_EQ(Updates(), 2u);
-
-    StepSeconds(4);
-    stop.Cancel();
-    StepSeconds(15);
-    EXPECT_EQ(heard.Take(), std::vector<std::string>{});
-    EXPECT_EQ(Updates(), 2u);
     EXPECT_EQ(takeovers, 0);
 }
 

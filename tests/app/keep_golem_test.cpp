@@ -1024,8 +1024,10 @@ TEST_F(KeepGolem, ZStraightAfterASkillKeyDrinks) {
                     *Find<Rules::IPlayerItems>(),
                     {State::Item{.Id = Core::IdOf<Core::ItemId>("health_potion"), .Count = 3}}, 0, "", "");
             }
-            // Past the last drink's shared cooldown, and low enough that the drink shows.
+            // Past the last drink's shared cooldown, and low enough that the drink shows. The golem in reach brings
+            // the step that asks for the first blow, which takes the keys of every other button until it is struck.
             StepSeconds(1.5);
+            StrikeWhenTheTutorialAsks();
             const float low = 0.4f * MaxHealth(PlayerUnit());
             if (Health(PlayerUnit()) > low) {
                 World()

@@ -774,12 +774,15 @@ std::vector<Ecs::Entity> Road::Units(std::string_view name) {
     return units;
 }
 
+// The first foe in reach brings the step that asks for the first blow, whose panels take the keys as they take the
+// fingers: the walk ends there, if it has not ended before.
 void Road::WalkUpToTheKeepsFirstFoe() {
+    const auto asked = [] { return static_cast<bool>(Testing::Player::FindText(FirstStepInstruction)); };
     Input::Feed::PressKey(Input::Key::D);
-    StepUntil([] { return PlayerPosition().x > 8; }, 600);
+    StepUntil([&] { return PlayerPosition().x > 8 || asked(); }, 600);
     Input::Feed::ReleaseKey(Input::Key::D);
     Input::Feed::PressKey(Input::Key::W);
-    StepUntil([] { return PlayerPosition().z > -12; }, 600);
+    StepUntil([&] { return PlayerPosition().z > -12 || asked(); }, 600);
     Input::Feed::ReleaseKey(Input::Key::W);
 }
 

@@ -385,10 +385,15 @@ void Road::Play(std::string_view preview) {
         const Vector3 up = viewport->GetTransform().LocalRotation() * Axis::Up;
         EXPECT_NEAR(up.y, 1, 1e-3f) << "the minimap is turned: its up is " << up.x << " " << up.y;
     }
-    // D walks up to the enemy; a finger held on the attack button strikes, and the player closes in on the enemy
-    // beside it on its own, until the enemy falls.
+    // D walks up to the enemy, until the step that asks for the first blow takes the keys; a finger held on the attack
+    // button strikes, and the player closes in on the enemy beside it on its own, until the enemy falls.
     Input::Feed::PressKey(Input::Key::D);
-    StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);
+    StepUntil(
+        [&] {
+            return world.Get<Ecs::LocalTransform>(player).Position.x > 8 ||
+                   Testing::Player::FindText(FirstStepInstruction);
+        },
+        600);
     Input::Feed::ReleaseKey(Input::Key::D);
     StepSeconds(0.5);
     ExpectTheCompassHiddenNearItsTarget();

@@ -26,6 +26,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
@@ -238,6 +239,16 @@ TEST_F(GlobalMapRoad, ANodeRevealedByReputationComesOutOfItsFogAndATapUnlocksAnd
     EXPECT_FALSE(nodeState().IsFogDisabled) << "the fog opens first";
     StepSeconds(1.3);
     EXPECT_TRUE(nodeState().IsFogDisabled) << "and then lifts over its nodes";
+
+    // Its lock opens at a tap, and so it looks open: not the shut lock of a place that does not open yet.
+    const auto shown = [&](std::string_view mark) { return crypt->Owner().FindChild(mark)->IsActiveInHierarchy(); };
+    const auto glyph = [&](std::string_view mark) {
+        return crypt->Owner().FindChild(mark)->GetComponent<Canvas::Image>()->GetSprite();
+    };
+    EXPECT_TRUE(shown("View/Pointer/Ready"));
+    EXPECT_FALSE(shown("View/Pointer/Lock"));
+    EXPECT_NE(glyph("View/Pointer/Ready/Glyph"), glyph("View/Pointer/Lock/Glyph"))
+        << "the lock that a tap opens wears the shut lock's glyph";
 
     const Canvas::RectTransform& lock = *Canvas::RectTransform::Of(*crypt->Owner().FindChild("View/Pointer"));
     Testing::Player::Tap(lock.LocalToScreen(lock.LocalRect().Center()));

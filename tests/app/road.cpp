@@ -106,6 +106,7 @@
 #include "ui/layout/label_keep_out.h"
 #include "ui/layout/notice_keep_out.h"
 #include "ui/layout/see_through_over_target.h"
+#include "ui/notifications/loading_notification.h"
 
 namespace Orvane::App {
 
@@ -1058,8 +1059,13 @@ void Road::CollectThePassQuest(std::string_view quest, std::string_view tab, std
     const Handle<SceneObject> collect = text->Owner().Parent()->FindChild("Collect");
     ASSERT_TRUE(collect && collect->IsActiveInHierarchy()) << task << " offers nothing to collect";
     Testing::Player::Tap(*collect);
-    // Signed in, the backend answers first.
-    StepWithBackendUntil([&] { return !Store()->Get<State::QuestsState>()->Quests.Contains(id); });
+    // Signed in, the backend tells of the quests and of the pass apart, and the notice of the pass may come frames
+    // after the quest has gone: the collection is done, with all that it changed in the store, once its loading
+    // overlay has closed.
+    StepWithBackendUntil([&] {
+        return !Store()->Get<State::QuestsState>()->Quests.Contains(id) &&
+               !UI::LoadingNotificationScope::IsActive(Store());
+    });
     StepSeconds(0.3);
     const State::BattlePassState& after = *Store()->Get<State::BattlePassState>();
     EXPECT_TRUE(after.Level > before.Level || after.Experience > before.Experience)

@@ -20,7 +20,6 @@
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/ai/model/behaviour_components.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/units/unit_tags.h"
@@ -740,8 +739,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         EXPECT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the exit is not counted down";
     };
     // In the golem's hall, just short of the way out.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 17.5f}, {});
+    PutThePlayerAt({1, 0, 17.5f});
     StepSeconds(0.3);
     leaveFor("Lantern Camp");
     Testing::Picture::Take("road_exit_countdown");
@@ -850,8 +848,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
 
     // And the keep's exit to the world map.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 17.5f}, {});
+    PutThePlayerAt({1, 0, 17.5f});
     StepSeconds(0.3);
     for (const Ecs::Entity golem : Units("keep_golem")) {
         World().Write<Battle::HealthChangeRequestElement>(golem).Add(
@@ -3384,8 +3381,7 @@ struct StationRoad : Road {
     // A step away from the station, on the side where no other stands, and a tap of the interaction key; then until
     // the interaction is done.
     static void Use(int id, const Vector3& side) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    PlaceOf(id) + side * 1.5f, {});
+        PutThePlayerAt(PlaceOf(id) + side * 1.5f);
         StepSeconds(0.5);
         Testing::Player::HitKey(Input::Key::F);
         StepSeconds(1.2);
@@ -3672,8 +3668,7 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     // Where the player comes into the camp the bench stands in the view's upper corner, under the minimap at 20:9: its
     // plate keeps out from under the HUD's panels.
     {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    arrival, {});
+        PutThePlayerAt(arrival);
         StepSeconds(0.5);
         std::vector<Ref<SceneObject>> plate;
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {

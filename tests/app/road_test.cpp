@@ -143,6 +143,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/battle_pass/battle_pass_operations.h"
+#include "rules/battle_pass/battle_pass_registries.h"
 #include "rules/class_rank/player_class_stat_utils.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
@@ -2523,6 +2525,84 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     EXPECT_EQ(Screen(), Rules::ScreenType::None);
     // With the north and the west revealed, the map opened over any of its places keeps every node clear of the hub.
     ExpectEveryNodeClearOfTheHubWhereverTheMapOpens();
+}
+
+// The watchtower's wolves brought down before the pass begins, on a visit after the first, and the tower left: they
+// stay dead there. The pass, begun on the way home once the market has been reached, gives its week's errand of that
+// pack, and the tower come back to meets it at once, for the pack that lies dead there is reported killed. Its reward
+// is paid once: on the pass's Collect, and not again when the tower is come back to.
+TEST_F(MapRoad, TheWatchtowersPackFelledBeforeThePassBeginsMeetsItsWeeklyQuestAsItBegins) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    ComeHomeAtTheTutorialsEnd();
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    StepUntil([] { return StateOf("hollow_crypt").IsFogDisabled; }, 900);
+    StepSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(RevealTheWatchtowerByTheCrypt());
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    CollectTheDailyReward();
+    StepUntil(NothingOpen, 600);
+    PlayTheWardensFirstStageAtHome();
+    const auto enterTheTower = [] {
+        LeaveByTheMinimapFor("World map");
+        WaitForTheMap();
+        BringIntoSight("old_watchtower");
+        OpenThePanelOf("old_watchtower");
+        EnterFromThePanel("old_watchtower");
+        StepSeconds(1);
+    };
+    // A place keeps its dead from the second visit on: the first makes its record.
+    enterTheTower();
+    EXPECT_TRUE(FellTheNearestEnemy({"wolf"})) << "no wolf of the tower's yard fell";
+    enterTheTower();
+    EXPECT_EQ(Standing({"wolf"}), Units("wolf").size()) << "a wolf felled on the first visit stays dead";
+
+    const std::size_t pack = Units("wolf").size();
+    ASSERT_GE(pack, 2u) << "the tower's yard has no pack of wolves";
+    for (std::size_t fallen = 1; fallen <= pack; ++fallen) {
+        ASSERT_TRUE(FellTheNearestEnemy({"wolf"})) << "wolf " << fallen << " of the tower's yard did not fall";
+    }
+    StepSeconds(0.5);
+    EXPECT_FALSE(State::HasBattlePass(*Store()->Get<State::BattlePassState>())) << "the pass began before the market";
+    EXPECT_FALSE(HasQuest("pass_weekly_pack"));
+
+    // The market reached, the pass begins with the next arrival home, and its week's errands with it.
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    WaitForTheBackendsPass();
+    ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>())) << "the pass does not begin at home";
+    EXPECT_EQ(QuestProgress("pass_weekly_pack"), 0) << "the pack's errand is met away from the tower";
+    StepUntil(NothingOpen, 600);
+
+    enterTheTower();
+    EXPECT_EQ(Standing({"wolf"}), 0u) << "the wolves felled before stand again";
+    EXPECT_EQ(QuestProgress("pass_weekly_pack"), 1) << "the pack that lies dead does not meet the pass's errand";
+    const State::BattlePassState before = *Store()->Get<State::BattlePassState>();
+    const int reward = Find<Rules::UnpackingBattlePassExperienceConfigRegistry>()
+                           ->Get(Core::IdOf<Core::GoodsPackConfigId>("pass_big_experience"))
+                           .Experience;
+    const std::optional<Rules::BattlePassLevelDeltas> paid =
+        Rules::BattlePassLevelOperations::TryGetLevelAndExperienceDeltas(before, reward,
+                                                                         *Find<Rules::BattlePassLevelsRegistry>());
+    ASSERT_TRUE(paid) << "the pass takes no more experience";
+    CollectThePassQuest("pass_weekly_pack", "Weekly", "Bring down the wolf pack of the Old Watchtower's yard");
+    const State::BattlePassState after = *Store()->Get<State::BattlePassState>();
+    EXPECT_EQ(after.Level, before.Level + paid->LevelDelta);
+    EXPECT_EQ(after.Experience, before.Experience + paid->ExperienceDelta) << "the errand is not paid once";
+
+    enterTheTower();
+    EXPECT_FALSE(HasQuest("pass_weekly_pack")) << "the errand collected is given again";
+    EXPECT_EQ(Store()->Get<State::BattlePassState>()->Level, after.Level);
+    EXPECT_EQ(Store()->Get<State::BattlePassState>()->Experience, after.Experience) << "the errand is paid again";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
 }
 
 struct SignedInRoad : Road {

@@ -192,7 +192,7 @@ void Content::AddBlueprintLoader(std::string extension, Loader loader) {
     AddLoader(std::move(extension), TypeId<SceneObject>(), std::move(loader));
 }
 
-void Content::AddAsset(const std::string& path, Ref<Asset> asset) {
+void Content::AddAsset(const std::string& path, const Ref<Asset>& asset) {
     const std::string file = path + std::string(BuiltInExtension);
     Catalog::Get().AddFile(file, {});
     const auto entry = Cache::Get().Candidates({AssetReference::GuidOfPath(file), {}}, TypeId<Asset>()).front();

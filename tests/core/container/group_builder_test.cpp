@@ -36,7 +36,7 @@ struct WindMill final : IMill {
 };
 
 struct WaterMill final : IMill {
-    explicit WaterMill(Ref<Grain>) {}
+    explicit WaterMill(const Ref<Grain>&) {}
 };
 
 struct HandMill final : IMill {};

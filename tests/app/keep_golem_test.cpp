@@ -147,8 +147,7 @@ struct KeepGolem : MapRoad {
                 .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
                 .Add({.Delta = lost, .HealthChangeType = Battle::HealthChangeType::Damage});
         }
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    {2, 0, 9.5f}, {});
+        PutThePlayerAt({2, 0, 9.5f});
         StepSeconds(0.5);
         arrived = Health(PlayerUnit());
     }
@@ -816,8 +815,7 @@ TEST_F(KeepGolem, ASlamAtTheEastWallIsWalkedOutOfAlongIt) {
         World()
             .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
             .Add({.Delta = MaxHealth(PlayerUnit()), .HealthChangeType = Battle::HealthChangeType::Heal});
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    {spot.Player.x, 0, spot.Player.y}, {});
+        PutThePlayerAt({spot.Player.x, 0, spot.Player.y});
         Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(golem),
                                                     {spot.Golem.x, 0, spot.Golem.y}, {});
         StepSeconds(0.3);
@@ -981,8 +979,7 @@ TEST_F(KeepGolem, ZDrinksInTheSlamsStun) {
 // still down, or with both taps inside one frame, drinks each time, whichever skill was cast.
 TEST_F(KeepGolem, ZStraightAfterASkillKeyDrinks) {
     MeetTheGolemAs(Warden.Preview, 1.0f);
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {2, 0, 16.5f}, {});
+    PutThePlayerAt({2, 0, 16.5f});
     const auto potions = [] {
         const State::Slot z =
             State::GetPresetSlot(*Store()->Get<State::PlayerInventoryState>(), State::PresetSlot::Pocket1);
@@ -1151,8 +1148,7 @@ TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
     ASSERT_TRUE(controller && controller->Compass()) << "the player has no quest compass";
     constexpr Vector3 Lever{-4, 0, -7};
     for (const Vector3& at : {Vector3{8, 0, -12}, Vector3{0, 0, -16}, Vector3{-12, 0, -12}}) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    at, {});
+        PutThePlayerAt(at);
         StepSeconds(1.5);
         ASSERT_TRUE(controller->Compass()->IsShown()) << fmt::format("no arrow at {0}", at);
         const Vector3 facing = controller->Compass()->GetTransform().Forward();
@@ -1316,8 +1312,7 @@ TEST_F(KeepGolem, TheHallsFiresBurnWhileTheGolemStandsAndGoOutAsItFalls) {
     StepUntil([&] { return Store()->Get<State::QuestsState>()->Quests.Find(golemsQuest) != nullptr; }, 600);
     EXPECT_TRUE(lit(*fires())) << "the hall went dark as the golem's quest began";
     // Beside the hall's western brazier, which is then in sight at either width.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {-2, 0, 13}, {});
+    PutThePlayerAt({-2, 0, 13});
     StepSeconds(0.5);
     LookAtBothSizes("keep_hall_fires_burning");
 
@@ -1401,8 +1396,7 @@ TEST_F(KeepGolem, BothOfTheHallsBraziersAreInSightWhereTheFightIsFought) {
         StepFrames(3);
     };
     const auto standAt = [](const Vector3& place) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    place, {});
+        PutThePlayerAt(place);
         StepSeconds(1);
     };
     golem = Units("keep_golem").front();

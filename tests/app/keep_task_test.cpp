@@ -17,7 +17,6 @@
 #include "battle/client/units/life_events.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/health_change.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/unit_root.h"
@@ -168,8 +167,7 @@ TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheHUDsPanels) {
         {"the player's panel", hud->Owner().FindChild("Root/Status").Get()}};
     const Vector3 start = PlayerPosition();
     const auto place = [&](const Vector3& at) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    at, {});
+        PutThePlayerAt(at);
         StepSeconds(0.5);
     };
     const auto expectClear = [&](const std::string& where) {
@@ -239,8 +237,7 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
     ASSERT_TRUE(compass);
     const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
     const auto place = [&](const Vector3& where) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    where, {});
+        PutThePlayerAt(where);
         StepSeconds(0.5);
     };
     const auto across = [] { return AlongPlane(Render::Camera::Main()->GetTransform().Right(), Axis::Up); };
@@ -464,8 +461,7 @@ TEST_F(KeepTask, OutOfTheDenTheCompassLeadsRoundThePillarToTheGatesLever) {
         return Normalize(AlongPlane(next - from, Axis::Up));
     };
 
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {17, 0, 2}, {});
+    PutThePlayerAt({17, 0, 2});
     StepSeconds(0.5);
     const Handle<Battle::VirtualJoystick> stick =
         CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
@@ -534,8 +530,7 @@ TEST_F(KeepTask, AFallenSkeletonLiesWhereItFellWhenItsBodyIsShownAgain) {
         EXPECT_LT(headHeight(), 0.6f) << "the body stands up again, its head " << headHeight() << " m up";
     }
     const Vector3 at = bones->Root()->Position();
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                at + Vector3(1.5f, 0, 1.5f), {});
+    PutThePlayerAt(at + Vector3(1.5f, 0, 1.5f));
     StepSeconds(0.5);
     Testing::Picture::Take("road_keep_fallen_skeleton_shown_again");
 }
@@ -591,8 +586,7 @@ void MeetTheHintOnTheWayToTheFirstFoe(KeepTask& road, int width, std::string_vie
     const float farSide = zone.Position.z + (foeZ > zone.Position.z ? -0.5f : 0.5f) * zone.Size.y;
     for (const float across : {-0.5f, 0.5f, 0.0f}) {
         const Vector3 at(zone.Position.x + across * zone.Size.x, start.y, farSide);
-        Battle::NavMeshAgentExtensions::SetPosition(
-            Road::World(), Road::World().Get<Battle::NavMeshAgentReference>(Road::PlayerUnit()), at, {});
+        Road::PutThePlayerAt(at);
         Road::StepSeconds(0.5);
         seenByItsFoe(fmt::format("from {0}, {1}", at.x, at.z));
     }

@@ -14,7 +14,6 @@
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/match/players_counter.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
@@ -205,8 +204,7 @@ void MapRoad::FinishTheKeepsFirstTrial() {
 
 void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed) {
     // From the golem's hall, just short of the way out.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 16}, {});
+    PutThePlayerAt({1, 0, 16});
     StepSeconds(0.3);
     ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
     ChooseTheWayOut(place, confirmed);
@@ -214,8 +212,7 @@ void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed)
 }
 
 void MapRoad::FollowTheEldersCallThroughTheKeepsPortal() {
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 16}, {});
+    PutThePlayerAt({1, 0, 16});
     StepSeconds(0.3);
     ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
     StepFrames(10);

@@ -142,8 +142,7 @@ struct CampRoad : Road {
 
     // A step in front of the character, on the side of the road in.
     static void StandBefore(const Model::NpcPlacementState& npc) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    npc.Position - Vector3(0, 0, 1.5f), {});
+        PutThePlayerAt(npc.Position - Vector3(0, 0, 1.5f));
         StepSeconds(0.5);
     }
 
@@ -155,8 +154,7 @@ struct CampRoad : Road {
         const Vector3 arrival = PlayerPosition();
         for (float x = across[0]; x <= across[1]; x += across[2]) {
             for (float z = along[0]; z <= along[1]; z += along[2]) {
-                Battle::NavMeshAgentExtensions::SetPosition(
-                    World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), arrival + Vector3(x, 0, z), {});
+                PutThePlayerAt(arrival + Vector3(x, 0, z));
                 StepSeconds(0.5);
                 for (const int width : {1920, 2400}) {
                     Render::Screen::SetSize(width, 1080);
@@ -861,9 +859,7 @@ TEST_F(CampRoad, TheTradersPlateIsSeenByHerWhereNothingCoversIt) {
     look("on arrival");
     for (float across = -1.0f; across <= 1.0f; across += 1.0f) {
         for (float along = -1.0f; along <= 1.0f; along += 1.0f) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        chest + Vector3(across, 0, along), {});
+            PutThePlayerAt(chest + Vector3(across, 0, along));
             StepSeconds(0.5);
             look(fmt::format("{} m across and {} m along from the chest", across, along));
         }
@@ -890,8 +886,7 @@ TEST_F(CampRoad, TheSmithsPlateKeepsOffTheCompasssArrow) {
     int looked = 0;
     for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
         for (float along = 0.5f; along <= 3.5f; along += 0.75f) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at + Vector3(across, 0, along), {});
+            PutThePlayerAt(at + Vector3(across, 0, along));
             StepSeconds(0.5);
             for (const int width : {1920, 2400}) {
                 Render::Screen::SetSize(width, 1080);
@@ -992,9 +987,7 @@ TEST_F(CampRoad, TheEldersPlateStandsByHimBetweenThePlayersPanelAndTheQuestsCard
     std::vector<Rect> panels;
     for (float across = -2.5f; across <= 1.0f; across += 0.5f) {
         for (float along = -1.0f; along <= 2.5f; along += 0.5f) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        chest + Vector3(across, 0, along), {});
+            PutThePlayerAt(chest + Vector3(across, 0, along));
             StepSeconds(0.5);
             for (const int width : {1920, 2400}) {
                 Render::Screen::SetSize(width, 1080);
@@ -1049,9 +1042,7 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
         const Vector3 feet = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)).Position;
         for (int side = 0; side < 8; ++side) {
             const float angle = static_cast<float>(side) * std::numbers::pi_v<float> / 4;
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                feet + Vector3(std::sin(angle), 0, -std::cos(angle)) * 1.5f, {});
+            PutThePlayerAt(feet + Vector3(std::sin(angle), 0, -std::cos(angle)) * 1.5f);
             StepSeconds(0.5);
             orchestrator->AddDialogue(
                 Model::DialogueParameters(Core::IdOf<Core::DialogueId>(dialogue), Core::IdOf<Core::NpcId>(npc)));
@@ -1170,9 +1161,7 @@ TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {
             };
             float across = 1;
             for (; across < 30 && !nearTheEdge(); across += 0.5f) {
-                Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                            World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                            feet + Vector3(side * across, 0, -1.5f), {});
+                PutThePlayerAt(feet + Vector3(side * across, 0, -1.5f));
                 StepSeconds(0.2);
                 expectOnTheScreen(across);
             }
@@ -1219,8 +1208,7 @@ TEST_F(CampRoad, PlatesKeepClearOfTheNoteAndTheAnswersOfADialogueOpenedByCommand
     const Core::NpcId trader = Core::IdOf<Core::NpcId>("camp_trader");
     const Model::NpcPlacementState& place = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(trader);
     const auto standBack = [&](float metres) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    place.Position - Vector3(0, 0, metres), {});
+        PutThePlayerAt(place.Position - Vector3(0, 0, metres));
         StepSeconds(0.5);
     };
     standBack(4.5f);
@@ -1237,8 +1225,7 @@ TEST_F(CampRoad, PlatesKeepClearOfTheNoteAndTheAnswersOfADialogueOpenedByCommand
 
     // Down and a little to the left of her, where the key F would not reach her, but she is the nearest of the folk
     // (further left the elder by the fire is); her plate lies right of the middle, where her answers come.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                place.Position - Vector3(1.5f, 0, 4.3f), {});
+    PutThePlayerAt(place.Position - Vector3(1.5f, 0, 4.3f));
     StepSeconds(0.5);
     const auto folk = Folk();
     const auto her = std::ranges::find_if(folk, [&](const Handle<Client::Npc::NpcGroup>& npc) {
@@ -1411,8 +1398,7 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnWhoStandsBehind) {
             Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
         StandBefore(placed);
         look(npc);
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    placed.Position - Vector3(0, 0, 6), {});
+        PutThePlayerAt(placed.Position - Vector3(0, 0, 6));
         look(fmt::format("{}_away", npc));
     }
     EXPECT_GT(fadedOnAFace, 0) << "the bar lay on no one's figure";
@@ -1478,8 +1464,7 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         for (float beyond = 0.5f; beyond <= 3.5f; beyond += 0.5f) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), elder + Vector3(0, 0, beyond), {});
+            PutThePlayerAt(elder + Vector3(0, 0, beyond));
             StepSeconds(1);
             ASSERT_TRUE(mark->IsActiveInHierarchy()) << "the elder's mark is not shown " << beyond << " m beyond him";
             const Rect bar = Battle::ShownOwnUnitBarBox();
@@ -2492,9 +2477,7 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
         Render::Screen::SetSize(width, 1080);
         for (const char* name : {"market_elder", "market_trader", "market_smith"}) {
             const Model::NpcPlacementState npc = spawned.At(Core::IdOf<Core::NpcId>(name));
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        npc.Position + Vector3(0, 0, 1.4f), {});
+            PutThePlayerAt(npc.Position + Vector3(0, 0, 1.4f));
             StepSeconds(1);
             const Rect figure = TopOfTheFigure(*player, 10, 0.3f);
             ASSERT_FALSE(figure.IsEmpty());
@@ -2507,8 +2490,7 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
     }
 
     // The traveller is held where its name would rest under each control of the HUD in turn.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                elder.Position - Vector3(0, 0, 4), {});
+    PutThePlayerAt(elder.Position - Vector3(0, 0, 4));
     StepSeconds(1);
     std::vector<Rect> controls;
     for (const int width : {1920, 2400}) {

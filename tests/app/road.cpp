@@ -995,6 +995,11 @@ void Road::PutAwayTheSeasonsPreview() {
     StepFrames(3);
 }
 
+void Road::PutThePlayerAt(const Vector3& position) {
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                position, {});
+}
+
 void Road::GoFromTheKeepToTheCamp() {
     GoTo(Configuration::LocationConstant::HomeLocationId, "lantern_camp");
 }
@@ -1124,8 +1129,7 @@ void Road::TapAwayTheTutorialStep(std::string_view step) {
 void Road::OpenTheDialogue(std::string_view npc) {
     const Model::NpcPlacementState& place =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                place.Position - Vector3(0, 0, 1.5f), {});
+    PutThePlayerAt(place.Position - Vector3(0, 0, 1.5f));
     StepSeconds(0.5);
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
@@ -1165,8 +1169,7 @@ void Road::Answer(std::string_view npc, std::string_view option) {
 void Road::OpenTheAltar() {
     const auto altar = Scenes::FindComponent<Client::Altar::AltarDesiresGroup>();
     ASSERT_TRUE(altar) << "the camp has no altar";
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                altar->GetTransform().Position() + Vector3(1.6f, 0, 0), {});
+    PutThePlayerAt(altar->GetTransform().Position() + Vector3(1.6f, 0, 0));
     StepSeconds(0.5);
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::AltarDesires; }, 300);
@@ -1534,8 +1537,7 @@ int Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
 }
 
 int Road::ExpectTheQuestMarksSeenThroughThePanelsFrom(const Vector3& place, std::string_view where) {
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                place, {});
+    PutThePlayerAt(place);
     StepSeconds(0.5);
     return ExpectTheQuestMarksSeenThroughThePanels(where);
 }

@@ -927,8 +927,7 @@ TEST_F(CampRoad, ByTheOldStoneNoPlateOrBarLiesOnTheCompasssArrow) {
     int plates = 0;
     for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
         for (float along = -2.0f; along <= 1.0f; along += 1.0f) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at + Vector3(across, 0, along), {});
+            PutThePlayerAt(at + Vector3(across, 0, along));
             StepSeconds(0.5);
             for (const int width : {1920, 2400}) {
                 Render::Screen::SetSize(width, 1080);

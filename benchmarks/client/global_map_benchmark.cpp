@@ -16,8 +16,10 @@
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
 #include "harness/figures.h"
 #include "model/flow/flow_events.h"
+#include "model/global_map/selection_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
@@ -100,6 +102,27 @@ struct MapRun final : Testing::TutorialClient {
         return Median(own);
     }
 
+    // Operator new in a frame of the map: over 60 frames of a pan, and over 40 of the camera's glide to the market
+    // across the map, which brings other nodes under the hub's blocks, from the third frame after the choice of the
+    // node.
+    struct Allocations {
+        double Pan = 0;
+        double Glide = 0;
+    };
+
+    static Allocations PanAndGlideAllocationsPerFrame() {
+        Testing::Player::Press(Vector2{960, 540});
+        Testing::Player::Move(Vector2{1000, 540}, 10);
+        const std::uint64_t panned = CountAllocations([] { Testing::Player::Move(Vector2{1400, 540}, 60); });
+        Testing::Player::Release();
+        StepSeconds(1);
+        Store()->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{
+            .SelectedNodeId = Core::IdOf<Core::GlobalMapNodeId>("greywatch_market")});
+        StepFrames(2);
+        const std::uint64_t glided = CountAllocations([] { StepFrames(40); });
+        return {.Pan = static_cast<double>(panned) / 60, .Glide = static_cast<double>(glided) / 40};
+    }
+
     struct Frame {
         double Milliseconds = 0;
         double ThreadMilliseconds = 0;
@@ -170,6 +193,9 @@ void OpenAndPanTheMap(benchmark::State& state) {
         DriverTimeSampler sampler;
         ReportFigure("client.map_frame_cpu_ms", MapRun::MedianPanFrame(sampler, 600));
         ReportFigure("client.map_draw_calls", Render::Display::LastFrame().DrawCalls);
+        const MapRun::Allocations allocations = MapRun::PanAndGlideAllocationsPerFrame();
+        ReportFigure("client.map_pan_frame_allocations", allocations.Pan);
+        ReportFigure("client.map_glide_frame_allocations", allocations.Glide);
     }
 }
 BENCHMARK(OpenAndPanTheMap)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

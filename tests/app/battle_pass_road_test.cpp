@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/road.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_pass/battle_pass_frame.h"
 #include "client/battle_pass/battle_pass_hud.h"
@@ -175,8 +174,7 @@ struct BattlePassRoad : App::Road {
     static void SpeakWithTheElder() {
         const Model::NpcPlacementState elder =
             Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder"));
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    elder.Position - Vector3(0, 0, 1.5f), {});
+        PutThePlayerAt(elder.Position - Vector3(0, 0, 1.5f));
         StepSeconds(0.5);
         Testing::Player::HitKey(Input::Key::F);
         StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 300);

@@ -9,7 +9,6 @@
 
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/interaction/player_interaction.h"
-#include "battle/core/movement/nav_agent.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/container_screens/equipment_container_root.h"
 #include "client/crafting/player_craft_lists.h"
@@ -93,8 +92,7 @@ const State::EquipmentState& Station(int id) {
 }
 
 void SetPlayerAt(const Vector3& point) {
-    Battle::NavMeshAgentExtensions::SetPosition(
-        Road::World(), Road::World().Get<Battle::NavMeshAgentReference>(Road::PlayerUnit()), point, {});
+    Road::PutThePlayerAt(point);
     Road::StepSeconds(0.5);
 }
 

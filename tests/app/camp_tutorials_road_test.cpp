@@ -4,7 +4,6 @@
 #include "app/camp_tutorials_road.h"
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/interaction/player_interaction.h"
-#include "battle/core/movement/nav_agent.h"
 #include "client/altar/altar_interaction.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/crafting/stations/craft_screen.h"
@@ -87,8 +86,7 @@ TEST_F(CampTutorialsRoad, TheOldStoneTakesTheButtonFromTheAltarBesideIt) {
         Render::Screen::SetSize(width, 1080);
         bool atTheTop = false;
         for (float back = 2; back < 14 && !atTheTop; back += 0.25f) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), place - Vector3(0, 0, back), {});
+            PutThePlayerAt(place - Vector3(0, 0, back));
             StepSeconds(0.4f);
             const float top = Render::Camera::Main()->WorldToScreen(place + Vector3(0, 0.85f, 0)).y;
             if (top < 1080 - 120 || top > 1080 - 10) {
@@ -116,15 +114,13 @@ TEST_F(CampTutorialsRoad, TheOldStoneTakesTheButtonFromTheAltarBesideIt) {
     for (const Side& side : {Side{"south", {0, 0, -1.8f}}, Side{"east", {1.4f, 0, 0}},
                              Side{"west, by the altar", {-1.6f, 0, 0}}, Side{"north-west", {-1.5f, 0, 1.3f}}}) {
         const Vector3 stood = place + side.Offset;
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    stood, {});
+        PutThePlayerAt(stood);
         StepSeconds(0.5);
         EXPECT_EQ(World().Get<Battle::InteractTarget>(PlayerUnit()).Value, stoneEntity)
             << "on the stone's " << side.Name << " side the button offers something else";
         EXPECT_TRUE(glows()) << "the button does not glow on the stone's " << side.Name << " side";
     }
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                place + Vector3(-1.6f, 0, 0), {});
+    PutThePlayerAt(place + Vector3(-1.6f, 0, 0));
     StepSeconds(0.5);
     Testing::Picture::Take("camp_stone_beside_the_altar");
     Testing::Player::Tap(

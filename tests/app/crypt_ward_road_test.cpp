@@ -149,6 +149,8 @@ TEST_F(CryptWardRoad, TheTargetsEffectsStandUnderItsBarClearOfTheButtons) {
             WalkTo(at, 0.4);
             continue;
         }
+        // The step that asks for the first blow takes the skills' keys until it is struck.
+        StrikeWhenTheTutorialAsks();
         Testing::Player::HitKey(Input::Key::Digit2);
         for (int frame = 0; frame < 30 && icons().empty(); ++frame) {
             StepFrames(1);

@@ -11,7 +11,6 @@
 
 #include "app/map_road.h"
 #include "app/road.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/diary/diary_hud_widgets.h"
@@ -415,8 +414,7 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
 
     // While his beacon is cold the watchman speaks only of it, so the player lights it first: he cheers, and then, with
     // the wardens' favour, he opens the watch's stores.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                Vector3(4, 0, 0.85f), {});
+    PutThePlayerAt(Vector3(4, 0, 0.85f));
     StepSeconds(0.5);
     WalkTo({8, 0, 4.5f}, 10);
     const auto lit = [] {
@@ -431,8 +429,7 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepSeconds(4);
     const Model::NpcPlacementState& watchman =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_watchman"));
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                watchman.Position - Vector3(0, 0, 1.5f), {});
+    PutThePlayerAt(watchman.Position - Vector3(0, 0, 1.5f));
     StepSeconds(0.5);
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 300);
@@ -482,8 +479,7 @@ TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
 
     const Model::NpcPlacementState& smith =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_smith"));
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                smith.Position - Vector3(0, 0, 1.5f), {});
+    PutThePlayerAt(smith.Position - Vector3(0, 0, 1.5f));
     StepSeconds(0.5);
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 300);

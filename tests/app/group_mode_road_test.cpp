@@ -2,7 +2,10 @@
 
 #include "app/camp_tutorials_road.h"
 #include "app/map_road.h"
+#include "client/match_making/group_match_making_notification.h"
 #include "core/ids/id_of_name.h"
+#include "model/global_map/selection_state.h"
+#include "model/match/group_match_making_state.h"
 #include "platform/scene/scene.h"
 #include "rules/locations/location_registry.h"
 #include "state/inventory/currency_state.h"
@@ -112,6 +115,32 @@ TEST_F(GroupModeRoad, ATapOnTheWayInThatTheRaidsTipPointsAtGoesIntoTheRaidAndEnd
         Testing::Player::Tap(InPanel("View/Panel/Close"));
         StepSeconds(0.7);
     }
+}
+
+// The group search's bar stands at the foot of the map, where the camera's glide to a place of the north brings the
+// market's name. Wherever the map glides, at either width, a node under the bar shows through it, and the bar's cancel
+// button still takes a tap there.
+TEST_F(GroupModeRoad, TheGroupSearchsBarShowsTheNodesThatTheMapGlidesUnderIt) {
+    EnterTheKeepAs("Preview2");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    Store()->Dispatch(Model::GroupMatchMakingStageChangedEvent{.Stage = Model::PartyFindStageType::Searching});
+    StepFrames(2);
+    const auto search = Scenes::FindComponent<Client::MatchMaking::GroupMatchMakingNotificationRootUIComponent>();
+    ASSERT_TRUE(search) << "there is no group search";
+    const SceneObject& bar = *search->Owner().FindChild("View/Panel");
+    ASSERT_TRUE(bar.IsActiveInHierarchy()) << "the search shows no bar";
+    EXPECT_GT(ExpectNoNodeUnderAWholePanelWhereverTheMapGlides({&bar}), 0)
+        << "no glide of the map brings a node under the group search's bar";
+
+    Store()->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{
+        .SelectedNodeId = Core::IdOf<Core::GlobalMapNodeId>("whispering_pines")});
+    StepSeconds(1);
+    LookAtBothSizes("group_search_glided_north");
+    Store()->Dispatch(Model::GroupMatchMakingStageChangedEvent{.Stage = Model::PartyFindStageType::None});
+    StepFrames(2);
+    EXPECT_FALSE(bar.IsActiveInHierarchy());
 }
 
 } // namespace

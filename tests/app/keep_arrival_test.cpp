@@ -8,7 +8,6 @@
 
 #include "app/map_road.h"
 #include "battle/core/life/health_change.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
@@ -148,8 +147,7 @@ struct KeepTarget : MapRoad {
     }
 
     static void PlacePlayer(const Vector3& at) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    at, {});
+        PutThePlayerAt(at);
         StepSeconds(1);
     }
 };

@@ -32,6 +32,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/locations/rooms/room.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/unit_visual_components.h"
@@ -44,6 +45,7 @@
 #include "client/quests/quest_targets.h"
 #include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
+#include "client/tutorial/tutorial_overlay.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_input_state.h"
 #include "model/screens/notification_state.h"
@@ -52,6 +54,7 @@
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/selectable.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -59,6 +62,7 @@
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/containers/player_items_interface.h"
@@ -143,8 +147,7 @@ struct KeepGolem : MapRoad {
                 .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
                 .Add({.Delta = lost, .HealthChangeType = Battle::HealthChangeType::Damage});
         }
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    {2, 0, 9.5f}, {});
+        PutThePlayerAt({2, 0, 9.5f});
         StepSeconds(0.5);
         arrived = Health(PlayerUnit());
     }
@@ -812,8 +815,7 @@ TEST_F(KeepGolem, ASlamAtTheEastWallIsWalkedOutOfAlongIt) {
         World()
             .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
             .Add({.Delta = MaxHealth(PlayerUnit()), .HealthChangeType = Battle::HealthChangeType::Heal});
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    {spot.Player.x, 0, spot.Player.y}, {});
+        PutThePlayerAt({spot.Player.x, 0, spot.Player.y});
         Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(golem),
                                                     {spot.Golem.x, 0, spot.Golem.y}, {});
         StepSeconds(0.3);
@@ -977,8 +979,7 @@ TEST_F(KeepGolem, ZDrinksInTheSlamsStun) {
 // still down, or with both taps inside one frame, drinks each time, whichever skill was cast.
 TEST_F(KeepGolem, ZStraightAfterASkillKeyDrinks) {
     MeetTheGolemAs(Warden.Preview, 1.0f);
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {2, 0, 16.5f}, {});
+    PutThePlayerAt({2, 0, 16.5f});
     const auto potions = [] {
         const State::Slot z =
             State::GetPresetSlot(*Store()->Get<State::PlayerInventoryState>(), State::PresetSlot::Pocket1);
@@ -1020,8 +1021,10 @@ TEST_F(KeepGolem, ZStraightAfterASkillKeyDrinks) {
                     *Find<Rules::IPlayerItems>(),
                     {State::Item{.Id = Core::IdOf<Core::ItemId>("health_potion"), .Count = 3}}, 0, "", "");
             }
-            // Past the last drink's shared cooldown, and low enough that the drink shows.
+            // Past the last drink's shared cooldown, and low enough that the drink shows. The golem in reach brings
+            // the step that asks for the first blow, which takes the keys of every other button until it is struck.
             StepSeconds(1.5);
+            StrikeWhenTheTutorialAsks();
             const float low = 0.4f * MaxHealth(PlayerUnit());
             if (Health(PlayerUnit()) > low) {
                 World()
@@ -1145,8 +1148,7 @@ TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
     ASSERT_TRUE(controller && controller->Compass()) << "the player has no quest compass";
     constexpr Vector3 Lever{-4, 0, -7};
     for (const Vector3& at : {Vector3{8, 0, -12}, Vector3{0, 0, -16}, Vector3{-12, 0, -12}}) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    at, {});
+        PutThePlayerAt(at);
         StepSeconds(1.5);
         ASSERT_TRUE(controller->Compass()->IsShown()) << fmt::format("no arrow at {0}", at);
         const Vector3 facing = controller->Compass()->GetTransform().Forward();
@@ -1163,6 +1165,27 @@ TEST_F(KeepGolem, BeforeTheLeverTheGolemsQuestLeadsToTheLever) {
     StepUntil([&] { return bool(Testing::Player::FindText(PullTheLever)); }, 120);
     ASSERT_TRUE(Testing::Player::FindText(PullTheLever)) << "nothing tells the player what to do at the lever";
     LookAtBothSizes("keep_lever_step");
+    // The step's box points at the button and leaves the lever that it pulls in sight: at 20:9 it lay on the lever.
+    const Ref<Battle::InteractionTargetState> offered = Store()->Get<Battle::InteractionTargetState>();
+    ASSERT_TRUE(offered && offered->HasTarget && offered->TargetGroup) << "the lever is not offered";
+    const Handle<Client::Tutorial::TutorialStepUIComponent> step =
+        Scenes::FindComponent<Client::Tutorial::TutorialStepUIComponent>(true);
+    ASSERT_TRUE(step);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(1);
+        const Rect box = Canvas::ShownBoxOnScreen(std::array{step->Owner().FindChild("Shown/Description/Box")});
+        const Handle<SceneObject> up = offered->TargetGroup->Owner().FindChild("Up");
+        ASSERT_TRUE(up) << "the offered thing is no lever";
+        const Rect lever = DrawnOnTheScreen(*up, TypeId<Render::Renderer>());
+        ASSERT_FALSE(box.IsEmpty() || lever.IsEmpty()) << "the step's box or the lever is not seen at " << width;
+        EXPECT_FALSE(box.Overlaps(lever))
+            << "the lever's step box (" << box.X << ", " << box.Y << ", " << box.Width << " x " << box.Height
+            << ") lies on the lever (" << lever.X << ", " << lever.Y << ", " << lever.Width << " x " << lever.Height
+            << ") at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Testing::Player::Tap(*press->FindChild("Press"));
     const auto pulled = [] {
         return !Model::TutorialUtils::HasActiveStep(*Store()->Get<Model::ActiveTutorialStepsState>(),
@@ -1289,8 +1312,7 @@ TEST_F(KeepGolem, TheHallsFiresBurnWhileTheGolemStandsAndGoOutAsItFalls) {
     StepUntil([&] { return Store()->Get<State::QuestsState>()->Quests.Find(golemsQuest) != nullptr; }, 600);
     EXPECT_TRUE(lit(*fires())) << "the hall went dark as the golem's quest began";
     // Beside the hall's western brazier, which is then in sight at either width.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {-2, 0, 13}, {});
+    PutThePlayerAt({-2, 0, 13});
     StepSeconds(0.5);
     LookAtBothSizes("keep_hall_fires_burning");
 
@@ -1374,8 +1396,7 @@ TEST_F(KeepGolem, BothOfTheHallsBraziersAreInSightWhereTheFightIsFought) {
         StepFrames(3);
     };
     const auto standAt = [](const Vector3& place) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    place, {});
+        PutThePlayerAt(place);
         StepSeconds(1);
     };
     golem = Units("keep_golem").front();

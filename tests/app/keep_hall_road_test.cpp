@@ -6,7 +6,6 @@
 #include "app/map_road.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/movement_components.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/core/world/battle_group.h"
 #include "client/scenarios/scenario_objects.h"
 #include "configuration/core/location_constant.h"
@@ -102,8 +101,7 @@ struct KeepHallRoad : MapRoad {
     static void LookAtTheHall(std::string_view picture) {
         for (const auto& [side, place] :
              {std::pair{"west", Vector3(-2, 0, 13)}, std::pair{"east", Vector3(6, 0, 13)}}) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), place, {});
+            PutThePlayerAt(place);
             StepSeconds(0.5);
             LookAtBothSizes(fmt::format("{0}_{1}", picture, side));
         }

@@ -17,13 +17,14 @@
 #include "battle/client/units/life_events.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/health_change.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/body/unit_bones.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/npc/plate_clearance.h"
 #include "client/quests/quest_target_compass.h"
@@ -166,8 +167,7 @@ TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheHUDsPanels) {
         {"the player's panel", hud->Owner().FindChild("Root/Status").Get()}};
     const Vector3 start = PlayerPosition();
     const auto place = [&](const Vector3& at) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    at, {});
+        PutThePlayerAt(at);
         StepSeconds(0.5);
     };
     const auto expectClear = [&](const std::string& where) {
@@ -237,8 +237,7 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
     ASSERT_TRUE(compass);
     const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
     const auto place = [&](const Vector3& where) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    where, {});
+        PutThePlayerAt(where);
         StepSeconds(0.5);
     };
     const auto across = [] { return AlongPlane(Render::Camera::Main()->GetTransform().Right(), Axis::Up); };
@@ -358,6 +357,73 @@ TEST_F(KeepTask, AtTheGateTheCompassPointingUpTheScreenLiesClearOfThePlayersBar)
     Render::Screen::SetSize(1920, 1080);
 }
 
+// The compass points at the nearest foe of the first quest. Standing down the screen from the player, a foe has its
+// name and bar where the arrow lies two metres out, and they hid the arrow that points at it. The player stands at
+// places up the screen from the nearest foe, held where it stands and hurt, at 16:9 and 20:9; wherever the arrow is
+// seen, no foe's name and bar lies on it.
+TEST_F(KeepTask, TheFoesBarsKeepOffTheCompasssArrowThatPointsAtThem) {
+    StartInTheKeep();
+    StepUntil([] { return !NoWindow(); }, 300);
+    StepUntil(NoWindow, 900);
+    const Handle<Client::Quests::QuestTargetCompass> compass =
+        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+    ASSERT_TRUE(compass);
+    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
+    ASSERT_TRUE(arrow);
+    std::vector<Ecs::Entity> foes = Units("skeleton");
+    std::ranges::copy(Units("wolf"), std::back_inserter(foes));
+    ASSERT_FALSE(foes.empty());
+    // A foe shows its bar once it is hurt.
+    for (const Ecs::Entity foe : foes) {
+        Battle::BlockerUtils::AddBlocker<Battle::MoveBlocker, Battle::AttackBlocker, Battle::SkillBlocker>(World(), foe,
+                                                                                                           1u);
+        World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+            {.Delta = 1, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    const Vector3 start = PlayerPosition();
+    const auto distance = [&](Ecs::Entity foe) {
+        return glm::length(World().Get<Ecs::LocalTransform>(foe).Position - start);
+    };
+    const Ecs::Entity nearest = *std::ranges::min_element(foes, std::less{}, distance);
+    const Vector3 at = World().Get<Ecs::LocalTransform>(nearest).Position;
+    int looked = 0;
+    int shown = 0;
+    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
+        for (float along = 2.5f; along <= 5.0f; along += 0.5f) {
+            PutThePlayerAt(at + Vector3(across, 0, along));
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepSeconds(0.5);
+                if (!compass->IsShown()) {
+                    continue;
+                }
+                ++shown;
+                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
+                for (const Ecs::Entity foe : foes) {
+                    const auto* widget = World().Find<Battle::UnitUIReference>(foe);
+                    const auto* footprint =
+                        widget ? World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
+                    const Rect bar =
+                        footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
+                    if (bar.IsEmpty()) {
+                        continue;
+                    }
+                    looked += foe == nearest ? 1 : 0;
+                    EXPECT_FALSE(bar.Overlaps(drawn))
+                        << "a foe's bar (" << bar.X << ", " << bar.Y << ", " << bar.Width << " x " << bar.Height
+                        << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << ", " << drawn.Width
+                        << " x " << drawn.Height << "), the player " << across << " m across and " << along
+                        << " m up from the nearest foe at " << width;
+                }
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    EXPECT_GT(looked, 20) << "the nearest foe's bar and the compass were seen together " << looked
+                          << " times, the compass " << shown << " times";
+}
+
 // While the crypt's gate is shut its golem cannot be reached, and the compass leads to the lever that opens the gate. A
 // player who comes out of the wolves' den walks down past the pillar before its doorway: the arrow keeps to the way
 // from where the player is, round whichever side of the pillar that now is, and never back up into the empty den.
@@ -394,8 +460,7 @@ TEST_F(KeepTask, OutOfTheDenTheCompassLeadsRoundThePillarToTheGatesLever) {
         return Normalize(AlongPlane(next - from, Axis::Up));
     };
 
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {17, 0, 2}, {});
+    PutThePlayerAt({17, 0, 2});
     StepSeconds(0.5);
     const Handle<Battle::VirtualJoystick> stick =
         CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
@@ -464,8 +529,7 @@ TEST_F(KeepTask, AFallenSkeletonLiesWhereItFellWhenItsBodyIsShownAgain) {
         EXPECT_LT(headHeight(), 0.6f) << "the body stands up again, its head " << headHeight() << " m up";
     }
     const Vector3 at = bones->Root()->Position();
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                at + Vector3(1.5f, 0, 1.5f), {});
+    PutThePlayerAt(at + Vector3(1.5f, 0, 1.5f));
     StepSeconds(0.5);
     Testing::Picture::Take("road_keep_fallen_skeleton_shown_again");
 }
@@ -521,8 +585,7 @@ void MeetTheHintOnTheWayToTheFirstFoe(KeepTask& road, int width, std::string_vie
     const float farSide = zone.Position.z + (foeZ > zone.Position.z ? -0.5f : 0.5f) * zone.Size.y;
     for (const float across : {-0.5f, 0.5f, 0.0f}) {
         const Vector3 at(zone.Position.x + across * zone.Size.x, start.y, farSide);
-        Battle::NavMeshAgentExtensions::SetPosition(
-            Road::World(), Road::World().Get<Battle::NavMeshAgentReference>(Road::PlayerUnit()), at, {});
+        Road::PutThePlayerAt(at);
         Road::StepSeconds(0.5);
         seenByItsFoe(fmt::format("from {0}, {1}", at.x, at.z));
     }

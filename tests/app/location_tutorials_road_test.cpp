@@ -6,7 +6,6 @@
 
 #include "app/camp_tutorials_road.h"
 #include "app/road.h"
-#include "battle/core/movement/nav_agent.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/match_flow/location_transitions.h"
 #include "client/tutorial/location_tutorials/tutorial_step_triggers.h"
@@ -51,8 +50,7 @@ struct LocationTutorialsRoad : Road {
         ASSERT_TRUE(arch) << "the crypt has no arch";
         // Set down before it, beyond the shrine's gate.
         const Vector3 at = arch->Owner().GetTransform().Position();
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    at - Vector3(0, 0, 1.6f), {});
+        PutThePlayerAt(at - Vector3(0, 0, 1.6f));
         StepSeconds(0.5);
         const Handle<SceneObject> press =
             CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(

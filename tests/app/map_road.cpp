@@ -14,7 +14,6 @@
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/match/players_counter.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
@@ -39,6 +38,7 @@
 #include "core/ids/id_of_name.h"
 #include "model/battle/players_count_data.h"
 #include "model/flow/flow_events.h"
+#include "model/global_map/selection_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -46,6 +46,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/type_of.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/component.h"
@@ -203,8 +204,7 @@ void MapRoad::FinishTheKeepsFirstTrial() {
 
 void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed) {
     // From the golem's hall, just short of the way out.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 16}, {});
+    PutThePlayerAt({1, 0, 16});
     StepSeconds(0.3);
     ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
     ChooseTheWayOut(place, confirmed);
@@ -212,8 +212,7 @@ void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed)
 }
 
 void MapRoad::FollowTheEldersCallThroughTheKeepsPortal() {
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 16}, {});
+    PutThePlayerAt({1, 0, 16});
     StepSeconds(0.3);
     ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
     StepFrames(10);
@@ -576,6 +575,59 @@ void MapRoad::ExpectEveryNodeClearOfTheHubWhereverTheMapOpens() {
     Render::Screen::SetSize(1920, 1080);
     MapCamera()->CameraTargetTransform->SetPosition(before);
     StepFrames(2);
+}
+
+int MapRoad::ExpectNoNodeUnderAWholePanelWhereverTheMapGlides(std::initializer_list<const SceneObject*> panels) {
+    std::vector<std::string> nodes;
+    for (const auto& [id, node] : MapFocus()->Cast<Client::GlobalMap::GlobalMapNodesState>()->Nodes) {
+        if (StateOf(node->Owner().Name()).IsEnabled) {
+            nodes.push_back(node->Owner().Name());
+        }
+    }
+    int seenThrough = 0;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        for (const std::string& chosen : nodes) {
+            Store()->Dispatch(
+                Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Node(chosen)->SpawnPointId()});
+            StepSeconds(1);
+            for (const SceneObject* panel : panels) {
+                if (!panel->IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect panelBox = Testing::Player::ScreenRectOf(*panel);
+                const Canvas::CanvasGroup::Total seen = Canvas::CanvasGroup::TotalAt(panel);
+                for (const std::string& name : nodes) {
+                    const SceneObject& view = *Node(name)->Owner().FindChild("View");
+                    for (const char* path : {"Button", "Name"}) {
+                        const Handle<SceneObject> shown = view.FindChild(path);
+                        if (!shown || !shown->IsActiveInHierarchy()) {
+                            continue;
+                        }
+                        const Rect box = Testing::Player::ScreenRectOf(*shown);
+                        if (!box.Overlaps(panelBox)) {
+                            continue;
+                        }
+                        if (seen.Alpha >= 1) {
+                            ADD_FAILURE() << name << "'s " << path << " lies under the whole " << panel->Name()
+                                          << " when the map has glided to " << chosen << " at " << width;
+                            continue;
+                        }
+                        ++seenThrough;
+                        const Handle<SceneObject> hit =
+                            Canvas::Pointers::FrontmostAt(box.Intersection(panelBox).Center());
+                        const bool onThePanel = hit && hit->Path().starts_with(panel->Path());
+                        EXPECT_EQ(onThePanel, seen.BlocksPointer)
+                            << "a tap on " << name << "'s " << path << " through " << panel->Name() << " at " << width;
+                    }
+                }
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+    return seenThrough;
 }
 
 Handle<Client::GlobalMap::GlobalMapMoveCameraController> MapRoad::MapDrag() {

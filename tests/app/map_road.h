@@ -109,6 +109,11 @@ struct MapRoad : Road {
     // picture, name, rank and renown badge, stands clear of the hub's reputations, keys, currencies and buttons and of
     // the quick group's button, and the land reaches up to the hub.
     static void ExpectEveryNodeClearOfTheHubWhereverTheMapOpens();
+    // The camera glided to each revealed node in turn, as a choice of it glides it, at both widths: no node's picture
+    // or name lies under one of these panels over the map while the panel is whole. One that a node lies under is
+    // see-through, and a tap there reaches the node unless the panel keeps its taps. How many times a node was seen
+    // through a panel.
+    static int ExpectNoNodeUnderAWholePanelWhereverTheMapGlides(std::initializer_list<const SceneObject*> panels);
 
     // A tap on the node; a locked node is unlocked by it, and its panel opens a moment later.
     static void OpenThePanelOf(std::string_view node);

@@ -19,7 +19,6 @@
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/core/life/health_change.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/parameter_table.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/lookup/location/location_states.h"
@@ -597,8 +596,7 @@ void MazeRoad::ExpectTheAltarClearOfTheHud() {
     const Vector3 stood = PlayerPosition();
     // Where the choir's foes stand, and so where the player stands as its last foe falls.
     for (const Vector3& spot : {Vector3{-1, 0, 5}, Vector3{1, 0, 5}, Vector3{-1, 0, 3}, Vector3{1, 0, 3}}) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    spot, {});
+        PutThePlayerAt(spot);
         StepSeconds(1);
         for (const auto& [width, name] :
              {std::pair{1920, "road_maze_altar_16x9"}, std::pair{2400, "road_maze_altar_20x9"}}) {
@@ -631,8 +629,7 @@ void MazeRoad::ExpectTheAltarClearOfTheHud() {
         Render::Screen::SetSize(1920, 1080);
         StepFrames(3);
     }
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                stood, {});
+    PutThePlayerAt(stood);
     StepSeconds(1);
 }
 

@@ -142,8 +142,7 @@ struct CampRoad : Road {
 
     // A step in front of the character, on the side of the road in.
     static void StandBefore(const Model::NpcPlacementState& npc) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    npc.Position - Vector3(0, 0, 1.5f), {});
+        PutThePlayerAt(npc.Position - Vector3(0, 0, 1.5f));
         StepSeconds(0.5);
     }
 
@@ -155,8 +154,7 @@ struct CampRoad : Road {
         const Vector3 arrival = PlayerPosition();
         for (float x = across[0]; x <= across[1]; x += across[2]) {
             for (float z = along[0]; z <= along[1]; z += along[2]) {
-                Battle::NavMeshAgentExtensions::SetPosition(
-                    World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), arrival + Vector3(x, 0, z), {});
+                PutThePlayerAt(arrival + Vector3(x, 0, z));
                 StepSeconds(0.5);
                 for (const int width : {1920, 2400}) {
                     Render::Screen::SetSize(width, 1080);
@@ -861,9 +859,7 @@ TEST_F(CampRoad, TheTradersPlateIsSeenByHerWhereNothingCoversIt) {
     look("on arrival");
     for (float across = -1.0f; across <= 1.0f; across += 1.0f) {
         for (float along = -1.0f; along <= 1.0f; along += 1.0f) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        chest + Vector3(across, 0, along), {});
+            PutThePlayerAt(chest + Vector3(across, 0, along));
             StepSeconds(0.5);
             look(fmt::format("{} m across and {} m along from the chest", across, along));
         }
@@ -890,8 +886,7 @@ TEST_F(CampRoad, TheSmithsPlateKeepsOffTheCompasssArrow) {
     int looked = 0;
     for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
         for (float along = 0.5f; along <= 3.5f; along += 0.75f) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at + Vector3(across, 0, along), {});
+            PutThePlayerAt(at + Vector3(across, 0, along));
             StepSeconds(0.5);
             for (const int width : {1920, 2400}) {
                 Render::Screen::SetSize(width, 1080);
@@ -911,6 +906,61 @@ TEST_F(CampRoad, TheSmithsPlateKeepsOffTheCompasssArrow) {
     }
     Render::Screen::SetSize(1920, 1080);
     EXPECT_GT(looked, 12) << "the smith's plate and the compass were too seldom seen together";
+}
+
+// By the old stone, with the smith below the player on the screen, the compass points down to the workbench past the
+// smith, and his name lay on its arrow. The player stands at places round the stone, at 16:9 and 20:9; wherever the
+// arrow is seen, no character's plate that is seen, and no name and bar over a unit, the player's own among them,
+// lies on it.
+TEST_F(CampRoad, ByTheOldStoneNoPlateOrBarLiesOnTheCompasssArrow) {
+    GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
+    StepSeconds(1);
+    LeaveTheDialogue();
+    const Handle<Client::Quests::QuestTargetCompass> compass =
+        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+    ASSERT_TRUE(compass) << "the camp has no compass";
+    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
+    ASSERT_TRUE(arrow);
+    // Where the camp shows the stone while it is still to be read, beside the path to the fire.
+    const Vector3 at{-5, PlayerPosition().y, 5};
+    int looked = 0;
+    int plates = 0;
+    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
+        for (float along = -2.0f; along <= 1.0f; along += 1.0f) {
+            PutThePlayerAt(at + Vector3(across, 0, along));
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepSeconds(0.5);
+                if (!compass->IsShown()) {
+                    continue;
+                }
+                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
+                ++looked;
+                const std::string where =
+                    fmt::format("the player {0} m across and {1} m along from the stone at {2}", across, along, width);
+                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+                    const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
+                    if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
+                        continue;
+                    }
+                    ++plates;
+                    EXPECT_FALSE(plate.Overlaps(drawn))
+                        << "the plate of " << npc->Owner().Name() << " (" << plate.X << ", " << plate.Y
+                        << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << "), " << where;
+                }
+                for (const Rect& bar : Battle::ShownUnitWidgetBoxes()) {
+                    EXPECT_FALSE(bar.Overlaps(drawn))
+                        << "a unit's bar (" << bar.X << ", " << bar.Y << ") lies on the compass's arrow (" << drawn.X
+                        << ", " << drawn.Y << "), " << where;
+                }
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    EXPECT_GT(looked, 12) << "the compass was too seldom seen by the stone";
+    EXPECT_GT(plates, 12) << "the folk's plates were too seldom seen with the compass by the stone";
 }
 
 // Held between the player's panel over his head and the quest's card under his feet, the elder stands by his own
@@ -936,9 +986,7 @@ TEST_F(CampRoad, TheEldersPlateStandsByHimBetweenThePlayersPanelAndTheQuestsCard
     std::vector<Rect> panels;
     for (float across = -2.5f; across <= 1.0f; across += 0.5f) {
         for (float along = -1.0f; along <= 2.5f; along += 0.5f) {
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        chest + Vector3(across, 0, along), {});
+            PutThePlayerAt(chest + Vector3(across, 0, along));
             StepSeconds(0.5);
             for (const int width : {1920, 2400}) {
                 Render::Screen::SetSize(width, 1080);
@@ -993,9 +1041,7 @@ TEST_F(CampRoad, InTheirOwnTalksThePlatesOfTheTraderAndTheSmithAreNotThePlayers)
         const Vector3 feet = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)).Position;
         for (int side = 0; side < 8; ++side) {
             const float angle = static_cast<float>(side) * std::numbers::pi_v<float> / 4;
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                feet + Vector3(std::sin(angle), 0, -std::cos(angle)) * 1.5f, {});
+            PutThePlayerAt(feet + Vector3(std::sin(angle), 0, -std::cos(angle)) * 1.5f);
             StepSeconds(0.5);
             orchestrator->AddDialogue(
                 Model::DialogueParameters(Core::IdOf<Core::DialogueId>(dialogue), Core::IdOf<Core::NpcId>(npc)));
@@ -1114,9 +1160,7 @@ TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {
             };
             float across = 1;
             for (; across < 30 && !nearTheEdge(); across += 0.5f) {
-                Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                            World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                            feet + Vector3(side * across, 0, -1.5f), {});
+                PutThePlayerAt(feet + Vector3(side * across, 0, -1.5f));
                 StepSeconds(0.2);
                 expectOnTheScreen(across);
             }
@@ -1163,8 +1207,7 @@ TEST_F(CampRoad, PlatesKeepClearOfTheNoteAndTheAnswersOfADialogueOpenedByCommand
     const Core::NpcId trader = Core::IdOf<Core::NpcId>("camp_trader");
     const Model::NpcPlacementState& place = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(trader);
     const auto standBack = [&](float metres) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    place.Position - Vector3(0, 0, metres), {});
+        PutThePlayerAt(place.Position - Vector3(0, 0, metres));
         StepSeconds(0.5);
     };
     standBack(4.5f);
@@ -1181,8 +1224,7 @@ TEST_F(CampRoad, PlatesKeepClearOfTheNoteAndTheAnswersOfADialogueOpenedByCommand
 
     // Down and a little to the left of her, where the key F would not reach her, but she is the nearest of the folk
     // (further left the elder by the fire is); her plate lies right of the middle, where her answers come.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                place.Position - Vector3(1.5f, 0, 4.3f), {});
+    PutThePlayerAt(place.Position - Vector3(1.5f, 0, 4.3f));
     StepSeconds(0.5);
     const auto folk = Folk();
     const auto her = std::ranges::find_if(folk, [&](const Handle<Client::Npc::NpcGroup>& npc) {
@@ -1355,8 +1397,7 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnWhoStandsBehind) {
             Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
         StandBefore(placed);
         look(npc);
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    placed.Position - Vector3(0, 0, 6), {});
+        PutThePlayerAt(placed.Position - Vector3(0, 0, 6));
         look(fmt::format("{}_away", npc));
     }
     EXPECT_GT(fadedOnAFace, 0) << "the bar lay on no one's figure";
@@ -1422,8 +1463,7 @@ TEST_F(CampRoad, TheBarOverThePlayerFadesOnAQuestMark) {
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         for (float beyond = 0.5f; beyond <= 3.5f; beyond += 0.5f) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), elder + Vector3(0, 0, beyond), {});
+            PutThePlayerAt(elder + Vector3(0, 0, beyond));
             StepSeconds(1);
             ASSERT_TRUE(mark->IsActiveInHierarchy()) << "the elder's mark is not shown " << beyond << " m beyond him";
             const Rect bar = Battle::ShownOwnUnitBarBox();
@@ -2436,9 +2476,7 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
         Render::Screen::SetSize(width, 1080);
         for (const char* name : {"market_elder", "market_trader", "market_smith"}) {
             const Model::NpcPlacementState npc = spawned.At(Core::IdOf<Core::NpcId>(name));
-            Battle::NavMeshAgentExtensions::SetPosition(World(),
-                                                        World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                        npc.Position + Vector3(0, 0, 1.4f), {});
+            PutThePlayerAt(npc.Position + Vector3(0, 0, 1.4f));
             StepSeconds(1);
             const Rect figure = TopOfTheFigure(*player, 10, 0.3f);
             ASSERT_FALSE(figure.IsEmpty());
@@ -2451,8 +2489,7 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
     }
 
     // The traveller is held where its name would rest under each control of the HUD in turn.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                elder.Position - Vector3(0, 0, 4), {});
+    PutThePlayerAt(elder.Position - Vector3(0, 0, 4));
     StepSeconds(1);
     std::vector<Rect> controls;
     for (const int width : {1920, 2400}) {

@@ -16,14 +16,20 @@
 #include "client/match_making/fast_party_search.h"
 #include "client/party/custom_party_members_state.h"
 #include "client/quests/quest_tracking_screens.h"
+#include "client/side_menu/side_menu.h"
 #include "client/start/content_start_activators.h"
+#include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "model/chat/chat_state.h"
+#include "model/match/location_requests.h"
 #include "model/party/custom_party_states.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/exception.h"
 #include "platform/base/guid.h"
 #include "platform/base/math/rect.h"
+#include "platform/input/key.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "state/global_map/global_map_state.h"
@@ -69,7 +75,8 @@ struct PartyPanelRoad : MapRoad {
                             .LocationState = {.LocationId = Core::IdOf<Core::LocationId>(location)},
                             .HealthState = {.CurrentHealth = 100, .MaxHealth = 100}}});
     }
-    static void AddBram() { AddMember("0a5c1e9d-7b42-4f18-9c3e-2d6b8a1f4e70", "Bram", "ember_crypt"); }
+    static constexpr const char* BramsId = "0a5c1e9d-7b42-4f18-9c3e-2d6b8a1f4e70";
+    static void AddBram() { AddMember(BramsId, "Bram", "ember_crypt"); }
     static void AddWren() { AddMember("5e2b7c40-91d3-4a6f-8b15-c37a0d9e2f64", "Wren", "lantern_camp"); }
 
     // Two others join the party: Bram, who fights in the crypt's raid, and Wren, who is at home.
@@ -120,6 +127,157 @@ struct PartyPanelRoad : MapRoad {
         return parts;
     }
 };
+
+// Bram, in the party, asks it into the crypt's raid.
+struct PartyRequestRoad : PartyPanelRoad {
+    static constexpr std::string_view RequestView = "Party/PartyPopups/LocationRequest/RequestView";
+
+    static SceneObject& Decline() { return OnTheStaticCanvas(fmt::format("{0}/Panel/Buttons/Cancel", RequestView)); }
+    static bool RequestShown() { return OnTheStaticCanvas(RequestView).IsActiveInHierarchy(); }
+
+    static void BramAsksIntoTheCrypt() {
+        Store()->Dispatch(Model::CustomPartyLocationIncomingRequestAddedEvent{
+            .LocationId = Core::IdOf<Core::LocationId>("ember_crypt"),
+            .LocationTier = 1,
+            .LocationRank = 1,
+            .Name = "Bram",
+            .StartTime = Find<Core::ITimeProvider>()->Current(),
+            .Id = {Guid::New()}});
+        StepFrames(3);
+    }
+
+    // Declines by a tap on the request's button, which leaves open whatever window is open.
+    static void DeclineOver(std::string_view window) {
+        const Rules::ScreenType screen = Screen();
+        const Rules::NotificationType notification = Active();
+        Testing::Player::Tap(Decline());
+        StepFrames(3);
+        EXPECT_FALSE(RequestShown()) << "the request stayed after its Decline over " << window;
+        EXPECT_EQ(Screen(), screen) << "the tap on Decline went through to " << window;
+        EXPECT_EQ(Active(), notification) << "the tap on Decline went through to " << window;
+    }
+
+    // Opens the side menu from the HUD, and from it the window of its button; false when the menu has no such button.
+    static bool OpenFromTheSideMenu(std::string_view button) {
+        Testing::Player::Tap(
+            *CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+                "Root/Buttons/SideMenu"));
+        StepFrames(10);
+        const Handle<SceneObject> found =
+            Scenes::FindComponent<Client::SideMenu::SideMenuNotificationRootUIComponent>()->Owner().FindChild(
+                fmt::format("View/Panel/{0}", button));
+        if (!found || !found->IsActiveInHierarchy()) {
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(10);
+            return false;
+        }
+        Testing::Player::Tap(*found);
+        StepFrames(10);
+        return true;
+    }
+
+    // Back to the camp with no window open.
+    static void CloseTheWindows() {
+        for (int tries = 0;
+             tries < 4 && (Screen() != Rules::ScreenType::None || Active() != Rules::NotificationType::None); ++tries) {
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(10);
+        }
+    }
+};
+
+// Whatever window of the side menu is open when Bram's request comes, the request stands over it and its Decline is
+// tapped there, with the window left open under it: the friend list, the settings, the diaries, the daily rewards, the
+// season's leaderboard and, once it opens, the shop (a member has six seconds to answer with Decline). A
+// request that comes while the next place loads waits under the stage transition, and is seen and declined once the
+// place has loaded; so does another player's invitation.
+TEST_F(PartyRequestRoad, AMembersRequestIsAnsweredOverEveryWindowAndWaitsOutTheLoad) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndHoldItsGolem();
+    FinishTheKeepsFirstTrial();
+    GoHomeThroughTheWonKeepsPortal();
+    AddBram();
+    StepFrames(5);
+
+    std::vector<std::string_view> opened;
+    for (const std::string_view window : {"Friends", "Settings", "Diary", "DailyRewards", "Leaderboard", "Shop"}) {
+        if (!OpenFromTheSideMenu(window)) {
+            continue;
+        }
+        opened.push_back(window);
+        EXPECT_TRUE(Screen() != Rules::ScreenType::None || Active() != Rules::NotificationType::None)
+            << window << " opened nothing";
+        BramAsksIntoTheCrypt();
+        ASSERT_TRUE(RequestShown()) << "no request over " << window;
+        EXPECT_TRUE(Testing::Player::CanReach(Decline())) << "the request's Decline lies under " << window;
+        if (window == "Friends") {
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(3);
+                EXPECT_TRUE(Testing::Player::CanReach(Decline())) << "under the friend list at " << width;
+                Testing::Picture::Take(width == 1920 ? "road_party_request_over_the_friends_16x9"
+                                                     : "road_party_request_over_the_friends_20x9");
+            }
+            Render::Screen::SetSize(1920, 1080);
+            StepFrames(3);
+        }
+        DeclineOver(window);
+        CloseTheWindows();
+    }
+    for (const std::string_view always : {"Friends", "Settings", "Diary", "Leaderboard"}) {
+        EXPECT_TRUE(std::ranges::count(opened, always) == 1) << "the side menu did not open " << always;
+    }
+
+    const Handle<Battle::BattleGroup> camp = CurrentBattle();
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = Core::IdOf<Core::LocationId>("hollow_crypt")});
+    StepUntil([] { return ShownOnTheStaticCanvas("StageTransition/Root"); }, 600);
+    ASSERT_TRUE(ShownOnTheStaticCanvas("StageTransition/Root")) << "no stage transition on the way to the crypt";
+    BramAsksIntoTheCrypt();
+    ASSERT_TRUE(RequestShown()) << "the request that came on the way did not stay";
+    EXPECT_FALSE(Testing::Player::CanReach(Decline())) << "the request shows over the stage transition";
+    const DateTime asked = Find<Core::ITimeProvider>()->Current();
+    StepUntil(
+        [&] {
+            return !camp && CurrentBattle() && Find<Model::LoadCompleted>() &&
+                   !ShownOnTheStaticCanvas("StageTransition/Root");
+        },
+        6000);
+    ASSERT_FALSE(ShownOnTheStaticCanvas("StageTransition/Root")) << "the crypt did not load";
+    ASSERT_TRUE(RequestShown()) << "the request ran out under the transition, after "
+                                << (Find<Core::ITimeProvider>()->Current() - asked).TotalSeconds() << " s";
+    EXPECT_TRUE(Testing::Player::CanReach(Decline())) << "the request is not seen once the crypt has loaded";
+    Testing::Picture::Take("road_party_request_after_the_load");
+    DeclineOver("the crypt");
+    EXPECT_EQ(Scenes::Active().Name(), "hollow_crypt");
+
+    // Out of the party, another player's invitation that comes on the way back to the camp waits under the stage
+    // transition too, and is declined once the camp has loaded.
+    Store()->Dispatch(Model::CustomPartyMemberRemovedEvent{.UserId = Core::UserId{Guid::Parse(BramsId)}});
+    CompleteTheTutorial();
+    const Handle<Battle::BattleGroup> crypt = CurrentBattle();
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    StepUntil([] { return ShownOnTheStaticCanvas("StageTransition/Root"); }, 600);
+    ASSERT_TRUE(ShownOnTheStaticCanvas("StageTransition/Root")) << "no stage transition on the way to the camp";
+    Store()->Dispatch(Model::CustomPartyInvitationAddedEvent{.Invitation = {.Name = "Sorrel"}});
+    StepFrames(3);
+    const SceneObject& invitation = OnTheStaticCanvas("PartyInvitation/PartyInvitation/Invitation/InvitationView");
+    const SceneObject& refuse = *invitation.FindChild("Panel/Answer/Buttons/Decline");
+    ASSERT_TRUE(invitation.IsActiveInHierarchy()) << "the invitation that came on the way did not stay";
+    EXPECT_FALSE(Testing::Player::CanReach(refuse)) << "the invitation shows over the stage transition";
+    StepUntil(
+        [&] {
+            return !crypt && CurrentBattle() && Find<Model::LoadCompleted>() &&
+                   !ShownOnTheStaticCanvas("StageTransition/Root");
+        },
+        6000);
+    ASSERT_TRUE(invitation.IsActiveInHierarchy()) << "the invitation ran out under the transition";
+    EXPECT_TRUE(Testing::Player::CanReach(refuse)) << "the invitation is not seen once the camp has loaded";
+    Testing::Player::Tap(refuse);
+    StepFrames(3);
+    EXPECT_FALSE(invitation.IsActiveInHierarchy()) << "the declined invitation stayed";
+}
 
 // With every place of the map revealed, the map opened over any of them, on a common screen and on a long one: the
 // panel, folded into the top row with the button that follows Bram into his raid, leaves every node clear, and the

@@ -106,6 +106,7 @@
 #include "ui/layout/label_keep_out.h"
 #include "ui/layout/notice_keep_out.h"
 #include "ui/layout/see_through_over_target.h"
+#include "ui/notifications/loading_notification.h"
 
 namespace Orvane::App {
 
@@ -774,12 +775,15 @@ std::vector<Ecs::Entity> Road::Units(std::string_view name) {
     return units;
 }
 
+// The first foe in reach brings the step that asks for the first blow, whose panels take the keys as they take the
+// fingers: the walk ends there, if it has not ended before.
 void Road::WalkUpToTheKeepsFirstFoe() {
+    const auto asked = [] { return static_cast<bool>(Testing::Player::FindText(FirstStepInstruction)); };
     Input::Feed::PressKey(Input::Key::D);
-    StepUntil([] { return PlayerPosition().x > 8; }, 600);
+    StepUntil([&] { return PlayerPosition().x > 8 || asked(); }, 600);
     Input::Feed::ReleaseKey(Input::Key::D);
     Input::Feed::PressKey(Input::Key::W);
-    StepUntil([] { return PlayerPosition().z > -12; }, 600);
+    StepUntil([&] { return PlayerPosition().z > -12 || asked(); }, 600);
     Input::Feed::ReleaseKey(Input::Key::W);
 }
 
@@ -991,6 +995,11 @@ void Road::PutAwayTheSeasonsPreview() {
     StepFrames(3);
 }
 
+void Road::PutThePlayerAt(const Vector3& position) {
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                position, {});
+}
+
 void Road::GoFromTheKeepToTheCamp() {
     GoTo(Configuration::LocationConstant::HomeLocationId, "lantern_camp");
 }
@@ -1055,8 +1064,13 @@ void Road::CollectThePassQuest(std::string_view quest, std::string_view tab, std
     const Handle<SceneObject> collect = text->Owner().Parent()->FindChild("Collect");
     ASSERT_TRUE(collect && collect->IsActiveInHierarchy()) << task << " offers nothing to collect";
     Testing::Player::Tap(*collect);
-    // Signed in, the backend answers first.
-    StepWithBackendUntil([&] { return !Store()->Get<State::QuestsState>()->Quests.Contains(id); });
+    // Signed in, the backend tells of the quests and of the pass apart, and the notice of the pass may come frames
+    // after the quest has gone: the collection is done, with all that it changed in the store, once its loading
+    // overlay has closed.
+    StepWithBackendUntil([&] {
+        return !Store()->Get<State::QuestsState>()->Quests.Contains(id) &&
+               !UI::LoadingNotificationScope::IsActive(Store());
+    });
     StepSeconds(0.3);
     const State::BattlePassState& after = *Store()->Get<State::BattlePassState>();
     EXPECT_TRUE(after.Level > before.Level || after.Experience > before.Experience)
@@ -1115,8 +1129,7 @@ void Road::TapAwayTheTutorialStep(std::string_view step) {
 void Road::OpenTheDialogue(std::string_view npc) {
     const Model::NpcPlacementState& place =
         Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                place.Position - Vector3(0, 0, 1.5f), {});
+    PutThePlayerAt(place.Position - Vector3(0, 0, 1.5f));
     StepSeconds(0.5);
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
@@ -1156,8 +1169,7 @@ void Road::Answer(std::string_view npc, std::string_view option) {
 void Road::OpenTheAltar() {
     const auto altar = Scenes::FindComponent<Client::Altar::AltarDesiresGroup>();
     ASSERT_TRUE(altar) << "the camp has no altar";
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                altar->GetTransform().Position() + Vector3(1.6f, 0, 0), {});
+    PutThePlayerAt(altar->GetTransform().Position() + Vector3(1.6f, 0, 0));
     StepSeconds(0.5);
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::AltarDesires; }, 300);
@@ -1525,8 +1537,7 @@ int Road::ExpectTheQuestMarksSeenThroughThePanels(std::string_view where) {
 }
 
 int Road::ExpectTheQuestMarksSeenThroughThePanelsFrom(const Vector3& place, std::string_view where) {
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                place, {});
+    PutThePlayerAt(place);
     StepSeconds(0.5);
     return ExpectTheQuestMarksSeenThroughThePanels(where);
 }

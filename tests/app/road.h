@@ -123,6 +123,9 @@ struct Road : Testing::TutorialClient {
     static void ArriveInTheLocation();
     // Closes the season's preview when it is the open screen, by its cross.
     static void PutAwayTheSeasonsPreview();
+    // Sets the player down here at once, as a road does to come before a character, an object or a foe without the
+    // walk; the figure follows its agent in the next simulation.
+    static void PutThePlayerAt(const Vector3& position);
     // From the battle of the keep home to Lantern Camp, until the player stands in it.
     static void GoFromTheKeepToTheCamp();
     // From the battle the player is in to the location, as the map's panels send a player, until the player stands in

@@ -20,7 +20,6 @@
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/ai/model/behaviour_components.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/units/unit_tags.h"
@@ -144,6 +143,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/battle_pass/battle_pass_operations.h"
+#include "rules/battle_pass/battle_pass_registries.h"
 #include "rules/class_rank/player_class_stat_utils.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
@@ -385,10 +386,15 @@ void Road::Play(std::string_view preview) {
         const Vector3 up = viewport->GetTransform().LocalRotation() * Axis::Up;
         EXPECT_NEAR(up.y, 1, 1e-3f) << "the minimap is turned: its up is " << up.x << " " << up.y;
     }
-    // D walks up to the enemy; a finger held on the attack button strikes, and the player closes in on the enemy
-    // beside it on its own, until the enemy falls.
+    // D walks up to the enemy, until the step that asks for the first blow takes the keys; a finger held on the attack
+    // button strikes, and the player closes in on the enemy beside it on its own, until the enemy falls.
     Input::Feed::PressKey(Input::Key::D);
-    StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);
+    StepUntil(
+        [&] {
+            return world.Get<Ecs::LocalTransform>(player).Position.x > 8 ||
+                   Testing::Player::FindText(FirstStepInstruction);
+        },
+        600);
     Input::Feed::ReleaseKey(Input::Key::D);
     StepSeconds(0.5);
     ExpectTheCompassHiddenNearItsTarget();
@@ -740,8 +746,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         EXPECT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the exit is not counted down";
     };
     // In the golem's hall, just short of the way out.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 17.5f}, {});
+    PutThePlayerAt({1, 0, 17.5f});
     StepSeconds(0.3);
     leaveFor("Lantern Camp");
     Testing::Picture::Take("road_exit_countdown");
@@ -850,8 +855,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
 
     // And the keep's exit to the world map.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 17.5f}, {});
+    PutThePlayerAt({1, 0, 17.5f});
     StepSeconds(0.3);
     for (const Ecs::Entity golem : Units("keep_golem")) {
         World().Write<Battle::HealthChangeRequestElement>(golem).Add(
@@ -2528,6 +2532,84 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     ExpectEveryNodeClearOfTheHubWhereverTheMapOpens();
 }
 
+// The watchtower's wolves brought down before the pass begins, on a visit after the first, and the tower left: they
+// stay dead there. The pass, begun on the way home once the market has been reached, gives its week's errand of that
+// pack, and the tower come back to meets it at once, for the pack that lies dead there is reported killed. Its reward
+// is paid once: on the pass's Collect, and not again when the tower is come back to.
+TEST_F(MapRoad, TheWatchtowersPackFelledBeforeThePassBeginsMeetsItsWeeklyQuestAsItBegins) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    ComeHomeAtTheTutorialsEnd();
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    StepUntil([] { return StateOf("hollow_crypt").IsFogDisabled; }, 900);
+    StepSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(RevealTheWatchtowerByTheCrypt());
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    CollectTheDailyReward();
+    StepUntil(NothingOpen, 600);
+    PlayTheWardensFirstStageAtHome();
+    const auto enterTheTower = [] {
+        LeaveByTheMinimapFor("World map");
+        WaitForTheMap();
+        BringIntoSight("old_watchtower");
+        OpenThePanelOf("old_watchtower");
+        EnterFromThePanel("old_watchtower");
+        StepSeconds(1);
+    };
+    // A place keeps its dead from the second visit on: the first makes its record.
+    enterTheTower();
+    EXPECT_TRUE(FellTheNearestEnemy({"wolf"})) << "no wolf of the tower's yard fell";
+    enterTheTower();
+    EXPECT_EQ(Standing({"wolf"}), Units("wolf").size()) << "a wolf felled on the first visit stays dead";
+
+    const std::size_t pack = Units("wolf").size();
+    ASSERT_GE(pack, 2u) << "the tower's yard has no pack of wolves";
+    for (std::size_t fallen = 1; fallen <= pack; ++fallen) {
+        ASSERT_TRUE(FellTheNearestEnemy({"wolf"})) << "wolf " << fallen << " of the tower's yard did not fall";
+    }
+    StepSeconds(0.5);
+    EXPECT_FALSE(State::HasBattlePass(*Store()->Get<State::BattlePassState>())) << "the pass began before the market";
+    EXPECT_FALSE(HasQuest("pass_weekly_pack"));
+
+    // The market reached, the pass begins with the next arrival home, and its week's errands with it.
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    WaitForTheBackendsPass();
+    ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>())) << "the pass does not begin at home";
+    EXPECT_EQ(QuestProgress("pass_weekly_pack"), 0) << "the pack's errand is met away from the tower";
+    StepUntil(NothingOpen, 600);
+
+    enterTheTower();
+    EXPECT_EQ(Standing({"wolf"}), 0u) << "the wolves felled before stand again";
+    EXPECT_EQ(QuestProgress("pass_weekly_pack"), 1) << "the pack that lies dead does not meet the pass's errand";
+    const State::BattlePassState before = *Store()->Get<State::BattlePassState>();
+    const int reward = Find<Rules::UnpackingBattlePassExperienceConfigRegistry>()
+                           ->Get(Core::IdOf<Core::GoodsPackConfigId>("pass_big_experience"))
+                           .Experience;
+    const std::optional<Rules::BattlePassLevelDeltas> paid =
+        Rules::BattlePassLevelOperations::TryGetLevelAndExperienceDeltas(before, reward,
+                                                                         *Find<Rules::BattlePassLevelsRegistry>());
+    ASSERT_TRUE(paid) << "the pass takes no more experience";
+    CollectThePassQuest("pass_weekly_pack", "Weekly", "Bring down the wolf pack of the Old Watchtower's yard");
+    const State::BattlePassState after = *Store()->Get<State::BattlePassState>();
+    EXPECT_EQ(after.Level, before.Level + paid->LevelDelta);
+    EXPECT_EQ(after.Experience, before.Experience + paid->ExperienceDelta) << "the errand is not paid once";
+
+    enterTheTower();
+    EXPECT_FALSE(HasQuest("pass_weekly_pack")) << "the errand collected is given again";
+    EXPECT_EQ(Store()->Get<State::BattlePassState>()->Level, after.Level);
+    EXPECT_EQ(Store()->Get<State::BattlePassState>()->Experience, after.Experience) << "the errand is paid again";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+}
+
 struct SignedInRoad : Road {
     SignedInRoad() { ServeTheClient(backend); }
 
@@ -3384,8 +3466,7 @@ struct StationRoad : Road {
     // A step away from the station, on the side where no other stands, and a tap of the interaction key; then until
     // the interaction is done.
     static void Use(int id, const Vector3& side) {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    PlaceOf(id) + side * 1.5f, {});
+        PutThePlayerAt(PlaceOf(id) + side * 1.5f);
         StepSeconds(0.5);
         Testing::Player::HitKey(Input::Key::F);
         StepSeconds(1.2);
@@ -3672,8 +3753,7 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     // Where the player comes into the camp the bench stands in the view's upper corner, under the minimap at 20:9: its
     // plate keeps out from under the HUD's panels.
     {
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    arrival, {});
+        PutThePlayerAt(arrival);
         StepSeconds(0.5);
         std::vector<Ref<SceneObject>> plate;
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {

@@ -9,7 +9,6 @@
 #include "app/map_road.h"
 #include "app/shop_road.h"
 #include "battle/core/life/health_change.h"
-#include "battle/core/movement/nav_agent.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/global_map/global_map_root.h"
 #include "client/items_received/items_received_popup.h"
@@ -301,8 +300,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 
     // Out to the world map: the dusk market starts, and its bargain comes first of all.
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 17.5f}, {});
+    PutThePlayerAt({1, 0, 17.5f});
     StepSeconds(0.3);
     for (const Ecs::Entity golem : Units("keep_golem")) {
         World().Write<Battle::HealthChangeRequestElement>(golem).Add(

@@ -29,6 +29,7 @@
 #include "model/screens/ui_state_queue_state.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
@@ -261,6 +262,39 @@ TEST_F(TideRoad, TheCryptsRankRaisedIntoTheTideAnnouncesTheSeasonAndTheMapTellsO
     // A second rank change in the same season announces nothing again.
     OpenThePanelOf("hollow_crypt");
     EXPECT_NE(Active(), NotificationType::AstralTideStarted);
+}
+
+// The season's block stands at the top left of the map, where the camera's glide to a place in the south east, such as
+// the market, brings the tower and the crypt of the north west. Wherever the map glides, at either width, a node under
+// the block shows through it, and a tap there goes to the node.
+TEST_F(TideRoad, TheSeasonsBlockShowsTheNodesThatTheMapGlidesUnderIt) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    OpenThePanelOf("hollow_crypt");
+    ASSERT_NO_FATAL_FAILURE(RaiseTheCryptsRank());
+    LetTheAnnouncementPlay();
+    ASSERT_TRUE(TheTideIsShownOnTheMap());
+    const SceneObject& block = In<Client::GlobalMap::AstralTidePreviewUIComponent>("TidePanel");
+    // The crypt's opened panel revealed the tower, whose fog lifts once the panel is closed.
+    StepUntil([] { return StateOf("old_watchtower").IsFogDisabled; }, 900);
+    ASSERT_TRUE(StateOf("old_watchtower").IsEnabled);
+    EXPECT_GT(ExpectNoNodeUnderAWholePanelWhereverTheMapGlides({&block}), 0)
+        << "no glide of the map brings a node under the season's block";
+
+    Render::Screen::SetSize(2400, 1080);
+    Store()->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{
+        .SelectedNodeId = Core::IdOf<Core::GlobalMapNodeId>("greywatch_market")});
+    StepSeconds(1);
+    EXPECT_LT(Canvas::CanvasGroup::TotalAt(&block).Alpha, 1) << "the block hides the north west over the market";
+    LookAtBothSizes("tide_block_over_the_market");
+    Store()->Dispatch(
+        Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Core::IdOf<Core::GlobalMapNodeId>("lantern_camp")});
+    StepSeconds(1);
+    EXPECT_EQ(Canvas::CanvasGroup::TotalAt(&block).Alpha, 1) << "over the camp no node lies under the block";
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
 }
 
 // Raised into the tide and entered at once from the crypt's panel, still open, the season is not announced over the

@@ -16,7 +16,9 @@
 #include "model/match/stage_requests.h"
 #include "model/party/battle_party_state.h"
 #include "model/party/custom_party_states.h"
+#include "model/screens/screen_state.h"
 #include "platform/base/file.h"
+#include "platform/input/key.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "state/inventory/currency_state.h"
@@ -218,18 +220,24 @@ TEST_F(VoteClient, DISABLED_FirstVoter) {
     ASSERT_NO_FATAL_FAILURE(ArriveInTheDepths());
 }
 
-// The second: sees the first's vote, says yes by its button, and goes down with the first.
+// The second: with the settings open, sees the first's vote over them, says yes by its button there, closes them and
+// goes down with the first.
 TEST_F(VoteClient, DISABLED_SecondVoter) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(SecondVoter));
     WaitForTheGo("first searching");
     ASSERT_NO_FATAL_FAILURE(GoIntoTheRaid());
     ASSERT_NO_FATAL_FAILURE(SeeTheOtherAsOfTheParty(TheOther(), FirstVoter));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheSideMenu("Settings"));
     ASSERT_NO_FATAL_FAILURE(SeeTheVote(FirstVoter));
     ASSERT_TRUE(Shown("View/Panel/Buttons/Accept")) << "the vote offers no yes";
     EXPECT_FALSE(Store()->Get<Client::MatchFlow::NextStageSwitchState>()->HasAccepted);
     Testing::Player::Tap(*Vote()->Owner().FindChild("View/Panel/Buttons/Accept"));
     StepFrames(3);
     EXPECT_TRUE(Store()->Get<Client::MatchFlow::NextStageSwitchState>()->HasAccepted);
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::Settings)
+        << "the tap on the vote's yes went through to the settings";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
     ClientProcessChild::Reached("said yes");
     ASSERT_NO_FATAL_FAILURE(ArriveInTheDepths());
 }

@@ -25,6 +25,7 @@
 #include "client/minimap/minimap_hints.h"
 #include "client/npc/npc_spawning.h"
 #include "client/rate_us/rate_us_screen.h"
+#include "client/side_menu/side_menu.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
@@ -36,12 +37,14 @@
 #include "model/party/custom_party_events.h"
 #include "model/party/custom_party_states.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "model/user/user_storage.h"
 #include "platform/base/clock.h"
 #include "platform/base/process_state.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/input/key.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
@@ -402,6 +405,32 @@ void TogetherClient::DeclineTheRequest() {
     StepSeconds(1);
     EXPECT_NE(Scenes::Active().Name(), "ember_crypt");
     ClientProcessChild::Reached("declined the crypt");
+}
+
+void TogetherClient::OpenFromTheSideMenu(std::string_view button) {
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/SideMenu"));
+    StepFrames(10);
+    const Handle<SceneObject> found =
+        Scenes::FindComponent<Client::SideMenu::SideMenuNotificationRootUIComponent>()->Owner().FindChild(
+            fmt::format("View/Panel/{0}", button));
+    ASSERT_TRUE(found && found->IsActiveInHierarchy()) << "the side menu has no " << button;
+    Tap(*found);
+    StepFrames(10);
+    EXPECT_TRUE(Store()->Get<Model::ScreenState>()->ActiveScreen != Rules::ScreenType::None ||
+                Store()->Get<Model::NotificationState>()->ActiveNotification != Rules::NotificationType::None)
+        << button << " opened nothing";
+}
+
+void TogetherClient::SeeTheRequestOver(std::string_view window) {
+    StepUntilTheOther(RequestShown, fmt::format("the leader's request into the crypt over {0}", window));
+    EXPECT_TRUE(Testing::Player::CanReach(*Client::StaticUIActivator::CanvasInstance()->FindChild(
+        "Party/PartyPopups/LocationRequest/RequestView/Panel/Buttons/Cancel")))
+        << "the request's Decline lies under " << window;
+    Look(fmt::format("together_request_over_{0}", window));
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None) << window << " stayed open";
 }
 
 void TogetherClient::SeeTheRequestDeclinedBy(std::string_view member) {

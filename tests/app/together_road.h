@@ -112,6 +112,11 @@ struct TogetherClient : MapRoad {
 
     // The leader's request into the crypt shows with its countdown, and this member declines it: it closes for all.
     static void DeclineTheRequest();
+    // Opens the side menu from the HUD, and from it the window of this button of the menu.
+    static void OpenFromTheSideMenu(std::string_view button);
+    // The leader's request into the crypt shows over the open window, where its Decline could be tapped; then the
+    // window is closed.
+    static void SeeTheRequestOver(std::string_view window);
 
     // The request, declined by another member: it closes here too, with the notice of who declined.
     static void SeeTheRequestDeclinedBy(std::string_view member);

@@ -32,6 +32,7 @@
 #include "model/user/user_storage.h"
 #include "platform/base/process_state.h"
 #include "platform/canvas/text.h"
+#include "platform/input/key.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene_object.h"
@@ -108,9 +109,9 @@ TEST_F(TogetherClient, DISABLED_Leader) {
     Hear(PartyChannel, follower, "onward");
 }
 
-// The follower: accepts the invitation, starts to leave and stays, declines the first request into the crypt and
-// follows the second, hears the leader over the leader's unit, answers in the party's chat, and finds the leader among
-// the players met.
+// The follower: accepts the invitation, starts to leave and stays, declines the first request into the crypt over the
+// friend list and sees the second over the settings, closes them and follows it, hears the leader over the leader's
+// unit, answers in the party's chat, and finds the leader among the players met.
 TEST_F(TogetherClient, DISABLED_Follower) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Follower));
     WaitForTheLeadersInvitation("together_invitation");
@@ -119,7 +120,15 @@ TEST_F(TogetherClient, DISABLED_Follower) {
     WaitForTheParty(Leader);
     ASSERT_NO_FATAL_FAILURE(StartToLeaveAndStay(Leader));
 
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheSideMenu("Friends"));
+    const Rules::NotificationType friends = Store()->Get<Model::NotificationState>()->ActiveNotification;
     DeclineTheRequest();
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, friends)
+        << "the tap on Decline went through to the friend list";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheSideMenu("Settings"));
+    SeeTheRequestOver("Settings");
     FollowTheRequestIntoTheCrypt(Leader);
     const Core::UserId leader = Store()->Get<Model::CustomPartyState>()->Members.front();
     WaitToSee(leader);

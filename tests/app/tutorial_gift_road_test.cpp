@@ -11,7 +11,6 @@
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
-#include "battle/core/movement/nav_agent.h"
 #include "battle/core/units/blocker_utils.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "client/battle_hud/hud_root.h"
@@ -113,8 +112,7 @@ struct TutorialGiftRoad : MapRoad {
         const Vector3 place = chest->Owner().GetTransform().Position();
         for (const Vector3& side :
              {Vector3(0, 0, -1.5f), Vector3(0, 0, 1.5f), Vector3(-1.5f, 0, 0), Vector3(1.5f, 0, 0)}) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), place + side, {});
+            PutThePlayerAt(place + side);
             StepSeconds(0.5);
             Testing::Player::HitKey(Input::Key::F);
             StepSeconds(1);
@@ -662,8 +660,7 @@ TEST_F(TutorialGiftRoad, TheWonKeepCannotBeLeftWhileTheGolemStands) {
         Battle::BlockerUtils::AddBlocker<Battle::MoveBlocker, Battle::AttackBlocker, Battle::SkillBlocker>(World(),
                                                                                                            golem, 1u);
     }
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                {1, 0, 16}, {});
+    PutThePlayerAt({1, 0, 16});
     StepSeconds(0.3);
     EXPECT_FALSE(WalkTo({1, 0, 20.5f}, 4)) << "the player walked into the shut way out";
     StepSeconds(1);

@@ -7,11 +7,14 @@
 #include "platform/base/math/scalar.h"
 #include "platform/base/random/random.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scene_object.h"
 
 namespace Orvane::Client::Common {
 
 namespace {
+
+const Render::PropertyId DepthWrite("_ZWrite");
 
 // The value wrapped into [0, length) and kept inside [0, length].
 float Wrapped(float value, float length) {
@@ -29,7 +32,20 @@ void LinkTransform::OnEnabled() {
     }
 }
 
+// The flock flies high over the land, so that as the camera moves it is seen over one node or another: each duck is
+// drawn after the land, which still hides it where it stands in front, and leaves no depth behind, so that the nodes,
+// drawn after it, stand over it. The flock passes under the nodes.
+void GlobalMapDuckController::DrawUnderTheNodes() {
+    for (const Handle<Render::Renderer>& renderer : Owner().GetComponentsInChildren<Render::Renderer>(true)) {
+        for (const Ref<Render::Material>& material : renderer->OwnMaterials()) {
+            material->SetQueue(Render::RenderQueue::LastOpaque + 1);
+            material->SetFloat(DepthWrite, 0);
+        }
+    }
+}
+
 void GlobalMapDuckController::OnFirstFrame() {
+    DrawUnderTheNodes();
     Random& random = Random::Shared();
     animationOffset = random.NextFloat(0, durationSeconds);
     flightRandomizationOffsetY = random.NextFloat(0, flightRandomizationDurationSeconds);

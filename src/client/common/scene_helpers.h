@@ -26,10 +26,12 @@ class LinkTransform final : public Component {
     ORVANE_FIELDS(parentTransform)
 };
 
-// One duck of the flock over the global map: a flapping cycle and a drift to the side, each offset at random.
+// One duck of the flock over the global map: a flapping cycle and a drift to the side, each offset at random. It is
+// drawn under the map's nodes.
 class GlobalMapDuckController final : public Component {
     void OnFirstFrame() override;
     void OnFrame() override;
+    void DrawUnderTheNodes();
 
     Handle<Animation::Animator> animator;
     Curve activeFlightCurve;

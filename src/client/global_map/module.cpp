@@ -13,6 +13,7 @@
 #include "client/global_map/nodes/fog.h"
 #include "client/global_map/nodes/node_icon_shader.h"
 #include "client/global_map/nodes/node_view.h"
+#include "client/global_map/nodes/nodes_clearance.h"
 #include "client/global_map/nodes/nodes_root.h"
 #include "client/global_map/nodes/transitions.h"
 #include "client/global_map/nodes/unlock_controllers.h"
@@ -55,6 +56,7 @@ void RegisterGlobalMapTypes(Module& module) {
                PreviewTypeToHeight>();
     module.Add<GlobalMapNodeTransitionsUIComponent, GlobalMapTransitionGenerationHelper>();
     module.Add<FogController>();
+    module.Add<GlobalMapNodesClearance>();
     module.Add<NodeIconPlace>();
     module.Add<GlobalMapCameraController, GlobalMapMoveCameraController, GlobalMapFocusCameraController>();
     module.Add<UnlockLocationController, UnlockGlobalMapLocationController, GlobalMapIsActiveController,

@@ -109,11 +109,32 @@ struct Plates {
     std::vector<Rect> Figures;
     // The player's own bar with its labels, which a character's plate stands farther from than from its own figure.
     Rect OwnBar;
+    // What lies under every label over the world (UI::AddShownWayMarks).
+    std::vector<Rect> WayMarks;
     int LaidOutFrame = 0;
 };
 
 Plates& AllPlates() {
     return ProcessState::Get<Plates>();
+}
+
+// The labels' place that `placeThem` finds clear of `obstacles` with `marks` among them, such as the arrow at the
+// player's feet that points the way, as every label keeps off them where it has room. Where they have none, or where
+// `mayLieOnThem` still says so once placed, they are placed as if the marks were not there: a call with no room is
+// held, and one held for as long as the player stood still by the arrow was never said.
+template <typename PlaceThem, typename MayLieOnThem>
+std::optional<Vector2> OffTheWayMarks(std::vector<Rect>& obstacles, std::span<const Rect> marks,
+                                      const PlaceThem& placeThem, const MayLieOnThem& mayLieOnThem) {
+    std::optional<Vector2> pixels;
+    if (!marks.empty()) {
+        obstacles.insert(obstacles.end(), marks.begin(), marks.end());
+        pixels = placeThem();
+        obstacles.resize(obstacles.size() - marks.size());
+    }
+    if (!pixels || mayLieOnThem()) {
+        pixels = placeThem();
+    }
+    return pixels;
 }
 
 } // namespace
@@ -159,6 +180,8 @@ void NpcPlateClearance::LayOutAll() {
         }
     }
     plates.OwnBar = Battle::ShownOwnUnitWidgetBox();
+    plates.WayMarks.clear();
+    UI::AddShownWayMarks(plates.WayMarks);
     UI::FigureKeepOut::AddShownRects(plates.Obstacles);
     UI::PriceKeepOut::ShownRects(plates.PricePanels);
     plates.Figures.clear();
@@ -251,14 +274,14 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         return;
     }
     Vector2 moved{};
+    const std::span<const Rect> marks = AllPlates().WayMarks;
+    const auto never = [] { return false; };
     if (!laidOut) {
         Show(true, true);
     } else if (!figure) {
-        std::span<const Rect> inTheWay = obstacles;
-        if (keepsOffPricePanels && !pricePanels.empty()) {
-            ownObstacles.assign(obstacles.begin(), obstacles.end());
+        ownObstacles.assign(obstacles.begin(), obstacles.end());
+        if (keepsOffPricePanels) {
             ownObstacles.insert(ownObstacles.end(), pricePanels.begin(), pricePanels.end());
-            inTheWay = ownObstacles;
         }
         const float farthest = reach * Vector2{Render::Screen::Size()}.y;
         std::optional<Vector2> pixels;
@@ -266,10 +289,15 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             // A price is read by where it rests, and must be read on the way up to its thing: it goes as far as it
             // takes to be clear of everything, and where nothing is, it stays where it rests.
             const std::span<const Rect> whole(&restingBox, 1);
-            pixels = Clearance(restingBox, whole, inTheWay, restingBox, farthest);
-            if (!pixels) {
-                pixels = Clearance(restingBox, whole, inTheWay, restingBox, std::numeric_limits<float>::infinity());
-            }
+            pixels = OffTheWayMarks(
+                ownObstacles, marks,
+                [&] {
+                    std::optional<Vector2> clear = Clearance(restingBox, whole, ownObstacles, restingBox, farthest);
+                    return clear ? clear
+                                 : Clearance(restingBox, whole, ownObstacles, restingBox,
+                                             std::numeric_limits<float>::infinity());
+                },
+                never);
         } else {
             // The plate of a thing, as a chest's or a station's, moved farther than `reach` from where it rests,
             // however wide its canvas, is read as the label of whatever it then stands by; with no bubble over it, it
@@ -277,13 +305,17 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             // other units' bars and names where they stand: those make way for a plate a frame late and eased, and one
             // risen onto another player's bar hid it. Where it has no place that near, as while its thing stands under
             // the HUD's buttons, it waits unseen and takes no room.
-            ownObstacles.assign(inTheWay.begin(), inTheWay.end());
             const std::span<const Rect> bars = Battle::ShownUnitWidgetBoxes();
             ownObstacles.insert(ownObstacles.end(), bars.begin(), bars.end());
             const Vector2 middle = restingBox.Center();
             const Rect atRest{middle.x, middle.y, 0, 0};
-            pixels =
-                Clearance(restingBox, std::span<const Rect>(&atRest, 1), ownObstacles, atRest, farthest, {}, {}, true);
+            pixels = OffTheWayMarks(
+                ownObstacles, marks,
+                [&] {
+                    return Clearance(restingBox, std::span<const Rect>(&atRest, 1), ownObstacles, atRest, farthest, {},
+                                     {}, true);
+                },
+                never);
             Show(pixels.has_value(), true);
             if (!pixels) {
                 return;
@@ -315,18 +347,9 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         if (!own.IsEmpty()) {
             ownObstacles.push_back(own);
         }
-        // They keep off the arrow at the player's feet that points the way, as off the player's bar, where they
-        // have room elsewhere: the smith's plate below the player lay on it. Where they have none, or none for the
-        // call, they lie on it rather than wait, or a call would be held for as long as the player stands still.
-        std::optional<Vector2> pixels;
-        if (const Rect arrow = UI::ShownWayArrow(); !arrow.IsEmpty()) {
-            ownObstacles.push_back(arrow);
-            pixels = PlaceByTheFigure(own, ownObstacles, panels, rivals);
-            ownObstacles.pop_back();
-        }
-        if (!pixels || (call && call->IsShowing() && !isCallSeen)) {
-            pixels = PlaceByTheFigure(own, ownObstacles, panels, rivals);
-        }
+        const std::optional<Vector2> pixels = OffTheWayMarks(
+            ownObstacles, marks, [&] { return PlaceByTheFigure(own, ownObstacles, panels, rivals); },
+            [&] { return call && call->IsShowing() && !isCallSeen; });
         // With nothing of them seen, the labels keep where they stand and take no room.
         if (!pixels) {
             PlaceTheMarkInThePlatesStead(obstacles, panels);

@@ -48,7 +48,7 @@ private:
     Vector3 GetClosestPathCorner();
     bool IsInLineOfSight(const Vector3& position, float epsilon) const;
     void UpdatePath();
-    // Tells where on the screen the arrow is drawn, or that it is not, for the player's own bar to keep clear of it.
+    // Tells where on the screen the arrow is drawn, or that it is not, for the labels over the world to keep off it.
     void ShowWhereDrawn() const;
 
     Need<Battle::UnitNavigation> navigation;

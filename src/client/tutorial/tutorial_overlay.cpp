@@ -16,10 +16,15 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Tutorial {
@@ -67,6 +72,46 @@ std::optional<Rect> TutorialRootUIComponent::StepFoeOnScreen() const {
     for (const auto& foe : stepFoes) {
         if (const std::optional<Rect> seen = foe->OnScreen()) {
             box = box ? Rect::FromCorners(glm::min(box->Min(), seen->Min()), glm::max(box->Max(), seen->Max())) : seen;
+        }
+    }
+    return box;
+}
+
+std::optional<Rect> TutorialRootUIComponent::InteractionTargetOnScreen() const {
+    const Battle::InteractionTargetState* offered = currentState.InteractionTarget.State.Get();
+    const GroupComponent* group = offered && offered->HasTarget ? offered->TargetGroup.Get() : nullptr;
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    if (!group || !camera) {
+        offeredDrawn.clear();
+        offeredDrawnOf = nullptr;
+        return std::nullopt;
+    }
+    if (group != offeredDrawnOf) {
+        offeredDrawnOf = group;
+        offeredDrawn.clear();
+        for (const Handle<Render::Renderer>& renderer : group->Owner().GetComponentsInChildren<Render::Renderer>()) {
+            if (renderer.As<Render::MeshRenderer>() || renderer.As<Render::SkinnedMeshRenderer>()) {
+                offeredDrawn.push_back(renderer);
+            }
+        }
+    }
+    std::optional<Rect> box;
+    for (const Handle<Render::Renderer>& renderer : offeredDrawn) {
+        if (!renderer || !renderer->IsSwitchedOn() || !renderer->Owner().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
+                             (corner & 2) ? bounds.Max().y : bounds.Min().y,
+                             (corner & 4) ? bounds.Max().z : bounds.Min().z};
+            const Vector3 seen = camera->WorldToScreen(at);
+            if (seen.z <= 0) {
+                return std::nullopt;
+            }
+            const Vector2 point{seen.x, seen.y};
+            box = box ? Rect::FromCorners(glm::min(box->Min(), point), glm::max(box->Max(), point))
+                      : Rect::FromCorners(point, point);
         }
     }
     return box;

@@ -23,7 +23,8 @@
 
 namespace Orvane::Render {
 class Material;
-}
+class Renderer;
+} // namespace Orvane::Render
 
 namespace Orvane::Client::Tutorial {
 
@@ -243,10 +244,11 @@ private:
                                        std::span<const TutorialUIUtils::Word> measured) const;
     void KeepOffNewWords();
     // What the box of a step keeps off in the world wherever it is seen, in the root's space with its centre as the
-    // origin: the player's own figure with its bar and, for a step about a fight, the foe it asks to strike, but not
-    // what lies wholly under a panel of an open window; and, with no window open, the panels of the screens under the
-    // overlay that lie over the world, as the player's own, but those on `area`. The first `own` of them are the
-    // player's figure and bar and the foe.
+    // origin: the player's own figure with its bar, for a step about a fight the foe it asks to strike, and for one
+    // about an interaction the thing the interact button offers, but not what lies wholly under a panel of an open
+    // window; and, with no window open, the panels of the screens under the overlay that lie over the world, as the
+    // player's own, but those on `area`. The first `own` of them are the player's figure and bar, the foe and the
+    // thing offered.
     void FiguresInRoot(const Rules::TutorialStepEntry& entry, const Canvas::RectTransform& area,
                        std::vector<Rect>& figures, std::size_t* own = nullptr) const;
 
@@ -318,6 +320,9 @@ public:
     bool IsPlayerDead() const;
     // Where the player's attack target stands on the screen, while a battle tells it.
     std::optional<Rect> StepFoeOnScreen() const;
+    // Where the thing that the interact button offers now is drawn on the screen, as the lever by the player; nothing
+    // while none is offered or it draws nothing in front of the camera.
+    std::optional<Rect> InteractionTargetOnScreen() const;
 
 private:
     void OnCreate() override;
@@ -334,6 +339,9 @@ private:
 
     Core::TutorialStepId stepWithoutProvider;
     float missingSince = 0;
+    // What the offered thing draws, looked for again when another is offered.
+    mutable std::vector<Handle<Render::Renderer>> offeredDrawn;
+    mutable const GroupComponent* offeredDrawnOf = nullptr;
 
     ORVANE_FIELDS(tutorialStepRegistry, localizationProvider, stepFoes, stepUIComponent)
 };

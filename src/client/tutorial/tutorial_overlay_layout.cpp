@@ -149,6 +149,13 @@ void TutorialStepUIComponent::FiguresInRoot(const Rules::TutorialStepEntry& entr
             add(*foe);
         }
     }
+    // A step about what the interact button offers, as the lever by the player, points at the button and leaves the
+    // thing itself to be seen: at 20:9 the lever's box lay on the lever.
+    if (root && !entry.Conditions.Interactions.empty()) {
+        if (const std::optional<Rect> offered = root->InteractionTargetOnScreen()) {
+            add(*offered);
+        }
+    }
     add(Battle::ShownOwnUnitFigureBox());
     add(Battle::ShownOwnUnitBarBox());
     if (own) {

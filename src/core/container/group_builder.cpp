@@ -15,10 +15,13 @@ bool IsAbandoned(const DependencyTree& tree, const CancellationTokenSource& canc
     return cancellation.IsCancellationRequested() || !tree.HasTargetGroup();
 }
 
-void HandleException(const DependencyTree& tree, const std::exception_ptr& exception) {
-    if (const auto service = tree.TargetGroup().Cast<IExceptionService>()) {
+// False when there is no service to take it.
+bool HandleException(const DependencyTree& tree, const std::exception_ptr& exception) {
+    const auto service = tree.TargetGroup().Cast<IExceptionService>();
+    if (service) {
         service->OnFatalException(exception);
     }
+    return static_cast<bool>(service);
 }
 
 Ref<GroupBuilderState> FindOrDefineState(GroupComponent& group) {
@@ -61,14 +64,28 @@ Task<> ExecuteActivatorAsync(IDependencyActivator& activator, DependencyTree& tr
         if (IsAbandoned(tree, cancellation)) {
             co_return;
         }
-        HandleException(tree, std::make_exception_ptr(ActivatorException(activator, std::current_exception())));
+        // The service writes the failure as it shows it; with none the builder is the last to see it.
+        if (!HandleException(tree, std::make_exception_ptr(ActivatorException(activator, std::current_exception())))) {
+            Log::CurrentException();
+        }
         cancellation.Cancel();
         throw;
     }
 }
 
+// An activator's task fails only once its failure has been handled, so the task dropped here has been seen.
+void TakeAsSeen(const Task<>& activation) {
+    static_cast<void>(activation.Error());
+}
+
 void RemoveFinishedTasks(std::vector<GroupBuildTask>& tasks, float now) {
-    std::erase_if(tasks, [](const GroupBuildTask& task) { return task.Task.IsCompleted(); });
+    std::erase_if(tasks, [](const GroupBuildTask& task) {
+        if (!task.Task.IsCompleted()) {
+            return false;
+        }
+        TakeAsSeen(task.Task);
+        return true;
+    });
     for (auto task = tasks.rbegin(); task != tasks.rend(); ++task) {
         if (!task->IsHanging && now - task->StartTime > HangingSeconds) {
             task->IsHanging = true;
@@ -133,6 +150,8 @@ Task<> GroupBuilder::BuildAsync(DependencyTree& tree, CancellationTokenSource ca
         for (const auto& activator : pass.Ready) {
             if (Task<> task = ExecuteActivatorAsync(*activator, tree, cancellation); !task.IsCompleted()) {
                 state->ActivationTasks.push_back({std::move(task), activator, now});
+            } else {
+                TakeAsSeen(task);
             }
         }
         if (!pass.IsProgressing) {
@@ -142,7 +161,6 @@ Task<> GroupBuilder::BuildAsync(DependencyTree& tree, CancellationTokenSource ca
         }
     }
     if (IsAbandoned(tree, cancellation)) {
-        // Dropping a failed activator's task is what writes its exception to the log.
         RemoveFinishedTasks(state->ActivationTasks, 0);
     } else {
         CheckFullBuild(tree);

@@ -119,14 +119,30 @@ public:
             found.Origin->AddUser();
             load.OnRelease = {found.Origin, &Entry::RemoveUser};
             load.Result = found.Result;
-        } catch (const AssetNotFoundException& error) {
-            load.Error = std::current_exception();
-            Log::Warning(error.Message());
         } catch (...) {
             load.Error = std::current_exception();
-            Log::CurrentException();
         }
         load.Done.SetResult();
+        if (load.Error) {
+            // Awaiters already waiting have been thrown the error by now, and one that awaits a load done at once
+            // as soon as it is given has been by the time the queue comes to this.
+            MainThreadDispatcher::Schedule([kept = Ref<Detail::LoadState>(&load)] { ReportUnlessHandedOn(*kept); });
+        }
+    }
+
+    // A failed load writes its error to the log only when nobody took it: the awaiter that was thrown it hands it
+    // on to whoever handles it, and that one writes it, so that one failure makes one line.
+    static void ReportUnlessHandedOn(const Detail::LoadState& load) {
+        if (load.IsErrorHandedOn) {
+            return;
+        }
+        try {
+            std::rethrow_exception(load.Error);
+        } catch (const AssetNotFoundException& error) {
+            Log::Warning(error.Message());
+        } catch (...) {
+            Log::CurrentException();
+        }
     }
 
     // A deque, because entries refer to its elements.
@@ -176,7 +192,7 @@ void Content::AddBlueprintLoader(std::string extension, Loader loader) {
     AddLoader(std::move(extension), TypeId<SceneObject>(), std::move(loader));
 }
 
-void Content::AddAsset(const std::string& path, Ref<Asset> asset) {
+void Content::AddAsset(const std::string& path, const Ref<Asset>& asset) {
     const std::string file = path + std::string(BuiltInExtension);
     Catalog::Get().AddFile(file, {});
     const auto entry = Cache::Get().Candidates({AssetReference::GuidOfPath(file), {}}, TypeId<Asset>()).front();

@@ -27,7 +27,7 @@ public:
     static void AddBlueprintLoader(std::string extension, Loader loader);
 
     // Lists an asset that is made by code, such as "shapes/cube". It stays loaded.
-    static void AddAsset(const std::string& path, Ref<Asset> asset);
+    static void AddAsset(const std::string& path, const Ref<Asset>& asset);
 
     static bool Contains(const AssetReference& reference);
 

@@ -32,6 +32,7 @@ void LoadOperation::ThrowUnlessItGave(Type wanted) const {
         throw OperationCanceledException();
     }
     if (state->Error) {
+        state->IsErrorHandedOn = true;
         std::rethrow_exception(state->Error);
     }
     if (!Detail::ViewAs(state->Result, wanted)) {

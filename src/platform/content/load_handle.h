@@ -11,6 +11,8 @@ struct LoadState final : Object {
     CompletionSource<> Done;
     Ref<Object> Result;
     std::exception_ptr Error;
+    // Set once an awaiter has been thrown the error: it is then that awaiter's to report.
+    bool IsErrorHandedOn = false;
     // Gives the load's share of the asset back to the catalog.
     Action OnRelease;
     bool IsReleased = false;

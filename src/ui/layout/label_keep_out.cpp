@@ -142,10 +142,12 @@ void SetPlacedPlates(std::span<const Rect> boxes) {
     ProcessState::Get<Plates>().Placed.assign(boxes.begin(), boxes.end());
 }
 
-Rect ShownWayArrow() {
+void AddShownWayMarks(std::vector<Rect>& rects) {
     // An arrow that was put away with its scene, and so told nothing, keeps nothing out.
     const WayArrow& arrow = ProcessState::Get<WayArrow>();
-    return Clock::FrameCount() - arrow.Frame <= 1 ? arrow.Shown : Rect{};
+    if (Clock::FrameCount() - arrow.Frame <= 1 && !arrow.Shown.IsEmpty()) {
+        rects.push_back(arrow.Shown);
+    }
 }
 
 void SetShownWayArrow(const Rect& box) {

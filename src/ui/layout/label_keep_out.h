@@ -101,10 +101,13 @@ Vector2 PopupOutFrom(const Rect& resting, std::span<const Rect> keepOuts, std::s
 std::span<const Rect> PlacedPlates();
 void SetPlacedPlates(std::span<const Rect> boxes);
 
-// The box on the screen, in pixels from the bottom left corner, of the arrow at the player's feet that points the way,
-// as it was drawn at the last frame; empty while none is shown. It lies two metres out, and pointing up the screen it
-// lies where the player's own bar stands just over the head: the bar rises clear of it.
-Rect ShownWayArrow();
+// What lies on the world under the labels over it and must be read through them, placed before every one of them:
+// the arrow at the player's feet that points the way, its box on the screen, in pixels from the bottom left corner, as
+// it was drawn at the last frame. Every label keeps off it as off a label placed before it, whatever it names: the
+// names and bars over units rise clear of it, the player's own among them, and the plates of characters and things
+// stand clear of it wherever they have room. Adds nothing while no arrow is shown, or none told where it was drawn at
+// the last frame, as once its scene is gone; allocates nothing once `rects` has room.
+void AddShownWayMarks(std::vector<Rect>& rects);
 void SetShownWayArrow(const Rect& box);
 
 // In pixels, how far a label resting at `resting` must move down to lie under none of `panels`, `gap` clear of the

@@ -25,9 +25,25 @@ std::vector<Handle<SeeThroughOverTarget>>& Enabled() {
 
 void SeeThroughOverTarget::Follow(std::span<const Vector2> points, float deltaTime) {
     for (const Handle<SeeThroughOverTarget>& panel : Enabled()) {
-        if (panel) {
-            panel->Ease(points, deltaTime);
+        if (!panel) {
+            continue;
         }
+        const Rect onScreen = panel->ShownBox();
+        const bool isOver = !onScreen.IsEmpty() &&
+                            std::ranges::any_of(points, [&](const Vector2& point) { return onScreen.Contains(point); });
+        panel->Ease(isOver, deltaTime);
+    }
+}
+
+void SeeThroughOverTarget::FollowBoxes(std::span<const Rect> boxes, float deltaTime) {
+    for (const Handle<SeeThroughOverTarget>& panel : Enabled()) {
+        if (!panel) {
+            continue;
+        }
+        const Rect onScreen = panel->ShownBox();
+        const bool isOver =
+            !onScreen.IsEmpty() && std::ranges::any_of(boxes, [&](const Rect& box) { return onScreen.Overlaps(box); });
+        panel->Ease(isOver, deltaTime);
     }
 }
 
@@ -35,17 +51,22 @@ float SeeThroughOverTarget::Alpha() const {
     return group ? group->Alpha() : 1.0f;
 }
 
-void SeeThroughOverTarget::Ease(std::span<const Vector2> points, float deltaTime) {
+Rect SeeThroughOverTarget::ShownBox() const {
+    return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Owner())});
+}
+
+void SeeThroughOverTarget::Ease(bool isOver, float deltaTime) {
     if (!group) {
         return;
     }
-    const Rect onScreen = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Owner())});
-    const bool isOver = !onScreen.IsEmpty() &&
-                        std::ranges::any_of(points, [&](const Vector2& point) { return onScreen.Contains(point); });
     const float wanted = isOver ? seeThroughAlpha : 1.0f;
     const float step = fadeTime > 0 ? (1.0f - seeThroughAlpha) * deltaTime / fadeTime : 1.0f;
     const float alpha = group->Alpha();
-    group->SetAlpha(alpha < wanted ? Min(alpha + step, wanted) : Max(alpha - step, wanted));
+    const float eased = alpha < wanted ? Min(alpha + step, wanted) : Max(alpha - step, wanted);
+    group->SetAlpha(eased);
+    if (letsPointerThrough) {
+        group->SetBlocksPointer(eased >= 1.0f);
+    }
 }
 
 void SeeThroughOverTarget::OnEnabled() {
@@ -59,6 +80,9 @@ void SeeThroughOverTarget::OnDisabled() {
     std::erase(Enabled(), Handle<SeeThroughOverTarget>(this));
     if (group) {
         group->SetAlpha(1);
+        if (letsPointerThrough) {
+            group->SetBlocksPointer(true);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/base/math/rect.h"
 #include "platform/base/math/vector.h"
 #include "platform/scene/component.h"
 
@@ -11,26 +12,33 @@ class CanvasGroup;
 
 namespace Orvane::UI {
 
-// A panel of the HUD that lies over the world, such as a quest's card: while the player's target stands under it, it
-// turns see-through, so that the player sees what the attack or the use of a thing goes to.
+// A panel of the HUD that lies over the world, such as a quest's card or a block over the global map: while what the
+// player looks for there stands under it (the target of an attack, a place of the map), it turns see-through, so that
+// the player sees it. One that lets the pointer through while it is see-through leaves a tap there to what is under it.
 class SeeThroughOverTarget final : public Component {
 public:
     // Eases each panel that is shown towards see-through where one of these points of the screen, in pixels with y
     // up, lies under it, and back to whole elsewhere. Allocates nothing.
     static void Follow(std::span<const Vector2> points, float deltaTime);
+    // The same, where one of these boxes of the screen, in pixels with y up, lies under it in part.
+    static void FollowBoxes(std::span<const Rect> boxes, float deltaTime);
 
     float Alpha() const;
+    bool IsWhole() const { return Alpha() >= 1.0f; }
+    // The panel's box on the screen, in pixels with y up; empty while it is not shown.
+    Rect ShownBox() const;
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    void Ease(std::span<const Vector2> points, float deltaTime);
+    void Ease(bool isOver, float deltaTime);
 
     Handle<Canvas::CanvasGroup> group;
     float seeThroughAlpha = 0.3f;
     float fadeTime = 0.15f; // from whole to see-through, or back
+    bool letsPointerThrough = false;
 
-    ORVANE_FIELDS(group, seeThroughAlpha, fadeTime)
+    ORVANE_FIELDS(group, seeThroughAlpha, fadeTime, letsPointerThrough)
 };
 
 } // namespace Orvane::UI

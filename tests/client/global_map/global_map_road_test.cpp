@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "client/common/fraction_reputation.h"
+#include "client/common/scene_helpers.h"
 #include "client/diary/diary_reward_windows.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/fog.h"
@@ -25,6 +26,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
@@ -242,6 +244,16 @@ TEST_F(GlobalMapRoad, ANodeRevealedByReputationComesOutOfItsFogAndATapUnlocksAnd
     StepSeconds(1.3);
     EXPECT_TRUE(nodeState().IsFogDisabled) << "and then lifts over its nodes";
 
+    // Its lock opens at a tap, and so it looks open: not the shut lock of a place that does not open yet.
+    const auto shown = [&](std::string_view mark) { return crypt->Owner().FindChild(mark)->IsActiveInHierarchy(); };
+    const auto glyph = [&](std::string_view mark) {
+        return crypt->Owner().FindChild(mark)->GetComponent<Canvas::Image>()->GetSprite();
+    };
+    EXPECT_TRUE(shown("View/Pointer/Ready"));
+    EXPECT_FALSE(shown("View/Pointer/Lock"));
+    EXPECT_NE(glyph("View/Pointer/Ready/Glyph"), glyph("View/Pointer/Lock/Glyph"))
+        << "the lock that a tap opens wears the shut lock's glyph";
+
     const Canvas::RectTransform& lock = *Canvas::RectTransform::Of(*crypt->Owner().FindChild("View/Pointer"));
     Testing::Player::Tap(lock.LocalToScreen(lock.LocalRect().Center()));
     EXPECT_FALSE(nodeState().IsLocked) << "a tap on the lock is lost";
@@ -344,6 +356,50 @@ TEST_F(GlobalMapRoad, DraggedIntoEachCornerTheMapKeepsANodeOnTheScreen) {
                 Testing::Picture::Take(fmt::format("client/global_map/dragged_north_east_{0}", width));
             }
         }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
+// The flock flies high over the land, so that the camera sees it over one node or another as it moves: a duck that
+// flies between the camera and a node's picture passes under the picture, which stays whole, and shows over the land.
+TEST_F(GlobalMapRoad, TheDucksPassUnderTheNodes) {
+    OpenTheMap();
+    for (const auto& found : Scenes::FindComponents(TypeId<Common::GlobalMapDucksController>())) {
+        found->SetEnabled(false);
+    }
+    std::vector<Handle<SceneObject>> ducks;
+    for (const auto& found : Scenes::FindComponents(TypeId<Common::GlobalMapDuckController>())) {
+        found->SetEnabled(false);
+        found->Owner().SetActive(false);
+        ducks.push_back(&found->Owner());
+    }
+    ASSERT_GE(ducks.size(), 2U) << "the flock is not on the map";
+    const Render::Camera& camera = *MapCamera()->Camera;
+    // A duck held where it flies, over a point of the screen.
+    const auto flyOver = [&](const Handle<SceneObject>& duck, const Vector2& point) {
+        const Render::Ray ray = camera.ScreenRay(point);
+        const float height = 9;
+        duck->GetTransform().SetPosition(ray.PointAt((height - ray.Origin.y) / ray.Direction.y));
+        duck->SetActive(true);
+    };
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        const Rect picture = Testing::Player::ScreenRectOf(*Node("lantern_camp")->Owner().FindChild("View/Button"));
+        const Rect inner =
+            Rect::FromCorners(picture.Center() - picture.Size() * 0.25f, picture.Center() + picture.Size() * 0.25f);
+        const Rect ground = Rect::FromCorners(inner.Min() + Vector2{0, -260}, inner.Max() + Vector2{0, -260});
+        const Testing::Picture without = Testing::Picture::Take();
+        flyOver(ducks[0], inner.Center());
+        flyOver(ducks[1], ground.Center());
+        StepFrames(2);
+        const Testing::Picture with =
+            Testing::Picture::Take(fmt::format("client/global_map/ducks_over_the_camp_{0}", width));
+        EXPECT_GT(with.CountDifferences(without, ground), 20) << "the duck over the land is not seen at " << width;
+        EXPECT_EQ(with.CountDifferences(without, inner), 0) << "the duck hides part of the camp's picture at " << width;
+        ducks[0]->SetActive(false);
+        ducks[1]->SetActive(false);
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(2);

@@ -10,6 +10,7 @@
 #include "model/items/active_ui_container_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "rules/inventory/item_comparer.h"
 #include "state/containers/container_operations.h"
@@ -43,7 +44,7 @@ struct InventoryScreen : Testing::UITest {
         Render::Screen::SetSize(1920, 1080);
         Testing::AddInventoryScreenModules();
         player.DefineIn(*group);
-        Testing::DefineInventoryScreenNeeds(*group, player);
+        Testing::DefineInventoryScreenNeeds(*group, player, Testing::ScreenTexts::SampleGame);
         player.Put(InPreset(PresetSlot::Backpack), ItemOf("big_bag"));
     }
 
@@ -194,6 +195,38 @@ TEST_F(InventoryScreen, TheMoveButtonOfABoxTopsUpItsStacksAndLeavesLockedItems) 
     StepFrames(2);
     EXPECT_EQ(player.At(InPocket(1)), locked);
     EXPECT_GT(player.At({chest, 0})->Count, 6u);
+}
+
+// Beside a chest that holds both essence like the pockets' and potions for the belt, the two buttons under the pockets
+// say apart what each does: one sends the pockets' essence to the chest, the other tops the belt's potions up from it.
+TEST_F(InventoryScreen, TheChestsTwoButtonsSayWhatEachMovesAndWhere) {
+    const ContainerReference chest = player.AddChest(7);
+    player.Put({chest, 0}, ItemOf("essence", 6));
+    player.Put({chest, 1}, ItemOf("potion", 8));
+    player.Put(InPocket(0), ItemOf("essence", 9));
+    player.Put(InPreset(PresetSlot::Belt), ItemOf("small_belt"));
+    player.Put(InPreset(PresetSlot::Pocket1), ItemOf("potion", 2));
+    store->Dispatch(Model::ActiveUIContainerChangedEvent{.Value = chest});
+    Open(Rules::ScreenType::EquipmentContainer);
+    const auto label = [&](std::string_view button) {
+        SceneObject& shown = *root->FindChild(fmt::format("Inventory/View/Panel/Bar/{}", button));
+        EXPECT_TRUE(shown.IsActiveInHierarchy()) << button;
+        return std::string(shown.FindChild("Label")->GetComponent<Canvas::Text>()->GetText());
+    };
+    EXPECT_EQ(label("EquipmentMove"), "Move matching");
+    EXPECT_EQ(label("Fill"), "Top up loadout");
+    EXPECT_FALSE(root->FindChild("Inventory/View/Panel/Bar/EquipmentTake")->IsActiveInHierarchy());
+    Testing::Picture::Take("inventory_chest_buttons");
+
+    Testing::Player::Tap(*root->FindChild("Inventory/View/Panel/Bar/Fill"));
+    StepFrames(2);
+    EXPECT_EQ(player.At(InPreset(PresetSlot::Pocket1)), ItemOf("potion", 5));
+    EXPECT_EQ(player.At(InPocket(0)), ItemOf("essence", 9)) << "the essence is the other button's";
+
+    Testing::Player::Tap(*root->FindChild("Inventory/View/Panel/Bar/EquipmentMove"));
+    StepFrames(2);
+    EXPECT_FALSE(player.At(InPocket(0)));
+    EXPECT_EQ(player.At({chest, 0}), ItemOf("essence", 15));
 }
 
 } // namespace

@@ -1,5 +1,9 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/module.h"
 #include "client/items_received/items_received_popup.h"
 #include "client/items_received/module.h"
 #include "model/class_selection/class_unlock_state.h"
@@ -8,7 +12,9 @@
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/canvas/text.h"
+#include "platform/input/feed.h"
 #include "platform/render/screen.h"
+#include "support/canvas/player.h"
 #include "support/goods_packs/goods_pack_widgets.h"
 #include "support/player_items/test_player.h"
 #include "ui/notifications/info_tooltip_state.h"
@@ -73,6 +79,45 @@ struct ItemsReceivedPopup : Testing::GoodsPackWidgetTest {
 
     Handle<SceneObject> root;
 };
+
+// A battle button under the open window: what it tells of presses, d for a press and u for a release.
+struct ItemsReceivedOverTheBattle : ItemsReceivedPopup {
+    ItemsReceivedOverTheBattle() {
+        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
+        Show(R"(<Object name="Hud" anchor="Stretch" with="RectTransform">
+                  <VirtualButton name="Slot" anchor="Center" size="40 40" pressAction="Z OnRelease" with="Image"/>
+                </Object>)")
+            ->SetSiblingIndex(0);
+        slot = &Get<Battle::VirtualButton>("Slot");
+        slot->OnPointerDown = [this](Vector2) { told += 'd'; };
+        slot->OnPointerUp = [this](bool) { told += 'u'; };
+        StepFrame();
+    }
+
+    void PressBoth() {
+        Testing::Player::Press(ScreenRectOf("Slot").PointAt({0.5f, 0.5f}));
+        Testing::Player::Release();
+        Input::Feed::PressKey(Input::Key::Z);
+        StepFrame();
+        Input::Feed::ReleaseKey(Input::Key::Z);
+        StepFrame();
+    }
+
+    Handle<Battle::VirtualButton> slot;
+    std::string told;
+};
+
+// The window takes the presses of the battle's buttons under it, a finger's and a key's alike: the quick slot under it
+// drinks nothing, and its toast never comes over the window.
+TEST_F(ItemsReceivedOverTheBattle, ABattleButtonUnderTheWindowTakesNeitherAFingerNorItsKey) {
+    PressBoth();
+    EXPECT_EQ(told, "dudu") << "the slot did not take a finger and a key with the window closed";
+    told.clear();
+    Raise({.Items = {ItemOf("bread", 2)}});
+    ASSERT_TRUE(IsOpen());
+    PressBoth();
+    EXPECT_EQ(told, "");
+}
 
 TEST_F(ItemsReceivedPopup, MergesStacksAfterTheRestAndSumsExperienceLast) {
     Contents[Pack("first")] = {{.Type = Experience, .Experience = 50}};

@@ -2,9 +2,12 @@
 
 #include "client/loading/client_exception_service.h"
 #include "client/loading/exception_dialog.h"
+#include "client/loading/module.h"
 #include "core/container/exceptions.h"
 #include "core/container/group_builder.h"
 #include "model/dialogs/yes_no_notification.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
 #include "platform/device/application.h"
 #include "services/grpc/rpc_exception.h"
 #include "services/meta_store/server_state.h"
@@ -20,6 +23,14 @@ using Services::StatusCode;
 class FailingStep final : public IDependencyActivator {
 public:
     Task<> ActivateAsync(DependencyTree&, CancellationTokenSource) override { co_return; }
+};
+
+// Opens a screen whose blueprint names a file that is not there, as a start-up step that reads a broken download would.
+class OpensABrokenScreen final : public IDependencyActivator {
+public:
+    Task<> ActivateAsync(DependencyTree&, CancellationTokenSource) override {
+        co_await Content::LoadAsync<SceneObject>("ui/broken_screen");
+    }
 };
 
 template <class T>
@@ -106,6 +117,27 @@ TEST_F(ExceptionDialogTest, ShowsTheFirstFailureOfTheFrameWithOnlyAWayOut) {
 
     dialog.OnBackClick();
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// The failed load is written to the log where it fails; the step that awaited it, its task that the build drops and
+// the service that shows it hand on the same error, and none writes it again.
+TEST_F(ExceptionDialogTest, AStepsFailedLoadIsLoggedOnceAndShownWithTheStep) {
+    Catalog::Get().AddFile("ui/broken_screen.blueprint", R"(<Object><Use from="ui/absent_panel"/></Object>)");
+    TypeRegistry::AddModule("orvane.client.loading", &RegisterLoadingTypes);
+    const Handle<ClientExceptionService> service = Add<ClientExceptionService>();
+    group->Define(Ref<ClientExceptionService>(service.Get())); // as the start-up's first step registers it
+    Add<ExceptionDiToStoreProxy>();
+    const Testing::ExpectedLog logged(LogLevel::Error, "There is no .blueprint file 'ui/absent_panel'");
+    const CancellationTokenSource cancellation;
+    const Task<> build = GroupBuilder::BuildAsync(
+        *group, std::array<Ref<IDependencyActivator>, 1>{MakeRef<OpensABrokenScreen>()}, cancellation);
+    StepFrames(4);
+    EXPECT_TRUE(build.IsCompleted());
+    EXPECT_EQ(logged.Count(), 1);
+    ASSERT_TRUE(Dialog().IsActive);
+    EXPECT_EQ(Dialog().Parameters.HeaderValue, "Initialization Failed");
+    EXPECT_TRUE(Dialog().Parameters.DescriptionValue.starts_with("Could not execute OpensABrokenScreen\n"))
+        << Dialog().Parameters.DescriptionValue;
 }
 
 TEST_F(ExceptionDialogTest, ShowsAFailureThatCameBeforeIt) {

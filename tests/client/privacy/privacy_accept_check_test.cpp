@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "client/privacy/privacy_accept_check.h"
 #include "model/user/user_storage.h"
+#include "platform/base/exception.h"
 #include "services/contracts/meta.store.pb.h"
 #include "state/player/module.h"
 #include "support/backend/online_store_test_fixture.h"
-#include "support/expected_log.h"
 
 namespace Orvane::Client::Privacy {
 namespace {
@@ -71,8 +71,8 @@ TEST_F(PrivacyGate, AsksANewPlayerEvenWhenNothingIsVersionedYet) {
     EXPECT_TRUE(IsPassed());
 }
 
+// The failure goes to the exception service, which writes it as it shows it.
 TEST_F(PrivacyGate, StopsTheStartWhenTheStateCannotBeLoaded) {
-    const Testing::ExpectedLog expected(LogLevel::Error, "down");
     StartOnline();
     backend.Fail(meta::store::MetaStore::Load, Services::StatusCode::Unavailable, "down");
     const auto config = MakeRef<Rules::PrivacyConfigRegistry>();
@@ -81,6 +81,7 @@ TEST_F(PrivacyGate, StopsTheStartWhenTheStateCannotBeLoaded) {
     group->Define(MakeRef<Model::UserIdProvider>(user));
     gate = BeginInstall([](DependencyTree& tree) { tree.Register<PrivacyAcceptCheckActivator>(); });
     StepUntil([&] { return !fatalErrors->Reported.empty(); });
+    EXPECT_THAT(MessageOf(fatalErrors->Reported.front()), testing::HasSubstr("down"));
     EXPECT_FALSE(IsWaiting());
     EXPECT_FALSE(IsPassed());
 }

@@ -390,6 +390,55 @@ TEST(TutorialLayout, WhereEveryPlaceCoversAKeptWordTheBoxHidesTheFewest) {
     }
 }
 
+// A button in the HUD's row at the top, over the world: the row's buttons lie to either side of it and the player's
+// bar and line under the row, so every place beside it covers some, and the world below shows only a faint caption.
+// A box that may stand apart and is over the world stands apart there, without its arrow, where that hides less than
+// every place beside; it keeps beside where it may not stand apart, where it is in a window, or where the place apart
+// would hide more.
+TEST(TutorialLayout, OverTheWorldABoxStandsApartWhereThatHidesLessThanEveryPlaceBeside) {
+    const Vector2 root{1920, 1080};
+    const Rect button{-50, 400, 100, 100};
+    const Vector2 size{400, 120};
+    const auto screen = [](float worldWeight) {
+        return std::vector<TutorialUIUtils::Word>{
+            {.Box = {-960, 380, 1920, 160}, .Weight = 3, .IsControl = true},
+            {.Box = {-960, 200, 1920, 170}, .Weight = 2},
+            {.Box = {-960, -540, 1920, 740}, .Weight = worldWeight},
+        };
+    };
+    struct Case {
+        const char* Name;
+        bool MayStandApart;
+        bool StandsApartWhereCheaper;
+        float WorldWeight;
+        bool IsApart;
+    };
+    for (const Case& each : {
+             Case{"over the world", true, true, 0.5f, true},
+             Case{"in a window", true, false, 0.5f, false},
+             Case{"where it may not stand apart", false, true, 0.5f, false},
+             Case{"where the world hides more", true, true, 4.0f, false},
+         }) {
+        SCOPED_TRACE(each.Name);
+        const std::vector<TutorialUIUtils::Word> words = screen(each.WorldWeight);
+        const TutorialUIParamerters layout =
+            GetTutorialParameters(root, button, size, TutorialUIUtils::DescriptionPlacement::Anywhere,
+                                  {.Words = words,
+                                   .MayStandApart = each.MayStandApart,
+                                   .StandsApartWhereCheaper = each.StandsApartWhereCheaper});
+        const Rect box = BoxOf(layout, size);
+        EXPECT_FALSE(box.Overlaps(button));
+        EXPECT_EQ(layout.IsArrowActive, !each.IsApart);
+        if (each.IsApart) {
+            EXPECT_FALSE(box.Overlaps(words[0].Box) || box.Overlaps(words[1].Box))
+                << "the box at " << box.X << "," << box.Y << " hides the row or the player's bar";
+        } else {
+            EXPECT_TRUE(box.Overlaps(words[0].Box) || box.Overlaps(words[1].Box))
+                << "the box at " << box.X << "," << box.Y << " left its button's side";
+        }
+    }
+}
+
 // The skills' screen: the list of skills on the left, the chosen one's name and description, the slots that the step
 // points at with their caption, and the apply button; measured at 16:9. Every place beside the slots lies over some
 // word: the box covers the description, read on the step before, and none of the list's names, the slots' caption,

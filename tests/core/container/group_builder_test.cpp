@@ -36,7 +36,7 @@ struct WindMill final : IMill {
 };
 
 struct WaterMill final : IMill {
-    explicit WaterMill(Ref<Grain>) {}
+    explicit WaterMill(const Ref<Grain>&) {}
 };
 
 struct HandMill final : IMill {};
@@ -168,14 +168,37 @@ TEST_F(Builder, AFailedConstructorEndsTheBuild) {
     EXPECT_TRUE(group->Cast<IDIDestroyTokenSource>()->Token().IsCancellationRequested());
 }
 
+// The service that takes an activator's failure writes it as it shows it: neither the builder nor the failed task it
+// drops writes it again.
 TEST_F(Builder, AFailedActivatorCancelsTheBuild) {
-    const Testing::ExpectedLog logged(LogLevel::Error, "hail");
     const auto harvest = MakeRef<Harvest>();
     const Task<> build = Start(harvest);
     harvest->Ripe.SetException(IOException("hail"));
     Await(build);
     EXPECT_THAT(failures->Messages, ElementsAre("Could not activate Harvest:\nhail"));
     EXPECT_TRUE(cancellation.IsCancellationRequested());
+}
+
+struct Drought final : IUpdateDependencyActivator {
+    void Activate() override { throw IOException("drought"); }
+};
+
+using BuilderWithoutAService = Testing::ContainerTest;
+
+// With no service to take them, the builder writes each failure once, whether the activator failed at once or later.
+TEST_F(BuilderWithoutAService, WritesAnActivatorsFailureOnce) {
+    const Testing::ExpectedLog hail(LogLevel::Error, "hail");
+    const Testing::ExpectedLog drought(LogLevel::Error, "drought");
+    const auto harvest = MakeRef<Harvest>();
+    const CancellationTokenSource first;
+    const Task<> build = GroupBuilder::BuildAsync(*group, std::array<Ref<IDependencyActivator>, 1>{harvest}, first);
+    harvest->Ripe.SetException(IOException("hail"));
+    Await(build);
+    const CancellationTokenSource second;
+    Await(GroupBuilder::BuildAsync(*group, std::array<Ref<IDependencyActivator>, 1>{MakeRef<Drought>()}, second));
+    StepFrames(2);
+    EXPECT_EQ(hail.Count(), 1);
+    EXPECT_EQ(drought.Count(), 1);
 }
 
 TEST_F(Builder, NothingIsReportedOrRegisteredAfterCancellation) {

@@ -61,16 +61,25 @@ TEST_F(ContentLoads, LoadsShareOneAssetUntilTheLastIsReleased) {
     EXPECT_FALSE(poem);
 }
 
-TEST_F(ContentLoads, AFailedLoadHasNoResultAndFailsItsAwaiter) {
+// The awaiter that is thrown a load's error hands it on to whoever handles it, so the load writes nothing; a load that
+// nobody awaits writes its own error, once.
+TEST_F(ContentLoads, AFailedLoadFailsItsAwaiterOrWritesItsErrorWhenNobodyAwaitsIt) {
     Catalog::Get().AddFile("texts/blank.poem", "");
+    EXPECT_THROW(Await(Content::LoadAsync<Poem>("texts/blank").AsAwaitable()), ContentException);
+    const auto awaited = Content::LoadAsync<Poem>("texts/lost");
+    EXPECT_THROW(Await(awaited.AsAwaitable()), AssetNotFoundException);
+    StepFrame();
+
     const Testing::ExpectedLog missing(LogLevel::Warning, "no Poem 'texts/lost'");
     const Testing::ExpectedLog broken(LogLevel::Error, "texts/blank.poem: it is empty");
     const auto lost = Content::LoadAsync<Poem>("texts/lost");
-
-    EXPECT_THROW(Await(Content::LoadAsync<Poem>("texts/blank").AsAwaitable()), ContentException);
-    EXPECT_THROW(Await(lost.AsAwaitable()), AssetNotFoundException);
+    const auto blank = Content::LoadAsync<Poem>("texts/blank");
+    StepFrames(2);
     EXPECT_TRUE(lost.Completion().IsSucceeded());
     EXPECT_FALSE(lost.Result());
+    EXPECT_FALSE(blank.Result());
+    EXPECT_EQ(missing.Count(), 1);
+    EXPECT_EQ(broken.Count(), 1);
 }
 
 TEST_F(ContentLoads, AMountedFolderOverridesAndCodeAddsAssets) {

@@ -31,6 +31,7 @@
 #include "rules/items/item_stat_enchant_registry.h"
 #include "rules/ranks/rank_visual_registry.h"
 #include "rules/stats/stat_registry.h"
+#include "support/built_content/built_content.h"
 #include "support/time/test_time.h"
 #include "ui/input/screen_input.h"
 
@@ -68,7 +69,7 @@ void AddInventoryScreenModules() {
     TypeRegistry::AddModule("orvane.client.inventory", &Client::Inventory::RegisterInventoryTypes);
 }
 
-void DefineInventoryScreenNeeds(GroupComponent& group, const TestPlayer& player) {
+void DefineInventoryScreenNeeds(GroupComponent& group, const TestPlayer& player, ScreenTexts texts) {
     group.Define(MakeRef<TestTime>());
     group.Define(MakeRef<UI::MobileInput>());
     group.Define(MakeRegistry<Rules::ItemVisualRegistry>(PlainIcons(*player.Items)));
@@ -99,9 +100,11 @@ void DefineInventoryScreenNeeds(GroupComponent& group, const TestPlayer& player)
     group.Define(MakeRegistry<Rules::WeaponRegistry>(
         R"({"sword": {"Type": "Melee"}, "axe": {"Type": "Range"}, "great_sword": {"Type": "Melee"}})"));
     group.Define(MakeRegistry<Configuration::FractionRegistry>(R"({"0": {}})"));
-    const auto texts = MakeRef<Configuration::UILocalizedStringRegistry>();
-    group.Define(texts);
-    group.Define(MakeRef<Configuration::LocalizationProvider>(*texts, Configuration::Locale::EN));
+    const auto sheet = MakeRef<Configuration::UILocalizedStringRegistry>();
+    group.Define(sheet);
+    group.Define(texts == ScreenTexts::SampleGame
+                     ? BuiltEnglishTexts()
+                     : MakeRef<Configuration::LocalizationProvider>(*sheet, Configuration::Locale::EN));
     Build<Rules::RarityProvider>(group);
     Build<Client::ItemWidgets::ItemPreviewRegistries>(group);
     Build<Battle::UnitStatusRegistries>(group);

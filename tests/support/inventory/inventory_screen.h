@@ -6,8 +6,10 @@
 namespace Orvane::Testing {
 
 // What the inventory panel stands on, beside the test player's containers: the registries that draw items, the
-// comparer, the bulk moves, a clock, touch input and an empty sheet of texts. The player's items get a plain icon.
-void DefineInventoryScreenNeeds(GroupComponent& group, const TestPlayer& player);
+// comparer, the bulk moves, a clock, touch input and a sheet of texts, empty unless the sample game's are asked for.
+// The player's items get a plain icon.
+enum class ScreenTexts { None, SampleGame };
+void DefineInventoryScreenNeeds(GroupComponent& group, const TestPlayer& player, ScreenTexts texts = ScreenTexts::None);
 
 // The modules of the panel's widgets.
 void AddInventoryScreenModules();

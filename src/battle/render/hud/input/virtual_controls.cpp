@@ -43,6 +43,10 @@ void VirtualJoystick::OnDisabled() {
     ResetStick();
 }
 
+bool VirtualJoystick::IsWithinReach() const {
+    return touchInput && grabArea && touchInput->IsHovered(grabArea->LocalToScreen(grabArea->LocalRect().Center()));
+}
+
 void VirtualJoystick::ChangeBlockedState(bool blocked) {
     if (blocked == isBlocked) {
         return;
@@ -96,14 +100,19 @@ void VirtualJoystick::UpdateJoystick(const Vector2& displacement) {
     }
 }
 
-// Keys drive the stick only while no finger holds it.
+// Keys drive the stick only while no finger holds it, and only while a finger could: a window over the stick that
+// takes the screen's presses takes the keys' too.
 void VirtualJoystick::OnFrame() {
     if (isBlocked || (touchInput && touchInput->IsPressed())) {
         return;
     }
     if (axisInput.IsPressed()) {
         const Vector2 axes = axisInput.ReadVector();
-        if (axes != Vector2{}) {
+        if (!IsWithinReach()) {
+            if (value != Vector2{}) {
+                ResetStick();
+            }
+        } else if (axes != Vector2{}) {
             UpdateJoystick(axes * HalfSize());
         }
     }
@@ -123,10 +132,14 @@ void VirtualButton::OnInstantiated() {
         }
     };
     touchInput->OnPointerUp = [this](Vector2, bool releasedOver) { PointerUp(releasedOver); };
+    // The key presses where a finger would, at the middle, and so not through a window that covers the button.
     if (pressAction.IsBound()) {
-        const auto centre = [this] { return touchArea->LocalToScreen({0, 0}); };
-        actionSubscriptions.emplace_back(
-            pressAction.Started.Subscribe(this, [this, centre] { PointerDown(centre()); }));
+        const auto centre = [this] { return touchArea->LocalToScreen(touchArea->LocalRect().Center()); };
+        actionSubscriptions.emplace_back(pressAction.Started.Subscribe(this, [this, centre] {
+            if (touchInput->IsHovered(centre())) {
+                PointerDown(centre());
+            }
+        }));
         actionSubscriptions.emplace_back(pressAction.Performed.Subscribe(this, [this] { PointerUp(true); }));
         actionSubscriptions.emplace_back(pressAction.Canceled.Subscribe(this, [this] { PointerUp(true); }));
     }

@@ -31,6 +31,8 @@ private:
     void OnFrame() override;
 
     bool Accepts() const { return !isBlocked && IsSwitchedOn() && IsInteractable(); }
+    // Whether a finger put on the middle of the stick would reach it.
+    bool IsWithinReach() const;
     void PointerDown(const Vector2& position);
     void Drag(const Vector2& position);
     void ResetStick();

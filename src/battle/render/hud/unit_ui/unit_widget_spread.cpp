@@ -274,7 +274,8 @@ void KeepOffTheFigure(std::span<WidgetPlace> places, std::size_t index, float ga
 } // namespace
 
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts, const Rect& screen,
-                   std::span<const Rect> placed, const Rect& ownFigure) {
+                   std::span<const Rect> placed, const Rect& ownFigure, std::size_t laidFirst) {
+    const std::span<const Rect> underAll = placed.first(std::min(laidFirst, placed.size()));
     InsertionSort(places, [](const WidgetPlace& a, const WidgetPlace& b) {
         return a.IsOwn != b.IsOwn ? a.IsOwn : a.Distance < b.Distance;
     });
@@ -284,7 +285,7 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         rising.Across = 0;
         rising.IsCrowdedOut = false;
         rising.IsUnderTheTop = false;
-        RiseClearOfThePlaced(places, index, gap, rising.IsOwn ? std::span<const Rect>() : placed);
+        RiseClearOfThePlaced(places, index, gap, rising.IsOwn ? underAll : placed);
         if (rising.IsOwn) {
             continue;
         }
@@ -399,7 +400,7 @@ private:
                 continue;
             }
             if (isOwn) {
-                // Placed first, the player's own widget is never lifted.
+                // Placed first, the player's own widget rises over nothing but what lies under every widget.
                 OwnBox() = WithLabels(box, *footprint);
                 OwnBar() = box;
             }
@@ -435,9 +436,14 @@ private:
         }
         UI::LabelKeepOut::ShownRects(keepOuts);
         UI::FigureKeepOut::AddShownRects(keepOuts);
+        placedLabels.clear();
+        UI::AddShownWayMarks(placedLabels);
+        const std::size_t laidFirst = placedLabels.size();
+        const std::span<const Rect> plates = UI::PlacedPlates();
+        placedLabels.insert(placedLabels.end(), plates.begin(), plates.end());
         const Vector2Int size = Render::Screen::Size();
         SpreadWidgets(places, gap, keepOuts, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)},
-                      UI::PlacedPlates(), OwnFigure());
+                      placedLabels, OwnFigure(), laidFirst);
         const float step = 1 - std::exp(-easing * Clock::DeltaTime());
         if (own) {
             // Hidden, as for a talk, it shows again whole.
@@ -462,7 +468,8 @@ private:
             const Vector3 up{0, 1, 0};
             const Edge top = spread.IsUnderTheTop ? Edge::Top : Edge::Foot;
             float lift = spread.Lift == 0 ? 0 : MetresTo(EdgeOf(rest, top) + spread.Lift, up, top, {}, owner);
-            if (spread.IsOwn) {
+            // The player's own rests just over the head, and rises from there.
+            if (spread.IsOwn && spread.Lift == 0) {
                 lift = ownLift;
             }
             const Edge side = spread.Across < 0 ? Edge::Right : Edge::Left;
@@ -505,20 +512,15 @@ private:
     // puts it, high enough to clear the tallest hat, it stood some 40 px over a bare head, and in the fight with the
     // crypt's golem it lay on the golem behind the player and read as the golem's. `place` is moved to where the bar
     // then rests, and `ownLift` set to the metres that take it there; with no figure drawn, the bar keeps its place.
-    // Where the arrow that points the way lies there, as it does two metres out pointing up the screen, the bar stands
-    // a gap over the arrow instead: just over the head it hid the arrow, and a newcomer lost the way.
+    // From there it rises, as every widget does, clear of what lies under them all, as the arrow that points the way
+    // two metres out up the screen: just over the head the bar hid it, and a newcomer lost the way.
     void OverTheHead(Entity unit, WidgetPlace& place, const Owner& owner) {
         ownLift = 0;
         const std::optional<float> head = HeadOnScreen(unit, *owner.View);
         if (!head) {
             return;
         }
-        float foot = *head + headGap;
-        const Rect arrow = UI::ShownWayArrow();
-        if (const Rect bar{place.OnScreen.X, foot, place.OnScreen.Width, place.OnScreen.Height};
-            !arrow.IsEmpty() && Crowds(bar, arrow, headGap)) {
-            foot = std::max(foot, arrow.Y + arrow.Height + headGap);
-        }
+        const float foot = *head + headGap;
         ownLift = MetresTo(foot, Vector3{0, 1, 0}, Edge::Foot, {}, owner);
         place.OnScreen.Y = foot;
     }
@@ -660,6 +662,7 @@ private:
     std::vector<Owner> owners;
     std::vector<Rect> shown;
     std::vector<Rect> keepOuts;
+    std::vector<Rect> placedLabels;     // the way marks first, then the plates
     std::vector<Rect> figures;          // of the world, for the player's own bar
     UnitWidgetFootprint* own = nullptr; // over the player's own unit, for this update
     float ownLift = 0;                  // metres that take the player's own bar over the head, for this update

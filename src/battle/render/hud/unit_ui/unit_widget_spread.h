@@ -39,9 +39,12 @@ struct WidgetPlace {
 // A fellow's widget, such as the name of the companion who runs at the player's heels, that still lies on
 // `ownFigure`, the player's own figure up to its bar, goes the shorter way clear of it, up or aside, to a place that
 // lies on none of these either; where there is none, it stays, and the figure gives way. A foe's stays over the foe.
+// The first `laidFirst` of `placed`, such as the arrow at the player's feet that points the way (UI::AddShownWayMarks),
+// lie under every widget: the player's own rises clear of them as well, though of nothing else.
 // Sorts the places in that order; allocates nothing.
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts = {},
-                   const Rect& screen = {}, std::span<const Rect> placed = {}, const Rect& ownFigure = {});
+                   const Rect& screen = {}, std::span<const Rect> placed = {}, const Rect& ownFigure = {},
+                   std::size_t laidFirst = 0);
 
 // The parts of a unit's widget that take room on the screen while they are shown, and how far the widget is lifted
 // now. The widget rises over the unit's head, and goes sideways only out from under a panel that it can pass neither

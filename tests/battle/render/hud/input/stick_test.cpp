@@ -72,5 +72,24 @@ TEST_F(Stick, AFingerDragsTheKnobAndLettingGoCentresIt) {
     EXPECT_NEAR(Length(group->Cast<IPlayerInputActions>()->MoveIntent()), 0, 1e-4);
 }
 
+// A window over the screen takes the keys as it takes the fingers: under it they walk nowhere, and one that opens while
+// a key is held lets the stick go.
+TEST_F(Stick, UnderAWindowThatTakesTheFingersTheKeysWalkNowhere) {
+    const auto intent = [&] { return Length(group->Cast<IPlayerInputActions>()->MoveIntent()); };
+    Input::Feed::PressKey(Input::Key::W);
+    StepFrames(2);
+    EXPECT_GT(intent(), 0.9f);
+    const Handle<SceneObject> window = Show(R"(<Object name="Window" anchor="Stretch" with="Image"/>)");
+    StepFrames(2);
+    EXPECT_NEAR(intent(), 0, 1e-4) << "the player walks on under the window";
+    Input::Feed::ReleaseKey(Input::Key::W);
+    StepFrames(2);
+    EXPECT_NEAR(Length(Hold(Input::Key::W)), 0, 1e-4);
+
+    window->SetActive(false);
+    StepFrames(2);
+    EXPECT_GT(Length(Hold(Input::Key::W)), 0.9f);
+}
+
 } // namespace
 } // namespace Orvane::Battle

@@ -18,6 +18,7 @@ struct Button : Testing::UITest {
         TypeRegistry::AddModule("orvane.battle.render.hud", &RegisterHudTypes);
         Show(R"(<Object name="Root" anchor="Stretch" with="CanvasGroup">
                   <VirtualButton name="Press" size="200 200" pressAction="2 OnRelease" with="Image"/>
+                  <Image name="Window" anchor="Stretch" active="false"/>
                 </Object>)");
         button = &Get<VirtualButton>("Press");
         button->OnPointerDown = [this](Vector2) { told += 'd'; };
@@ -27,6 +28,12 @@ struct Button : Testing::UITest {
 
     void Lock(bool locked) {
         Get<Canvas::CanvasGroup>("Root").SetInteractable(!locked);
+        StepFrame();
+    }
+
+    // A window that opens over the whole screen and takes its presses, as the received items' window does.
+    void Cover(bool covered) {
+        Named("Window").SetActive(covered);
         StepFrame();
     }
 
@@ -80,6 +87,23 @@ TEST_F(Button, APressBegunWhileLockedIsNeitherPressNorRelease) {
     EXPECT_EQ(told, "");
     Press();
     Testing::Player::Release();
+    EXPECT_EQ(told, "du");
+}
+
+// A window over the button takes its key as it takes a finger: under it the key presses nothing, and once it has gone
+// the key presses the button again.
+TEST_F(Button, AKeyPressesNothingUnderAWindowThatTakesTheFingers) {
+    Cover(true);
+    PressAtItsMiddle();
+    Testing::Player::Release();
+    HitKey(true);
+    HitKey(false);
+    EXPECT_EQ(told, "");
+    EXPECT_FALSE(button->IsHeld());
+
+    Cover(false);
+    HitKey(true);
+    HitKey(false);
     EXPECT_EQ(told, "du");
 }
 

@@ -264,5 +264,31 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
     }
 }
 
+// What is laid first, such as the arrow that points the way at the player's feet, lies under every bar: the player's
+// own rises clear of it as the others do, though of no other placed label, whose plates keep off the player's bar.
+TEST(UnitWidgetSpread, EveryBarThePlayersOwnAmongThemRisesClearOfWhatIsLaidFirst) {
+    const Rect arrow{20, 10, 40, 30};
+    const Rect plate{0, 50, 100, 20};
+    const std::vector<Rect> placed{arrow, plate};
+    struct Case {
+        const char* Name;
+        WidgetPlace Place;
+        std::size_t LaidFirst;
+        float Lift;
+    };
+    const Case cases[] = {
+        {"the player's own on the arrow, and then on the plate", Bar(0, 0, 0, 5, true), 1, 10 + 30 + Gap},
+        {"the player's own, nothing laid first", Bar(0, 0, 0, 5, true), 0, 0},
+        {"the player's own under a plate", Bar(0, 0, 45, 5, true), 1, 0},
+        {"a foe's on the arrow rises on over the plate it then meets", Bar(0, 0, 0, 6), 1, 50 + 20 + Gap},
+        {"a foe's beside the arrow", Bar(0, 100 + Gap, 0, 6), 1, 0},
+    };
+    for (const Case& each : cases) {
+        std::vector<WidgetPlace> places{each.Place};
+        SpreadWidgets(places, Gap, {}, {}, placed, {}, each.LaidFirst);
+        EXPECT_FLOAT_EQ(places[0].Lift, each.Lift) << each.Name;
+    }
+}
+
 } // namespace
 } // namespace Orvane::Battle

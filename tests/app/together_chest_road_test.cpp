@@ -107,7 +107,10 @@ struct PartyChest : TogetherClient {
     static void TapTheInteractButton() {
         const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
         ASSERT_TRUE(interact) << "there is no interact button";
-        Tap(*interact->Owner().FindChild("View/Press"));
+        // The button shows on the HUD's next render after its target comes, and a player taps what it sees.
+        const SceneObject& press = *interact->Owner().FindChild("View/Press");
+        StepUntil([&] { return Testing::Player::CanReach(press); }, 60);
+        Tap(press);
     }
 
     static int TotalKeys() {
@@ -156,10 +159,11 @@ struct PartyChest : TogetherClient {
             return Target() && Target()->HasTarget &&
                    Target()->InteractionId == Core::IdOf<Core::InteractionId>("pull_lever");
         };
-        StepUntil(isTheLeverTargeted, 300);
-        ASSERT_TRUE(isTheLeverTargeted()) << "the lever is not offered";
+        // The lever is the room's: it is offered and pulled as the room sees it, in the room's time, however many
+        // frames this client runs meanwhile.
+        StepUntilTheOther(isTheLeverTargeted, "the room's lever");
         TapTheInteractButton();
-        StepUntil([&] { return !isTheLeverTargeted(); }, 300);
+        StepUntilTheOther([&] { return !isTheLeverTargeted(); }, "the room to see the lever pulled");
         ClientProcessChild::Reached("pulled the lever");
     }
 

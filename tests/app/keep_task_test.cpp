@@ -390,8 +390,7 @@ TEST_F(KeepTask, TheFoesBarsKeepOffTheCompasssArrowThatPointsAtThem) {
     int shown = 0;
     for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
         for (float along = 2.5f; along <= 5.0f; along += 0.5f) {
-            Battle::NavMeshAgentExtensions::SetPosition(
-                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at + Vector3(across, 0, along), {});
+            PutThePlayerAt(at + Vector3(across, 0, along));
             StepSeconds(0.5);
             for (const int width : {1920, 2400}) {
                 Render::Screen::SetSize(width, 1080);

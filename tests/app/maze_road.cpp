@@ -145,7 +145,7 @@ void MazeRoad::FallInTheArena() {
     if (!IsPlayerDead()) {
         LayThePlayerLow();
     }
-    StepUntil(IsPlayerDead, 120);
+    StepWithBackendUntil(IsPlayerDead);
     ASSERT_TRUE(IsPlayerDead()) << "the player did not fall";
 }
 
@@ -200,7 +200,7 @@ void MazeRoad::GiveUpTheFloor() {
     const Handle<Canvas::Text> apply = Testing::Player::FindText("Give up");
     ASSERT_TRUE(apply);
     Tap(apply->Owner());
-    StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
+    StepWithBackendUntil([] { return Notification() == NotificationType::MazeResult; });
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "giving up did not end the floor";
 }
 
@@ -213,7 +213,7 @@ void MazeRoad::FallInTheVaultAndGiveUp(Online online) {
     GoOnToTheNextStage("maze_vault", online);
     StepSeconds(3);
     LayThePlayerLow();
-    StepUntil(IsPlayerDead, 120);
+    StepWithBackendUntil(IsPlayerDead);
     StepSeconds(1);
     ASSERT_NO_FATAL_FAILURE(GiveUpTheFloor());
     const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 5).front();
@@ -230,11 +230,15 @@ void MazeRoad::ClearTheArena() {
         }
         FellTheNearestEnemy();
     }
+    // Signed in, the room's member counts the arena, and the count comes over the relay in the room's own time.
+    if (CompletedArenas() == cleared && LivingEnemies(World()).empty()) {
+        StepWithBackendUntil([&] { return CompletedArenas() != cleared; });
+    }
     ASSERT_EQ(CompletedArenas(), cleared + 1) << "the arena was not cleared in " << Scenes::Active().Name();
 }
 
 void MazeRoad::TakeTheFirstCard() {
-    StepUntil([] { return Screen() == ScreenType::MazeSelectAbility; }, 180);
+    StepWithBackendUntil([] { return Screen() == ScreenType::MazeSelectAbility; });
     ASSERT_EQ(Screen(), ScreenType::MazeSelectAbility) << "no cards after the arena";
     const std::size_t taken = Abilities().CurrentAbilities.size();
     StepFrames(2);
@@ -365,7 +369,7 @@ void MazeRoad::ExpectEveryParameterToKeepClearOfItsName(std::string_view width) 
 }
 
 void MazeRoad::LookAtTheCardsAndTakeTheFirst() {
-    StepUntil([] { return Screen() == ScreenType::MazeSelectAbility; }, 180);
+    StepWithBackendUntil([] { return Screen() == ScreenType::MazeSelectAbility; });
     ASSERT_EQ(Screen(), ScreenType::MazeSelectAbility) << "no cards after the arena";
     StepSeconds(2.5);
     const Handle<SceneObject> first =
@@ -656,7 +660,7 @@ void MazeRoad::ExpectTheMinimapShowsTheGroundOf(std::string_view stage) {
 void MazeRoad::GoOnToTheNextStage(std::string_view next, Online online) {
     const Vector3 arch = PositionOf<Client::Maze::MazeFloorTransitionController>();
     UseWhatStandsAt(arch);
-    StepUntil([&] { return Scenes::Active().Name() == next; }, 1200);
+    StepWithBackendUntil([&] { return Scenes::Active().Name() == next; });
     ASSERT_EQ(Scenes::Active().Name(), next) << "the way on did not lead to the next stage";
     ArriveInTheLocation();
     std::set<std::string> waits = MazeStageWaits();
@@ -670,7 +674,7 @@ void MazeRoad::GoOnToTheNextStage(std::string_view next, Online online) {
 }
 
 void MazeRoad::LeaveTheResultForTheMap() {
-    StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
+    StepWithBackendUntil([] { return Notification() == NotificationType::MazeResult; });
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "the floor's end shows no result";
     StepSeconds(6);
     TapText("To the map");

@@ -255,9 +255,9 @@ TEST_F(RewardsRoad, TheConsoleSkipsTheTutorialAtTheNameQuestionAndTheStartGoesHo
     EXPECT_EQ(Active(), NotificationType::EnterRewards) << "the day's reward is not offered at home";
 }
 
-// Home with the day's reward put into the bag, the player leaves for the map at once: the note that tells where the
-// reward went, which the window of where to go holds and gives back as it closes, is never seen over the map's
-// loading screen, nor on the map.
+// Home with the day's reward among the player's belongings, the player leaves for the map at once: the note that tells
+// where the reward went, which the window of where to go holds and gives back as it closes, is never seen over the
+// map's loading screen, nor on the map.
 struct DaysRewardNoteRoad : MapRoad {};
 
 TEST_F(DaysRewardNoteRoad, TheNoteOfTheDaysRewardIsNotSeenOverTheMapsLoad) {
@@ -266,7 +266,7 @@ TEST_F(DaysRewardNoteRoad, TheNoteOfTheDaysRewardIsNotSeenOverTheMapsLoad) {
     ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
     ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
     StepFrames(3);
-    ASSERT_TRUE(Testing::Player::FindText("Put into your bag")) << "the note of the day's reward is not shown";
+    ASSERT_TRUE(Testing::Player::FindText("Added to your belongings")) << "the note of the day's reward is not shown";
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
 }
@@ -280,7 +280,7 @@ TEST_F(DaysRewardNoteRoad, TheNoteOfTheDaysRewardKeepsOffThePlayer) {
     ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
     ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
     StepFrames(3);
-    const Handle<Canvas::Text> note = Testing::Player::FindText("Put into your bag");
+    const Handle<Canvas::Text> note = Testing::Player::FindText("Added to your belongings");
     ASSERT_TRUE(note && note->Owner().Parent()) << "the note of the day's reward is not shown";
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);

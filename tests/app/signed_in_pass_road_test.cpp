@@ -92,13 +92,11 @@ struct SignedInLongGoalsRoad : MapRoad {
 
     // The day's reward is collected from its window, through the backend, and the items it brought are tapped away.
     void CollectTheDailyReward() {
-        StepUntil(
-            [] {
-                return Active() == NotificationType::EnterRewards || ActiveScreen() == ScreenType::BattlePassPreview;
-            },
-            900);
+        StepWithBackendUntil([] {
+            return Active() == NotificationType::EnterRewards || ActiveScreen() == ScreenType::BattlePassPreview;
+        });
         PutAwayTheSeasonsPreview();
-        StepUntil([] { return Active() == NotificationType::EnterRewards; }, 900);
+        StepWithBackendUntil([] { return Active() == NotificationType::EnterRewards; });
         StepSeconds(0.5);
         Tap(Part<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>("Window/Body/Footer/Buttons/Collect"));
         StepWithBackendUntil([] { return Active() == NotificationType::ItemReceived; });

@@ -61,7 +61,6 @@
 #include "platform/scene/scene.h"
 #include "rules/inventory/item_comparer.h"
 #include "rules/locations/final_container_registries.h"
-#include "services/meta_store/event_queue.h"
 #include "state/energy/energy_state.h"
 #include "state/inventory/currency_state.h"
 #include "support/backend/backend_final_container.h"
@@ -107,7 +106,10 @@ struct PartyChest : TogetherClient {
     static void TapTheInteractButton() {
         const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
         ASSERT_TRUE(interact) << "there is no interact button";
-        Tap(*interact->Owner().FindChild("View/Press"));
+        // The button shows on the HUD's next render after its target comes, and a player taps what it sees.
+        const SceneObject& press = *interact->Owner().FindChild("View/Press");
+        StepUntil([&] { return Testing::Player::CanReach(press); }, 60);
+        Tap(press);
     }
 
     static int TotalKeys() {
@@ -156,10 +158,11 @@ struct PartyChest : TogetherClient {
             return Target() && Target()->HasTarget &&
                    Target()->InteractionId == Core::IdOf<Core::InteractionId>("pull_lever");
         };
-        StepUntil(isTheLeverTargeted, 300);
-        ASSERT_TRUE(isTheLeverTargeted()) << "the lever is not offered";
+        // The lever is the room's: it is offered and pulled as the room sees it, in the room's time, however many
+        // frames this client runs meanwhile.
+        StepUntilTheOther(isTheLeverTargeted, "the room's lever");
         TapTheInteractButton();
-        StepUntil([&] { return !isTheLeverTargeted(); }, 300);
+        StepUntilTheOther([&] { return !isTheLeverTargeted(); }, "the room to see the lever pulled");
         ClientProcessChild::Reached("pulled the lever");
     }
 
@@ -407,7 +410,7 @@ struct PartyChest : TogetherClient {
             Testing::Picture::Take(fmt::format("together_chest_plates_{0}{1}", keys, suffix));
         }
         TapTheInteractButton();
-        StepUntil([] { return ActiveScreen() == Rules::ScreenType::FinalContainerOpen; }, 300);
+        StepUntilTheOther([] { return ActiveScreen() == Rules::ScreenType::FinalContainerOpen; }, "the chest's screen");
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
         StepFrames(5);
         const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
@@ -443,8 +446,7 @@ struct PartyChest : TogetherClient {
         ASSERT_TRUE(dialog) << "the second try is not told";
         EXPECT_TRUE(FindText("This chest has already been opened."));
         Tap(*dialog->Owner().FindChild("View/Panel/Buttons/Apply"));
-        const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
-        StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+        WaitUntilStored();
         EXPECT_EQ(TotalKeys(), keys) << "the second try took a key";
         EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(*Store())), held) << "the second try changed holdings";
     }
@@ -458,7 +460,8 @@ struct PartyChest : TogetherClient {
         ClientProcessChild::Reached("opening");
         const std::string before = Testing::ToString(Testing::HoldingsOf(*Store()));
         TapOpenForKeys();
-        StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer || ShownDialog(); }, 600);
+        StepUntilTheOther([] { return ActiveScreen() == Rules::ScreenType::BoxContainer || ShownDialog(); },
+                          "the backend's answer to the open: the box, or the message that it is open");
         if (ShownDialog()) {
             Look("together_chest_told_open");
             ASSERT_NO_FATAL_FAILURE(SeeItToldOpen(keys, before));
@@ -474,22 +477,21 @@ struct PartyChest : TogetherClient {
             return box ? box->Owner().FindChild("View/Panel/Bar/TakeAll") : Handle<SceneObject>();
         };
         // The box's bar comes once the rewards have been shown.
-        StepUntil([&] { return takeAll() && takeAll()->IsActiveInHierarchy(); }, 600);
+        StepUntilTheOther([&] { return takeAll() && takeAll()->IsActiveInHierarchy(); }, "the box's take all");
         ASSERT_TRUE(takeAll() && takeAll()->IsActiveInHierarchy()) << "the box offers no take all";
         for (int tap = 0; tap < 3 && takeAll() && takeAll()->IsActiveInHierarchy(); ++tap) {
             Tap(*takeAll());
             StepFrames(5);
         }
         ClientProcessChild::Reached("taken");
-        const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
-        StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+        WaitUntilStored();
         const std::string held = Testing::ToString(Testing::HoldingsOf(*Store()));
         ClientProcessChild::Reached("holds " + held);
         ClientProcessChild::Reached("stored");
 
         Scenes::FindComponent<Client::FinalChest::FinalContainerOpenController>()->Send(
             Model::OpenFinalContainerForEnergyRequest::WithValue(false));
-        StepFrames(5);
+        StepUntilTheOther([] { return static_cast<bool>(ShownDialog()); }, "the message that the chest is open");
         ASSERT_NO_FATAL_FAILURE(SeeItToldOpen(keys - 1, held));
         EXPECT_TRUE(ChestItems(chest.Value).empty()) << "the second try filled the chest again";
         ClientProcessChild::Reached("refused again");
@@ -519,7 +521,8 @@ TEST_F(PartyChest, DISABLED_Opener) {
     Look("together_chest_screen");
     const int owned = OwnedItems();
     TapOpenForKeys();
-    StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 600);
+    StepUntilTheOther([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; },
+                      "the backend's answer to the open: the box");
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the opened chest shows no box";
     EXPECT_EQ(TotalKeys(), OpenersKeys - 1) << "the chest did not take its key";
     StepSeconds(3);
@@ -659,8 +662,7 @@ TEST_F(PartyChest, DISABLED_ReturningOpener) {
     EXPECT_TRUE(Model::HasMembers(*Store()->Get<Model::CustomPartyState>())) << "the start did not rejoin the party";
     Look("together_chest_returned");
     ClientProcessChild::Reached("back in the depths");
-    const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
-    StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+    WaitUntilStored();
     ClientProcessChild::Reached("keys " + std::to_string(TotalKeys()));
     ClientProcessChild::Reached("found " + Testing::ToString(Testing::HoldingsOf(*Store())));
 
@@ -680,7 +682,7 @@ TEST_F(PartyChest, DISABLED_ReturningOpener) {
     } else {
         ASSERT_NO_FATAL_FAILURE(OpenTakeAllAndTryAgain(*chest));
     }
-    StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+    WaitUntilStored();
     ExpectThePlatesClear("after the return", "together_chest_returned_after");
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Store())));
     ClientProcessChild::Reached("returned");
@@ -726,8 +728,7 @@ TEST_F(PartyChest, DISABLED_Follower) {
 TEST_F(PartyChest, DISABLED_DescendingLeader) {
     KeepTheOpenersDevice();
     ASSERT_NO_FATAL_FAILURE(LeadThePartyToTheWayDown());
-    const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
-    StepUntil([&] { return queue->EventsSent() == queue->EventsQueued(); }, 600);
+    WaitUntilStored();
     ClientProcessChild::Reached("keys " + std::to_string(TotalKeys()));
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Store())));
     TapTheInteractButton();

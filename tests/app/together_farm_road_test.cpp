@@ -166,7 +166,7 @@ TEST_F(PinesFarmer, DISABLED_Onlooker) {
         }
         return static_cast<bool>(spent);
     });
-    StepUntil([&] { return HasSunk(*spent); }, 300);
+    StepUntilTheOther([&] { return HasSunk(*spent); }, "the spent vein to sink, on the room's clock");
     ClientProcessChild::Reached(fmt::format("saw {0} gathered", IdOf(*spent)));
     Look("together_pines_seen_gathered");
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/together_road.h"
+#include "battle/core/match/stage_switch_state.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "client/match_flow/party_next_stage_notification.h"
 #include "client/match_flow/stage_switch.h"
@@ -211,6 +212,8 @@ TEST_F(VoteClient, DISABLED_FirstVoter) {
     ASSERT_NO_FATAL_FAILURE(GoIntoTheRaid());
     ASSERT_NO_FATAL_FAILURE(SeeTheOtherAsOfTheParty(TheOther(), SecondVoter));
     WaitForTheGo("seen");
+    // The other is to see the vote come over its settings.
+    WaitForTheGo("settings open");
     // As the way down at the altar asks when it is used.
     StaticGroup::Instance()->Send(Model::RequestGoToStage::WithValues(Depths));
     ASSERT_NO_FATAL_FAILURE(SeeTheVote(FirstVoter));
@@ -228,14 +231,20 @@ TEST_F(VoteClient, DISABLED_SecondVoter) {
     ASSERT_NO_FATAL_FAILURE(GoIntoTheRaid());
     ASSERT_NO_FATAL_FAILURE(SeeTheOtherAsOfTheParty(TheOther(), FirstVoter));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheSideMenu("Settings"));
+    ClientProcessChild::Reached("settings open");
     ASSERT_NO_FATAL_FAILURE(SeeTheVote(FirstVoter));
     ASSERT_TRUE(Shown("View/Panel/Buttons/Accept")) << "the vote offers no yes";
     EXPECT_FALSE(Store()->Get<Client::MatchFlow::NextStageSwitchState>()->HasAccepted);
     Testing::Player::Tap(*Vote()->Owner().FindChild("View/Panel/Buttons/Accept"));
     StepFrames(3);
-    EXPECT_TRUE(Store()->Get<Client::MatchFlow::NextStageSwitchState>()->HasAccepted);
-    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::Settings)
-        << "the tap on the vote's yes went through to the settings";
+    const Client::MatchFlow::NextStageSwitchState& voted = *Store()->Get<Client::MatchFlow::NextStageSwitchState>();
+    EXPECT_TRUE(voted.HasAccepted);
+    // Once the room has counted the yes, it takes the party down, and the descent may close the settings before the
+    // road looks; until then only a tap that went through could have closed them.
+    if (voted.StageSwitchState.Step == Battle::StageSwitchStep::GatheringVotes) {
+        EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::Settings)
+            << "the tap on the vote's yes went through to the settings";
+    }
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     ClientProcessChild::Reached("said yes");
@@ -310,7 +319,12 @@ TEST_F(TogetherRaidRoad, TwoInARaidVoteTheirWayDownIntoTheDepths) {
     backend.Get<Testing::BackendGroupSearch>().ComputesTheRaids = true;
     ClientProcess first(std::string(FirstVoter), "VoteClient.DISABLED_FirstVoter", backend, device / "clients");
     ClientProcess second(std::string(SecondVoter), "VoteClient.DISABLED_SecondVoter", backend, device / "clients");
-    EXPECT_TRUE(ServeTheRaiders(first, second, [&] { StepTheRoom(); })) << "the clients did not end in time";
+    EXPECT_TRUE(ServeTheRaiders(first, second, [&] {
+        StepTheRoom();
+        if (second.HasReached("settings open")) {
+            GiveTheGo(device / "clients", "settings open");
+        }
+    })) << "the clients did not end in time";
     for (ClientProcess* client : {&first, &second}) {
         EXPECT_TRUE(client->Passed()) << client->Log();
         EXPECT_TRUE(client->HasReached("in the depths")) << client->Name();

@@ -51,6 +51,7 @@
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "services/grpc/cluster_connector.h"
+#include "services/meta_store/event_queue.h"
 #include "services/rooms/room_services_grpc.h"
 #include "state/friends/friend_list_state.h"
 #include "state/global_map/global_map_state.h"
@@ -169,6 +170,12 @@ void TogetherClient::StepUntilTheOther(const std::function<bool()>& condition, s
         }
         StepFrame();
     }
+}
+
+void TogetherClient::WaitUntilStored() {
+    const auto queue = Find<Services::MetaStoreEventSourcingMiddleware>();
+    StepUntilTheOther([&] { return queue && queue->EventsSent() == queue->EventsQueued(); },
+                      "the backend to take every change that the player made");
 }
 
 void TogetherClient::Look(const std::string& name) {

@@ -68,6 +68,8 @@ struct TogetherClient : MapRoad {
     // however slowly each runs beside the others; past that it fails, naming what the player still waits to see.
     static void StepUntilTheOther(const std::function<bool()>& condition,
                                   std::string_view what = "what the other client was to do");
+    // Until every change of stored state that the player made has gone to the backend, however slowly it answers.
+    static void WaitUntilStored();
 
     // At 20:9, and then at 16:9, where the client goes on.
     static void Look(const std::string& name);

@@ -123,6 +123,12 @@ TEST(KilledBagChild, DISABLED_MovesThingsInTheBagAgainAndAgain) {
         bagInFront();
         const int from = static_cast<int>(random() % 20);
         const int to = static_cast<int>(random() % 20);
+        // An item's tooltip, opened by an earlier tap, lies over slots beside its own and takes the presses there, as
+        // the player sees it: to reach a slot under it, the player first closes it.
+        if (!Testing::Player::CanReach(pocket(from)) || !Testing::Player::CanReach(pocket(to))) {
+            Testing::Player::HitKey(Input::Key::Escape);
+            bagInFront();
+        }
         const State::SlotList& pockets = Mover::Store()->Get<State::PlayerInventoryState>()->Pockets.Items;
         const std::size_t index = static_cast<std::size_t>(from);
         const bool splits = index < pockets.size() && pockets[index] && pockets[index]->Count > 1;

@@ -48,6 +48,12 @@ void BattlePartyMemberStatesController::OnCustomPartyChanged(const StateChanged<
     TryUpdateState();
 }
 
+void BattlePartyMemberStatesController::OnUnitsChanged(const StateChanged<Battle::UnitStates>&) {
+    // Every member already shown is skipped without a dispatch, so a battle's many changes of its units cost a look-up
+    // each.
+    TryUpdateState();
+}
+
 void BattlePartyMemberStatesController::OnMemberRemoved(const Model::BattlePartyMemberRemovedEvent& removed) {
     if (hasCustomParty || !membersState) {
         return;

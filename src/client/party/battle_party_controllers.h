@@ -35,6 +35,8 @@ private:
     void Init() override;
     void OnBattleMembersChanged(const StateChanged<Model::BattlePartyState>&);
     void OnCustomPartyChanged(const StateChanged<Model::CustomPartyState>&);
+    // A member whose unit the lookup did not know yet is added once it does.
+    void OnUnitsChanged(const StateChanged<Battle::UnitStates>&);
     // Before the event is applied: the member is still in the battle party.
     void OnMemberRemoved(const Model::BattlePartyMemberRemovedEvent& removed);
     Routine AddAfterAFrame();
@@ -57,7 +59,7 @@ private:
 
     ORVANE_FIELDS(store, unitStates, playerLocationState, locationRegistry, battlePartyState, customPartyState,
                   membersState)
-    ORVANE_HANDLERS(OnBattleMembersChanged, OnCustomPartyChanged, OnMemberRemoved)
+    ORVANE_HANDLERS(OnBattleMembersChanged, OnCustomPartyChanged, OnUnitsChanged, OnMemberRemoved)
 };
 
 } // namespace Orvane::Client::Party

@@ -91,8 +91,8 @@ const UICanvas* OrderedCanvasOf(const SceneObject& object) {
     return nullptr;
 }
 
-// Whether `object` stands on a canvas drawn after every part of `other`'s: one of a higher order, as a window that
-// opens over the others has. Objects of one canvas, or of canvases of one order, are not told apart.
+} // namespace
+
 bool IsDrawnInFrontOf(const SceneObject& object, const SceneObject& other) {
     const UICanvas* canvas = OrderedCanvasOf(object);
     const UICanvas* behind = OrderedCanvasOf(other);
@@ -104,8 +104,6 @@ bool IsDrawnInFrontOf(const SceneObject& object, const SceneObject& other) {
     };
     return rank(*canvas) > rank(*behind);
 }
-
-} // namespace
 
 void Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits) {
     hits.clear();

@@ -18,6 +18,9 @@ namespace Orvane::Canvas::Pointers {
 void Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits);
 // Empty when nothing on any canvas is there.
 Handle<SceneObject> FrontmostAt(const Vector2& screenPoint);
+// Whether `object` stands on a canvas drawn after every part of `other`'s: one of a higher order, as a window that
+// opens over the others has. Objects of one canvas, or of canvases of one order, are not told apart.
+bool IsDrawnInFrontOf(const SceneObject& object, const SceneObject& other);
 
 // How far a pointer moves, in pixels, before it drags.
 float DragThreshold();

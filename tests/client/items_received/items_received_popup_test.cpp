@@ -80,13 +80,14 @@ struct ItemsReceivedPopup : Testing::GoodsPackWidgetTest {
     Handle<SceneObject> root;
 };
 
-// A battle button under the open window: what it tells of presses, d for a press and u for a release.
+// A battle button under the open window, on a canvas of its own drawn behind the window's as the HUD's is: what it
+// tells of presses, d for a press and u for a release.
 struct ItemsReceivedOverTheBattle : ItemsReceivedPopup {
     ItemsReceivedOverTheBattle() {
         TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
-        Show(R"(<Object name="Hud" anchor="Stretch" with="RectTransform">
+        Show(R"(<UICanvas name="Hud" order="-1" anchor="Stretch">
                   <VirtualButton name="Slot" anchor="Center" size="40 40" pressAction="Z OnRelease" with="Image"/>
-                </Object>)")
+                </UICanvas>)")
             ->SetSiblingIndex(0);
         slot = &Get<Battle::VirtualButton>("Slot");
         slot->OnPointerDown = [this](Vector2) { told += 'd'; };

@@ -77,6 +77,25 @@ TEST_F(BattleParty, InARaidThePlayersMetThereAreShownAsMembersAfterAFrameWhileTh
     EXPECT_FALSE(Members().Contains(Cid)) << "nor join it";
 }
 
+// The relay may bring a player's arrival before the unit's lookup knows that player: the member is shown once it does.
+TEST_F(BattleParty, InARaidAPlayerMetBeforeItsUnitIsKnownIsShownOnceItIs) {
+    const Core::UserId dan{Guid::FromBytes(std::string(16, 'd'))};
+    const Relay::NetworkObjectId dansUnit = Relay::NetworkObjectId::CreateMemberObjectId(6, 5, 1);
+    EnterIn(Raid);
+    Arrive(dansUnit);
+    StepFrame();
+    EXPECT_EQ(Members().Count(), 0) << "a member with no unit state yet";
+    SetUnit(dansUnit, dan, "Dan");
+    store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+    StepFrame();
+    ASSERT_TRUE(Members().Contains(dan)) << "the member is never shown once its unit is known";
+    EXPECT_EQ(Members().At(dan).Name, "Dan");
+    EXPECT_EQ(Members().At(dan).ObjectId, dansUnit);
+    store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+    StepFrame();
+    EXPECT_EQ(Members().Count(), 1) << "a later change of the units adds the member again";
+}
+
 TEST_F(BattleParty, InAHubTheBattlePartyIsKeptButShowsNoMembers) {
     EnterIn(Hub);
     Arrive(BobsUnit);

@@ -40,7 +40,10 @@ bool TouchInput::IsHovered(const Vector2& screenPoint) {
         if (&*hit == &inputArea->Owner()) {
             return true;
         }
-        if (!Canvas::Pointers::Handles<Canvas::IPressHandler>(*hit)) {
+        // A press passes over the battle's own controls that lie on this one, but not through a window: whatever of
+        // a canvas drawn in front takes it, a dimmer that closes its window on a tap as much as a plain cover.
+        if (!Canvas::Pointers::Handles<Canvas::IPressHandler>(*hit) ||
+            Canvas::Pointers::IsDrawnInFrontOf(*hit, inputArea->Owner())) {
             return false;
         }
     }

@@ -24,7 +24,8 @@ public:
     void Disable();
     bool IsPressed() const { return state.Pressed; }
 
-    // Whether a finger there would reach this control: it is inside the area and nothing that takes presses covers it.
+    // Whether a finger there would reach this control: it is inside the area, nothing that does not take presses
+    // covers it, and no window that opens over the control's canvas does.
     bool IsHovered(const Vector2& screenPoint);
 
     std::function<void(Vector2)> OnPointerDown;

@@ -107,6 +107,39 @@ TEST_F(Button, AKeyPressesNothingUnderAWindowThatTakesTheFingers) {
     EXPECT_EQ(told, "du");
 }
 
+// A press passes over a control of the battle's own canvas that lies on the button, but not through a window that
+// opens in front of that canvas, whether its dimmer closes the window on a tap or is a plain cover.
+TEST_F(Button, APressPassesOverTheBattlesOwnControlsButNotThroughAWindow) {
+    struct Over {
+        const char* What;
+        const char* Blueprint;
+        bool Reaches;
+    };
+    for (
+        const Over& over : {
+            Over{"a control of its own canvas", R"(<Button name="Over" anchor="Stretch" with="Image"/>)", true},
+            Over{
+                "a window's dimmer that closes it",
+                R"(<UICanvas name="Over" order="40" anchor="Stretch"><Button anchor="Stretch" with="Image"/></UICanvas>)",
+                false},
+            Over{"a window's plain cover",
+                 R"(<UICanvas name="Over" order="40" anchor="Stretch"><Image anchor="Stretch"/></UICanvas>)", false},
+        }) {
+        SCOPED_TRACE(over.What);
+        const Handle<SceneObject> window = Show(over.Blueprint);
+        StepFrame();
+        told.clear();
+        PressAtItsMiddle();
+        Testing::Player::Release();
+        HitKey(true);
+        HitKey(false);
+        EXPECT_EQ(told, over.Reaches ? "dudu" : "");
+        EXPECT_FALSE(button->IsHeld());
+        window->SetActive(false);
+        StepFrame();
+    }
+}
+
 // Switched off while held, the button lets go of the press at once, and no more than once; switched on again it holds
 // nothing.
 TEST_F(Button, SwitchedOffWhileHeldItReleasesOnceAndComesBackFree) {

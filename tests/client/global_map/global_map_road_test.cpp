@@ -41,6 +41,7 @@
 #include "state/diaries/diary_events.h"
 #include "state/global_map/global_map_state.h"
 #include "state/tracking/tracking_states.h"
+#include "support/analytics/sent_analytics.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
@@ -176,6 +177,7 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     // A tap on the camp selects it, brings the camera to it and opens its panel. The focus eases out: the target slows
     // in every frame and never turns back, and the camera that follows it moves in every frame until it is nearly
     // there, with no frame that jumps a large share of the way.
+    const Testing::SentAnalytics sent;
     Testing::Player::Tap(campOnScreen);
     EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId, camp->SpawnPointId());
     EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
@@ -211,6 +213,8 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     EXPECT_NEAR(Target().x, camp->Owner().GetTransform().Position().x, 0.01f);
     EXPECT_NEAR(Target().z, camp->Owner().GetTransform().Position().z, 0.01f);
     Testing::Picture::Take("client/global_map/camp_selected");
+    EXPECT_EQ(sent.Of("orvane_location_info", "location_info_selected").size(), 1U)
+        << "the tap on the camp is not reported once";
 
     // A stored state replaced by one without the nodes gets their entries again, the empty ones, and a tap still
     // opens a node's panel, which reads its entry.

@@ -1,7 +1,6 @@
 #include "client/quests/quest_target_compass.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "battle/core/units/unit_navigation.h"
 #include "battle/render/units/body/unit_bones.h"
@@ -9,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/on_screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "ui/layout/label_keep_out.h"
@@ -78,27 +78,19 @@ void QuestTargetCompass::OnLateFrame() {
 
 void QuestTargetCompass::ShowWhereDrawn() const {
     const Handle<Render::Camera> camera = Render::Camera::Main();
-    Vector2 least(std::numeric_limits<float>::max());
-    Vector2 most(std::numeric_limits<float>::lowest());
+    std::optional<Rect> box;
     for (const Handle<Render::MeshRenderer>& renderer : drawn) {
         if (!camera || !renderer || !renderer->IsSwitchedOn() || !renderer->Owner().IsActiveInHierarchy()) {
             continue;
         }
-        const Bounds bounds = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
-                             (corner & 2) ? bounds.Max().y : bounds.Min().y,
-                             (corner & 4) ? bounds.Max().z : bounds.Min().z};
-            const Vector3 onScreen = camera->WorldToScreen(at);
-            if (onScreen.z <= 0) {
-                UI::SetShownWayArrow({});
-                return;
-            }
-            least = glm::min(least, Vector2{onScreen.x, onScreen.y});
-            most = glm::max(most, Vector2{onScreen.x, onScreen.y});
+        const std::optional<Rect> seen = Render::BoundsOnScreen(*camera, renderer->WorldBounds());
+        if (!seen) {
+            UI::SetShownWayArrow({});
+            return;
         }
+        box = Render::Joined(box, seen);
     }
-    UI::SetShownWayArrow(least.x > most.x ? Rect{} : Rect::FromCorners(least, most));
+    UI::SetShownWayArrow(box.value_or(Rect{}));
 }
 
 Vector3 QuestTargetCompass::GetClosestPathCorner() {

@@ -19,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/on_screen.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite.h"
@@ -100,19 +101,11 @@ std::optional<Rect> TutorialRootUIComponent::InteractionTargetOnScreen() const {
         if (!renderer || !renderer->IsSwitchedOn() || !renderer->Owner().IsActiveInHierarchy()) {
             continue;
         }
-        const Bounds bounds = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 at{(corner & 1) ? bounds.Max().x : bounds.Min().x,
-                             (corner & 2) ? bounds.Max().y : bounds.Min().y,
-                             (corner & 4) ? bounds.Max().z : bounds.Min().z};
-            const Vector3 seen = camera->WorldToScreen(at);
-            if (seen.z <= 0) {
-                return std::nullopt;
-            }
-            const Vector2 point{seen.x, seen.y};
-            box = box ? Rect::FromCorners(glm::min(box->Min(), point), glm::max(box->Max(), point))
-                      : Rect::FromCorners(point, point);
+        const std::optional<Rect> seen = Render::BoundsOnScreen(*camera, renderer->WorldBounds());
+        if (!seen) {
+            return std::nullopt;
         }
+        box = Render::Joined(box, seen);
     }
     return box;
 }

@@ -18,12 +18,14 @@ namespace Orvane::Client::Quests {
 void QuestTargetCompass::Init() {
     self = &GetTransform();
     corridor.reserve(64);
-    // The arrow lies at the player's feet, where a chest that comes to stand beside the player or a crate the player
-    // walks past would cover it: it is drawn through them, though not over the player.
+    // The arrow lies at the player's feet, where a chest that comes to stand beside the player, a crate the player
+    // walks past or a character just spoken to would cover it: it is drawn through them all. Two metres out, it keeps
+    // off the player's own figure.
     if (view) {
         drawn = view->GetComponentsInChildren<Render::MeshRenderer>(true);
         for (const Handle<Render::MeshRenderer>& renderer : drawn) {
             renderer->SetOverScenery(true);
+            renderer->SetOverFigures(true);
         }
     }
 }

@@ -27,6 +27,14 @@ void MeshRenderer::SetOverScenery(bool value) {
     }
 }
 
+void MeshRenderer::SetOverFigures(bool value) {
+    if (value == overFigures) {
+        return;
+    }
+    NoteChange();
+    overFigures = value;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     return (mesh ? mesh->Data().Bounds : Bounds{}).Transformed(GetTransform().LocalToWorld());
 }
@@ -41,13 +49,14 @@ void MeshRenderer::Submit(DrawList& list) {
         return;
     }
     // Where it is in sight it marks what it draws, as a character does; then it is drawn through the scenery
-    // everywhere but over a character, seen or drawn through what hides it, and over itself.
+    // everywhere but over a character, seen or drawn through what hides it, and over itself. One over the figures
+    // too marks with a value of its own, so that it passes over what the characters marked.
     DrawCall seen = call;
-    seen.Stencil = StandardShaders::MarkVisible;
+    seen.Stencil = overFigures ? StandardShaders::MarkVisibleApart : StandardShaders::MarkVisible;
     SubmitMaterials(list, seen);
     DrawCall through = call;
     through.DepthTest = false;
-    through.Stencil = StandardShaders::OnlyUnmarked;
+    through.Stencil = overFigures ? StandardShaders::OnlyUnmarkedApart : StandardShaders::OnlyUnmarked;
     SubmitMaterials(list, through);
 }
 

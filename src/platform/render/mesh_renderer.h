@@ -24,6 +24,9 @@ public:
     // it where they stand in front of it. Its materials become its own.
     bool IsOverScenery() const { return overScenery; }
     void SetOverScenery(bool value);
+    // Such a mark drawn over the characters as well, for one that must be seen whoever stands before it.
+    bool IsOverFigures() const { return overFigures; }
+    void SetOverFigures(bool value);
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
@@ -37,6 +40,7 @@ private:
     Ref<Mesh> mesh;
     bool isStatic = false;
     bool overScenery = false;
+    bool overFigures = false;
 
     ORVANE_FIELDS(mesh, (isStatic, "static"))
 };

@@ -24,6 +24,9 @@ constexpr std::string_view Additive = "Orvane/Additive";
 // is blended only once where limbs overlap.
 constexpr StencilState MarkVisible{Comparison::Always, 1, StencilWrite::Replace};
 constexpr StencilState OnlyUnmarked{Comparison::NotEqual, 1, StencilWrite::Replace};
+// A mark that passes over the characters keeps a value of its own, so that only its own pixels stop it.
+constexpr StencilState MarkVisibleApart{Comparison::Always, 2, StencilWrite::Replace};
+constexpr StencilState OnlyUnmarkedApart{Comparison::NotEqual, 2, StencilWrite::Replace};
 
 std::vector<ShaderDescription> Describe();
 

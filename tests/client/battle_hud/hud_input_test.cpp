@@ -151,6 +151,11 @@ TEST_F(BattleScreens, ASkillsRefusalCoversNoOtherControl) {
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(2);
+        // Where the player's unit fights: the middle of the screen round its feet, a little above the centre, as far
+        // as a foe beside it or a big one in front of it reaches.
+        const float height = 1080;
+        const Rect fight{(static_cast<float>(width) - 0.8f * height) / 2, 0.22f * height, 0.8f * height,
+                         0.58f * height};
         for (const auto& [skill, said] : {std::pair("Skill1", "Not ready yet"), std::pair("Skill2", "Not ready yet"),
                                           std::pair("Skill3", "Opens at class rank 2")}) {
             SCOPED_TRACE(fmt::format("{} at {}", skill, width));
@@ -159,6 +164,9 @@ TEST_F(BattleScreens, ASkillsRefusalCoversNoOtherControl) {
             ASSERT_TRUE(Testing::Player::FindText(said));
             EXPECT_THAT(Testing::Player::FindCoverings(bubble, controls), testing::IsEmpty());
             EXPECT_THAT(Testing::Player::FindTextFaults(Named("TextPopup")), testing::IsEmpty());
+            const Rect place = Testing::Player::ScreenRectOf(*bubble[0]);
+            EXPECT_FALSE(place.Overlaps(fight)) << fmt::format("the bubble at {} {} {}x{} lies over the fight", place.X,
+                                                               place.Y, place.Width, place.Height);
             Picture::Take(fmt::format("hud_skill_refused_{}_{}", skill, width));
             StepSeconds(3);
         }

@@ -150,7 +150,8 @@ TEST_F(DrawingTest, TheCharacterShaderShowsItsColours) {
 }
 
 // A mark over the scenery lies behind a crate and a character: it shows through the crate, and the character stays in
-// front of it, where the character stands and where the character is drawn in silhouette through the crate.
+// front of it, where the character stands and where the character is drawn in silhouette through the crate. A mark
+// over the figures as well shows over the character.
 TEST_F(DrawingTest, AMarkOverTheSceneryShowsThroughItButNotThroughACharacter) {
     const auto lighting = SceneObject::Create("Light")->AddComponent<SceneLighting>();
     lighting->SunColor = Colors::Black;
@@ -180,6 +181,12 @@ TEST_F(DrawingTest, AMarkOverTheSceneryShowsThroughItButNotThroughACharacter) {
         EXPECT_TRUE(seen.g < 0.1f && seen.b > 0.3f)
             << "the mark lies over " << where << ": " << seen.r << " " << seen.g << " " << seen.b;
     }
+
+    // Over the figures as well, it shows where the character stands before it, and still through the crate.
+    mark->SetOverFigures(true);
+    const Picture overFigures = Picture::Take();
+    EXPECT_THAT(overFigures.AtWorld({1, 0, -0.5f}), IsNearColor(Colors::Green)) << "the character hides the mark";
+    EXPECT_THAT(overFigures.AtWorld({-2, 0, -0.5f}), IsNearColor(Colors::Green)) << "the crate hides the mark";
 
     mark->SetOverScenery(false);
     EXPECT_THAT(Picture::Take().AtWorld({-2, 0, -0.5f}), IsNearColor(Colors::Red));

@@ -387,6 +387,8 @@ TEST(SystemMessageBody, IsFormattedOnlyWhenItIsAValidFormat) {
 #include "battle/render/hud/module.h"
 #include "client/class_progress/module.h"
 #include "client/dialogs/popups.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/shown_box.h"
 
 namespace Orvane::Client::Dialogs {
 namespace {
@@ -405,7 +407,10 @@ struct Popups : Testing::UITest {
         group->Define(time);
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{}));
         store->Dispatch(InitializeState::Of<Model::TextPopupState>(), InitializeState::Of<Model::ScreenState>(),
-                        InitializeState::Of<Model::MessageTimerPopupState>());
+                        InitializeState::Of<Model::MessageTimerPopupState>(), InitializeState::Of<Model::PopupState>(),
+                        InitializeState::Of<Model::NotificationState>(),
+                        InitializeState::Of<Model::LoadOperationsState>(),
+                        Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
         Testing::MountBuiltAssets();
         Show(R"(<Object>
                   <Use from="ui/popups/text_popup"/>
@@ -435,6 +440,32 @@ TEST_F(Popups, TheBubbleFadesAwayOrGoesWithTheScreen) {
     StepFrame();
     EXPECT_FALSE(IsShown("Bubble"));
     EXPECT_TRUE(store->Get<Model::TextPopupState>()->Text.empty());
+}
+
+// A skill pressed by its key has no source, so its bubble stands in the middle of the screen, where the notes are
+// said: an empty quick slot pressed in the same moment must not lie on it, and both are read.
+TEST_F(Popups, ANoteSaidWithABubbleSlidesPastItAndBothAreRead) {
+    Show(R"(<Use from="ui/popups/message_popup"/>)");
+    for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{0}x{1}", width, height));
+        Render::Screen::SetSize(width, height);
+        const Vector3 notesPlace(Get<Canvas::RectTransform>("DefaultPlace").LocalToWorld() * Vector4(0, 0, 0, 1));
+        store->Dispatch(Model::TextPopupChangedEvent{.Text = "Not ready yet", .Position = notesPlace});
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {Model::MessagePopupPosition::Default,
+                        "This quick slot is empty: drag a potion onto it in the loadout"}});
+        StepSeconds(1.0f);
+        ASSERT_TRUE(IsShown("Bubble"));
+        ASSERT_TRUE(IsShown("Popup"));
+        // The bubble keeps out what its card holds; the note may come onto the edge of its card, not onto its words.
+        const Rect said = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Named("Said"))});
+        const Rect note = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Named("Popup"))});
+        EXPECT_FALSE(note.Overlaps(said)) << "the note lies on the bubble's words";
+        EXPECT_GT(Get<Canvas::CanvasGroup>("View").Alpha(), 0.0f) << "the note went instead of moving";
+        StepSeconds(10.0f);
+        ASSERT_FALSE(IsShown("Bubble"));
+        ASSERT_FALSE(IsShown("Popup"));
+    }
 }
 
 TEST_F(Popups, ABubbleThatNeedsAClassRankShowsTheClassAndTheRank) {

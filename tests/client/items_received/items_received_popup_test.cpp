@@ -1,20 +1,29 @@
+#include <array>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/module.h"
+#include "client/class_progress/module.h"
+#include "client/dialogs/module.h"
+#include "client/dialogs/popups.h"
 #include "client/items_received/items_received_popup.h"
 #include "client/items_received/module.h"
 #include "model/class_selection/class_unlock_state.h"
+#include "model/flow/load_operations_state.h"
 #include "model/items/item_received_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/input/feed.h"
 #include "platform/render/screen.h"
 #include "support/canvas/player.h"
+#include "support/configuration/registries.h"
 #include "support/goods_packs/goods_pack_widgets.h"
 #include "support/player_items/test_player.h"
 #include "ui/notifications/info_tooltip_state.h"
@@ -118,6 +127,65 @@ TEST_F(ItemsReceivedOverTheBattle, ABattleButtonUnderTheWindowTakesNeitherAFinge
     ASSERT_TRUE(IsOpen());
     PressBoth();
     EXPECT_EQ(told, "");
+}
+
+// The bubble and the short notes over the open window, as a skill's key and an empty quick slot say them in battle.
+struct ItemsReceivedUnderNotes : ItemsReceivedPopup {
+    ItemsReceivedUnderNotes() {
+        TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);
+        TypeRegistry::AddModule("orvane.client.class_progress", &ClassProgress::RegisterClassProgressTypes);
+        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
+        group->Define(Testing::MakeRegistry<Battle::LeaderboardVisualRegistry>());
+        store->Dispatch(InitializeState::Of<Model::TextPopupState>(), InitializeState::Of<Model::ScreenState>(),
+                        InitializeState::Of<Model::LoadOperationsState>(),
+                        Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+        Show(R"(<Use from="ui/popups/text_popup"/>)");
+        Show(R"(<Use from="ui/popups/message_popup"/>)");
+    }
+
+    Rect BoxOf(std::string_view name) { return BoxOf(Named(name)); }
+    static Rect BoxOf(SceneObject& object) {
+        return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&object)});
+    }
+    // Where the things of the page and their names are drawn, and the invitation to tap on.
+    std::vector<Rect> PageWords() {
+        std::vector<Rect> words;
+        for (const auto& view : Shown()) {
+            words.push_back(BoxOf(view->Owner()));
+        }
+        words.push_back(BoxOf("Hint"));
+        return words;
+    }
+};
+
+// A key pressed under the window while a page of two things shows, as in the keep: the note said with the bubble that
+// says the skill is not ready keeps off the things, their names and the invitation, and off the bubble.
+TEST_F(ItemsReceivedUnderNotes, ANoteOverThePageKeepsOffItsWordsAndTheBubble) {
+    for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{0}x{1}", width, height));
+        Render::Screen::SetSize(width, height);
+        Raise({.Items = {ItemOf("bread", 2), ItemOf("sword")}});
+        ASSERT_TRUE(IsOpen());
+        PlayPage();
+        // Where the bubble of a key pressed with no control under it stands: the middle of the screen, on the names.
+        const Vector3 middle(Get<Canvas::RectTransform>("List").LocalToWorld() * Vector4(0, 0, 0, 1));
+        store->Dispatch(Model::TextPopupChangedEvent{.Text = "Not ready yet", .Position = middle});
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {Model::MessagePopupPosition::Default,
+                        "This quick slot is empty: drag a potion onto it in the loadout"}});
+        StepSeconds(1.2f); // the note has slid to its new place
+        const Rect said = BoxOf("Bubble");
+        const Rect note = BoxOf("Popup");
+        ASSERT_FALSE(said.IsEmpty()) << "the bubble went";
+        ASSERT_FALSE(note.IsEmpty()) << "the note went";
+        EXPECT_FALSE(note.Overlaps(BoxOf("Said"))) << "the note lies on the bubble's words";
+        for (const Rect& words : PageWords()) {
+            EXPECT_FALSE(note.Overlaps(words)) << "the note lies on the page's words";
+        }
+        StepSeconds(10.0f);
+        Tap();
+        ASSERT_FALSE(IsOpen());
+    }
 }
 
 TEST_F(ItemsReceivedPopup, MergesStacksAfterTheRestAndSumsExperienceLast) {

@@ -30,15 +30,20 @@ namespace Orvane::Battle {
 namespace {
 
 class SpawnAtRandomSpawnerSystem final : public System {
-    void OnCreate() override { Require<NavMeshOffset>(); }
+    void OnCreate() override {
+        Require<NavMeshOffset>();
+        // Kept between updates, so that a spawn in the middle of a fight allocates nothing.
+        candidates.reserve(16);
+        standing.reserve(64);
+    }
 
     void OnUpdate() override {
         TakeInTheMember();
         if (requests.IsEmpty()) {
             return;
         }
-        const std::vector<Entity> candidates = zones.Entities();
-        std::vector<Vector3> standing;
+        zones.CollectEntities(candidates);
+        standing.clear();
         for (const auto [unit, place] : units) {
             bool arriving = false;
             for (const SpawnRequest& request : requests) {
@@ -49,7 +54,7 @@ class SpawnAtRandomSpawnerSystem final : public System {
             }
         }
         for (const SpawnRequest& request : requests) {
-            const LocalTransform place = DrawClearPlace(candidates, standing);
+            const LocalTransform place = DrawClearPlace();
             standing.push_back(place.Position);
             Set(request.Entity, place);
         }
@@ -58,7 +63,7 @@ class SpawnAtRandomSpawnerSystem final : public System {
     // A random place of a random zone that keeps clear of the units already standing, so that one who arrives, such
     // as a capital's visitor, does not stand in the player and lay its plate on the player's: of a few draws, the
     // first that is clear by `ClearDistance`, or else the one farthest from its nearest unit.
-    LocalTransform DrawClearPlace(const std::vector<Entity>& candidates, const std::vector<Vector3>& standing) {
+    LocalTransform DrawClearPlace() {
         LocalTransform best;
         float bestClearance = -1;
         for (int draw = 0; draw < Draws; ++draw) {
@@ -114,6 +119,8 @@ class SpawnAtRandomSpawnerSystem final : public System {
     Query<With<SpawnZone, Player, LocalTransform>> zones{*this, Required};
     Query<SpawnRequest, With<SpawnAtRandomSpawner>> requests{*this, Required};
     Query<Entity, LocalTransform, With<UnitTag>, Without<DeadTag, SpawnRequest>> units{*this};
+    std::vector<Entity> candidates;
+    std::vector<Vector3> standing;
 
     static constexpr int Draws = 16;
     static constexpr float ClearDistance = 2.5f; // metres on the ground, about the width of a unit's plate

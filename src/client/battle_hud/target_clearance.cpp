@@ -15,14 +15,13 @@ namespace {
 // The ring round a target's feet at its four quarters and its middle, and the body above: what the player looks for.
 constexpr std::size_t PointsPerTarget = 6;
 constexpr std::size_t MostTargets = 8;
-constexpr std::size_t PointsPerMark = 5;
 constexpr std::size_t MostMarks = 8;
 
 } // namespace
 
 void TargetClearance::OnFrame() {
     const Handle<Render::Camera> camera = Render::Camera::Main();
-    std::array<Vector2, PointsPerTarget * MostTargets + PointsPerMark * MostMarks> points;
+    std::array<Vector2, PointsPerTarget * MostTargets> points;
     std::size_t count = 0;
     const auto addAt = [&](const Vector3& feet) {
         if (!camera || count + PointsPerTarget > points.size()) {
@@ -67,21 +66,18 @@ void TargetClearance::OnFrame() {
             }
         }
     }
-    std::size_t marks = 0;
+    std::array<Rect, MostMarks> marks;
+    std::size_t markCount = 0;
     questMarks.CopyTo(marksShown);
     for (const auto& mark : marksShown) {
         const Rect box = mark->ShownBox();
-        if (box.IsEmpty() || marks == MostMarks || count + PointsPerMark > points.size()) {
-            continue;
+        if (!box.IsEmpty() && markCount < marks.size()) {
+            marks[markCount++] = box;
         }
-        ++marks;
-        for (const Vector2& corner : {box.Min(), box.Max(), Vector2{box.X, box.Max().y}, Vector2{box.Max().x, box.Y}}) {
-            points[count++] = corner;
-        }
-        points[count++] = box.Center();
     }
     marksShown.clear();
-    UI::SeeThroughOverTarget::Follow(std::span(points.data(), count), Clock::DeltaTime());
+    UI::SeeThroughOverTarget::Follow(std::span(points.data(), count), std::span(marks.data(), markCount),
+                                     Clock::DeltaTime());
 }
 
 } // namespace Orvane::Client::HUD

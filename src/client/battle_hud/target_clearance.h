@@ -15,7 +15,7 @@ namespace Orvane::Client::HUD {
 
 // Tells the see-through panels where the local player's targets stand on the screen: the unit that its attacks go
 // to, the thing that it would use, what the tracked quest sends it to and the levers still to be pulled, each by the
-// ring round its feet and the body above it, and the tracked quest's marks over the world by their corners and middle,
+// ring round its feet and the body above it, and the tracked quest's marks over the world by their boxes,
 // which stand high over a target at the top of the view and would be hidden under a panel there.
 class TargetClearance final : public ObjectComponent {
     void OnFrame() override;

@@ -23,28 +23,38 @@ std::vector<Handle<SeeThroughOverTarget>>& Enabled() {
 
 } // namespace
 
-void SeeThroughOverTarget::Follow(std::span<const Vector2> points, float deltaTime) {
+void SeeThroughOverTarget::Follow(std::span<const Vector2> points, std::span<const Rect> boxes, float deltaTime) {
     for (const Handle<SeeThroughOverTarget>& panel : Enabled()) {
-        if (!panel) {
-            continue;
+        if (panel) {
+            panel->Ease(panel->WantedAlpha(points, boxes), deltaTime);
         }
-        const Rect onScreen = panel->ShownBox();
-        const bool isOver = !onScreen.IsEmpty() &&
-                            std::ranges::any_of(points, [&](const Vector2& point) { return onScreen.Contains(point); });
-        panel->Ease(isOver, deltaTime);
     }
 }
 
-void SeeThroughOverTarget::FollowBoxes(std::span<const Rect> boxes, float deltaTime) {
-    for (const Handle<SeeThroughOverTarget>& panel : Enabled()) {
-        if (!panel) {
+float SeeThroughOverTarget::WantedAlpha(std::span<const Vector2> points, std::span<const Rect> boxes) const {
+    const Rect onScreen = ShownBox();
+    if (onScreen.IsEmpty()) {
+        return 1.0f;
+    }
+    if (std::ranges::any_of(boxes, [&](const Rect& box) { return onScreen.Overlaps(box); })) {
+        return seeThroughAlpha;
+    }
+    float deepest = 0;
+    for (const Vector2& point : points) {
+        if (!onScreen.Contains(point)) {
             continue;
         }
-        const Rect onScreen = panel->ShownBox();
-        const bool isOver =
-            !onScreen.IsEmpty() && std::ranges::any_of(boxes, [&](const Rect& box) { return onScreen.Overlaps(box); });
-        panel->Ease(isOver, deltaTime);
+        const Vector2 fromMin = point - onScreen.Min();
+        const Vector2 toMax = onScreen.Max() - point;
+        deepest = Max(deepest, Min(Min(fromMin.x, toMax.x), Min(fromMin.y, toMax.y)));
     }
+    if (deepest <= 0) {
+        return 1.0f;
+    }
+    // A thin panel, such as a bar, is never that deep: its middle line counts as all the way in.
+    const float full = Min(fullDepth, Min(onScreen.Width, onScreen.Height) / 2);
+    const float share = full > 0 ? Min(deepest / full, 1.0f) : 1.0f;
+    return 1.0f - (1.0f - seeThroughAlpha) * share;
 }
 
 float SeeThroughOverTarget::Alpha() const {
@@ -55,11 +65,10 @@ Rect SeeThroughOverTarget::ShownBox() const {
     return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Owner())});
 }
 
-void SeeThroughOverTarget::Ease(bool isOver, float deltaTime) {
+void SeeThroughOverTarget::Ease(float wanted, float deltaTime) {
     if (!group) {
         return;
     }
-    const float wanted = isOver ? seeThroughAlpha : 1.0f;
     const float step = fadeTime > 0 ? (1.0f - seeThroughAlpha) * deltaTime / fadeTime : 1.0f;
     const float alpha = group->Alpha();
     const float eased = alpha < wanted ? Min(alpha + step, wanted) : Max(alpha - step, wanted);

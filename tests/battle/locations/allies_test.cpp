@@ -57,6 +57,33 @@ TEST_F(LocationAllies, ALoneKindOfVisitorComesAgain) {
     EXPECT_EQ(world.Get<Core::AllyId>(allies[1]), Core::AllyId(2));
 }
 
+// Visitors arrive at the capital's spawner while the player still stands there: each takes a place of it clear of the
+// player and of those who came before, so that nobody stands in another and lays a plate on another's.
+TEST_F(LocationAllies, VisitorsArriveClearOfThePlayerAndOfEachOther) {
+    Configure<Rules::LocationRegistry>(
+        R"({"1": {"LocationType": "Capital", "PlayerSpawners": [{"Size": {"x": 12, "y": 12, "z": 0}}]}})");
+    ConfigureSingleton<Rules::AllyGroupsRegistry>(
+        R"({"MinTimeout": 0.1, "MaxTimeout": 0.1, "HubSelfLimit": 3, "HubVariants": [1, 2]})");
+    Ecs::World& world = Member();
+    LoadLogic(world, "<PlayerSpawnersAuthoring/><HubAllySpawnController/>");
+    group->Define(Model::PlayersCountData::WithValues(1, 1));
+    const Ecs::Entity player = Enter(world);
+    DefineNew<PlayerEntity>(player);
+    StepFor(0.8);
+
+    std::vector<Ecs::Entity> standing = All<UnitTag, Core::AllyId>(world);
+    ASSERT_EQ(standing.size(), 3u);
+    standing.push_back(player);
+    for (std::size_t first = 0; first < standing.size(); ++first) {
+        for (std::size_t second = first + 1; second < standing.size(); ++second) {
+            const Vector3 apart = world.Get<Ecs::LocalTransform>(standing[first]).Position -
+                                  world.Get<Ecs::LocalTransform>(standing[second]).Position;
+            EXPECT_GE(glm::length(Vector2(apart.x, apart.z)), 2.5f)
+                << "units " << first << " and " << second << " stand in each other";
+        }
+    }
+}
+
 TEST_F(LocationAllies, JoinALonePlayerAndLeaveWithTheLastOpponent) {
     Configure<Rules::AllyPresetRegistry>(R"({"1": {"Variants": [{"TargetClass": 1, "Variants": [1]}]}})");
     Configure<Rules::LocationRegistry>(R"({"1": {"TierToAllyPresetId": [1], "Rooms": [{"Spawners": [

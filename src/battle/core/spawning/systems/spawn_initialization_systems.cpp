@@ -1,5 +1,9 @@
+#include <limits>
+#include <vector>
+
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/effects/chains/chain_creation.h"
+#include "battle/core/life/life_cycle.h"
 #include "battle/core/life/resurrection.h"
 #include "battle/core/life/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
@@ -17,6 +21,7 @@
 #include "battle/core/weapons/weapon_in_hand.h"
 #include "battle/core/world/systems/declarations.h"
 #include "core/random/random_utils.h"
+#include "platform/base/math/scalar.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/weapon_preset.h"
 #include "rules/units/unit_config_registry.h"
@@ -25,14 +30,58 @@ namespace Orvane::Battle {
 namespace {
 
 class SpawnAtRandomSpawnerSystem final : public System {
-    void OnCreate() override { Require<NavMeshOffset>(); }
+    void OnCreate() override {
+        Require<NavMeshOffset>();
+        // Kept between updates, so that a spawn in the middle of a fight allocates nothing.
+        candidates.reserve(16);
+        standing.reserve(64);
+    }
 
     void OnUpdate() override {
         TakeInTheMember();
-        const std::vector<Entity> candidates = zones.Entities();
-        for (const SpawnRequest& request : requests) {
-            Set(request.Entity, DrawPlaceIn(At(candidates, random.NextInt(CountOf(candidates)))));
+        if (requests.IsEmpty()) {
+            return;
         }
+        zones.CollectEntities(candidates);
+        standing.clear();
+        for (const auto [unit, place] : units) {
+            bool arriving = false;
+            for (const SpawnRequest& request : requests) {
+                arriving = arriving || request.Entity == unit;
+            }
+            if (!arriving) {
+                standing.push_back(place.Position);
+            }
+        }
+        for (const SpawnRequest& request : requests) {
+            const LocalTransform place = DrawClearPlace();
+            standing.push_back(place.Position);
+            Set(request.Entity, place);
+        }
+    }
+
+    // A random place of a random zone that keeps clear of the units already standing, so that one who arrives, such
+    // as a capital's visitor, does not stand in the player and lay its plate on the player's: of a few draws, the
+    // first that is clear by `ClearDistance`, or else the one farthest from its nearest unit.
+    LocalTransform DrawClearPlace() {
+        LocalTransform best;
+        float bestClearance = -1;
+        for (int draw = 0; draw < Draws; ++draw) {
+            const LocalTransform place = DrawPlaceIn(At(candidates, random.NextInt(CountOf(candidates))));
+            float clearance = std::numeric_limits<float>::max();
+            for (const Vector3& other : standing) {
+                clearance =
+                    Min(clearance, glm::length(Vector2(place.Position.x - other.x, place.Position.z - other.z)));
+            }
+            if (clearance >= ClearDistance) {
+                return place;
+            }
+            if (clearance > bestClearance) {
+                best = place;
+                bestClearance = clearance;
+            }
+        }
+        return best;
     }
 
     // As far towards a random point of the zone as one can walk from its centre.
@@ -69,6 +118,12 @@ class SpawnAtRandomSpawnerSystem final : public System {
     bool memberTakenIn = false;
     Query<With<SpawnZone, Player, LocalTransform>> zones{*this, Required};
     Query<SpawnRequest, With<SpawnAtRandomSpawner>> requests{*this, Required};
+    Query<Entity, LocalTransform, With<UnitTag>, Without<DeadTag, SpawnRequest>> units{*this};
+    std::vector<Entity> candidates;
+    std::vector<Vector3> standing;
+
+    static constexpr int Draws = 16;
+    static constexpr float ClearDistance = 2.5f; // metres on the ground, about the width of a unit's plate
 };
 
 class SetUnitRadiusSystem final : public System {

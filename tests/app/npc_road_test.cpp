@@ -877,34 +877,21 @@ TEST_F(CampRoad, TheSmithsPlateKeepsOffTheCompasssArrow) {
     const Handle<Client::Npc::NpcGroup> smith = Npc("camp_smith");
     ASSERT_TRUE(smith);
     const Handle<SceneObject> view = smith->Owner().FindChild("Ui/Canvas/Plate/View");
-    const Handle<Client::Quests::QuestTargetCompass> compass =
-        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
-    ASSERT_TRUE(compass && view);
-    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
-    ASSERT_TRUE(arrow);
+    ASSERT_TRUE(view);
     const Vector3 at = smith->GetTransform().Position();
     int looked = 0;
-    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
-        for (float along = 0.5f; along <= 3.5f; along += 0.75f) {
-            PutThePlayerAt(at + Vector3(across, 0, along));
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepSeconds(0.5);
-                const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
-                if (!compass->IsShown() || plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
-                    continue;
-                }
-                ++looked;
-                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
-                EXPECT_FALSE(plate.Overlaps(drawn))
-                    << "the smith's plate (" << plate.X << ", " << plate.Y << ") lies on the compass's arrow ("
-                    << drawn.X << ", " << drawn.Y << "), the player " << across << " m across and " << along
-                    << " m along from him at " << width;
+    LookAtTheCompassFromRound(
+        at, {-2.0f, 2.0f, 1.0f}, {0.5f, 3.5f, 0.75f}, [&](const Rect& drawn, const StoodAt& stood) {
+            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+            if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
+                return;
             }
-        }
-    }
-    Render::Screen::SetSize(1920, 1080);
+            ++looked;
+            EXPECT_FALSE(plate.Overlaps(drawn))
+                << "the smith's plate (" << plate.X << ", " << plate.Y << ") lies on the compass's arrow (" << drawn.X
+                << ", " << drawn.Y << "), the player " << stood.Across << " m across and " << stood.Along
+                << " m along from him at " << stood.Width;
+        });
     EXPECT_GT(looked, 12) << "the smith's plate and the compass were too seldom seen together";
 }
 
@@ -916,49 +903,30 @@ TEST_F(CampRoad, ByTheOldStoneNoPlateOrBarLiesOnTheCompasssArrow) {
     GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
     StepSeconds(1);
     LeaveTheDialogue();
-    const Handle<Client::Quests::QuestTargetCompass> compass =
-        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
-    ASSERT_TRUE(compass) << "the camp has no compass";
-    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
-    ASSERT_TRUE(arrow);
     // Where the camp shows the stone while it is still to be read, beside the path to the fire.
     const Vector3 at{-5, PlayerPosition().y, 5};
-    int looked = 0;
     int plates = 0;
-    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
-        for (float along = -2.0f; along <= 1.0f; along += 1.0f) {
-            PutThePlayerAt(at + Vector3(across, 0, along));
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepSeconds(0.5);
-                if (!compass->IsShown()) {
+    const int looked = LookAtTheCompassFromRound(
+        at, {-2.0f, 2.0f, 1.0f}, {-2.0f, 1.0f, 1.0f}, [&](const Rect& drawn, const StoodAt& stood) {
+            const std::string where = fmt::format("the player {0} m across and {1} m along from the stone at {2}",
+                                                  stood.Across, stood.Along, stood.Width);
+            for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+                const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
+                if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
                     continue;
                 }
-                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
-                ++looked;
-                const std::string where =
-                    fmt::format("the player {0} m across and {1} m along from the stone at {2}", across, along, width);
-                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                    const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
-                    if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
-                        continue;
-                    }
-                    ++plates;
-                    EXPECT_FALSE(plate.Overlaps(drawn))
-                        << "the plate of " << npc->Owner().Name() << " (" << plate.X << ", " << plate.Y
-                        << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << "), " << where;
-                }
-                for (const Rect& bar : Battle::ShownUnitWidgetBoxes()) {
-                    EXPECT_FALSE(bar.Overlaps(drawn))
-                        << "a unit's bar (" << bar.X << ", " << bar.Y << ") lies on the compass's arrow (" << drawn.X
-                        << ", " << drawn.Y << "), " << where;
-                }
+                ++plates;
+                EXPECT_FALSE(plate.Overlaps(drawn))
+                    << "the plate of " << npc->Owner().Name() << " (" << plate.X << ", " << plate.Y
+                    << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << "), " << where;
             }
-        }
-    }
-    Render::Screen::SetSize(1920, 1080);
+            for (const Rect& bar : Battle::ShownUnitWidgetBoxes()) {
+                EXPECT_FALSE(bar.Overlaps(drawn))
+                    << "a unit's bar (" << bar.X << ", " << bar.Y << ") lies on the compass's arrow (" << drawn.X
+                    << ", " << drawn.Y << "), " << where;
+            }
+        });
     EXPECT_GT(looked, 12) << "the compass was too seldom seen by the stone";
     EXPECT_GT(plates, 12) << "the folk's plates were too seldom seen with the compass by the stone";
 }

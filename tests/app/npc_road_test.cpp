@@ -146,24 +146,15 @@ struct CampRoad : Road {
         StepSeconds(0.5);
     }
 
-    // From the arrival, the player set down at each place of a grid round it, `across` and `along` it in metres, each
-    // as {first, last, step}; at each, at 16:9 and then at 20:9, five frames after the width, `look` is called with the
-    // place and the width. The client goes on at 16:9.
-    static void LookFromRoundTheArrival(const std::array<float, 3>& across, const std::array<float, 3>& along,
+    // From the arrival, the player set down at each place of a grid round it, `across` and `along` it in metres; at
+    // each, at 16:9 and then at 20:9, five frames after the width, `look` is called with the place and the width. The
+    // client goes on at 16:9.
+    static void LookFromRoundTheArrival(Steps across, Steps along,
                                         const std::function<void(float across, float along, int width)>& look) {
-        const Vector3 arrival = PlayerPosition();
-        for (float x = across[0]; x <= across[1]; x += across[2]) {
-            for (float z = along[0]; z <= along[1]; z += along[2]) {
-                PutThePlayerAt(arrival + Vector3(x, 0, z));
-                StepSeconds(0.5);
-                for (const int width : {1920, 2400}) {
-                    Render::Screen::SetSize(width, 1080);
-                    StepFrames(5);
-                    look(x, z, width);
-                }
-            }
-        }
-        Render::Screen::SetSize(1920, 1080);
+        StandRound(PlayerPosition(), across, along, [&](const StoodAt& stood) {
+            StepFrames(5);
+            look(stood.Across, stood.Along, stood.Width);
+        });
     }
 
     // How far apart two boxes of the screen stand, in pixels: the larger of the gaps across and up; 0 where they touch.
@@ -952,34 +943,26 @@ TEST_F(CampRoad, TheEldersPlateStandsByHimBetweenThePlayersPanelAndTheQuestsCard
     const Handle<SceneObject> view = elder->Owner().FindChild("Ui/Canvas/Plate/View");
     int looked = 0;
     std::vector<Rect> panels;
-    for (float across = -2.5f; across <= 1.0f; across += 0.5f) {
-        for (float along = -1.0f; along <= 2.5f; along += 0.5f) {
-            PutThePlayerAt(chest + Vector3(across, 0, along));
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepFrames(5);
-                const Rect figure = TopOfTheFigure(elder->Owner(), 10, 0.3f);
-                UI::LabelKeepOut::ShownRects(panels);
-                if (figure.IsEmpty() || figure.X < 8 || figure.Y < 8 ||
-                    figure.X + figure.Width > static_cast<float>(width) - 8 || figure.Y + figure.Height > 1072 ||
-                    !Testing::Player::IsSeen(*view) ||
-                    std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); })) {
-                    continue;
-                }
-                ++looked;
-                const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
-                const bool overOrUnder = plate.X < figure.X + figure.Width && figure.X < plate.X + plate.Width;
-                const bool beside = plate.Y < figure.Y + figure.Height && figure.Y < plate.Y + plate.Height;
-                EXPECT_TRUE((overOrUnder || beside) && Apart(plate, figure) <= 2 * plate.Height)
-                    << "the elder's plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, figure)
-                    << " px from him, at " << figure.X << ", " << figure.Y << " to " << figure.X + figure.Width << ", "
-                    << figure.Y + figure.Height << ", the player " << across << " m across and " << along
-                    << " m along from the chest at " << width;
-            }
+    StandRound(chest, {-2.5f, 1.0f, 0.5f}, {-1.0f, 2.5f, 0.5f}, [&](const StoodAt& stood) {
+        StepFrames(5);
+        const Rect figure = TopOfTheFigure(elder->Owner(), 10, 0.3f);
+        UI::LabelKeepOut::ShownRects(panels);
+        if (figure.IsEmpty() || figure.X < 8 || figure.Y < 8 ||
+            figure.X + figure.Width > static_cast<float>(stood.Width) - 8 || figure.Y + figure.Height > 1072 ||
+            !Testing::Player::IsSeen(*view) ||
+            std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); })) {
+            return;
         }
-    }
-    Render::Screen::SetSize(1920, 1080);
+        ++looked;
+        const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+        const bool overOrUnder = plate.X < figure.X + figure.Width && figure.X < plate.X + plate.Width;
+        const bool beside = plate.Y < figure.Y + figure.Height && figure.Y < plate.Y + plate.Height;
+        EXPECT_TRUE((overOrUnder || beside) && Apart(plate, figure) <= 2 * plate.Height)
+            << "the elder's plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, figure)
+            << " px from him, at " << figure.X << ", " << figure.Y << " to " << figure.X + figure.Width << ", "
+            << figure.Y + figure.Height << ", the player " << stood.Across << " m across and " << stood.Along
+            << " m along from the chest at " << stood.Width;
+    });
     EXPECT_GT(looked, 20) << "the elder was too seldom wholly in view";
 }
 

@@ -1001,6 +1001,21 @@ void Road::PutThePlayerAt(const Vector3& position) {
                                                 position, {});
 }
 
+void Road::StandRound(const Vector3& centre, Steps across, Steps along,
+                      const std::function<void(const StoodAt& stood)>& atEachWidth) {
+    for (float x = across.First; x <= across.Last; x += across.Step) {
+        for (float z = along.First; z <= along.Last; z += along.Step) {
+            PutThePlayerAt(centre + Vector3(x, 0, z));
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                atEachWidth({x, z, width});
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+}
+
 int Road::LookAtTheCompassFromRound(const Vector3& centre, Steps across, Steps along,
                                     const std::function<void(const Rect& arrow, const StoodAt& stood)>& look) {
     const Handle<Client::Quests::QuestTargetCompass> compass =
@@ -1011,22 +1026,14 @@ int Road::LookAtTheCompassFromRound(const Vector3& centre, Steps across, Steps a
         return 0;
     }
     int shown = 0;
-    for (float x = across.First; x <= across.Last; x += across.Step) {
-        for (float z = along.First; z <= along.Last; z += along.Step) {
-            PutThePlayerAt(centre + Vector3(x, 0, z));
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepSeconds(0.5);
-                if (!compass->IsShown()) {
-                    continue;
-                }
-                ++shown;
-                look(DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>()), {x, z, width});
-            }
+    StandRound(centre, across, along, [&](const StoodAt& stood) {
+        StepSeconds(0.5);
+        if (!compass->IsShown()) {
+            return;
         }
-    }
-    Render::Screen::SetSize(1920, 1080);
+        ++shown;
+        look(DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>()), stood);
+    });
     return shown;
 }
 

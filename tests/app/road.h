@@ -139,9 +139,13 @@ struct Road : Testing::TutorialClient {
         float Along;
         int Width;
     };
-    // The player set down at each place of the grid round `centre`, `across` on x and `along` on z, and at each, after
-    // half a second, at 16:9 and at 20:9 for half a second more: wherever the compass's arrow then shows, `look` is
-    // given its box on the screen. The client goes on at 16:9. How many times the arrow showed; none without a compass.
+    // The player set down at each place of the grid round `centre`, `across` on x and `along` on z, and at each, half a
+    // second later, the screen set to 16:9 and then to 20:9, `atEachWidth` called as soon as it is set. The client goes
+    // on at 16:9.
+    static void StandRound(const Vector3& centre, Steps across, Steps along,
+                           const std::function<void(const StoodAt& stood)>& atEachWidth);
+    // The same, half a second at each width: wherever the compass's arrow then shows, `look` is given its box on the
+    // screen. How many times the arrow showed; none without a compass.
     static int LookAtTheCompassFromRound(const Vector3& centre, Steps across, Steps along,
                                          const std::function<void(const Rect& arrow, const StoodAt& stood)>& look);
     // From the battle of the keep home to Lantern Camp, until the player stands in it.

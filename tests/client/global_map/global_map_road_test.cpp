@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client/common/fraction_reputation.h"
@@ -25,12 +28,15 @@
 #include "model/global_map/selection_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
+#include "platform/canvas/text.h"
 #include "platform/render/camera.h"
+#include "platform/render/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/properties.h"
@@ -305,6 +311,169 @@ TEST_F(GlobalMapRoad, EachFogsCloudsLeaveEveryOtherNodeInSight) {
             }
         }
     }
+}
+
+// The fogs of the map, held shut as the map opened, before any began to lift, each with its clouds made to stop the
+// rays of a look for as long as the test runs.
+struct HeldFog {
+    Handle<FogController> Fog;
+    std::vector<Handle<Render::MeshCollider>> Clouds;
+};
+
+std::vector<HeldFog> HoldTheFogsShut() {
+    std::vector<HeldFog> fogs;
+    for (const auto& found : Scenes::FindComponents(TypeId<FogController>())) {
+        HeldFog& held = fogs.emplace_back(HeldFog{.Fog = found.As<FogController>()});
+        held.Fog->SetEnabled(false);
+        const Handle<SceneObject> clouds = held.Fog->Owner().FindChild("Clouds");
+        EXPECT_TRUE(clouds && clouds->IsActiveInHierarchy()) << held.Fog->Owner().Name() << " has opened";
+        EXPECT_EQ(clouds->GetTransform().LocalScale(), Vector3(1)) << held.Fog->Owner().Name() << " has begun to open";
+        for (const auto& cloud : held.Fog->Owner().GetComponentsInChildren<Render::MeshRenderer>()) {
+            held.Clouds.push_back(cloud->Owner().AddComponent<Render::MeshCollider>());
+        }
+    }
+    EXPECT_FALSE(fogs.empty()) << "the map has no fog";
+    return fogs;
+}
+
+void LetTheFogsGo(const std::vector<HeldFog>& fogs) {
+    for (const HeldFog& held : fogs) {
+        for (const Handle<Render::MeshCollider>& collider : held.Clouds) {
+            collider->DestroyComponentNow();
+        }
+    }
+}
+
+// The points of what a node draws, its pictures, marks and words, that the camera sees on the screen past `clouds`:
+// the middle, the middles of the edges and the corners of each box, a little inside it.
+std::vector<std::string> SeenPast(const GlobalMapNodeUIComponent& node,
+                                  std::span<const Handle<Render::MeshCollider>> clouds) {
+    const Vector3 eye = GlobalMapRoad::MapCamera()->Camera->GetTransform().Position();
+    const Rect screen = Rect::FromCorners({0, 0}, Vector2(Render::Screen::Size()));
+    std::vector<std::string> seen;
+    for (const Handle<Canvas::Graphic>& shown : node.Owner().GetComponentsInChildren<Canvas::Graphic>()) {
+        const auto text = shown.As<Canvas::Text>();
+        if (shown->GetColor().a <= 0 || (text && text->GetText().empty())) {
+            continue;
+        }
+        const auto corners = shown->GetRect().WorldCorners();
+        for (const float across : {0.04f, 0.5f, 0.96f}) {
+            for (const float up : {0.04f, 0.5f, 0.96f}) {
+                const Vector3 point = corners[0] + (corners[3] - corners[0]) * across + (corners[1] - corners[0]) * up;
+                const Vector2 spot = GlobalMapRoad::OnScreen(point);
+                const Vector3 way = point - eye;
+                const Render::Ray ray{eye, Normalize(way)};
+                const bool hidden = std::ranges::any_of(clouds, [&](const Handle<Render::MeshCollider>& cloud) {
+                    return cloud->Intersect(ray, Length(way) - 0.05f).has_value();
+                });
+                if (screen.Contains(spot) && !hidden) {
+                    seen.push_back(fmt::format("{0} at {1:.0f},{2:.0f}", shown->Owner().Name(), spot.x, spot.y));
+                }
+            }
+        }
+    }
+    return seen;
+}
+
+// Where the camera may stand: a grid over the area it keeps to, its edges and corners included.
+std::vector<Vector3> CameraPlaces(int columns, int rows) {
+    const Rect area = GlobalMapRoad::MapCamera()->TerrainBoundRect;
+    const float height = GlobalMapRoad::Target().y;
+    std::vector<Vector3> places;
+    for (int column = 0; column <= columns; ++column) {
+        for (int row = 0; row <= rows; ++row) {
+            const Vector2 share{static_cast<float>(column) / static_cast<float>(columns),
+                                static_cast<float>(row) / static_cast<float>(rows)};
+            const Vector2 place = area.Min() + area.Size() * share;
+            places.emplace_back(place.x, height, place.y);
+        }
+    }
+    return places;
+}
+
+// Under a fog that has not lifted a node is not to be seen: every picture, mark and word that it draws, its lock, its
+// renown, its name and its rank flags, lies behind that fog's clouds, at either width and wherever in its area the
+// camera stands.
+TEST_F(GlobalMapRoad, AClosedFogHidesEachOfItsNodesWhole) {
+    OpenTheMap();
+    const std::vector<HeldFog> fogs = HoldTheFogsShut();
+    const Vector3 start = Target();
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        for (const Vector3& place : CameraPlaces(8, 6)) {
+            MapCamera()->CameraTargetTransform->SetPosition(place);
+            for (const HeldFog& held : fogs) {
+                for (const Core::GlobalMapNodeId id : held.Fog->NodeIds()) {
+                    const Handle<GlobalMapNodeUIComponent>* node = Nodes()->Nodes.Find(id);
+                    ASSERT_TRUE(node) << held.Fog->Owner().Name() << " lies over a node that the map has not";
+                    EXPECT_THAT(SeenPast(**node, held.Clouds), testing::IsEmpty())
+                        << (*node)->Owner().Name() << " shows out of the " << held.Fog->Owner().Name() << " fog at "
+                        << width << " with the camera over " << place.x << "," << place.z;
+                }
+            }
+        }
+        MapCamera()->CameraTargetTransform->SetPosition(start);
+        StepFrames(2);
+        Testing::Picture::Take(fmt::format("client/global_map/fogs_closed_{0}", width));
+    }
+    LetTheFogsGo(fogs);
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
+// A fog lifts where it lies: its clouds thin and rise over its own nodes, and on their way they pass over no node that
+// is in sight, at either width and wherever the camera stands. The fogs lift in the order the land opens: the north as
+// the map first opens, the west once the crypt's road reveals the tower, the far east with the raid.
+TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
+    OpenTheMap();
+    const std::vector<HeldFog> held = HoldTheFogsShut();
+    std::vector<HeldFog> fogs;
+    for (const std::string_view name : {"North", "West", "East"}) {
+        const auto found = std::ranges::find(held, name, [](const HeldFog& fog) { return fog.Fog->Owner().Name(); });
+        ASSERT_NE(found, held.end()) << "the map has no " << name << " fog";
+        fogs.push_back(*found);
+    }
+    ASSERT_EQ(fogs.size(), held.size()) << "the map has a fog that this road does not lift";
+    const std::vector<Vector3> places = CameraPlaces(3, 2);
+    for (std::size_t lifting = 0; lifting < fogs.size(); ++lifting) {
+        const HeldFog& fog = fogs[lifting];
+        // In sight are the nodes under no fog that is still shut.
+        std::vector<Handle<GlobalMapNodeUIComponent>> inSight;
+        for (const auto& [id, node] : Nodes()->Nodes) {
+            const auto covers = [&](const HeldFog& shut) {
+                return std::ranges::find(shut.Fog->NodeIds(), id) != shut.Fog->NodeIds().end();
+            };
+            if (std::ranges::none_of(std::span(fogs).subspan(lifting), covers)) {
+                inSight.push_back(node);
+            }
+        }
+        fog.Fog->Owner().GetComponent<Animation::Animator>()->SetTrigger(Animation::NameId("IsOpen"));
+        const Handle<SceneObject> clouds = fog.Fog->Owner().FindChild("Clouds");
+        for (int moment = 0; moment < 30 && clouds->IsActiveInHierarchy(); ++moment) {
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(3);
+                for (const Vector3& place : places) {
+                    MapCamera()->CameraTargetTransform->SetPosition(place);
+                    for (const Handle<GlobalMapNodeUIComponent>& node : inSight) {
+                        std::vector<std::string> hidden = SeenPast(*node, {});
+                        std::erase_if(hidden, [past = SeenPast(*node, fog.Clouds)](const std::string& point) {
+                            return std::ranges::find(past, point) != past.end();
+                        });
+                        EXPECT_THAT(hidden, testing::IsEmpty())
+                            << "the " << fog.Fog->Owner().Name() << " fog passes over " << node->Owner().Name()
+                            << " as it lifts, at " << clouds->GetTransform().LocalScale().x << " of its size, at "
+                            << width << " with the camera over " << place.x << "," << place.z;
+                    }
+                }
+            }
+        }
+        EXPECT_FALSE(clouds->IsActiveInHierarchy()) << "the " << fog.Fog->Owner().Name() << " fog does not lift";
+    }
+    LetTheFogsGo(held);
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
 }
 
 // Dragged as far as it goes towards each corner of its area, at either width, the map keeps a node on the screen, clear

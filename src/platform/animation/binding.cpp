@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
+#include <vector>
 
 #include "platform/base/exception.h"
 #include "platform/base/log.h"
@@ -71,11 +71,17 @@ SceneObject* FindAnimated(SceneObject& root, std::string_view path) {
     if (path == ".") {
         return &root;
     }
-    for (std::deque<SceneObject*> open{&root}; !open.empty(); open.pop_front()) {
-        if (const auto found = open.front()->FindChild(path)) {
+    // Kept from one search to the next, so that a clip bound in the middle of a fight, as an attack's is, allocates
+    // nothing for it once the list has grown.
+    thread_local std::vector<SceneObject*> open;
+    open.clear();
+    open.push_back(&root);
+    for (std::size_t next = 0; next < open.size(); ++next) {
+        SceneObject* const object = open[next];
+        if (const auto found = object->FindChild(path)) {
             return found.Get();
         }
-        for (const auto& child : open.front()->Children()) {
+        for (const auto& child : object->Children()) {
             open.push_back(child.Get());
         }
     }

@@ -599,6 +599,32 @@ void OpenThePassAndTheDiary(benchmark::State& state) {
 }
 BENCHMARK(OpenThePassAndTheDiary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The keep's first quest tracked, its compass's arrow shown and drawn over the figures, once the window that greets a
+// new player has closed by itself, as a player first walks there: the calls of operator new in a drawn frame, over 60.
+void FollowTheCompass(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = 1920, .Height = 1080});
+        run.Start();
+        ClientRun::StepUntilFirstScene();
+        run.EnterTheTutorial();
+        const auto noWindow = [] {
+            return ClientRun::Store()->Get<Model::NotificationState>()->ActiveNotification ==
+                   Rules::NotificationType::None;
+        };
+        ClientRun::StepUntil([&] { return !noWindow(); }, 300);
+        ClientRun::StepUntil(noWindow, 900);
+        ClientRun::StepFrames(30);
+        const Handle<Client::Quests::QuestTargetCompass> compass =
+            Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+        if (!compass || !compass->IsShown()) {
+            throw std::runtime_error("no compass shows at the keep's gate");
+        }
+        ReportFigure("client.compass_frame_allocations", ClientRun::AllocationsPerFrame());
+    }
+}
+BENCHMARK(FollowTheCompass)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 // The market, a capital, once the tutorial is done: now and then a visitor arrives at its spawner, at a place clear of
 // the player and those who stand there, each frame drawn. The calls of operator new in the frames of the first two
 // arrivals, from the frame before the visitor stands in the battle to the frame after; in the median frame of the

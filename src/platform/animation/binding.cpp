@@ -1,6 +1,8 @@
 #include "platform/animation/binding.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -32,11 +34,37 @@ bool IsNumber(Type type) {
     return kind == Bool || kind == Signed || kind == Unsigned || kind == Float || kind == Enum;
 }
 
+// Most events pass a number or two, such as the foot of a step; those arguments stay on the stack, so that the events
+// of the clips that play through a fight allocate nothing.
+constexpr std::size_t MostNumberArguments = 4;
+
+bool TakesOnlyNumbers(const Method& method) {
+    return method.Parameters.size() <= MostNumberArguments &&
+           std::ranges::all_of(method.Parameters, [](TypeGetter parameter) {
+               const Type type = parameter();
+               return IsNumber(type) && type.Size() <= sizeof(std::uint64_t);
+           });
+}
+
 // An argument that the event leaves out has its default value.
 void Invoke(Component& receiver, const Method& method, const ClipEvent& event) {
     if (event.Arguments.size() > method.Parameters.size()) {
         throw ArgumentException("{0} of {1} takes {2} arguments", event.Method, receiver.ToString(),
                                 method.Parameters.size());
+    }
+    if (TakesOnlyNumbers(method)) {
+        std::array<std::uint64_t, MostNumberArguments> numbers{};
+        std::array<const void*, MostNumberArguments> addresses{};
+        for (std::size_t index = 0; index < method.Parameters.size(); ++index) {
+            void* address = &numbers[index];
+            if (index < event.Arguments.size()) {
+                ParseScalar(method.Parameters[index](), address, event.Arguments[index]);
+            }
+            addresses[index] = address;
+        }
+        method.Invoke(receiver.GetType(), dynamic_cast<void*>(&receiver),
+                      std::span(addresses.data(), method.Parameters.size()));
+        return;
     }
     std::vector<Value> values;
     std::vector<const void*> addresses;

@@ -632,6 +632,7 @@ BENCHMARK(FollowTheCompass)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRe
 // pools of the numbers that rise over a hit unit fill in a few of them); and in a frame of the market after them, over
 // the others.
 constexpr std::size_t ArrivalProtectionFrames = 150;
+constexpr std::size_t MostMarketFrames = 1800; // 30 seconds
 
 void VisitTheMarket(benchmark::State& state) {
     for (auto _ : state) {
@@ -650,7 +651,7 @@ void VisitTheMarket(benchmark::State& state) {
         std::vector<std::uint64_t> frames;
         std::vector<std::size_t> arrivals;
         double units = ClientRun::Units();
-        while (arrivals.size() < 2 && frames.size() < 60 * 30) {
+        while (arrivals.size() < 2 && frames.size() < MostMarketFrames) {
             frames.push_back(CountAllocations([] { ClientRun::StepFrame(); }));
             const double now = ClientRun::Units();
             if (now > units) {

@@ -40,6 +40,7 @@
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "support/unit_widgets/unit_widget_battle.h"
+#include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -326,6 +327,19 @@ TEST_F(HudPictures, ThePlayersLineKeepsOffTheFlashOfANewLevel) {
         EXPECT_FALSE(slidSaid.Overlaps(panel)) << "the line stays under the row at " << width;
         EXPECT_GE(slidSaid.Y, 0) << "the line slid off the foot of the screen at " << width;
         Picture::Take(fmt::format("hud_own_line_under_a_row_{0}", width));
+
+        // Down there the compass's arrow comes under the line, as at the camp's fire: the line goes on past it.
+        const Rect arrow{slidSaid.X + slidSaid.Width * 0.6f, slidSaid.Y + slidSaid.Height * 0.25f, 80, 80};
+        for (int frame = 0; frame < 30; ++frame) {
+            UI::SetShownWayArrow(arrow);
+            Step();
+        }
+        const Rect pastTheArrow = boxOf(line);
+        EXPECT_FALSE(pastTheArrow.Overlaps(arrow)) << "the line lies on the compass's arrow at " << width;
+        EXPECT_FALSE(pastTheArrow.Overlaps(boxOf(words)))
+            << "past the arrow the line lies on \"Level up!\" at " << width;
+        EXPECT_FALSE(pastTheArrow.Overlaps(panel)) << "past the arrow the line lies under the row at " << width;
+        UI::SetShownWayArrow({});
         row->SetActive(false);
         words->SetActive(false);
         line->SetActive(false);

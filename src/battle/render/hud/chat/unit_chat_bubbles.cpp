@@ -126,6 +126,9 @@ void UnitMessageClearance::OnLateFrame() {
         if (!own.IsEmpty()) {
             panels.push_back(own);
         }
+        // Gone down past the figure, the words come to the arrow at the player's feet that points the way, which
+        // every label over the world keeps off where it has room; the first to give way where there is none.
+        UI::AddShownWayMarks(panels);
         // Where that leaves it no room down to the foot of the screen, it stays off the screen's panels all the same:
         // it may come to lie on its own bar, and then on the figure, rather than stay under the HUD's buttons. At 1920
         // with the pass's button at the head of the top row and the notice of a gift under the player's feet, the

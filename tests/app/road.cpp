@@ -488,6 +488,9 @@ void ExpectTheTipOffThePlayerWhereSeen(int width) {
 
 void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels,
                                 std::span<const std::string_view> mayCover = {}) {
+    // A road may come from another size, or have set this one without the frames that lay the screen out for it.
+    Render::Screen::SetSize(1920, 1080);
+    Road::StepFrames(3);
     for (int frame = 0; frame < 60 && TheTutorialsFrameIsOnItsWay(); ++frame) {
         Road::StepFrame();
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,9 +12,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "client/chat/chat_screen.h"
 #include "client/common/fraction_reputation.h"
 #include "client/common/scene_helpers.h"
 #include "client/diary/diary_reward_windows.h"
+#include "client/global_map/global_map_root.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/fog.h"
 #include "client/global_map/nodes/node_icon_shader.h"
@@ -21,6 +24,7 @@
 #include "client/global_map/nodes/nodes_root.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/global_map/nodes/transitions.h"
+#include "client/match_making/fast_party_search.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/diaries/diary_ui_state.h"
@@ -29,6 +33,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/animation/animator.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/pointers.h"
@@ -526,6 +531,131 @@ TEST_F(GlobalMapRoad, DraggedIntoEachCornerTheMapKeepsANodeOnTheScreen) {
             }
         }
     }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
+// The buttons and boxes of the hub and the chat's open button stand over the land, where a drag of the map brings the
+// nodes at the screen's edges. Wherever in its area the camera stands, at either width, each of them that a node's
+// picture, name or rank lies under shows the node through it; a tap on the button itself still reaches the button,
+// and a tap on the node beside it reaches the node.
+TEST_F(GlobalMapRoad, TheHubsButtonsShowTheNodesThatADragBringsUnderThem) {
+    OpenTheMap();
+    const SceneObject& hub = Scenes::FindComponent<GlobalMapRootUIComponent>()->Owner();
+    const Handle<Chat::ChatRootUIComponent> chat = Scenes::FindComponent<Chat::ChatRootUIComponent>();
+    ASSERT_TRUE(chat) << "the map has no chat";
+    const Handle<MatchMaking::FastPartySearchRootUIComponent> quickGroup =
+        Scenes::FindComponent<MatchMaking::FastPartySearchRootUIComponent>();
+    ASSERT_TRUE(quickGroup) << "the map has no quick group";
+    // The buttons, each where a tap takes it.
+    std::vector<Handle<SceneObject>> buttons{chat->Owner().FindChild("View/Open"),
+                                             quickGroup->Owner().FindChild("View/Search")};
+    for (const char* path :
+         {"Toggler/Top/Keys", "Toggler/Top/Download", "Toggler/Top/Lootboxes/Toggle/Button",
+          "Toggler/Top/SpecialOffer/View/Button", "Toggler/Top/Shop", "Toggler/BattlePass/Toggle/Button"}) {
+        buttons.push_back(hub.FindChild(path));
+        ASSERT_TRUE(buttons.back()) << "the hub has no " << path;
+    }
+    for (const char* row : {"Toggler/Top/Currencies", "Toggler/Reputations"}) {
+        for (const Ref<SceneObject>& plate : hub.FindChild(row)->Children()) {
+            buttons.emplace_back(&*plate);
+        }
+    }
+    const auto nodeParts = [] {
+        std::vector<std::pair<Handle<GlobalMapNodeUIComponent>, Handle<SceneObject>>> parts;
+        for (const auto& [id, node] : Nodes()->Nodes) {
+            for (const char* path : {"View/Button", "View/Name", "View/Rank"}) {
+                const Handle<SceneObject> shown = node->Owner().FindChild(path);
+                if (shown && shown->IsActiveInHierarchy()) {
+                    parts.emplace_back(node, shown);
+                }
+            }
+        }
+        return parts;
+    };
+    const auto onAny = [&](const Vector2& point) {
+        return std::ranges::any_of(buttons, [&](const Handle<SceneObject>& button) {
+            return button->IsActiveInHierarchy() && Testing::Player::ScreenRectOf(*button).Contains(point);
+        });
+    };
+    const Vector3 start = Target();
+    std::vector<std::string> seenThrough;
+    std::optional<Vector3> chatOverANode;
+    int besideTaps = 0;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        for (const Vector3& place : CameraPlaces(8, 6)) {
+            MapCamera()->CameraTargetTransform->SetPosition(place);
+            StepSeconds(0.3f);
+            const auto parts = nodeParts();
+            for (const Handle<SceneObject>& button : buttons) {
+                if (!button->IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect buttonBox = Testing::Player::ScreenRectOf(*button);
+                for (const auto& [node, part] : parts) {
+                    const Rect box = Testing::Player::ScreenRectOf(*part);
+                    if (!box.Overlaps(buttonBox)) {
+                        continue;
+                    }
+                    const std::string where =
+                        fmt::format("{}'s {} under {} at {} with the camera over {:.0f},{:.0f}", node->Owner().Name(),
+                                    part->Name(), button->Path(), width, place.x, place.z);
+                    const Canvas::CanvasGroup::Total seen = Canvas::CanvasGroup::TotalAt(button.Get());
+                    if (seen.Alpha >= 1) {
+                        ADD_FAILURE() << where << ": the button is whole";
+                        continue;
+                    }
+                    seenThrough.push_back(button->Name());
+                    if (button == buttons.front() && part->Name() == "Name") {
+                        chatOverANode = place;
+                    }
+                    const Handle<SceneObject> hit = Canvas::Pointers::FrontmostAt(box.Intersection(buttonBox).Center());
+                    EXPECT_TRUE(hit && hit->Path().starts_with(button->Path())) << where << ": a tap misses the button";
+                    if (part->Name() != "Button") {
+                        continue;
+                    }
+                    // Beside the button, on the rest of the node's disc, which takes the node's taps.
+                    const Rect screen{0, 0, static_cast<float>(width), 1080};
+                    for (const Vector2& beside : {Vector2{(box.Min().x + buttonBox.Min().x) / 2, box.Center().y},
+                                                  Vector2{(box.Max().x + buttonBox.Max().x) / 2, box.Center().y},
+                                                  Vector2{box.Center().x, (box.Min().y + buttonBox.Min().y) / 2},
+                                                  Vector2{box.Center().x, (box.Max().y + buttonBox.Max().y) / 2}}) {
+                        const Vector2 fromCentre = (beside - box.Center()) / (box.Size() / 2.0f);
+                        if (glm::length(fromCentre) > 0.8f || !screen.Contains(beside) || buttonBox.Contains(beside) ||
+                            onAny(beside)) {
+                            continue;
+                        }
+                        ++besideTaps;
+                        const Handle<SceneObject> besideHit = Canvas::Pointers::FrontmostAt(beside);
+                        EXPECT_TRUE(besideHit && besideHit->Path().starts_with(node->Owner().Path()))
+                            << where << ": a tap beside it, at " << beside.x << "," << beside.y << ", reaches "
+                            << (besideHit ? besideHit->Path() : std::string("nothing"));
+                    }
+                }
+            }
+        }
+        if (width == 2400) {
+            ASSERT_TRUE(chatOverANode) << "no place of the camera brings a node's name under the chat's button";
+            MapCamera()->CameraTargetTransform->SetPosition(*chatOverANode);
+            StepSeconds(0.3f);
+            Testing::Picture::Take("client/global_map/chat_over_a_node_2400");
+            Testing::Player::Tap(*buttons.front());
+            StepFrames(3);
+            EXPECT_TRUE(chat->Owner().FindChild("View/Expanded")->IsActiveInHierarchy())
+                << "a tap on the see-through chat button opens no chat";
+            Testing::Player::Tap(*buttons.front());
+            StepFrames(3);
+            EXPECT_FALSE(chat->Owner().FindChild("View/Expanded")->IsActiveInHierarchy());
+        }
+        MapCamera()->CameraTargetTransform->SetPosition(start);
+        StepFrames(2);
+    }
+    for (const char* name : {"Open", "Keys", "Currency", "Reputation"}) {
+        EXPECT_THAT(seenThrough, testing::Contains(name)) << "no place brings a node under " << name;
+    }
+    EXPECT_GT(besideTaps, 0) << "no node's disc reaches out from under a button";
     Render::Screen::SetSize(1920, 1080);
     StepFrames(2);
 }

@@ -1003,8 +1003,11 @@ void ChestRoad::ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of) {
     const auto isTheChestTargeted = [&] {
         return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup();
     };
+    // What the button offered in each try, for a failure.
+    std::string offered;
     for (int tries = 0; tries < 6 && !WaitFor(isTheChestTargeted, 60); ++tries) {
         ASSERT_TRUE(WaitFor([] { return Target() && Target()->HasTarget; }, 240)) << "the chest is not offered";
+        offered += fmt::format("; try {0}: {1}", tries + 1, DescribeTarget());
         if (IsAWayOnTargeted()) {
             const Vector3 away = at - Target()->TargetGroup->Owner().GetTransform().Position();
             WalkTo(at + (glm::length(away) > 0.5f ? glm::normalize(away) : front) * 1.2f, 6);
@@ -1027,7 +1030,7 @@ void ChestRoad::ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of) {
         WalkTo(at + aside * 1.1f, 4);
         StayWhenAskedToLeave();
     }
-    ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
+    ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered: " << DescribeTarget() << offered;
     // Closed, it is opened: its button shows a key.
     EXPECT_EQ(Target()->InteractionId, Core::IdOf<Core::InteractionId>("open_chest"));
     ASSERT_NO_FATAL_FAILURE(Use());

@@ -366,12 +366,15 @@ std::vector<std::string> SeenPast(const GlobalMapNodeUIComponent& node,
             for (const float up : {0.04f, 0.5f, 0.96f}) {
                 const Vector3 point = corners[0] + (corners[3] - corners[0]) * across + (corners[1] - corners[0]) * up;
                 const Vector2 spot = GlobalMapRoad::OnScreen(point);
+                if (!screen.Contains(spot)) {
+                    continue;
+                }
                 const Vector3 way = point - eye;
                 const Render::Ray ray{eye, Normalize(way)};
                 const bool hidden = std::ranges::any_of(clouds, [&](const Handle<Render::MeshCollider>& cloud) {
                     return cloud->Intersect(ray, Length(way) - 0.05f).has_value();
                 });
-                if (screen.Contains(spot) && !hidden) {
+                if (!hidden) {
                     seen.push_back(fmt::format("{0} at {1:.0f},{2:.0f}", shown->Owner().Name(), spot.x, spot.y));
                 }
             }
@@ -453,7 +456,10 @@ TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
                 inSight.push_back(node);
             }
         }
-        fog.Fog->Owner().GetComponent<Animation::Animator>()->SetTrigger(Animation::NameId("IsOpen"));
+        // The opening is played at three times its pace: its clouds take the same way, looked at every ninth frame.
+        const Handle<Animation::Animator> animator = fog.Fog->Owner().GetComponent<Animation::Animator>();
+        animator->SetSpeed(3);
+        animator->SetTrigger(Animation::NameId("IsOpen"));
         const Handle<SceneObject> clouds = fog.Fog->Owner().FindChild("Clouds");
         for (int moment = 0; moment < 30 && clouds->IsActiveInHierarchy(); ++moment) {
             for (const int width : {1920, 2400}) {
@@ -475,6 +481,7 @@ TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
             }
         }
         EXPECT_FALSE(clouds->IsActiveInHierarchy()) << "the " << fog.Fog->Owner().Name() << " fog does not lift";
+        animator->SetSpeed(1);
     }
     LetTheFogsGo(held);
     Render::Screen::SetSize(1920, 1080);

@@ -29,6 +29,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
 #include "client/driver_time.h"
+#include "client/quests/quest_target_compass.h"
 #include "client/start/content_start_activators.h"
 #include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
@@ -48,6 +49,7 @@
 #include "platform/device/data_folders.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/render/display.h"
+#include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "state/equipment/equipments_state.h"
 #include "state/tutorial/tutorial_state.h"
@@ -409,6 +411,10 @@ void DrawThePlayedTutorial(benchmark::State& state) {
         ReportFigure("client.draw_calls", drawn.DrawCalls);
         ReportFigure("client.most_draw_calls", drawn.MostDrawCalls);
         ReportFigure("client.drawn_units", ClientRun::Units());
+        const Handle<Client::Quests::QuestTargetCompass> compass =
+            Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+        ReportFigure("client.compass_shown", compass && compass->IsShown() ? 1 : 0);
+        ReportFigure("client.frame_allocations", ClientRun::AllocationsPerFrame());
     }
 }
 BENCHMARK(DrawThePlayedTutorial)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -592,6 +598,93 @@ void OpenThePassAndTheDiary(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenThePassAndTheDiary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The keep's first quest tracked, its compass's arrow shown and drawn over the figures, once the window that greets a
+// new player has closed by itself, as a player first walks there: the calls of operator new in a drawn frame, over 60.
+void FollowTheCompass(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = 1920, .Height = 1080});
+        run.Start();
+        ClientRun::StepUntilFirstScene();
+        run.EnterTheTutorial();
+        const auto noWindow = [] {
+            return ClientRun::Store()->Get<Model::NotificationState>()->ActiveNotification ==
+                   Rules::NotificationType::None;
+        };
+        ClientRun::StepUntil([&] { return !noWindow(); }, 300);
+        ClientRun::StepUntil(noWindow, 900);
+        ClientRun::StepFrames(30);
+        const Handle<Client::Quests::QuestTargetCompass> compass =
+            Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+        if (!compass || !compass->IsShown()) {
+            throw std::runtime_error("no compass shows at the keep's gate");
+        }
+        ReportFigure("client.compass_frame_allocations", ClientRun::AllocationsPerFrame());
+    }
+}
+BENCHMARK(FollowTheCompass)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The market, a capital, once the tutorial is done: now and then a visitor arrives at its spawner, at a place clear of
+// the player and those who stand there, each frame drawn. The calls of operator new in the frames of the first two
+// arrivals, from the frame before the visitor stands in the battle to the frame after; in the median frame of the
+// player's arrival protection, of the 150 frames that follow the first half second after the loading screen (the
+// pools of the numbers that rise over a hit unit fill in a few of them); and in a frame of the market after them, over
+// the others.
+constexpr std::size_t ArrivalProtectionFrames = 150;
+constexpr std::size_t MostMarketFrames = 1800; // 30 seconds
+
+void VisitTheMarket(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = 1920, .Height = 1080});
+        run.Start();
+        ClientRun::StepUntilFirstScene();
+        run.EnterTheTutorial();
+        ClientRun::Store()->Dispatch(State::TutorialCompletedEvent{});
+        const Handle<Battle::BattleGroup> left = ClientRun::CurrentBattle();
+        StaticGroup::Instance()->Send(
+            Model::LocationMatchMakingRequest{.LocationId = Core::IdOf<Core::LocationId>("greywatch_market")});
+        ClientRun::StepUntil([&] { return !left && ClientRun::InBattle(); }, 6000);
+        ClientRun::WaitForTheLoadingScreen();
+        ClientRun::StepFrames(30);
+        std::vector<std::uint64_t> frames;
+        std::vector<std::size_t> arrivals;
+        double units = ClientRun::Units();
+        while (arrivals.size() < 2 && frames.size() < MostMarketFrames) {
+            frames.push_back(CountAllocations([] { ClientRun::StepFrame(); }));
+            const double now = ClientRun::Units();
+            if (now > units) {
+                arrivals.push_back(frames.size() - 1);
+            }
+            units = now;
+        }
+        frames.push_back(CountAllocations([] { ClientRun::StepFrame(); }));
+        if (arrivals.size() < 2) {
+            throw std::runtime_error("no two visitors came to the market in 30 seconds");
+        }
+        double arriving = 0;
+        std::vector<double> protectedFrames;
+        double between = 0;
+        double betweenFrames = 0;
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            const bool nearAnArrival = std::ranges::any_of(
+                arrivals, [&](std::size_t arrival) { return frame + 1 >= arrival && frame <= arrival + 1; });
+            if (nearAnArrival) {
+                arriving += static_cast<double>(frames[frame]);
+            } else if (frame < ArrivalProtectionFrames) {
+                protectedFrames.push_back(static_cast<double>(frames[frame]));
+            } else {
+                between += static_cast<double>(frames[frame]);
+                ++betweenFrames;
+            }
+        }
+        ReportFigure("client.market_arrival_allocations", arriving / 2);
+        ReportFigure("client.market_protected_frame_allocations", ClientRun::Median(protectedFrames));
+        ReportFigure("client.market_frame_allocations", between / std::max(1.0, betweenFrames));
+    }
+}
+BENCHMARK(VisitTheMarket)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The live heap after the 30th load of the tutorial location, each a restart after the player fell, against that
 // after the 3rd, taken in a process of its own like the peak memory: what other benchmarks of this program keep on the

@@ -38,10 +38,19 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-double ThreadMilliseconds() {
+double CpuMilliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double ThreadMilliseconds() {
+    return CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// Of every thread of the process, the renderer's among them.
+double ProcessMilliseconds() {
+    return CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 // The share of a thread's processor time that was ours, not the driver's, by where its samples fell.
@@ -67,21 +76,23 @@ struct MapRun final : Testing::TutorialClient {
     struct Opening {
         double Milliseconds = 0;
         double ThreadMilliseconds = 0;
+        double ProcessMilliseconds = 0;
         double Frames = 0;
     };
 
-    // From the request to the first frame drawn with the map in place, by the wall clock and by the processor time of
-    // this thread, in milliseconds.
+    // From the request to the first frame drawn with the map in place, by the wall clock, by the processor time of
+    // this thread and by that of all the process's threads, in milliseconds.
     static Opening OpenTheMap() {
         const Clock::time_point start = Clock::now();
         const double threadStart = ThreadMilliseconds();
+        const double processStart = ProcessMilliseconds();
         const int frameStart = Orvane::Clock::FrameCount();
         StaticGroup::Instance()->Send(Model::GoToGlobalMap::Instance());
         StepFrame();
         StepUntil([] { return IsMapShown(); }, 2000);
         StepFrame();
         return {Milliseconds(Clock::now() - start), ThreadMilliseconds() - threadStart,
-                static_cast<double>(Orvane::Clock::FrameCount() - frameStart)};
+                ProcessMilliseconds() - processStart, static_cast<double>(Orvane::Clock::FrameCount() - frameStart)};
     }
 
     // Our own work in each of `count` frames of a finger that pans the map back and forth: the frame's processor time
@@ -188,6 +199,7 @@ void OpenAndPanTheMap(benchmark::State& state) {
         const MapRun::Opening second = MapRun::OpenTheMap();
         ReportFigure("client.map_open_ms", second.Milliseconds);
         ReportFigure("client.map_open_thread_ms", second.ThreadMilliseconds);
+        ReportFigure("client.map_open_process_ms", second.ProcessMilliseconds);
         ReportFigure("client.map_open_frames", second.Frames);
         MapRun::StepSeconds(1);
         DriverTimeSampler sampler;

@@ -288,6 +288,7 @@ void CampTutorials::ExpectPointedAt(int station) {
         }
     }
     Render::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Road::StepFrames(3);
 }
 
 void CampTutorials::MendTheChest(const std::string& pictures) {

@@ -582,6 +582,28 @@ struct ChestRoad : MapRoad {
 
     static Ref<Battle::InteractionTargetState> Target() { return Store()->Get<Battle::InteractionTargetState>(); }
 
+    // The button offers the remains of a foe that lie against the final chest, as close as the targeting takes two
+    // objects to lie together.
+    bool IsABodyAgainstTheChestTargeted() const {
+        if (!Target() || !Target()->HasTarget || !Target()->TargetGroup ||
+            Target()->InteractionId != Core::IdOf<Core::InteractionId>("search_body")) {
+            return false;
+        }
+        const Vector3 body = Target()->TargetGroup->Owner().GetTransform().Position();
+        const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
+        return glm::length(Vector3{body.x - at.x, 0, body.z - at.z}) < 1.5f;
+    }
+
+    // What the button offers, for a failure that says it is not what was meant.
+    static std::string DescribeTarget() {
+        if (!Target() || !Target()->HasTarget || !Target()->TargetGroup) {
+            return "nothing";
+        }
+        const Vector3 place = Target()->TargetGroup->Owner().GetTransform().Position();
+        return fmt::format("interaction {0} at ({1:.1f}, {2:.1f}), the player at ({3:.1f}, {4:.1f})",
+                           Target()->InteractionId.Value, place.x, place.z, PlayerPosition().x, PlayerPosition().z);
+    }
+
     // The target is a way on into another location, such as the shrine's arch up into the pines.
     static bool IsAWayOnTargeted() {
         if (!Target() || !Target()->HasTarget || !Target()->TargetGroup) {
@@ -981,8 +1003,11 @@ void ChestRoad::ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of) {
     const auto isTheChestTargeted = [&] {
         return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup();
     };
+    // What the button offered in each try, for a failure.
+    std::string offered;
     for (int tries = 0; tries < 6 && !WaitFor(isTheChestTargeted, 60); ++tries) {
         ASSERT_TRUE(WaitFor([] { return Target() && Target()->HasTarget; }, 240)) << "the chest is not offered";
+        offered += fmt::format("; try {0}: {1}", tries + 1, DescribeTarget());
         if (IsAWayOnTargeted()) {
             const Vector3 away = at - Target()->TargetGroup->Owner().GetTransform().Position();
             WalkTo(at + (glm::length(away) > 0.5f ? glm::normalize(away) : front) * 1.2f, 6);
@@ -1005,7 +1030,7 @@ void ChestRoad::ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of) {
         WalkTo(at + aside * 1.1f, 4);
         StayWhenAskedToLeave();
     }
-    ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
+    ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered: " << DescribeTarget() << offered;
     // Closed, it is opened: its button shows a key.
     EXPECT_EQ(Target()->InteractionId, Core::IdOf<Core::InteractionId>("open_chest"));
     ASSERT_NO_FATAL_FAILURE(Use());
@@ -1065,10 +1090,16 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
     const auto object = chest->ChestGroup().Cast<Battle::InteractableObjectEntity>();
     ASSERT_TRUE(object);
     EXPECT_EQ(World().Get<Core::InteractionId>(object->Entity), Core::IdOf<Core::InteractionId>("take_rewards"));
-    // The player has not stepped away, and the button follows the chest into its second stage all the same.
-    ASSERT_TRUE(Target() && Target()->HasTarget && &*Target()->TargetGroup == &chest->ChestGroup())
-        << "the chest is no longer offered";
-    EXPECT_EQ(Target()->InteractionId, Core::IdOf<Core::InteractionId>("take_rewards")) << "the button kept the key";
+    // The player has not stepped away, and the button follows the chest into its second stage all the same, unless a
+    // foe's remains lie against the chest nearer the player: those gave way to the shut chest and come first once it
+    // is open, as the button's targeting says. Whether the last foe fell there, and whether its remains could be
+    // searched yet (signed in, their loot comes from the backend), is the fight's.
+    if (!IsABodyAgainstTheChestTargeted()) {
+        ASSERT_TRUE(Target() && Target()->HasTarget && &*Target()->TargetGroup == &chest->ChestGroup())
+            << "the chest is no longer offered: " << DescribeTarget();
+        EXPECT_EQ(Target()->InteractionId, Core::IdOf<Core::InteractionId>("take_rewards"))
+            << "the button kept the key";
+    }
     const std::vector<State::Item> rewards = ChestItems(chest->Value);
     ASSERT_FALSE(rewards.empty());
     const std::vector<Handle<Client::LocationResults::LocationResultScrollUIComponent>> reels = ShownReels(*results);

@@ -365,11 +365,6 @@ TEST_F(KeepTask, TheFoesBarsKeepOffTheCompasssArrowThatPointsAtThem) {
     StartInTheKeep();
     StepUntil([] { return !NoWindow(); }, 300);
     StepUntil(NoWindow, 900);
-    const Handle<Client::Quests::QuestTargetCompass> compass =
-        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
-    ASSERT_TRUE(compass);
-    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
-    ASSERT_TRUE(arrow);
     std::vector<Ecs::Entity> foes = Units("skeleton");
     std::ranges::copy(Units("wolf"), std::back_inserter(foes));
     ASSERT_FALSE(foes.empty());
@@ -387,39 +382,24 @@ TEST_F(KeepTask, TheFoesBarsKeepOffTheCompasssArrowThatPointsAtThem) {
     const Ecs::Entity nearest = *std::ranges::min_element(foes, std::less{}, distance);
     const Vector3 at = World().Get<Ecs::LocalTransform>(nearest).Position;
     int looked = 0;
-    int shown = 0;
-    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
-        for (float along = 2.5f; along <= 5.0f; along += 0.5f) {
-            PutThePlayerAt(at + Vector3(across, 0, along));
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepSeconds(0.5);
-                if (!compass->IsShown()) {
+    const int shown = LookAtTheCompassFromRound(
+        at, {-2.0f, 2.0f, 1.0f}, {2.5f, 5.0f, 0.5f}, [&](const Rect& drawn, const StoodAt& stood) {
+            for (const Ecs::Entity foe : foes) {
+                const auto* widget = World().Find<Battle::UnitUIReference>(foe);
+                const auto* footprint = widget ? World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
+                const Rect bar =
+                    footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
+                if (bar.IsEmpty()) {
                     continue;
                 }
-                ++shown;
-                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
-                for (const Ecs::Entity foe : foes) {
-                    const auto* widget = World().Find<Battle::UnitUIReference>(foe);
-                    const auto* footprint =
-                        widget ? World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
-                    const Rect bar =
-                        footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
-                    if (bar.IsEmpty()) {
-                        continue;
-                    }
-                    looked += foe == nearest ? 1 : 0;
-                    EXPECT_FALSE(bar.Overlaps(drawn))
-                        << "a foe's bar (" << bar.X << ", " << bar.Y << ", " << bar.Width << " x " << bar.Height
-                        << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << ", " << drawn.Width
-                        << " x " << drawn.Height << "), the player " << across << " m across and " << along
-                        << " m up from the nearest foe at " << width;
-                }
+                looked += foe == nearest ? 1 : 0;
+                EXPECT_FALSE(bar.Overlaps(drawn))
+                    << "a foe's bar (" << bar.X << ", " << bar.Y << ", " << bar.Width << " x " << bar.Height
+                    << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << ", " << drawn.Width << " x "
+                    << drawn.Height << "), the player " << stood.Across << " m across and " << stood.Along
+                    << " m up from the nearest foe at " << stood.Width;
             }
-        }
-    }
-    Render::Screen::SetSize(1920, 1080);
+        });
     EXPECT_GT(looked, 20) << "the nearest foe's bar and the compass were seen together " << looked
                           << " times, the compass " << shown << " times";
 }

@@ -146,24 +146,15 @@ struct CampRoad : Road {
         StepSeconds(0.5);
     }
 
-    // From the arrival, the player set down at each place of a grid round it, `across` and `along` it in metres, each
-    // as {first, last, step}; at each, at 16:9 and then at 20:9, five frames after the width, `look` is called with the
-    // place and the width. The client goes on at 16:9.
-    static void LookFromRoundTheArrival(const std::array<float, 3>& across, const std::array<float, 3>& along,
+    // From the arrival, the player set down at each place of a grid round it, `across` and `along` it in metres; at
+    // each, at 16:9 and then at 20:9, five frames after the width, `look` is called with the place and the width. The
+    // client goes on at 16:9.
+    static void LookFromRoundTheArrival(Steps across, Steps along,
                                         const std::function<void(float across, float along, int width)>& look) {
-        const Vector3 arrival = PlayerPosition();
-        for (float x = across[0]; x <= across[1]; x += across[2]) {
-            for (float z = along[0]; z <= along[1]; z += along[2]) {
-                PutThePlayerAt(arrival + Vector3(x, 0, z));
-                StepSeconds(0.5);
-                for (const int width : {1920, 2400}) {
-                    Render::Screen::SetSize(width, 1080);
-                    StepFrames(5);
-                    look(x, z, width);
-                }
-            }
-        }
-        Render::Screen::SetSize(1920, 1080);
+        StandRound(PlayerPosition(), across, along, [&](const StoodAt& stood) {
+            StepFrames(5);
+            look(stood.Across, stood.Along, stood.Width);
+        });
     }
 
     // How far apart two boxes of the screen stand, in pixels: the larger of the gaps across and up; 0 where they touch.
@@ -877,34 +868,21 @@ TEST_F(CampRoad, TheSmithsPlateKeepsOffTheCompasssArrow) {
     const Handle<Client::Npc::NpcGroup> smith = Npc("camp_smith");
     ASSERT_TRUE(smith);
     const Handle<SceneObject> view = smith->Owner().FindChild("Ui/Canvas/Plate/View");
-    const Handle<Client::Quests::QuestTargetCompass> compass =
-        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
-    ASSERT_TRUE(compass && view);
-    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
-    ASSERT_TRUE(arrow);
+    ASSERT_TRUE(view);
     const Vector3 at = smith->GetTransform().Position();
     int looked = 0;
-    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
-        for (float along = 0.5f; along <= 3.5f; along += 0.75f) {
-            PutThePlayerAt(at + Vector3(across, 0, along));
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepSeconds(0.5);
-                const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
-                if (!compass->IsShown() || plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
-                    continue;
-                }
-                ++looked;
-                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
-                EXPECT_FALSE(plate.Overlaps(drawn))
-                    << "the smith's plate (" << plate.X << ", " << plate.Y << ") lies on the compass's arrow ("
-                    << drawn.X << ", " << drawn.Y << "), the player " << across << " m across and " << along
-                    << " m along from him at " << width;
+    LookAtTheCompassFromRound(
+        at, {-2.0f, 2.0f, 1.0f}, {0.5f, 3.5f, 0.75f}, [&](const Rect& drawn, const StoodAt& stood) {
+            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+            if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
+                return;
             }
-        }
-    }
-    Render::Screen::SetSize(1920, 1080);
+            ++looked;
+            EXPECT_FALSE(plate.Overlaps(drawn))
+                << "the smith's plate (" << plate.X << ", " << plate.Y << ") lies on the compass's arrow (" << drawn.X
+                << ", " << drawn.Y << "), the player " << stood.Across << " m across and " << stood.Along
+                << " m along from him at " << stood.Width;
+        });
     EXPECT_GT(looked, 12) << "the smith's plate and the compass were too seldom seen together";
 }
 
@@ -916,49 +894,30 @@ TEST_F(CampRoad, ByTheOldStoneNoPlateOrBarLiesOnTheCompasssArrow) {
     GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
     StepSeconds(1);
     LeaveTheDialogue();
-    const Handle<Client::Quests::QuestTargetCompass> compass =
-        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
-    ASSERT_TRUE(compass) << "the camp has no compass";
-    const Handle<SceneObject> arrow = compass->Owner().FindChild("Arrow");
-    ASSERT_TRUE(arrow);
     // Where the camp shows the stone while it is still to be read, beside the path to the fire.
     const Vector3 at{-5, PlayerPosition().y, 5};
-    int looked = 0;
     int plates = 0;
-    for (float across = -2.0f; across <= 2.0f; across += 1.0f) {
-        for (float along = -2.0f; along <= 1.0f; along += 1.0f) {
-            PutThePlayerAt(at + Vector3(across, 0, along));
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepSeconds(0.5);
-                if (!compass->IsShown()) {
+    const int looked = LookAtTheCompassFromRound(
+        at, {-2.0f, 2.0f, 1.0f}, {-2.0f, 1.0f, 1.0f}, [&](const Rect& drawn, const StoodAt& stood) {
+            const std::string where = fmt::format("the player {0} m across and {1} m along from the stone at {2}",
+                                                  stood.Across, stood.Along, stood.Width);
+            for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+                const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+                const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
+                if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
                     continue;
                 }
-                const Rect drawn = DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>());
-                ++looked;
-                const std::string where =
-                    fmt::format("the player {0} m across and {1} m along from the stone at {2}", across, along, width);
-                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                    const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
-                    if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
-                        continue;
-                    }
-                    ++plates;
-                    EXPECT_FALSE(plate.Overlaps(drawn))
-                        << "the plate of " << npc->Owner().Name() << " (" << plate.X << ", " << plate.Y
-                        << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << "), " << where;
-                }
-                for (const Rect& bar : Battle::ShownUnitWidgetBoxes()) {
-                    EXPECT_FALSE(bar.Overlaps(drawn))
-                        << "a unit's bar (" << bar.X << ", " << bar.Y << ") lies on the compass's arrow (" << drawn.X
-                        << ", " << drawn.Y << "), " << where;
-                }
+                ++plates;
+                EXPECT_FALSE(plate.Overlaps(drawn))
+                    << "the plate of " << npc->Owner().Name() << " (" << plate.X << ", " << plate.Y
+                    << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << "), " << where;
             }
-        }
-    }
-    Render::Screen::SetSize(1920, 1080);
+            for (const Rect& bar : Battle::ShownUnitWidgetBoxes()) {
+                EXPECT_FALSE(bar.Overlaps(drawn))
+                    << "a unit's bar (" << bar.X << ", " << bar.Y << ") lies on the compass's arrow (" << drawn.X
+                    << ", " << drawn.Y << "), " << where;
+            }
+        });
     EXPECT_GT(looked, 12) << "the compass was too seldom seen by the stone";
     EXPECT_GT(plates, 12) << "the folk's plates were too seldom seen with the compass by the stone";
 }
@@ -984,34 +943,26 @@ TEST_F(CampRoad, TheEldersPlateStandsByHimBetweenThePlayersPanelAndTheQuestsCard
     const Handle<SceneObject> view = elder->Owner().FindChild("Ui/Canvas/Plate/View");
     int looked = 0;
     std::vector<Rect> panels;
-    for (float across = -2.5f; across <= 1.0f; across += 0.5f) {
-        for (float along = -1.0f; along <= 2.5f; along += 0.5f) {
-            PutThePlayerAt(chest + Vector3(across, 0, along));
-            StepSeconds(0.5);
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepFrames(5);
-                const Rect figure = TopOfTheFigure(elder->Owner(), 10, 0.3f);
-                UI::LabelKeepOut::ShownRects(panels);
-                if (figure.IsEmpty() || figure.X < 8 || figure.Y < 8 ||
-                    figure.X + figure.Width > static_cast<float>(width) - 8 || figure.Y + figure.Height > 1072 ||
-                    !Testing::Player::IsSeen(*view) ||
-                    std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); })) {
-                    continue;
-                }
-                ++looked;
-                const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
-                const bool overOrUnder = plate.X < figure.X + figure.Width && figure.X < plate.X + plate.Width;
-                const bool beside = plate.Y < figure.Y + figure.Height && figure.Y < plate.Y + plate.Height;
-                EXPECT_TRUE((overOrUnder || beside) && Apart(plate, figure) <= 2 * plate.Height)
-                    << "the elder's plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, figure)
-                    << " px from him, at " << figure.X << ", " << figure.Y << " to " << figure.X + figure.Width << ", "
-                    << figure.Y + figure.Height << ", the player " << across << " m across and " << along
-                    << " m along from the chest at " << width;
-            }
+    StandRound(chest, {-2.5f, 1.0f, 0.5f}, {-1.0f, 2.5f, 0.5f}, [&](const StoodAt& stood) {
+        StepFrames(5);
+        const Rect figure = TopOfTheFigure(elder->Owner(), 10, 0.3f);
+        UI::LabelKeepOut::ShownRects(panels);
+        if (figure.IsEmpty() || figure.X < 8 || figure.Y < 8 ||
+            figure.X + figure.Width > static_cast<float>(stood.Width) - 8 || figure.Y + figure.Height > 1072 ||
+            !Testing::Player::IsSeen(*view) ||
+            std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(figure); })) {
+            return;
         }
-    }
-    Render::Screen::SetSize(1920, 1080);
+        ++looked;
+        const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+        const bool overOrUnder = plate.X < figure.X + figure.Width && figure.X < plate.X + plate.Width;
+        const bool beside = plate.Y < figure.Y + figure.Height && figure.Y < plate.Y + plate.Height;
+        EXPECT_TRUE((overOrUnder || beside) && Apart(plate, figure) <= 2 * plate.Height)
+            << "the elder's plate " << plate.X << ", " << plate.Y << " stands " << Apart(plate, figure)
+            << " px from him, at " << figure.X << ", " << figure.Y << " to " << figure.X + figure.Width << ", "
+            << figure.Y + figure.Height << ", the player " << stood.Across << " m across and " << stood.Along
+            << " m along from the chest at " << stood.Width;
+    });
     EXPECT_GT(looked, 20) << "the elder was too seldom wholly in view";
 }
 

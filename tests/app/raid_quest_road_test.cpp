@@ -34,6 +34,7 @@
 #include "platform/animation/animator.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -43,6 +44,7 @@
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -205,21 +207,27 @@ struct CryptDepthsRoad : MapRoad {
         return footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
     }
 
+    // The fox set down `by` the player for one frame; none when no fox has come.
+    static std::optional<Ecs::Entity> SetTheFoxDown(const Vector3& by) {
+        for (const Ecs::Entity fox : Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities()) {
+            const auto* agent = World().Find<Battle::NavMeshAgentReference>(fox);
+            if (agent && !agent->Entity.IsNull()) {
+                Battle::NavMeshAgentExtensions::SetPosition(World(), *agent, PlayerPosition() + by, {});
+                Battle::NavMeshAgentExtensions::Stop(World(), *agent);
+                StepFrames(1);
+                return fox;
+            }
+        }
+        StepFrames(1);
+        return std::nullopt;
+    }
+
     // The fox held at the player's feet, `by` the player, until its name and bar rest: nearer the camera, its name and
     // bar stand as low as the player's head.
     static std::optional<Ecs::Entity> HoldTheFoxAtThePlayersFeet(const Vector3& by) {
         std::optional<Ecs::Entity> held;
         for (int frame = 0; frame < 60; ++frame) {
-            held.reset();
-            for (const Ecs::Entity fox : Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities()) {
-                const auto* agent = World().Find<Battle::NavMeshAgentReference>(fox);
-                if (agent && !agent->Entity.IsNull() && !held) {
-                    Battle::NavMeshAgentExtensions::SetPosition(World(), *agent, PlayerPosition() + by, {});
-                    Battle::NavMeshAgentExtensions::Stop(World(), *agent);
-                    held = fox;
-                }
-            }
-            StepFrames(1);
+            held = SetTheFoxDown(by);
         }
         return held;
     }
@@ -349,6 +357,79 @@ TEST_F(CryptDepthsRoad, AWardenGoesDownIntoTheDepthsAloneAndIsAskedBeforeLeaving
     StepUntil([&] { return !depths; }, 6000);
     WaitForTheMap();
     LookAtBothSizes("crypt_depths_alone_back_on_the_map");
+}
+
+// The fox beside the warden, a metre or two to either side, and a metre in front at the warden's feet, at both widths:
+// its name and bar, which would rise over the warden's bar some 100 px over the fox, stand by the fox, over or under
+// it, clearly nearer it than the warden, and still lie on neither the warden's figure nor the warden's bar.
+TEST_F(CryptDepthsRoad, TheFoxsNameAndBarStandByTheFoxBesideTheWarden) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    ASSERT_NO_FATAL_FAILURE(GoTo(IdOf<Core::LocationId>("ember_crypt"), "ember_crypt"));
+    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
+    const auto described = [](const Rect& box) {
+        return fmt::format("{0:.0f}..{1:.0f} across, {2:.0f}..{3:.0f} up", box.X, box.X + box.Width, box.Y,
+                           box.Y + box.Height);
+    };
+    const auto apart = [](const Rect& one, const Rect& other) {
+        const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
+        const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
+        return std::max(across, up);
+    };
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const Vector3& by :
+             {Vector3(-2, 0, 0), Vector3(-1, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(0, 0, -1)}) {
+            const std::optional<Ecs::Entity> fox = HoldTheFoxAtThePlayersFeet(by);
+            ASSERT_TRUE(fox) << "no fox came";
+            const std::string at =
+                fmt::format("at {0}x1080, the fox {1} m across and {2} m back of the warden", width, by.x, by.z);
+            const auto* visual = World().Find<Battle::UnitVisualReference>(*fox);
+            const auto* shown = visual ? World().Find<Battle::UnitRendererController>(visual->Value) : nullptr;
+            ASSERT_TRUE(shown && shown->Animator) << "the fox has no figure " << at;
+            const Rect body = DrawnOnTheScreen(shown->Animator->Owner(), TypeId<Render::Renderer>());
+            const Rect drawn = DrawnWidget(*fox);
+            const Rect warden = Battle::ShownOwnUnitFigureBox();
+            ASSERT_FALSE(body.IsEmpty() || drawn.IsEmpty() || warden.IsEmpty()) << at;
+            const std::string boxes = fmt::format("the fox's name and bar {0}, the fox {1}, the warden {2} {3}",
+                                                  described(drawn), described(body), described(warden), at);
+            const float middle = body.X + body.Width / 2;
+            EXPECT_TRUE(drawn.X <= middle && middle <= drawn.X + drawn.Width) << "not over the fox: " << boxes;
+            EXPECT_LE(apart(drawn, body), drawn.Height / 2) << "away from the fox: " << boxes;
+            EXPECT_LT(apart(drawn, body), apart(drawn, warden)) << "nearer the warden than the fox: " << boxes;
+            EXPECT_FALSE(drawn.Overlaps(warden)) << "on the warden: " << boxes;
+            EXPECT_FALSE(drawn.Overlaps(Battle::ShownOwnUnitWidgetBox())) << "on the warden's bar: " << boxes;
+        }
+    }
+    LookAtBothSizes("crypt_depths_the_fox_beside_the_warden");
+}
+
+// The fox run past the warden, a little before and behind, from three metres to one side to three metres to the
+// other, at both widths: its name and bar, eased from one side of the warden to the other, lie on the warden in no
+// frame.
+TEST_F(CryptDepthsRoad, TheFoxsNameAndBarNeverCrossTheWardenAsTheFoxRunsPast) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    ASSERT_NO_FATAL_FAILURE(GoTo(IdOf<Core::LocationId>("ember_crypt"), "ember_crypt"));
+    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const float back : {-1.0f, -0.5f, 1.0f}) {
+            int onTheWarden = 0;
+            for (int step = 0; step <= 120; ++step) {
+                const std::optional<Ecs::Entity> fox = SetTheFoxDown({-3 + 0.05f * static_cast<float>(step), 0, back});
+                ASSERT_TRUE(fox) << "no fox came";
+                const Rect drawn = DrawnWidget(*fox);
+                onTheWarden += !drawn.IsEmpty() && drawn.Overlaps(Battle::ShownOwnUnitFigureBox()) ? 1 : 0;
+            }
+            EXPECT_EQ(onTheWarden, 0) << "frames in which the fox's name and bar lay on the warden, at " << width
+                                      << "x1080 with the fox " << back << " m back";
+        }
+    }
 }
 
 } // namespace

@@ -80,6 +80,7 @@
 #include "platform/canvas/ui_canvas.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -487,6 +488,9 @@ void ExpectTheTipOffThePlayerWhereSeen(int width) {
 
 void LookAtTheScreenAtBothSizes(std::string_view name, bool tipOffTheLabels,
                                 std::span<const std::string_view> mayCover = {}) {
+    // A road may come from another size, or have set this one without the frames that lay the screen out for it.
+    Render::Screen::SetSize(1920, 1080);
+    Road::StepFrames(3);
     for (int frame = 0; frame < 60 && TheTutorialsFrameIsOnItsWay(); ++frame) {
         Road::StepFrame();
     }
@@ -998,6 +1002,42 @@ void Road::PutAwayTheSeasonsPreview() {
 void Road::PutThePlayerAt(const Vector3& position) {
     Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                 position, {});
+}
+
+void Road::StandRound(const Vector3& centre, Steps across, Steps along,
+                      const std::function<void(const StoodAt& stood)>& atEachWidth) {
+    for (float x = across.First; x <= across.Last; x += across.Step) {
+        for (float z = along.First; z <= along.Last; z += along.Step) {
+            PutThePlayerAt(centre + Vector3(x, 0, z));
+            StepSeconds(0.5);
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                atEachWidth({x, z, width});
+            }
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+}
+
+int Road::LookAtTheCompassFromRound(const Vector3& centre, Steps across, Steps along,
+                                    const std::function<void(const Rect& arrow, const StoodAt& stood)>& look) {
+    const Handle<Client::Quests::QuestTargetCompass> compass =
+        Scenes::FindComponent<Client::Quests::QuestTargetCompass>();
+    const Handle<SceneObject> arrow = compass ? compass->Owner().FindChild("Arrow") : nullptr;
+    if (!arrow) {
+        ADD_FAILURE() << "there is no compass's arrow to look at";
+        return 0;
+    }
+    int shown = 0;
+    StandRound(centre, across, along, [&](const StoodAt& stood) {
+        StepSeconds(0.5);
+        if (!compass->IsShown()) {
+            return;
+        }
+        ++shown;
+        look(DrawnOnTheScreen(*arrow, TypeId<Render::MeshRenderer>()), stood);
+    });
+    return shown;
 }
 
 void Road::GoFromTheKeepToTheCamp() {

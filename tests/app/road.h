@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -126,6 +127,27 @@ struct Road : Testing::TutorialClient {
     // Sets the player down here at once, as a road does to come before a character, an object or a foe without the
     // walk; the figure follows its agent in the next simulation.
     static void PutThePlayerAt(const Vector3& position);
+    // A row of distances from a point, from the first to the last by the step, in metres.
+    struct Steps {
+        float First;
+        float Last;
+        float Step;
+    };
+    // Where the player stands from the point, and the screen's width.
+    struct StoodAt {
+        float Across;
+        float Along;
+        int Width;
+    };
+    // The player set down at each place of the grid round `centre`, `across` on x and `along` on z, and at each, half a
+    // second later, the screen set to 16:9 and then to 20:9, `atEachWidth` called as soon as it is set. The client goes
+    // on at 16:9.
+    static void StandRound(const Vector3& centre, Steps across, Steps along,
+                           const std::function<void(const StoodAt& stood)>& atEachWidth);
+    // The same, half a second at each width: wherever the compass's arrow then shows, `look` is given its box on the
+    // screen. How many times the arrow showed; none without a compass.
+    static int LookAtTheCompassFromRound(const Vector3& centre, Steps across, Steps along,
+                                         const std::function<void(const Rect& arrow, const StoodAt& stood)>& look);
     // From the battle of the keep home to Lantern Camp, until the player stands in it.
     static void GoFromTheKeepToTheCamp();
     // From the battle the player is in to the location, as the map's panels send a player, until the player stands in

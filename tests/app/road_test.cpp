@@ -2410,6 +2410,19 @@ void RevealTheWatchtowerByTheCrypt() {
     BringIntoSight("old_watchtower");
 }
 
+// From the map home to the camp for the first time since the tutorial's end, where the favour that the watchtower asks
+// is earned: the smith tells of the crafts that the tutorial opened, the day's reward is taken, and the wardens' first
+// stage is played.
+void EarnTheWardensFavourAtHome() {
+    MapRoad::OpenThePanelOf("lantern_camp");
+    MapRoad::EnterFromThePanel("lantern_camp");
+    Road::StepUntil([] { return Road::Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    Road::CollectTheDailyReward();
+    Road::StepUntil(NothingOpen, 600);
+    PlayTheWardensFirstStageAtHome();
+}
+
 Handle<Client::Dialogs::YesNoNotificationRootUIComponent> ShownNotice() {
     const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
     return dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy() ? dialog : nullptr;
@@ -2494,16 +2507,7 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     EXPECT_EQ(Screen(), Rules::ScreenType::None);
     EXPECT_EQ(Scenes::Active().Name(), "GlobalMap") << "closing the diaries left the map";
 
-    // Home, where the favour is earned.
-    OpenThePanelOf("lantern_camp");
-    EnterFromThePanel("lantern_camp");
-    // Home for the first time since the tutorial's end, the smith tells of the crafts that it opened.
-    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
-    CampTutorials::ReadTheDialogueToItsEnd();
-    // And the day's reward is offered.
-    CollectTheDailyReward();
-    StepUntil(NothingOpen, 600);
-    PlayTheWardensFirstStageAtHome();
+    EarnTheWardensFavourAtHome();
     ASSERT_EQ(WardensProgress()->ActiveStageIndex, 1);
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
@@ -2545,13 +2549,7 @@ TEST_F(MapRoad, TheWatchtowersPackFelledBeforeThePassBeginsMeetsItsWeeklyQuestAs
     StepUntil([] { return StateOf("hollow_crypt").IsFogDisabled; }, 900);
     StepSeconds(2);
     ASSERT_NO_FATAL_FAILURE(RevealTheWatchtowerByTheCrypt());
-    OpenThePanelOf("lantern_camp");
-    EnterFromThePanel("lantern_camp");
-    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
-    CampTutorials::ReadTheDialogueToItsEnd();
-    CollectTheDailyReward();
-    StepUntil(NothingOpen, 600);
-    PlayTheWardensFirstStageAtHome();
+    EarnTheWardensFavourAtHome();
     const auto enterTheTower = [] {
         LeaveByTheMinimapFor("World map");
         WaitForTheMap();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/another_player.h"
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "client/friends/friend_list_controller.h"
 #include "core/container/static_group.h"
 #include "platform/base/math/rect.h"
@@ -10,6 +11,7 @@
 #include "state/classes/player_class_state.h"
 #include "state/friends/friend_list_state.h"
 #include "state/notifiers/active_notifiers_state.h"
+#include "state/player/last_online_time_state.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_party.h"
 #include "support/canvas/player.h"
@@ -36,7 +38,8 @@ struct SocialRoad : AnotherPlayerRoad {
 };
 
 // Bram asks the player to be friends: his request writes both lists, and the backend tells the player, whose requests
-// tab lights its dot. Accepted from the friend list, the friendship is in both lists, and Bram is listed online.
+// tab lights its dot. Accepted from the friend list, the friendship is in both lists, and Bram is listed online until
+// he has been gone a while.
 TEST_F(SocialRoad, AFriendRequestLightsItsTabAndIsAcceptedIntoBothLists) {
     Enter();
     Meta().Change(bram, {State::OutgoingFriendRequestAddedEvent{.To = self}}, BackendMetaStore::Notice::Withheld);
@@ -68,6 +71,9 @@ TEST_F(SocialRoad, AFriendRequestLightsItsTabAndIsAcceptedIntoBothLists) {
     EXPECT_TRUE(Meta().Get<State::FriendListState>(bram)->Outgoing.empty());
     EXPECT_TRUE(Friends().Incoming.empty());
 
+    // Bram's game tells the backend that he is there, as it does every ten seconds.
+    Meta().Change(bram, {State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()}},
+                  BackendMetaStore::Notice::Withheld);
     TapText("Friends");
     StepWithBackendUntil([] { return FindText("Online 1 of 1") && FindText("Online"); });
     EXPECT_TRUE(FindText("Bram"));
@@ -91,6 +97,15 @@ TEST_F(SocialRoad, AFriendRequestLightsItsTabAndIsAcceptedIntoBothLists) {
         Testing::Picture::Take(picture);
     }
     Render::Screen::SetSize(1920, 1080);
+
+    // Bram leaves the game, and nothing more comes of him: once the limit has passed, with the window open all along,
+    // his row and the count above it show him away.
+    const int limit = Find<Battle::UIGeneralRegistry>()->GetSingleton().OfflineTimeLimit;
+    StepSeconds(limit + 2);
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("Away ")) << "Bram's row";
+    EXPECT_TRUE(FindText("Online 0 of 1")) << "the count";
+    Testing::Picture::Take("road_friend_away");
+
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_FALSE(ShownOnTheStaticCanvas("Screens/FriendList/View"));

@@ -1,22 +1,33 @@
 // Each test of this file is a CTest entry of its own
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/world/battle_group.h"
+#include "client/dialogs/popups.h"
 #include "client/item_widgets/quick_slots.h"
 #include "core/ids/id_of_name.h"
+#include "model/popups/text_popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
+#include "platform/canvas/canvas_list.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_canvas.h"
 #include "platform/input/feed.h"
+#include "platform/render/screen.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_items_transfers.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 #include "ui/notifications/notification_root.h"
 
 // The windows that open over a battle take the presses of the battle's buttons under them, a finger's and a key's.
@@ -45,6 +56,72 @@ struct WindowsOverTheBattle : Road {
     }
 
     static std::uint32_t Potions() { return Carried("health_potion"); }
+
+    // Each window that can open over a location, at both shapes of the screen.
+    static std::vector<std::pair<NotificationType, int>> Windows() {
+        std::vector<std::pair<NotificationType, int>> windows;
+        for (const int width : {1920, 2400}) {
+            for (const NotificationType window :
+                 {NotificationType::SideMenu, NotificationType::PlayerStorage, NotificationType::FriendList,
+                  NotificationType::WheelOfFortune, NotificationType::EnterRewards, NotificationType::TeamSignalsMenu,
+                  NotificationType::LocationExitConfirm, NotificationType::RateUs}) {
+                windows.emplace_back(window, width);
+            }
+        }
+        return windows;
+    }
+
+    // The keys of the battle's buttons that answer with a bubble beside them at the first rank: the third skill and
+    // the second weapon open at a later one. Whether a bubble was said after them.
+    static bool SayABubbleByTheLockedKeys() {
+        for (const Input::Key key : {Input::Key::Digit3, Input::Key::Q}) {
+            Input::Feed::PressKey(key);
+            StepFrames(2);
+            Input::Feed::ReleaseKey(key);
+            StepFrames(2);
+        }
+        return !Store()->Get<Model::TextPopupState>()->Text.empty();
+    }
+
+    // The order among the others of the canvas that an object is drawn on.
+    static int OrderOf(const SceneObject& drawn) {
+        for (Handle<SceneObject> object(const_cast<SceneObject*>(&drawn)); object; object = object->Parent()) {
+            const Handle<Canvas::UICanvas> canvas = object->GetComponent<Canvas::UICanvas>();
+            if (canvas && canvas->StandsAlone()) {
+                return canvas->SortingOrder();
+            }
+        }
+        return 0;
+    }
+
+    // What of the open window the bubble is drawn over: whatever of the windows' canvases is seen under its card.
+    static std::vector<std::string> WindowPartsUnderTheBubble() {
+        std::vector<std::string> under;
+        const auto popup = Scenes::FindComponent<Client::Dialogs::TextPopupUIRootComponent>();
+        const Handle<SceneObject> card = popup ? popup->Owner().FindChild("BubbleView/Bubble") : nullptr;
+        if (!card || !Testing::Player::IsSeen(*card)) {
+            return under;
+        }
+        const Rect bubble = Testing::Player::ScreenRectOf(*card);
+        const int bubbleOrder = OrderOf(*card);
+        const std::vector<Handle<Canvas::UICanvas>> canvases(Canvas::CanvasList::FrontToBack().begin(),
+                                                             Canvas::CanvasList::FrontToBack().end());
+        for (const Handle<Canvas::UICanvas>& canvas : canvases) {
+            const int order = canvas ? OrderOf(canvas->Owner()) : 0;
+            if (!canvas || order < 40 || order > 62 || order > bubbleOrder) {
+                continue;
+            }
+            for (const Handle<Canvas::Graphic>& graphic : canvas->GetComponentsInChildren<Canvas::Graphic>()) {
+                const SceneObject& part = graphic->Owner();
+                if (OrderOf(part) == order && Testing::Player::IsSeen(part) &&
+                    bubble.Overlaps(Testing::Player::ScreenRectOf(part))) {
+                    under.push_back(fmt::format("{0} at {1}, the bubble at {2}", part.Path(), order, bubbleOrder));
+                    break;
+                }
+            }
+        }
+        return under;
+    }
 
     // A finger where the slot lies, whatever lies over it.
     static void TapWhereItLies(SceneObject& slot) {
@@ -91,21 +168,31 @@ TEST_F(WindowsOverTheBattle, NoWindowLetsATapOrAKeyThroughToTheQuickSlots) {
     SceneObject& slot = FirstQuickSlot();
     ASSERT_GE(Potions(), 12u) << "the heals did not come onto the belt";
 
-    for (const NotificationType window :
-         {NotificationType::SideMenu, NotificationType::PlayerStorage, NotificationType::FriendList,
-          NotificationType::WheelOfFortune, NotificationType::EnterRewards, NotificationType::TeamSignalsMenu,
-          NotificationType::LocationExitConfirm, NotificationType::RateUs}) {
-        SCOPED_TRACE(fmt::format("window {0}", static_cast<int>(window)));
+    for (const auto [window, width] : Windows()) {
+        SCOPED_TRACE(fmt::format("window {0} at {1}", static_cast<int>(window), width));
+        Render::Screen::SetSize(width, 1080);
+        // A bubble said just before the window opens stays, as only another screen closes it, but it is drawn over
+        // the battle's screen that said it, and so under the window.
+        ASSERT_TRUE(SayABubbleByTheLockedKeys()) << "the locked buttons' keys say nothing";
         UI::NotificationRoot::Show(*Store(), window);
-        StepSeconds(1);
+        for (int frame = 0; frame < 60 && !Store()->Get<Model::TextPopupState>()->Text.empty(); ++frame) {
+            StepFrame();
+            EXPECT_THAT(WindowPartsUnderTheBubble(), testing::IsEmpty()) << "frame " << frame;
+            if (frame == 30) {
+                Testing::Picture::Take(fmt::format("bubble_under_window_{0}_{1}", static_cast<int>(window), width));
+            }
+        }
+        StepSeconds(3);
         ASSERT_EQ(Active(), window) << "the window did not open";
         const std::uint32_t carried = Potions();
+        EXPECT_FALSE(SayABubbleByTheLockedKeys()) << "a key said a bubble over the window, of a button under it";
         EXPECT_EQ(PressAndTapTheFirstSlot(slot), carried) << "a potion was drunk under the window";
         UI::NotificationRoot::Show(*Store(), NotificationType::None);
         // Past the moment in which a press where a window lay still reaches nothing under it.
         StepSeconds(1);
     }
 
+    Render::Screen::SetSize(1920, 1080);
     const std::uint32_t carried = Potions();
     Wound();
     TapWhereItLies(slot);

@@ -1,5 +1,7 @@
 #include "client/dialogs/popups.h"
 
+#include <optional>
+
 #include "platform/base/exception.h"
 #include "platform/scene/scene_object.h"
 
@@ -45,6 +47,9 @@ void ShowTextPopup(IStore& store, std::string_view text, const TextPopupSource& 
 
 void TextPopupUIRootComponent::OnDefined() {
     defaultSiblingIndex = Owner().SiblingIndex();
+    if (canvas) {
+        defaultOrder = canvas->SortingOrder();
+    }
 }
 
 // Another screen closes the bubble. The root does not see what its own hooks dispatch, so it hides itself too.
@@ -82,6 +87,7 @@ void TextPopupUIRootComponent::OnRender() {
     } else {
         Owner().SetSiblingIndex(defaultSiblingIndex);
     }
+    DrawOver(popup.Root);
     messageText->SetText(popup.Text);
     if (popup.RequiredRank.IsActive && classRankLockUIComponent) {
         UpdateComponent(classRankLockUIComponent, {.ClassId = popup.RequiredRank.Id,
@@ -100,6 +106,42 @@ void TextPopupUIRootComponent::OnRender() {
                          .Wait(shownTime)
                          .Then(Animation::Tween::Alpha(rootGroup, 0, hideDuration, fadeInOutCurve))
                          .Call({this, &TextPopupUIRootComponent::OnAnimationCompleted});
+}
+
+namespace {
+
+// The order among the others of the canvas that a screen is drawn on: the one at or above the object of its group, else
+// the lowest of those within it, on which the rest stand, as a battle's group holds its HUD under the windows that open
+// over the battle.
+std::optional<int> OrderOfScreen(const SceneObject& screen, const Canvas::UICanvas& own) {
+    for (Handle<SceneObject> object(const_cast<SceneObject*>(&screen)); object; object = object->Parent()) {
+        const Handle<Canvas::UICanvas> drawnOn = object->GetComponent<Canvas::UICanvas>();
+        if (drawnOn && &*drawnOn != &own && drawnOn->StandsAlone()) {
+            return drawnOn->SortingOrder();
+        }
+    }
+    std::optional<int> lowest;
+    for (const Handle<Canvas::UICanvas>& within : screen.GetComponentsInChildren<Canvas::UICanvas>()) {
+        if (&*within != &own && within->StandsAlone() && within->Space() == Render::DrawSpace::Screen &&
+            (!lowest || within->SortingOrder() < *lowest)) {
+            lowest = within->SortingOrder();
+        }
+    }
+    return lowest;
+}
+
+} // namespace
+
+// The screens stand on canvases of their own order, so a place among siblings alone would leave the bubble over every
+// window: it is drawn just over the canvas of the screen that said it, and a window opened over that screen later
+// covers it with the rest of the screen, as the received things do a bubble of the battle's buttons. Said by no screen,
+// it stands at its own order, over the windows.
+void TextPopupUIRootComponent::DrawOver(const Handle<GroupComponent>& screen) {
+    if (!canvas) {
+        return;
+    }
+    const std::optional<int> order = screen ? OrderOfScreen(screen->Owner(), *canvas) : std::nullopt;
+    canvas->SetSortingOrder(order ? *order + 1 : defaultOrder);
 }
 
 void TextPopupUIRootComponent::OnAnimationCompleted() {

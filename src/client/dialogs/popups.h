@@ -10,6 +10,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/ui_canvas.h"
 #include "rules/ranks/rank_visual_registry.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/text/timer_ui_component.h"
@@ -58,6 +59,7 @@ class TextPopupUIRootComponent final : public UI::RootUIComponent<TextPopupCurre
 
     void OnAnimationStarted() { rootGroup->SetAlpha(0); }
     void OnAnimationCompleted();
+    void DrawOver(const Handle<GroupComponent>& screen);
 
     Handle<Canvas::CanvasGroup> rootGroup;
     Handle<UI::ViewToggler> viewToggler;
@@ -69,16 +71,19 @@ class TextPopupUIRootComponent final : public UI::RootUIComponent<TextPopupCurre
     Curve fadeInOutCurve;
     Handle<UI::ViewToggler> classRankToggler;
     Handle<ClassProgress::ClassRankLockUIComponent> classRankLockUIComponent;
+    // Its own canvas, which is drawn just over that of the screen that said the bubble.
+    Handle<Canvas::UICanvas> canvas;
     Need<Battle::ClassVisualRegistry> classVisualRegistry;
     Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
     Need<Rules::RankVisualRegistry> rankVisualRegistry;
 
     int defaultSiblingIndex = 0;
+    int defaultOrder = 0;
     Rules::ScreenType lastScreen = Rules::ScreenType::None;
     Animation::Tween activeSequence;
 
     ORVANE_FIELDS(rootGroup, viewToggler, root, messageText, shownTime, showDuration, hideDuration, fadeInOutCurve,
-                  classRankToggler, classRankLockUIComponent, classVisualRegistry, leaderboardVisualRegistry,
+                  classRankToggler, classRankLockUIComponent, canvas, classVisualRegistry, leaderboardVisualRegistry,
                   rankVisualRegistry)
 };
 

@@ -41,7 +41,12 @@ void FriendListContainerUIComponent::OnStateChanges() {
     if (!currentState.Context || !currentState.FriendListState) {
         return;
     }
-    UpdateInternalState()->OfflineTimeLimit = currentState.Context->OfflineTimeLimit();
+    const int offlineTimeLimit = currentState.Context->OfflineTimeLimit();
+    {
+        const auto edit = UpdateInternalState();
+        edit->OfflineTimeLimit = offlineTimeLimit;
+        edit->OnlineCount = CountOnline(offlineTimeLimit);
+    }
     const std::vector<Core::UserId>& contacts = currentState.FriendListState->Contacts;
     const Model::CustomPartyState* party = currentState.CustomPartyState.State.Get();
     GetOrCreateItemViews(static_cast<int>(contacts.size()));
@@ -66,18 +71,29 @@ void FriendListContainerUIComponent::OnStateChanges() {
 }
 
 // A friend seen exactly at the limit still counts as online here, though the entry shows them away.
+int FriendListContainerUIComponent::CountOnline(int offlineTimeLimit) const {
+    const DateTime since = currentState.Context->TimeProvider->Current() - TimeSpan::FromSeconds(offlineTimeLimit);
+    return static_cast<int>(std::ranges::count_if(currentState.FriendListState->Contacts, [&](Core::UserId user) {
+        return GetOrDefault<State::LastOnlineTimeState>(currentState.AnotherUsersState, user)->LastOnlineTime >= since;
+    }));
+}
+
+void FriendListContainerUIComponent::OnFrame() {
+    if (!currentState.IsActive || !currentState.Context || !currentState.FriendListState) {
+        return;
+    }
+    if (const int online = CountOnline(internalState.OfflineTimeLimit); online != internalState.OnlineCount) {
+        UpdateInternalState()->OnlineCount = online;
+    }
+}
+
 void FriendListContainerUIComponent::OnRender() {
     if (!currentState.Context || !currentState.FriendListState) {
         return;
     }
-    const std::vector<Core::UserId>& contacts = currentState.FriendListState->Contacts;
-    const DateTime since =
-        currentState.Context->TimeProvider->Current() - TimeSpan::FromSeconds(internalState.OfflineTimeLimit);
-    const auto online = std::ranges::count_if(contacts, [&](Core::UserId user) {
-        return GetOrDefault<State::LastOnlineTimeState>(currentState.AnotherUsersState, user)->LastOnlineTime >= since;
-    });
     counterText->SetText(FormatText(currentState.Context->LocalizationProvider->GetLocalizedString(counterFormat),
-                                    static_cast<int>(online), static_cast<int>(contacts.size())));
+                                    internalState.OnlineCount,
+                                    static_cast<int>(currentState.FriendListState->Contacts.size())));
 }
 
 void FriendInviteContainerUIComponent::OnStateChanges() {

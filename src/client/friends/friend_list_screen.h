@@ -56,14 +56,19 @@ struct FriendListContainerCurrentState {
 
 struct FriendListContainerInternalState {
     int OfflineTimeLimit = 0;
+    int OnlineCount = 0;
 };
 
-// The friends in the order they were added, and how many of them are online.
+// The friends in the order they were added, and how many of them are online. A friend who leaves the game sends
+// nothing more, so the count is taken again each frame while shown, as the entries take their own status.
 class FriendListContainerUIComponent final
     : public UI::ContainerUIComponent<FriendListContainerCurrentState, FriendListContainerInternalState,
                                       FriendListItemUIComponent> {
     void OnStateChanges() override;
+    void OnFrame() override;
     void OnRender() override;
+
+    int CountOnline(int offlineTimeLimit) const;
 
     Handle<Canvas::Text> counterText;
     Core::UILocalizationId counterFormat;

@@ -34,7 +34,8 @@ namespace Orvane::Client::Npc {
 // smaller where it has no room whole. Each
 // comes back the first frame a place is free. All the plates shown are laid out together once a frame, the lowest on
 // the screen, which stands nearest, first; where that leaves plates waiting, they are laid out first once more, and
-// that layout is kept where it shows more names.
+// that layout is kept where it shows more names. This lays the labels out, in that order, and shows or hides them; the
+// place each label takes is found by FindClearPlace (client/npc/clear_place.h).
 class NpcPlateClearance final : public Component {
 public:
     // What of the character's labels takes room on the screen while it is shown.
@@ -91,7 +92,8 @@ private:
     // In pixels, how far the box at rest must move to lie over none of `obstacles`, over, under or beside none of
     // `panels` nearer it than `by`, and clearly nearer `by` than any of `rivals`, with each of its `pieces` within
     // `farthest` of `by`, and, where `overTheFigure`, over or under it, overlapping it across; nothing when no such
-    // place is near. Only where `mayRise` is it moved up.
+    // place is near. Only where `mayRise` is it moved up. The search is FindClearPlace's, for the labels as they are
+    // read now: by the figure as it stands, the plate without its mark, off the player unless the last search allows.
     std::optional<Vector2> Clearance(const Rect& resting, std::span<const Rect> pieces, std::span<const Rect> obstacles,
                                      const Rect& by, float farthest, std::span<const Rect> panels = {},
                                      std::span<const Rect> rivals = {}, bool mayRise = false,
@@ -130,6 +132,7 @@ private:
     // In pixels, how far the labels of a character rest below their place in the world, to stand a gap over the box
     // they keep off.
     Vector2 sunk{};
+    // The moves tried by the last search of a clear place.
     std::vector<Vector2> ways;
     std::vector<Rect> ownObstacles;
     std::vector<Rect> rivals;

@@ -360,7 +360,7 @@ Handle<Canvas::RectTransform> TutorialInteractiveAreaUIComponent::ProviderArea()
 }
 
 void TutorialInteractiveAreaUIComponent::OnRender() {
-    measure.Stop();
+    measuringFrom.reset();
     if (!currentState.IsActive) {
         continueTextToggler->SetVisible(false);
         Block(BlockScreenType::None);
@@ -403,26 +403,33 @@ void TutorialInteractiveAreaUIComponent::Block(BlockScreenType type) {
     case BlockScreenType::OutsideTarget:
         Block(BlockScreenType::FullScreen);
         blocking = BlockScreenType::OutsideTarget;
-        measure = MeasureTarget();
+        measuringFrom = Clock::FrameCount() + 1;
+        measured = false;
         break;
     }
 }
 
 // Measured from the next frame on, once the layout has placed the target, and again whenever it moves: a menu that
-// lays its lines out over a few frames after it opens moves the target under the hole.
-Routine TutorialInteractiveAreaUIComponent::MeasureTarget() {
-    for (bool measured = false;; measured = true) {
-        co_await NextFrame();
-        const Handle<Canvas::RectTransform> target = ProviderArea();
-        if (!target || !canvasTransform) {
-            co_return;
-        }
-        const std::array<Vector3, 4> corners = target->WorldCorners();
-        if (!measured || corners != clickableAreaCorners) {
-            clickableAreaCorners = corners;
-            HoleOver(corners);
-        }
+// lays its lines out over a few frames after it opens moves the target under the hole. Looked at in each late frame
+// rather than awaited frame by frame, so that a frame of a tip allocates nothing.
+void TutorialInteractiveAreaUIComponent::OnLateFrame() {
+    if (measuringFrom && Clock::FrameCount() >= *measuringFrom) {
+        MeasureTarget();
     }
+}
+
+void TutorialInteractiveAreaUIComponent::MeasureTarget() {
+    const Handle<Canvas::RectTransform> target = ProviderArea();
+    if (!target || !canvasTransform) {
+        measuringFrom.reset();
+        return;
+    }
+    const std::array<Vector3, 4> corners = target->WorldCorners();
+    if (!measured || corners != clickableAreaCorners) {
+        clickableAreaCorners = corners;
+        HoleOver(corners);
+    }
+    measured = true;
 }
 
 void TutorialInteractiveAreaUIComponent::HoleOver(const std::array<Vector3, 4>& corners) {

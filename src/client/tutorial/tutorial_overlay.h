@@ -86,9 +86,10 @@ public:
 private:
     void OnStateChanges() override;
     void OnRender() override;
+    void OnLateFrame() override;
     void Block(BlockScreenType type);
     void SetOffsets(const RectOffsetFloat& offsets);
-    Routine MeasureTarget();
+    void MeasureTarget();
     void HoleOver(const std::array<Vector3, 4>& corners);
     Handle<Canvas::RectTransform> ProviderArea() const;
     bool IsTargetPressable() const;
@@ -102,7 +103,9 @@ private:
     Handle<Canvas::RectTransform> canvasTransform;
     Handle<Canvas::RectTransform> targetRectTransform;
     BlockScreenType blocking = BlockScreenType::None;
-    Routine measure;
+    // While the screen is blocked outside the target, the frame from which it is measured.
+    std::optional<int> measuringFrom;
+    bool measured = false;
     // Where the invitation to tap on stands when nothing lies under it.
     std::optional<Vector2> invitationPlace;
     const std::vector<TutorialUIUtils::Word>* wordsKeptOff = nullptr;

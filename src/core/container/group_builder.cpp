@@ -24,6 +24,11 @@ bool HandleException(const DependencyTree& tree, const std::exception_ptr& excep
     return static_cast<bool>(service);
 }
 
+// Set once the failure that ends a build has gone to the exception service, which writes it as it shows it.
+struct HandedOn final : Object {
+    bool IsSet = false;
+};
+
 Ref<GroupBuilderState> FindOrDefineState(GroupComponent& group) {
     Ref<GroupBuilderState> state = group.Cast<GroupBuilderState>();
     if (!state) {
@@ -38,7 +43,8 @@ struct Pass {
     std::vector<Ref<IDependencyActivator>> Ready;
 };
 
-Pass TryBuildInstancesForIteration(DependencyTree& tree, const CancellationTokenSource& cancellation) {
+Pass TryBuildInstancesForIteration(DependencyTree& tree, const CancellationTokenSource& cancellation,
+                                   HandedOn& handedOn) {
     try {
         const bool built = tree.TryBuildInstances();
         const auto& ready = tree.TryBuildActivators();
@@ -46,7 +52,7 @@ Pass TryBuildInstancesForIteration(DependencyTree& tree, const CancellationToken
     } catch (...) {
         if (tree.HasTargetGroup()) {
             const DependencyTreeValidationException failure(MessageOf(std::current_exception()));
-            HandleException(tree, std::make_exception_ptr(failure));
+            handedOn.IsSet = HandleException(tree, std::make_exception_ptr(failure));
             cancellation.Cancel();
         }
         throw;
@@ -94,12 +100,39 @@ void RemoveFinishedTasks(std::vector<GroupBuildTask>& tasks, float now) {
     }
 }
 
-void CheckFullBuild(const DependencyTree& tree) {
+void CheckFullBuild(const DependencyTree& tree, HandedOn& handedOn) {
     try {
         tree.AssertFullBuild();
     } catch (...) {
-        HandleException(tree, std::current_exception());
+        handedOn.IsSet = HandleException(tree, std::current_exception());
         throw;
+    }
+}
+
+Task<> RunBuildAsync(DependencyTree& tree, CancellationTokenSource cancellation, Ref<HandedOn> handedOn) {
+    const Ref<GroupBuilderState> state = FindOrDefineState(tree.TargetGroup());
+    bool progressing = true;
+    while (progressing && !IsAbandoned(tree, cancellation)) {
+        const float now = Clock::RealTime();
+        const Pass pass = TryBuildInstancesForIteration(tree, cancellation, *handedOn);
+        state->AddActivators(pass.Ready);
+        for (const auto& activator : pass.Ready) {
+            if (Task<> task = ExecuteActivatorAsync(*activator, tree, cancellation); !task.IsCompleted()) {
+                state->ActivationTasks.push_back({std::move(task), activator, now});
+            } else {
+                TakeAsSeen(task);
+            }
+        }
+        if (!pass.IsProgressing) {
+            progressing = state->HasPendingTasks();
+            RemoveFinishedTasks(state->ActivationTasks, now);
+            co_await NextFrame();
+        }
+    }
+    if (IsAbandoned(tree, cancellation)) {
+        RemoveFinishedTasks(state->ActivationTasks, 0);
+    } else {
+        CheckFullBuild(tree, *handedOn);
     }
 }
 
@@ -140,31 +173,17 @@ Task<> GroupBuilder::BuildAsync(GroupComponent& group, std::span<const Ref<IDepe
     return BuildAsync(*tree, cancellation);
 }
 
-Task<> GroupBuilder::BuildAsync(DependencyTree& tree, CancellationTokenSource cancellation) {
-    const Ref<GroupBuilderState> state = FindOrDefineState(tree.TargetGroup());
-    bool progressing = true;
-    while (progressing && !IsAbandoned(tree, cancellation)) {
-        const float now = Clock::RealTime();
-        const Pass pass = TryBuildInstancesForIteration(tree, cancellation);
-        state->AddActivators(pass.Ready);
-        for (const auto& activator : pass.Ready) {
-            if (Task<> task = ExecuteActivatorAsync(*activator, tree, cancellation); !task.IsCompleted()) {
-                state->ActivationTasks.push_back({std::move(task), activator, now});
-            } else {
-                TakeAsSeen(task);
-            }
+// A failure that the exception service took is written by it alone: the build's task ends with the failure, and most
+// starts drop that task unawaited, where it would write the failure a second time.
+Task<> GroupBuilder::BuildAsync(DependencyTree& tree, const CancellationTokenSource& cancellation) {
+    const auto handedOn = MakeRef<HandedOn>();
+    Task<> build = RunBuildAsync(tree, cancellation, handedOn);
+    build.OnCompleted([build, handedOn] {
+        if (handedOn->IsSet) {
+            TakeAsSeen(build);
         }
-        if (!pass.IsProgressing) {
-            progressing = state->HasPendingTasks();
-            RemoveFinishedTasks(state->ActivationTasks, now);
-            co_await NextFrame();
-        }
-    }
-    if (IsAbandoned(tree, cancellation)) {
-        RemoveFinishedTasks(state->ActivationTasks, 0);
-    } else {
-        CheckFullBuild(tree);
-    }
+    });
+    return build;
 }
 
 } // namespace Orvane::inline Tessark

@@ -42,13 +42,13 @@ private:
 };
 
 // Runs passes over a tree: within one frame while they make progress, then once a frame while activators run.
-// A failure goes to the IExceptionService and cancels the build. One that is cancelled, or whose group is destroyed,
-// ends quietly.
+// A failure goes to the IExceptionService and cancels the build, which ends with it; the service writes it, so the
+// task does not write it again when nobody awaits it. One that is cancelled, or whose group is destroyed, ends quietly.
 class GroupBuilder {
 public:
     static Task<> BuildAsync(GroupComponent& group, std::span<const Ref<IDependencyActivator>> activators,
                              const CancellationTokenSource& cancellation);
-    static Task<> BuildAsync(DependencyTree& tree, CancellationTokenSource cancellation);
+    static Task<> BuildAsync(DependencyTree& tree, const CancellationTokenSource& cancellation);
 };
 
 } // namespace Orvane::inline Tessark

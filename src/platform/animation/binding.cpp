@@ -1,8 +1,10 @@
 #include "platform/animation/binding.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
-#include <deque>
+#include <vector>
 
 #include "platform/base/exception.h"
 #include "platform/base/log.h"
@@ -32,11 +34,37 @@ bool IsNumber(Type type) {
     return kind == Bool || kind == Signed || kind == Unsigned || kind == Float || kind == Enum;
 }
 
+// Most events pass a number or two, such as the foot of a step; those arguments stay on the stack, so that the events
+// of the clips that play through a fight allocate nothing.
+constexpr std::size_t MostNumberArguments = 4;
+
+bool TakesOnlyNumbers(const Method& method) {
+    return method.Parameters.size() <= MostNumberArguments &&
+           std::ranges::all_of(method.Parameters, [](TypeGetter parameter) {
+               const Type type = parameter();
+               return IsNumber(type) && type.Size() <= sizeof(std::uint64_t);
+           });
+}
+
 // An argument that the event leaves out has its default value.
 void Invoke(Component& receiver, const Method& method, const ClipEvent& event) {
     if (event.Arguments.size() > method.Parameters.size()) {
         throw ArgumentException("{0} of {1} takes {2} arguments", event.Method, receiver.ToString(),
                                 method.Parameters.size());
+    }
+    if (TakesOnlyNumbers(method)) {
+        std::array<std::uint64_t, MostNumberArguments> numbers{};
+        std::array<const void*, MostNumberArguments> addresses{};
+        for (std::size_t index = 0; index < method.Parameters.size(); ++index) {
+            void* address = &numbers[index];
+            if (index < event.Arguments.size()) {
+                ParseScalar(method.Parameters[index](), address, event.Arguments[index]);
+            }
+            addresses[index] = address;
+        }
+        method.Invoke(receiver.GetType(), dynamic_cast<void*>(&receiver),
+                      std::span(addresses.data(), method.Parameters.size()));
+        return;
     }
     std::vector<Value> values;
     std::vector<const void*> addresses;
@@ -71,11 +99,17 @@ SceneObject* FindAnimated(SceneObject& root, std::string_view path) {
     if (path == ".") {
         return &root;
     }
-    for (std::deque<SceneObject*> open{&root}; !open.empty(); open.pop_front()) {
-        if (const auto found = open.front()->FindChild(path)) {
+    // Kept from one search to the next, so that a clip bound in the middle of a fight, as an attack's is, allocates
+    // nothing for it once the list has grown.
+    thread_local std::vector<SceneObject*> open;
+    open.clear();
+    open.push_back(&root);
+    for (std::size_t next = 0; next < open.size(); ++next) {
+        SceneObject* const object = open[next];
+        if (const auto found = object->FindChild(path)) {
             return found.Get();
         }
-        for (const auto& child : open.front()->Children()) {
+        for (const auto& child : object->Children()) {
             open.push_back(child.Get());
         }
     }

@@ -9,7 +9,7 @@ namespace {
 
 void PlayOnce(const EventReference& event, const Vector3& position, const Handle<Transform>& follow,
               std::span<const ParameterValue> parameters) {
-    const auto playback = Mixer::Get().Create(event);
+    const auto playback = Mixer::Get().CreateOneShot(event);
     if (!playback) {
         return;
     }

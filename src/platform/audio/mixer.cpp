@@ -13,6 +13,8 @@ namespace Orvane::Audio {
 namespace {
 
 constexpr std::string_view MasterBus = "bus:/";
+// More one-shots than this that ended at once are let go rather than kept.
+constexpr std::size_t MostSpareOneShots = 256;
 
 auto IsPlaying(const EventReference& event) {
     return [event](const Ref<Playback>& playback) { return playback->IsPlaying() && playback->Event().Id == event; };
@@ -69,7 +71,22 @@ Ref<Playback> Mixer::Create(const EventReference& event) {
     if (found == events.end()) {
         return nullptr;
     }
-    return playbacks.emplace_back(MakeRef<Playback>(*this, found->second, FindBus(found->second.BusPath)));
+    return playbacks.emplace_back(MakeRef<Playback>(*this, found->second, FindBus(found->second.BusPath), false));
+}
+
+Ref<Playback> Mixer::CreateOneShot(const EventReference& event) {
+    const auto found = events.find(event);
+    if (found == events.end()) {
+        return nullptr;
+    }
+    const EventDescription& description = found->second;
+    if (spareOneShots.empty()) {
+        return playbacks.emplace_back(MakeRef<Playback>(*this, description, FindBus(description.BusPath), true));
+    }
+    Ref<Playback>& playback = playbacks.emplace_back(std::move(spareOneShots.back()));
+    spareOneShots.pop_back();
+    playback->Reuse(description, FindBus(description.BusPath));
+    return playback;
 }
 
 void Mixer::Start(Playback& playback) {
@@ -118,7 +135,21 @@ void Mixer::Update() {
     for (const auto& playback : playbacks) {
         playback->Update(Clock::UnscaledDeltaTime());
     }
-    std::erase_if(playbacks, [](const auto& playback) { return playback->IsOver(); });
+    SetAsideWhatIsOver();
+}
+
+// Keeps the order of those left. A one-shot that nobody else holds goes to the spares.
+void Mixer::SetAsideWhatIsOver() {
+    auto kept = playbacks.begin();
+    for (auto& playback : playbacks) {
+        if (!playback->IsOver()) {
+            *kept++ = std::move(playback);
+        } else if (playback->IsOneShot() && playback->ReferenceCount() == 1 &&
+                   spareOneShots.size() < MostSpareOneShots) {
+            spareOneShots.push_back(std::move(playback));
+        }
+    }
+    playbacks.erase(kept, playbacks.end());
 }
 
 // Without a listener, sound is heard from where the last one was, and at first from the origin.

@@ -29,8 +29,10 @@ public:
     bool HasEvent(const EventReference& event) const { return events.contains(event); }
     Ref<BusState> FindBus(std::string_view path) const;
 
-    // Null for an unknown event.
+    // Null for an unknown event. A one-shot takes one that is over when there is one, so that a sound played every
+    // frame allocates nothing once as many have played together as ever will.
     Ref<Playback> Create(const EventReference& event);
+    Ref<Playback> CreateOneShot(const EventReference& event);
     void Start(Playback& playback);
     int CountPlaying(const EventReference& event) const;
 
@@ -47,6 +49,7 @@ public:
 
 private:
     void Update();
+    void SetAsideWhatIsOver();
     void PlaceListener();
     Ref<BusState> AddBus(std::string_view path);
 
@@ -59,6 +62,8 @@ private:
     Random random{1};
     // Last, as they use the rest when they go. In the order they were started.
     std::vector<Ref<Playback>> playbacks;
+    // One-shots that are over, for the next ones; silent, and as many as were ever over in one frame, up to a limit.
+    std::vector<Ref<Playback>> spareOneShots;
 };
 
 } // namespace Orvane::Audio

@@ -1,6 +1,7 @@
 #include "platform/audio/playback.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/audio/mixer.h"
 #include "platform/scene/transform.h"
@@ -8,16 +9,23 @@
 namespace Orvane::Audio {
 
 void NamedValues::Set(std::string_view name, float value) {
-    const auto found = std::ranges::find(values, name, [](const auto& entry) -> auto& { return entry.first; });
-    if (found == values.end()) {
-        values.emplace_back(name, value);
-    } else {
+    const auto used = std::span(values).first(count);
+    const auto found = std::ranges::find(used, name, [](const auto& entry) -> auto& { return entry.first; });
+    if (found != used.end()) {
         found->second = value;
+        return;
     }
+    if (count < values.size()) {
+        values[count].first.assign(name);
+        values[count].second = value;
+    } else {
+        values.emplace_back(name, value);
+    }
+    ++count;
 }
 
 std::optional<float> NamedValues::Find(std::string_view name) const {
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, value] : std::span(values).first(count)) {
         if (key == name) {
             return value;
         }
@@ -25,8 +33,20 @@ std::optional<float> NamedValues::Find(std::string_view name) const {
     return std::nullopt;
 }
 
-Playback::Playback(Mixer& mixer, const EventDescription& event, Ref<BusState> bus)
-    : Loops(event.Loops), mixer(mixer), event(event), bus(std::move(bus)) {}
+Playback::Playback(Mixer& mixer, const EventDescription& event, Ref<BusState> bus, bool isOneShot)
+    : Loops(event.Loops), mixer(mixer), event(&event), bus(std::move(bus)), isOneShot(isOneShot) {}
+
+void Playback::Reuse(const EventDescription& nextEvent, Ref<BusState> nextBus) {
+    Stop(StopMode::Immediate);
+    Parameters.Clear();
+    Position = {};
+    Target = nullptr;
+    Loops = nextEvent.Loops;
+    IsReleased = false;
+    event = &nextEvent;
+    bus = std::move(nextBus);
+    choice = nullptr;
+}
 
 Playback::~Playback() {
     Stop(StopMode::Immediate);
@@ -80,7 +100,7 @@ void Playback::Update(float deltaTime) {
         Begin(CurrentChoice(), 0);
     }
 
-    const float fadeStep = event.FadeSeconds > 0 ? deltaTime / event.FadeSeconds : 1;
+    const float fadeStep = event->FadeSeconds > 0 ? deltaTime / event->FadeSeconds : 1;
     for (Voice& voice : voices) {
         voice.SecondsLeft -= deltaTime;
         voice.Fade = MoveTowards(voice.Fade, voice.IsFadingOut ? 0 : 1, fadeStep);
@@ -100,16 +120,16 @@ void Playback::Update(float deltaTime) {
 }
 
 const SampleChoice& Playback::CurrentChoice() const {
-    const auto own = Parameters.Find(event.Parameter);
-    return event.Choose(own ? *own : mixer.Globals.Find(event.Parameter).value_or(0));
+    const auto own = Parameters.Find(event->Parameter);
+    return event->Choose(own ? *own : mixer.Globals.Find(event->Parameter).value_or(0));
 }
 
 void Playback::Begin(const SampleChoice& next, float fade) {
     choice = &next;
     if (const auto* sample = mixer.DrawSample(next)) {
-        const float pitch = mixer.Draw(event.Pitch);
+        const float pitch = mixer.Draw(event->Pitch);
         Sound(voices.emplace_back(Voice{.Buffer = sample->Buffer,
-                                        .Volume = mixer.Draw(event.Volume),
+                                        .Volume = mixer.Draw(event->Volume),
                                         .Pitch = pitch,
                                         .SecondsLeft = sample->Seconds / pitch,
                                         .Fade = fade}));
@@ -126,12 +146,12 @@ void Playback::Sound(Voice& voice) {
     Output* output = mixer.Device();
     const bool isNew = !voice.Source;
     if (isNew && output && voice.Buffer) {
-        voice.Source = output->Acquire(voice.Buffer, Loops, voice.Pitch, event.Range ? &*event.Range : nullptr);
+        voice.Source = output->Acquire(voice.Buffer, Loops, voice.Pitch, event->Range ? &*event->Range : nullptr);
     }
     if (!voice.Source) {
         return;
     }
-    output->Place(voice.Source, voice.Volume * voice.Fade * bus->Gain(), event.Range ? Position : Vector3());
+    output->Place(voice.Source, voice.Volume * voice.Fade * bus->Gain(), event->Range ? Position : Vector3());
     if (isNew) {
         output->SetPaused(voice.Source, false);
     }

@@ -10,13 +10,16 @@ namespace Orvane::Audio {
 
 class Mixer;
 
+// Names keep their room when cleared, so that a list used again for names of the same lengths allocates nothing.
 class NamedValues {
 public:
     void Set(std::string_view name, float value);
     std::optional<float> Find(std::string_view name) const;
+    void Clear() { count = 0; }
 
 private:
     std::vector<std::pair<std::string, float>> values;
+    std::size_t count = 0;
 };
 
 struct BusState final : Object {
@@ -27,18 +30,22 @@ struct BusState final : Object {
     bool IsMuted = false;
 };
 
-// What an EventInstance is a handle to.
+// What an EventInstance is a handle to. A one-shot is never handed out, so once over the mixer may use it again.
 class Playback final : public Object {
 public:
-    Playback(Mixer& mixer, const EventDescription& event, Ref<BusState> bus);
+    Playback(Mixer& mixer, const EventDescription& event, Ref<BusState> bus, bool isOneShot);
     ~Playback() override;
+
+    // As if it were new, keeping the room of its lists. Only for a one-shot that is over.
+    void Reuse(const EventDescription& nextEvent, Ref<BusState> nextBus);
 
     void Start();
     void Stop(StopMode mode);
     void SetPaused(bool pause);
     void Update(float deltaTime);
 
-    const EventDescription& Event() const { return event; }
+    const EventDescription& Event() const { return *event; }
+    bool IsOneShot() const { return isOneShot; }
     bool IsPlaying() const { return playing; }
     bool IsPaused() const { return paused; }
     bool IsOver() const { return IsReleased && !playing && voices.empty(); }
@@ -69,8 +76,9 @@ private:
     void Silence(const Voice& voice);
 
     Mixer& mixer;
-    const EventDescription& event;
+    const EventDescription* event;
     Ref<BusState> bus;
+    bool isOneShot;
     const SampleChoice* choice = nullptr;
     std::vector<Voice> voices;
     bool playing = false;

@@ -57,7 +57,12 @@ void NoticeClearance::OnLateFrame() {
         NoticeKeepOut::ShownRects(panels);
         AddActedOn(panels);
         const float clear = gap * resting->PixelsPerUnit;
-        const float down = DownOutFrom(resting->Box, panels, clear);
+        float down = DownOutFrom(resting->Box, panels, clear);
+        if (down != 0 && LiesOnWordsBelow(resting->Box, down)) {
+            // Slid down, the notice passes the words and controls in its way too, or else goes beside or up.
+            panels.insert(panels.end(), words.begin(), words.end());
+            down = DownOutFrom(resting->Box, panels, clear);
+        }
         const bool crossed =
             std::ranges::any_of(panels, [&](const Rect& panel) { return resting->Box.Overlaps(panel); });
         if (down == 0 && crossed) {
@@ -79,6 +84,14 @@ void NoticeClearance::OnLateFrame() {
     }
     place.SlideTo(*holder, wanted, across);
     SetShown(placed);
+}
+
+// Whether the notice, slid `down` pixels from where it rests, would lie on the words of a window or a control of the
+// battle; leaves those that are seen in `words`.
+bool NoticeClearance::LiesOnWordsBelow(const Rect& resting, float down) {
+    NoticeWords::ShownRects(words);
+    const Rect slid{resting.X, resting.Y - down, resting.Width, resting.Height};
+    return std::ranges::any_of(words, [&](const Rect& shown) { return slid.Overlaps(shown); });
 }
 
 // Where no place is left, the notice goes rather than lie on what the player must read; its time runs on.

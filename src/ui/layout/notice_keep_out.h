@@ -25,8 +25,9 @@ public:
 };
 
 // The words of a window that a notice moved out of the way never comes to lie on, such as the lines of the location
-// panel above the band of its foot: a notice at its place over them stays, but one kept off a control of the foot
-// goes beside it or over the window only where that leaves these in sight.
+// panel above the band of its foot, or the battle's controls: a notice at its place over them stays, but one slid down
+// past a panel passes them too, and one kept off a control of the foot goes beside it or over the window only where
+// that leaves these in sight.
 class NoticeWords final : public ListedWhileOn<NoticeWords> {
 public:
     // The rectangles on the screen, in pixels from the bottom left corner, of the words seen now; allocates nothing
@@ -37,9 +38,10 @@ public:
 // Keeps a notice off the NoticeKeepOut panels and off the controls that the player's last press acted on (the button
 // pressed, the slot dragged from and the one dropped on): while the notice at its place would lie over one of them, it
 // slides down past it, or rises over it where it cannot pass below, and comes back to its place once they are gone.
-// Moved aside or up it keeps off the NoticeWords too; where no place is left, it goes, through `group`, until one is.
+// Moved it keeps off the NoticeWords too; where no place is left, it goes, through `group`, until one is.
 class NoticeClearance final : public Component {
     void OnLateFrame() override;
+    bool LiesOnWordsBelow(const Rect& resting, float down);
     void SetShown(bool shown);
 
     std::vector<Handle<SceneObject>> parts;

@@ -14,6 +14,7 @@
 #include "model/battle/player_input_state.h"
 #include "model/popups/popup_state.h"
 #include "model/popups/text_popup_state.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "rules/battle/durability_config_registry.h"
@@ -130,6 +131,42 @@ TEST_F(DeathScreens, TheDeathScreenOfABattleShowsBothStagesAndItsAdLooksAsReadyA
     Testing::Player::TapText("Watch an ad to rise again");
     StepFrames(2);
     EXPECT_EQ(ads->Shown, 1);
+}
+
+// A note said while the player falls, such as the empty quick slot tapped in the last blow, keeps off the words and
+// buttons of the death window that follows, the tutorial's and a battle's alike, at both shapes of the screen: it
+// slides past the window, or goes while no place is left but on it.
+TEST_F(DeathScreens, ANoteSaidAsThePlayerFallsKeepsOffTheDeathWindow) {
+    Show(R"(<UICanvas name="Notes" order="70"><Use from="ui/popups/message_popup"/></UICanvas>)");
+    const SceneObject& view = *Named("Notes").FindChild("MessagePopup/View");
+    const Ref<SceneObject> note = view.FindChild("Popup").Lock();
+    for (const auto& [where, window] : {std::pair(Configuration::LocationConstant::TutorialCatacombId, "DeathTutorial"),
+                                        std::pair(Camp, "DeathDefault")}) {
+        store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = where});
+        const SceneObject& notice = *Named(window).FindChild("Notice");
+        for (const int width : {1920, 2400}) {
+            SCOPED_TRACE(fmt::format("{} at {}", window, width));
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(2);
+            store->Dispatch(Model::PopupMessageAddedEvent{
+                .Message = {Model::MessagePopupPosition::Default,
+                            "This quick slot is empty: drag a potion onto it in the loadout"}});
+            StepSeconds(0.5);
+            Die(where);
+            StepSeconds(2.5); // the window's words have come, and the note is still read
+            ASSERT_TRUE(notice.IsActiveInHierarchy());
+            ASSERT_TRUE(note->IsActiveInHierarchy());
+            if (view.GetComponent<Canvas::CanvasGroup>()->Alpha() > 0.0f) {
+                EXPECT_FALSE(Testing::Player::ScreenRectOf(*note).Overlaps(Testing::Player::ScreenRectOf(notice)))
+                    << "the note lies on the death window";
+            }
+            Picture::Take(fmt::format("death_note_{}_{}", window, width));
+            store->Dispatch(
+                State::LifeStatusChangedEvent{.Status = State::LifeStatus::Alive, .DeathLocationId = where});
+            StepSeconds(10);
+            ASSERT_FALSE(notice.IsActiveInHierarchy());
+        }
+    }
 }
 
 // A tap on a currency under the death screen points its tooltip at that currency, not at the whole row.

@@ -173,6 +173,39 @@ TEST_F(BattleScreens, ASkillsRefusalCoversNoOtherControl) {
     }
 }
 
+// A note that slides down past what it keeps off, here a panel from the middle of the screen down to the foot's
+// controls, as the things of a received page and its invitation to tap on reach, comes to no control of the battle on
+// its way: it keeps off them as off a window's words, at both shapes of the screen, and is still read.
+TEST_F(BattleScreens, ANoteSlidDownPastAPanelLiesOnNoControl) {
+    Show(R"(<UICanvas name="Notes" order="70"><Use from="ui/popups/message_popup"/></UICanvas>)");
+    Show(R"(<UICanvas name="Instruction" order="50">
+              <Image name="Panel" anchor="Center" size="900 548" at="0 -94" with="NoticeKeepOut"/>
+            </UICanvas>)");
+    ShowScreens();
+    // The interact button stands where it would be while it is hidden: only what it shows counts.
+    const SceneObject& hud = *Named("BattleHud").FindChild("Root");
+    std::vector<Ref<SceneObject>> controls = HudControls(hud);
+    std::erase_if(controls, [](const Ref<SceneObject>& control) { return control->Name() == "Interaction"; });
+    controls.push_back(hud.FindChild("Interaction/View").Lock());
+    const SceneObject& view = *Named("Notes").FindChild("MessagePopup/View");
+    const std::array note{view.FindChild("Popup").Lock()};
+    for (const int width : {1920, 2400}) {
+        SCOPED_TRACE(fmt::format("at {}", width));
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {Model::MessagePopupPosition::Default, "This quick slot is empty: drag a potion onto it"}});
+        StepSeconds(1.2); // the note has slid to its new place
+        ASSERT_TRUE(note[0]->IsActiveInHierarchy());
+        EXPECT_GT(view.GetComponent<Canvas::CanvasGroup>()->Alpha(), 0.0f) << "the note went";
+        const Rect placed = Testing::Player::ScreenRectOf(*note[0]);
+        EXPECT_FALSE(placed.Overlaps(Testing::Player::ScreenRectOf(Named("Panel")))) << "the note lies on the panel";
+        EXPECT_THAT(Testing::Player::FindCoverings(note, controls), testing::IsEmpty());
+        Picture::Take(fmt::format("hud_note_slid_{}", width));
+        StepSeconds(10);
+    }
+}
+
 // A screen that opens under a held skill blocks the input and cancels the skill, as the battle's input controller does.
 // Whether the finger comes up under the screen or after it has closed, the cancelled skill is not cast; the next tap
 // casts again.

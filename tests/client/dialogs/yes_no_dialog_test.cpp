@@ -468,6 +468,45 @@ TEST_F(Popups, ANoteSaidWithABubbleSlidesPastItAndBothAreRead) {
     }
 }
 
+// The exit's countdown runs at the foot of the screen, where the notes said at the bottom place stand, such as a
+// party's note while the player waits to leave: on the popups' canvas as the game has them, neither lies on the other's
+// words, and the countdown stays where it is.
+TEST_F(Popups, ANoteAtTheFootAndTheExitsCountdownAreBothRead) {
+    const Handle<SceneObject> canvas = Show(R"(<UICanvas name="Foot" order="70">
+                                                 <Use from="ui/popups/message_popup"/>
+                                                 <Use from="ui/popups/timer_popup"/>
+                                               </UICanvas>)");
+    SceneObject& plate = *canvas->FindChild("TimerPopup/TimerView/Plate");
+    SceneObject& note = *canvas->FindChild("MessagePopup/View/Popup");
+    const auto boxOf = [](SceneObject& object) {
+        return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&object)});
+    };
+    for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{0}x{1}", width, height));
+        Render::Screen::SetSize(width, height);
+        store->Dispatch(
+            Model::MessageTimerPopupEvent{.Message = "Stay still to leave", .EndTime = time->Current().AddSeconds(30)});
+        StepSeconds(0.5f);
+        ASSERT_TRUE(plate.IsActiveInHierarchy());
+        const Rect countdown = boxOf(plate);
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {Model::MessagePopupPosition::Bot, "Sable leads the party into Ember Crypt"}});
+        StepSeconds(1.2f); // the note has slid to its new place
+        ASSERT_TRUE(note.IsActiveInHierarchy());
+        const Rect said = boxOf(note);
+        EXPECT_FALSE(said.Overlaps(boxOf(plate)))
+            << fmt::format("the note at {} {} {}x{} lies on the countdown at {} {} {}x{}", said.X, said.Y, said.Width,
+                           said.Height, countdown.X, countdown.Y, countdown.Width, countdown.Height);
+        EXPECT_EQ(boxOf(plate), countdown) << "the countdown moved off its place";
+        EXPECT_GT(canvas->FindChild("MessagePopup/View")->GetComponent<Canvas::CanvasGroup>()->Alpha(), 0.0f)
+            << "the note went instead of moving";
+        store->Dispatch(Model::MessageTimerPopupEvent{.Message = "Left", .EndTime = time->Current()});
+        StepSeconds(10.0f);
+        ASSERT_FALSE(plate.IsActiveInHierarchy());
+        ASSERT_FALSE(note.IsActiveInHierarchy());
+    }
+}
+
 TEST_F(Popups, ABubbleThatNeedsAClassRankShowsTheClassAndTheRank) {
     store->Dispatch(Model::TextPopupChangedEvent{
         .Text = "Needs rank 3", .RequiredRank = {.IsActive = true, .Id = Core::ClassId(2), .Rank = 3}});

@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/recent_players/recent_players.h"
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "client/friends/friend_list_controller.h"
 #include "configuration/localization/localization_state.h"
 #include "model/another_users/another_users_state.h"
@@ -141,6 +142,18 @@ TEST_F(FriendListWindow, ListsTheFriendsWithWhoIsOnlineAndTheNameAsWritten) {
     StepFrame();
     EXPECT_TRUE(Testing::Player::FindTextFaults(Named("View")).empty());
     Testing::Picture::Take("friend_list_20x9");
+}
+
+// A friend who has left the game stops coming in, so nothing changes in the store: the entry and the counter above it
+// go away together as the limit passes with the window open.
+TEST_F(FriendListWindow, AFriendWhoLeftGoesAwayInTheEntryAndTheCounterWithTheWindowOpen) {
+    Open();
+    ASSERT_TRUE(Testing::Player::FindText("Online 1 of 1"));
+    const int limit = group->Cast<Battle::UIGeneralRegistry>()->GetSingleton().OfflineTimeLimit;
+    time->Skipped = TimeSpan::FromSeconds(limit + 1);
+    StepFrames(2);
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("Away ")) << "the entry";
+    EXPECT_TRUE(Testing::Player::FindText("Online 0 of 1")) << "the counter";
 }
 
 TEST_F(FriendListWindow, AFriendInThePartyHasNoPartyButton) {

@@ -1,16 +1,22 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "client/chat/chat_screen.h"
 #include "client/common/fraction_reputation.h"
 #include "client/common/scene_helpers.h"
 #include "client/diary/diary_reward_windows.h"
+#include "client/global_map/global_map_root.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/fog.h"
 #include "client/global_map/nodes/node_icon_shader.h"
@@ -18,6 +24,7 @@
 #include "client/global_map/nodes/nodes_root.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/global_map/nodes/transitions.h"
+#include "client/match_making/fast_party_search.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/diaries/diary_ui_state.h"
@@ -25,12 +32,16 @@
 #include "model/global_map/selection_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/animation/animator.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
+#include "platform/canvas/text.h"
 #include "platform/render/camera.h"
+#include "platform/render/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/properties.h"
@@ -307,6 +318,176 @@ TEST_F(GlobalMapRoad, EachFogsCloudsLeaveEveryOtherNodeInSight) {
     }
 }
 
+// The fogs of the map, held shut as the map opened, before any began to lift, each with its clouds made to stop the
+// rays of a look for as long as the test runs.
+struct HeldFog {
+    Handle<FogController> Fog;
+    std::vector<Handle<Render::MeshCollider>> Clouds;
+};
+
+std::vector<HeldFog> HoldTheFogsShut() {
+    std::vector<HeldFog> fogs;
+    for (const auto& found : Scenes::FindComponents(TypeId<FogController>())) {
+        HeldFog& held = fogs.emplace_back(HeldFog{.Fog = found.As<FogController>()});
+        held.Fog->SetEnabled(false);
+        const Handle<SceneObject> clouds = held.Fog->Owner().FindChild("Clouds");
+        EXPECT_TRUE(clouds && clouds->IsActiveInHierarchy()) << held.Fog->Owner().Name() << " has opened";
+        EXPECT_EQ(clouds->GetTransform().LocalScale(), Vector3(1)) << held.Fog->Owner().Name() << " has begun to open";
+        for (const auto& cloud : held.Fog->Owner().GetComponentsInChildren<Render::MeshRenderer>()) {
+            held.Clouds.push_back(cloud->Owner().AddComponent<Render::MeshCollider>());
+        }
+    }
+    EXPECT_FALSE(fogs.empty()) << "the map has no fog";
+    return fogs;
+}
+
+void LetTheFogsGo(const std::vector<HeldFog>& fogs) {
+    for (const HeldFog& held : fogs) {
+        for (const Handle<Render::MeshCollider>& collider : held.Clouds) {
+            collider->DestroyComponentNow();
+        }
+    }
+}
+
+// The points of what a node draws, its pictures, marks and words, that the camera sees on the screen past `clouds`:
+// the middle, the middles of the edges and the corners of each box, a little inside it.
+std::vector<std::string> SeenPast(const GlobalMapNodeUIComponent& node,
+                                  std::span<const Handle<Render::MeshCollider>> clouds) {
+    const Vector3 eye = GlobalMapRoad::MapCamera()->Camera->GetTransform().Position();
+    const Rect screen = Rect::FromCorners({0, 0}, Vector2(Render::Screen::Size()));
+    std::vector<std::string> seen;
+    for (const Handle<Canvas::Graphic>& shown : node.Owner().GetComponentsInChildren<Canvas::Graphic>()) {
+        const auto text = shown.As<Canvas::Text>();
+        if (shown->GetColor().a <= 0 || (text && text->GetText().empty())) {
+            continue;
+        }
+        const auto corners = shown->GetRect().WorldCorners();
+        for (const float across : {0.04f, 0.5f, 0.96f}) {
+            for (const float up : {0.04f, 0.5f, 0.96f}) {
+                const Vector3 point = corners[0] + (corners[3] - corners[0]) * across + (corners[1] - corners[0]) * up;
+                const Vector2 spot = GlobalMapRoad::OnScreen(point);
+                if (!screen.Contains(spot)) {
+                    continue;
+                }
+                const Vector3 way = point - eye;
+                const Render::Ray ray{eye, Normalize(way)};
+                const bool hidden = std::ranges::any_of(clouds, [&](const Handle<Render::MeshCollider>& cloud) {
+                    return cloud->Intersect(ray, Length(way) - 0.05f).has_value();
+                });
+                if (!hidden) {
+                    seen.push_back(fmt::format("{0} at {1:.0f},{2:.0f}", shown->Owner().Name(), spot.x, spot.y));
+                }
+            }
+        }
+    }
+    return seen;
+}
+
+// Where the camera may stand: a grid over the area it keeps to, its edges and corners included.
+std::vector<Vector3> CameraPlaces(int columns, int rows) {
+    const Rect area = GlobalMapRoad::MapCamera()->TerrainBoundRect;
+    const float height = GlobalMapRoad::Target().y;
+    std::vector<Vector3> places;
+    for (int column = 0; column <= columns; ++column) {
+        for (int row = 0; row <= rows; ++row) {
+            const Vector2 share{static_cast<float>(column) / static_cast<float>(columns),
+                                static_cast<float>(row) / static_cast<float>(rows)};
+            const Vector2 place = area.Min() + area.Size() * share;
+            places.emplace_back(place.x, height, place.y);
+        }
+    }
+    return places;
+}
+
+// Under a fog that has not lifted a node is not to be seen: every picture, mark and word that it draws, its lock, its
+// renown, its name and its rank flags, lies behind that fog's clouds, at either width and wherever in its area the
+// camera stands.
+TEST_F(GlobalMapRoad, AClosedFogHidesEachOfItsNodesWhole) {
+    OpenTheMap();
+    const std::vector<HeldFog> fogs = HoldTheFogsShut();
+    const Vector3 start = Target();
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        for (const Vector3& place : CameraPlaces(8, 6)) {
+            MapCamera()->CameraTargetTransform->SetPosition(place);
+            for (const HeldFog& held : fogs) {
+                for (const Core::GlobalMapNodeId id : held.Fog->NodeIds()) {
+                    const Handle<GlobalMapNodeUIComponent>* node = Nodes()->Nodes.Find(id);
+                    ASSERT_TRUE(node) << held.Fog->Owner().Name() << " lies over a node that the map has not";
+                    EXPECT_THAT(SeenPast(**node, held.Clouds), testing::IsEmpty())
+                        << (*node)->Owner().Name() << " shows out of the " << held.Fog->Owner().Name() << " fog at "
+                        << width << " with the camera over " << place.x << "," << place.z;
+                }
+            }
+        }
+        MapCamera()->CameraTargetTransform->SetPosition(start);
+        StepFrames(2);
+        Testing::Picture::Take(fmt::format("client/global_map/fogs_closed_{0}", width));
+    }
+    LetTheFogsGo(fogs);
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
+// A fog lifts where it lies: its clouds thin and rise over its own nodes, and on their way they pass over no node that
+// is in sight, at either width and wherever the camera stands. The fogs lift in the order the land opens: the north as
+// the map first opens, the west once the crypt's road reveals the tower, the far east with the raid.
+TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
+    OpenTheMap();
+    const std::vector<HeldFog> held = HoldTheFogsShut();
+    std::vector<HeldFog> fogs;
+    for (const std::string_view name : {"North", "West", "East"}) {
+        const auto found = std::ranges::find(held, name, [](const HeldFog& fog) { return fog.Fog->Owner().Name(); });
+        ASSERT_NE(found, held.end()) << "the map has no " << name << " fog";
+        fogs.push_back(*found);
+    }
+    ASSERT_EQ(fogs.size(), held.size()) << "the map has a fog that this road does not lift";
+    const std::vector<Vector3> places = CameraPlaces(3, 2);
+    for (std::size_t lifting = 0; lifting < fogs.size(); ++lifting) {
+        const HeldFog& fog = fogs[lifting];
+        // In sight are the nodes under no fog that is still shut.
+        std::vector<Handle<GlobalMapNodeUIComponent>> inSight;
+        for (const auto& [id, node] : Nodes()->Nodes) {
+            const auto covers = [&](const HeldFog& shut) {
+                return std::ranges::find(shut.Fog->NodeIds(), id) != shut.Fog->NodeIds().end();
+            };
+            if (std::ranges::none_of(std::span(fogs).subspan(lifting), covers)) {
+                inSight.push_back(node);
+            }
+        }
+        // The opening is played at three times its pace: its clouds take the same way, looked at every ninth frame.
+        const Handle<Animation::Animator> animator = fog.Fog->Owner().GetComponent<Animation::Animator>();
+        animator->SetSpeed(3);
+        animator->SetTrigger(Animation::NameId("IsOpen"));
+        const Handle<SceneObject> clouds = fog.Fog->Owner().FindChild("Clouds");
+        for (int moment = 0; moment < 30 && clouds->IsActiveInHierarchy(); ++moment) {
+            for (const int width : {1920, 2400}) {
+                Render::Screen::SetSize(width, 1080);
+                StepFrames(3);
+                for (const Vector3& place : places) {
+                    MapCamera()->CameraTargetTransform->SetPosition(place);
+                    for (const Handle<GlobalMapNodeUIComponent>& node : inSight) {
+                        std::vector<std::string> hidden = SeenPast(*node, {});
+                        std::erase_if(hidden, [past = SeenPast(*node, fog.Clouds)](const std::string& point) {
+                            return std::ranges::find(past, point) != past.end();
+                        });
+                        EXPECT_THAT(hidden, testing::IsEmpty())
+                            << "the " << fog.Fog->Owner().Name() << " fog passes over " << node->Owner().Name()
+                            << " as it lifts, at " << clouds->GetTransform().LocalScale().x << " of its size, at "
+                            << width << " with the camera over " << place.x << "," << place.z;
+                    }
+                }
+            }
+        }
+        EXPECT_FALSE(clouds->IsActiveInHierarchy()) << "the " << fog.Fog->Owner().Name() << " fog does not lift";
+        animator->SetSpeed(1);
+    }
+    LetTheFogsGo(held);
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
 // Dragged as far as it goes towards each corner of its area, at either width, the map keeps a node on the screen, clear
 // of the hub along its edges: the corners of the area lie beyond the last nodes.
 TEST_F(GlobalMapRoad, DraggedIntoEachCornerTheMapKeepsANodeOnTheScreen) {
@@ -357,6 +538,131 @@ TEST_F(GlobalMapRoad, DraggedIntoEachCornerTheMapKeepsANodeOnTheScreen) {
             }
         }
     }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
+// The buttons and boxes of the hub and the chat's open button stand over the land, where a drag of the map brings the
+// nodes at the screen's edges. Wherever in its area the camera stands, at either width, each of them that a node's
+// picture, name or rank lies under shows the node through it; a tap on the button itself still reaches the button,
+// and a tap on the node beside it reaches the node.
+TEST_F(GlobalMapRoad, TheHubsButtonsShowTheNodesThatADragBringsUnderThem) {
+    OpenTheMap();
+    const SceneObject& hub = Scenes::FindComponent<GlobalMapRootUIComponent>()->Owner();
+    const Handle<Chat::ChatRootUIComponent> chat = Scenes::FindComponent<Chat::ChatRootUIComponent>();
+    ASSERT_TRUE(chat) << "the map has no chat";
+    const Handle<MatchMaking::FastPartySearchRootUIComponent> quickGroup =
+        Scenes::FindComponent<MatchMaking::FastPartySearchRootUIComponent>();
+    ASSERT_TRUE(quickGroup) << "the map has no quick group";
+    // The buttons, each where a tap takes it.
+    std::vector<Handle<SceneObject>> buttons{chat->Owner().FindChild("View/Open"),
+                                             quickGroup->Owner().FindChild("View/Search")};
+    for (const char* path :
+         {"Toggler/Top/Keys", "Toggler/Top/Download", "Toggler/Top/Lootboxes/Toggle/Button",
+          "Toggler/Top/SpecialOffer/View/Button", "Toggler/Top/Shop", "Toggler/BattlePass/Toggle/Button"}) {
+        buttons.push_back(hub.FindChild(path));
+        ASSERT_TRUE(buttons.back()) << "the hub has no " << path;
+    }
+    for (const char* row : {"Toggler/Top/Currencies", "Toggler/Reputations"}) {
+        for (const Ref<SceneObject>& plate : hub.FindChild(row)->Children()) {
+            buttons.emplace_back(&*plate);
+        }
+    }
+    const auto nodeParts = [] {
+        std::vector<std::pair<Handle<GlobalMapNodeUIComponent>, Handle<SceneObject>>> parts;
+        for (const auto& [id, node] : Nodes()->Nodes) {
+            for (const char* path : {"View/Button", "View/Name", "View/Rank"}) {
+                const Handle<SceneObject> shown = node->Owner().FindChild(path);
+                if (shown && shown->IsActiveInHierarchy()) {
+                    parts.emplace_back(node, shown);
+                }
+            }
+        }
+        return parts;
+    };
+    const auto onAny = [&](const Vector2& point) {
+        return std::ranges::any_of(buttons, [&](const Handle<SceneObject>& button) {
+            return button->IsActiveInHierarchy() && Testing::Player::ScreenRectOf(*button).Contains(point);
+        });
+    };
+    const Vector3 start = Target();
+    std::vector<std::string> seenThrough;
+    std::optional<Vector3> chatOverANode;
+    int besideTaps = 0;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        for (const Vector3& place : CameraPlaces(8, 6)) {
+            MapCamera()->CameraTargetTransform->SetPosition(place);
+            StepSeconds(0.3f);
+            const auto parts = nodeParts();
+            for (const Handle<SceneObject>& button : buttons) {
+                if (!button->IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect buttonBox = Testing::Player::ScreenRectOf(*button);
+                for (const auto& [node, part] : parts) {
+                    const Rect box = Testing::Player::ScreenRectOf(*part);
+                    if (!box.Overlaps(buttonBox)) {
+                        continue;
+                    }
+                    const std::string where =
+                        fmt::format("{}'s {} under {} at {} with the camera over {:.0f},{:.0f}", node->Owner().Name(),
+                                    part->Name(), button->Path(), width, place.x, place.z);
+                    const Canvas::CanvasGroup::Total seen = Canvas::CanvasGroup::TotalAt(button.Get());
+                    if (seen.Alpha >= 1) {
+                        ADD_FAILURE() << where << ": the button is whole";
+                        continue;
+                    }
+                    seenThrough.push_back(button->Name());
+                    if (button == buttons.front() && part->Name() == "Name") {
+                        chatOverANode = place;
+                    }
+                    const Handle<SceneObject> hit = Canvas::Pointers::FrontmostAt(box.Intersection(buttonBox).Center());
+                    EXPECT_TRUE(hit && hit->Path().starts_with(button->Path())) << where << ": a tap misses the button";
+                    if (part->Name() != "Button") {
+                        continue;
+                    }
+                    // Beside the button, on the rest of the node's disc, which takes the node's taps.
+                    const Rect screen{0, 0, static_cast<float>(width), 1080};
+                    for (const Vector2& beside : {Vector2{(box.Min().x + buttonBox.Min().x) / 2, box.Center().y},
+                                                  Vector2{(box.Max().x + buttonBox.Max().x) / 2, box.Center().y},
+                                                  Vector2{box.Center().x, (box.Min().y + buttonBox.Min().y) / 2},
+                                                  Vector2{box.Center().x, (box.Max().y + buttonBox.Max().y) / 2}}) {
+                        const Vector2 fromCentre = (beside - box.Center()) / (box.Size() / 2.0f);
+                        if (glm::length(fromCentre) > 0.8f || !screen.Contains(beside) || buttonBox.Contains(beside) ||
+                            onAny(beside)) {
+                            continue;
+                        }
+                        ++besideTaps;
+                        const Handle<SceneObject> besideHit = Canvas::Pointers::FrontmostAt(beside);
+                        EXPECT_TRUE(besideHit && besideHit->Path().starts_with(node->Owner().Path()))
+                            << where << ": a tap beside it, at " << beside.x << "," << beside.y << ", reaches "
+                            << (besideHit ? besideHit->Path() : std::string("nothing"));
+                    }
+                }
+            }
+        }
+        if (width == 2400) {
+            ASSERT_TRUE(chatOverANode) << "no place of the camera brings a node's name under the chat's button";
+            MapCamera()->CameraTargetTransform->SetPosition(*chatOverANode);
+            StepSeconds(0.3f);
+            Testing::Picture::Take("client/global_map/chat_over_a_node_2400");
+            Testing::Player::Tap(*buttons.front());
+            StepFrames(3);
+            EXPECT_TRUE(chat->Owner().FindChild("View/Expanded")->IsActiveInHierarchy())
+                << "a tap on the see-through chat button opens no chat";
+            Testing::Player::Tap(*buttons.front());
+            StepFrames(3);
+            EXPECT_FALSE(chat->Owner().FindChild("View/Expanded")->IsActiveInHierarchy());
+        }
+        MapCamera()->CameraTargetTransform->SetPosition(start);
+        StepFrames(2);
+    }
+    for (const char* name : {"Open", "Keys", "Currency", "Reputation"}) {
+        EXPECT_THAT(seenThrough, testing::Contains(name)) << "no place brings a node under " << name;
+    }
+    EXPECT_GT(besideTaps, 0) << "no node's disc reaches out from under a button";
     Render::Screen::SetSize(1920, 1080);
     StepFrames(2);
 }

@@ -33,6 +33,27 @@ public:
     }
 };
 
+struct Quarry final : virtual Object {};
+
+struct Kiln final : virtual Object {
+    explicit Kiln(const Ref<Quarry>&) {}
+};
+
+struct CrackedKiln final : virtual Object {
+    CrackedKiln() { throw IOException("the kiln cracked"); }
+};
+
+// Asks for a T: a kiln needs a quarry that nobody provides, so the build's final check finds it left over; a cracked
+// one fails the build pass that makes it.
+template <class T>
+class Builds final : public IDependencyActivator {
+public:
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource) override {
+        tree.Register<T>();
+        co_return;
+    }
+};
+
 template <class T>
 std::exception_ptr Error(const T& error) {
     return std::make_exception_ptr(error);
@@ -138,6 +159,34 @@ TEST_F(ExceptionDialogTest, AStepsFailedLoadIsLoggedOnceAndShownWithTheStep) {
     EXPECT_EQ(Dialog().Parameters.HeaderValue, "Initialization Failed");
     EXPECT_TRUE(Dialog().Parameters.DescriptionValue.starts_with("Could not execute OpensABrokenScreen\n"))
         << Dialog().Parameters.DescriptionValue;
+}
+
+// A build's failure goes to the service, which writes it as it shows it; the build's task, which ends with the same
+// failure and which the start-up drops as it starts it, writes nothing.
+struct FailedBuildDialogTest : ExceptionDialogTest {
+    void BuildAndDropTheTask(const Ref<IDependencyActivator>& step, const std::string& failure, int lines = 1) {
+        TypeRegistry::AddModule("orvane.client.loading", &RegisterLoadingTypes);
+        const Handle<ClientExceptionService> service = Add<ClientExceptionService>();
+        group->Define(Ref<ClientExceptionService>(service.Get()));
+        Add<ExceptionDiToStoreProxy>();
+        const Testing::ExpectedLog logged(LogLevel::Error, failure);
+        const CancellationTokenSource cancellation;
+        GroupBuilder::BuildAsync(*group, std::array<Ref<IDependencyActivator>, 1>{step}, cancellation);
+        StepFrames(4);
+        EXPECT_EQ(logged.Count(), lines);
+        ASSERT_TRUE(Dialog().IsActive);
+        EXPECT_EQ(Dialog().Parameters.HeaderValue, "Initialization Failed");
+        EXPECT_EQ(Dialog().Parameters.DescriptionValue, "Could not fully initialize the game\n" + failure);
+    }
+};
+
+TEST_F(FailedBuildDialogTest, AFailedFinalCheckIsLoggedOnceAndShown) {
+    BuildAndDropTheTask(MakeRef<Builds<Kiln>>(), "Could not build Kiln: missing Quarry");
+}
+
+// A constructor that throws is written with its stack where it failed, and the service writes what it shows.
+TEST_F(FailedBuildDialogTest, AFailedBuildPassIsLoggedWhereItFailedAndByTheServiceOnly) {
+    BuildAndDropTheTask(MakeRef<Builds<CrackedKiln>>(), "the kiln cracked", 2);
 }
 
 TEST_F(ExceptionDialogTest, ShowsAFailureThatCameBeforeIt) {

@@ -6,9 +6,13 @@
 #include "client/maze/maze_death_notification.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/dialogs/yes_no_notification.h"
+#include "model/flow/load_operations_state.h"
 #include "model/maze/maze_floor_data.h"
 #include "model/maze/maze_flow_events.h"
 #include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/render/screen.h"
 #include "rules/maze/maze_locations_provider.h"
 #include "services/shop/shop_purchase_service_interface.h"
@@ -101,6 +105,39 @@ TEST_F(MazeDeath, WithNoneLeftTheFloorIsGivenUpAtOnceAndOnlyOnce) {
     store->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 5});
     StepFrames(2);
     EXPECT_EQ(gaveUp->Events.size(), 1u) << "a later change while still dead gave up again";
+}
+
+// A note said as the player falls, such as the empty quick slot tapped in the last blow, keeps off the notice's words
+// and buttons at both shapes of the screen.
+TEST_F(MazeDeath, ANoteSaidAsThePlayerFallsKeepsOffTheNotice) {
+    store->Dispatch(InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::NotificationState>(),
+                    InitializeState::Of<Model::LoadOperationsState>(),
+                    Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+    Show(R"(<UICanvas name="Notes" order="70"><Use from="ui/popups/message_popup"/></UICanvas>)");
+    const SceneObject& view = *Named("Notes").FindChild("MessagePopup/View");
+    const Ref<SceneObject> note = view.FindChild("Popup").Lock();
+    const SceneObject& notice = *Named("DeathMaze").FindChild("Notice");
+    for (const int width : {1920, 2400}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {Model::MessagePopupPosition::Default,
+                        "This quick slot is empty: drag a potion onto it in the loadout"}});
+        StepSeconds(0.5);
+        Die(1);
+        StepSeconds(1);
+        ASSERT_TRUE(Shown());
+        ASSERT_TRUE(note->IsActiveInHierarchy());
+        if (view.GetComponent<Canvas::CanvasGroup>()->Alpha() > 0.0f) {
+            EXPECT_FALSE(Testing::Player::ScreenRectOf(*note).Overlaps(Testing::Player::ScreenRectOf(notice)))
+                << "the note lies on the notice";
+        }
+        health->LookupRef().State.LifeCycleType = Battle::LifeCycleType::Alive;
+        ++health->LookupRef().Revision;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::PlayerHealthState>{});
+        StepSeconds(10);
+        ASSERT_FALSE(Shown());
+    }
 }
 
 } // namespace

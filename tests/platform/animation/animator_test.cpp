@@ -226,6 +226,22 @@ layer B
     EXPECT_FALSE(animator);
 }
 
+// A number that the event leaves out comes as zero, as the method's default would.
+TEST_F(AnimatorTest, AnEventsNumbersComeAsWrittenAndOneLeftOutAsZero) {
+    animator->SetController(Graph::Parse(R"(
+clip Counting
+  call 0 Add 3
+  call 0 Add
+  call 0 Note counted
+layer A
+  Counting
+)",
+                                         "counting"));
+    StepFrames(2);
+    EXPECT_EQ(probe->Count, 3);
+    EXPECT_THAT(probe->Notes, ElementsAre("counted"));
+}
+
 TEST(AnimatorGraph, MistakesNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"layer A\n  Idle\n    to Run", "graph:3: the layer has no state 'Run'"},

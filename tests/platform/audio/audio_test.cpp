@@ -124,6 +124,8 @@ TEST_F(AudioTest, ParametersChooseTheSample) {
     ReadLoopback(0.5f);
     StepFrame();
     EXPECT_EQ(CountPlaying(Event("Step")), 0);
+    PlayOneShot(Event("Step"), Vector3(500));
+    EXPECT_NEAR(Level(), loud, 0.02) << "a one-shot keeps nothing of the one before it";
 }
 
 TEST_F(AudioTest, AnEmitterPausesFadesAndChanges) {

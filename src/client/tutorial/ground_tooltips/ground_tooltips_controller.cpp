@@ -1,5 +1,6 @@
 #include "client/tutorial/ground_tooltips/ground_tooltips_controller.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/core/units/unit_navigation.h"
@@ -110,23 +111,23 @@ bool GroundTooltipsController::IsVisible() const {
     return !IsMarked(*target);
 }
 
+// Read into lists kept for it, and emptied again, so that the look in each frame allocates nothing and keeps no marker.
 bool GroundTooltipsController::IsMarked(const GroundTooltipTarget& candidate) const {
-    const auto marks = [&candidate](const auto& markers) {
-        for (const auto& marker : markers) {
-            if (marker->Group().Get() == &candidate.TargetGroup()) {
-                return true;
-            }
-        }
-        return false;
+    const auto marks = [&candidate](const auto& markers, auto& seen) {
+        markers.CopyTo(seen);
+        const bool marked = std::ranges::any_of(
+            seen, [&candidate](const auto& marker) { return marker->Group().Get() == &candidate.TargetGroup(); });
+        seen.clear();
+        return marked;
     };
     switch (tutorialQuest->GroundTooltip.TargetType) {
     case GroundTooltipTargetType::Unit:
-        return marks(attackTargetMarkers);
+        return marks(attackTargetMarkers, attackMarkersSeen);
     case GroundTooltipTargetType::DungeonGate:
     case GroundTooltipTargetType::ResourceMetal:
     case GroundTooltipTargetType::MineMetal:
     case GroundTooltipTargetType::UnitContainer:
-        return marks(interactTargetMarkers);
+        return marks(interactTargetMarkers, interactMarkersSeen);
     default:
         return false;
     }

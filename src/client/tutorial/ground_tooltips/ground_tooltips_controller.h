@@ -75,6 +75,8 @@ private:
     float timer = 0;
     Handle<GroundTooltip> tooltip;
     Handle<GroundTooltipTarget> target;
+    mutable std::vector<Ref<Battle::AttackTargetMarker>> attackMarkersSeen;
+    mutable std::vector<Ref<Battle::InteractTargetMarker>> interactMarkersSeen;
 
     ORVANE_FIELDS(networkObjectId, playerInGameState, localizationState, localization, navigation,
                   questTrackingRuntimeState, startTutorialRegistry, interactTargetMarkers, attackTargetMarkers, targets,

@@ -40,6 +40,7 @@
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "support/unit_widgets/unit_widget_battle.h"
+#include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -275,6 +276,75 @@ TEST_F(HudPictures, APlayersNewLevelSlidesOutFromUnderAPanelOverIt) {
     StepFor(0.5);
     const Rect back = wordsBox();
     EXPECT_NEAR(back.Y, resting.Y, 1) << "the words do not come back over the bar";
+}
+
+// The player's own line and the flash of a new level stand over the bar in one place. Said together, as the old
+// stone's line is with the level that reading it brings, the line rises over the flash where there is room; under a
+// row of the HUD that hangs over both, as the camp's top buttons do, the flash slides down out from under it and the
+// line down past the flash. Both are read, at 16:9 and 20:9.
+TEST_F(HudPictures, ThePlayersLineKeepsOffTheFlashOfANewLevel) {
+    camera->GetTransform().SetPosition({0, 13, -9});
+    camera->GetTransform().SetRotation(RotationFacing(Vector3{0, -13, 9}));
+    const Entity ann = UnitWidgetBattle::AddUnit({.Id = Ann, .Name = "Ann"}, {0, 0, 0}, "ui/hud/player_unit_widget");
+    const Handle<UnitWidgetFootprint> footprint = LinkTheWidget(ann, Ann, {0, 0, 0});
+    ASSERT_TRUE(footprint);
+    Step(3);
+    const Handle<SceneObject> words = footprint->Owner().FindChild("Canvas/LevelUp/Words");
+    const Handle<SceneObject> line = footprint->Owner().FindChild("Canvas/Message/Bubble/View");
+    ASSERT_TRUE(words && line);
+    line->FindChild("Text")->GetComponent<Canvas::Text>()->SetLiteral(
+        "The stone names the wardens of old. Greywatch will want to hear of it.");
+    const auto boxOf = [](const Handle<SceneObject>& part) { return Canvas::ShownBoxOnScreen(std::array{part}); };
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFor(0.1);
+        words->SetActive(true);
+        line->SetActive(true);
+        StepFor(0.5);
+        const Rect flash = boxOf(words);
+        const Rect said = boxOf(line);
+        ASSERT_FALSE(flash.IsEmpty() || said.IsEmpty()) << width;
+        EXPECT_FALSE(said.Overlaps(flash)) << "the player's line lies on \"Level up!\" at " << width << "x1080";
+        EXPECT_LE(said.Y + said.Height, 1080.0f) << "the line leaves the top of the screen at " << width;
+        EXPECT_LT(said.Y - (flash.Y + flash.Height), 40.0f)
+            << "the line floats far over the flash at " << width << "x1080";
+        Picture::Take(fmt::format("hud_own_line_over_the_level_{0}", width));
+
+        // A row as wide as the screen, from a little way into the flash up to the top.
+        const float from = flash.Y + flash.Height * 0.5f;
+        const Handle<SceneObject> row = Show(fmt::format(
+            R"(<Image name="Row{0}" anchor="BottomLeft" size="{0} {1:.0f}" at="0 {2:.0f}" with="LabelKeepOut"/>)",
+            width, 1080 - from, from));
+        const Rect panel = ScreenRectOf(fmt::format("Row{0}", width));
+        ASSERT_TRUE(panel.Overlaps(flash) && panel.Overlaps(said)) << "the row hangs over neither at " << width;
+        StepFor(0.5);
+        const Rect slidFlash = boxOf(words);
+        const Rect slidSaid = boxOf(line);
+        ASSERT_FALSE(slidFlash.IsEmpty() || slidSaid.IsEmpty()) << width;
+        EXPECT_FALSE(slidSaid.Overlaps(slidFlash))
+            << "under the row the player's line lies on \"Level up!\" at " << width << "x1080";
+        EXPECT_FALSE(slidFlash.Overlaps(panel)) << "\"Level up!\" stays under the row at " << width;
+        EXPECT_FALSE(slidSaid.Overlaps(panel)) << "the line stays under the row at " << width;
+        EXPECT_GE(slidSaid.Y, 0) << "the line slid off the foot of the screen at " << width;
+        Picture::Take(fmt::format("hud_own_line_under_a_row_{0}", width));
+
+        // Down there the compass's arrow comes under the line, as at the camp's fire: the line goes on past it.
+        const Rect arrow{slidSaid.X + slidSaid.Width * 0.6f, slidSaid.Y + slidSaid.Height * 0.25f, 80, 80};
+        for (int frame = 0; frame < 30; ++frame) {
+            UI::SetShownWayArrow(arrow);
+            Step();
+        }
+        const Rect pastTheArrow = boxOf(line);
+        EXPECT_FALSE(pastTheArrow.Overlaps(arrow)) << "the line lies on the compass's arrow at " << width;
+        EXPECT_FALSE(pastTheArrow.Overlaps(boxOf(words)))
+            << "past the arrow the line lies on \"Level up!\" at " << width;
+        EXPECT_FALSE(pastTheArrow.Overlaps(panel)) << "past the arrow the line lies under the row at " << width;
+        UI::SetShownWayArrow({});
+        row->SetActive(false);
+        words->SetActive(false);
+        line->SetActive(false);
+        StepFor(0.5);
+    }
 }
 
 TEST_F(HudPictures, SignalsShowOverTheSenderAndAtTheEdgeForAMateOutOfView) {

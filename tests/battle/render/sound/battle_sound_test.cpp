@@ -25,6 +25,7 @@
 #include "battle/render/vfx/effects/effect_vfx_components.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "battle/render/vfx/vfx_element.h"
+#include "harness/figures.h"
 #include "model/flow/load_operations_state.h"
 #include "platform/animation/clip.h"
 #include "platform/audio/audio.h"
@@ -199,6 +200,40 @@ TEST_F(UnitSounds, StepsAttacksHitsAndDeathAreHeard) {
     attacks->OnAttack(0);
     unit->Send(DamagedEvent{.Delta = 4, .HealthChangeType = HealthChangeType::Damage});
     EXPECT_EQ(heard(), before) << "the dead are silent";
+}
+
+// A step is a one-shot of its own, many times a second for every unit that walks: once as many have sounded together
+// as ever will, a frame of them must allocate nothing, and they must still be heard.
+TEST_F(UnitSounds, ManyUnitsWalkingAllocateNothingOnceTheirStepsHaveSounded) {
+    if (!Benchmarks::AllocationsAreCounted()) {
+        GTEST_SKIP() << "the sanitizer keeps its own operator new";
+    }
+    std::vector<Handle<UnitSoundController>> walkers{sounds};
+    for (int index = 0; index < 7; ++index) {
+        const auto walker = Spawn<GroupComponent>(group);
+        walker->Define(MakeRef<AnimationSoundRegistry>());
+        walker->Define(MakeRef<UnitStates>());
+        walker->Define(Relay::NetworkObjectId::CreateRoomObjectId(10 + index));
+        walkers.push_back(Make(R"(<Object name="Walker" with="UnitCustomSoundTypeProvider UnitSoundController"
+            UnitSoundController.moveRef="Step"/>)",
+                               walker)
+                              ->GetComponent<UnitSoundController>());
+    }
+    Step();
+    int stride = 0;
+    const auto walk = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame, ++stride) {
+            for (const Handle<UnitSoundController>& walker : walkers) {
+                walker->OnStep(stride / 6);
+            }
+            Step();
+        }
+    };
+    walk(240);
+    const std::uint64_t allocations = Benchmarks::CountAllocations([&] { walk(120); });
+    EXPECT_EQ(allocations, 0U);
+    EXPECT_GT(Audio::CountPlaying(Event("Step")), 0);
+    EXPECT_GT(Loudest(Audio::ReadLoopback(0.1f)), 0.01f);
 }
 
 // Stands in for a mine's screens, which know its stage.

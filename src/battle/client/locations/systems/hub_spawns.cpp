@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "battle/client/locations/systems/registration.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/mines/mine_components.h"
@@ -22,6 +25,7 @@ class HubAllySpawnController final : public LocationAuthoring {
         const Rules::LocationEntry* location = FindLocation();
         isActive = location && Rules::IsCapital(*location);
         if (isActive) {
+            ownAllies = Query<With<Player, Core::AllyId, Self>>(world->Value());
             ResetTimer();
         }
     }
@@ -48,16 +52,25 @@ class HubAllySpawnController final : public LocationAuthoring {
         timeout = Random::Shared().NextFloat(Config().MinTimeout, Config().MaxTimeout);
     }
 
-    // Another than the last one, unless there is no other.
+    // Another than the last one, unless there is no other; chosen in place, so that an arrival allocates no list.
     Core::AllyId NextVisitor() const {
-        std::vector<Core::AllyId> others = Config().HubVariants;
-        std::erase(others, lastAllyId);
-        return Core::GetRandomElement(others.empty() ? Config().HubVariants : others);
+        const std::vector<Core::AllyId>& variants = Config().HubVariants;
+        const int others =
+            static_cast<int>(std::ranges::count_if(variants, [&](Core::AllyId ally) { return ally != lastAllyId; }));
+        if (others == 0) {
+            return Core::GetRandomElement(variants);
+        }
+        int place = Core::RandomUtils::RandomPlace(others);
+        for (const Core::AllyId ally : variants) {
+            if (ally != lastAllyId && place-- == 0) {
+                return ally;
+            }
+        }
+        return lastAllyId;
     }
 
     bool HasRoom() const {
-        const int ownAllies = Query<With<Player, Core::AllyId, Self>>(world->Value()).Count();
-        return playersCountData->Count < Config().HubTotalLimit && ownAllies < Config().HubSelfLimit;
+        return playersCountData->Count < Config().HubTotalLimit && ownAllies.Count() < Config().HubSelfLimit;
     }
 
     void SpawnLocalAlly(Core::AllyId allyId) {
@@ -76,6 +89,8 @@ class HubAllySpawnController final : public LocationAuthoring {
     float timer = 0;
     float timeout = 0;
     Core::AllyId lastAllyId;
+    // Kept, so that a look for room in the middle of the capital's frames allocates nothing.
+    Query<With<Player, Core::AllyId, Self>> ownAllies;
 
     ORVANE_FIELDS(allyGroupsRegistry, player, playersCountData)
 };

@@ -8,6 +8,8 @@
 #include "platform/base/time/time_span.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "ui/layout/label_keep_out.h"
 
@@ -100,6 +102,14 @@ void UnitMessageClearance::OnLateFrame() {
     float wanted = 0;
     if (const std::optional<UI::RestingBox> resting = place.Resting(parts)) {
         UI::LabelKeepOut::ShownRects(panels);
+        const Rect words = Canvas::ShownBoxOnScreen(keepsOff);
+        if (!words.IsEmpty()) {
+            if (const float up = RiseOver(resting->Box, words); up > 0) {
+                place.SlideTo(*holder, up / resting->PixelsPerUnit);
+                return;
+            }
+            panels.push_back(words);
+        }
         const std::size_t screens = panels.size();
         // Nor does it come to rest on the player's own figure, where the bar brought it down onto the head: it goes
         // on down past the feet.
@@ -116,6 +126,9 @@ void UnitMessageClearance::OnLateFrame() {
         if (!own.IsEmpty()) {
             panels.push_back(own);
         }
+        // Gone down past the figure, the words come to the arrow at the player's feet that points the way, which
+        // every label over the world keeps off where it has room; the first to give way where there is none.
+        UI::AddShownWayMarks(panels);
         // Where that leaves it no room down to the foot of the screen, it stays off the screen's panels all the same:
         // it may come to lie on its own bar, and then on the figure, rather than stay under the HUD's buttons. At 1920
         // with the pass's button at the head of the top row and the notice of a gift under the player's feet, the
@@ -131,6 +144,20 @@ void UnitMessageClearance::OnLateFrame() {
         wanted = -down / resting->PixelsPerUnit;
     }
     place.SlideTo(*holder, wanted);
+}
+
+// How far the words must rise to stand clear over `words`; 0 where they do not lie on them, or where the risen words
+// would lie under a panel or leave the top of the screen.
+float UnitMessageClearance::RiseOver(const Rect& resting, const Rect& words) const {
+    if (!resting.Overlaps(words)) {
+        return 0;
+    }
+    const float up = words.Y + words.Height + gap - resting.Y;
+    const Rect risen{resting.X, resting.Y + up, resting.Width, resting.Height};
+    if (risen.Y + risen.Height > static_cast<float>(Render::Screen::Size().y)) {
+        return 0;
+    }
+    return std::ranges::any_of(panels, [&](const Rect& panel) { return risen.Overlaps(panel); }) ? 0 : up;
 }
 
 } // namespace Orvane::Battle

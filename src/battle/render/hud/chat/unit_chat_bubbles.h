@@ -123,18 +123,22 @@ class UnitMessageRootUIComponent final
 // and name of its own widget and the figure of the player's own unit if they are then in the way; where that leaves no
 // room down to the foot of the screen, it comes to lie on the bar, and then on the figure, rather than stay under the
 // panel. Never up, where the words would leave the screen, and they come back over the unit once nothing is in their
-// way.
+// way. It keeps off the shown words of `keepsOff` as well, such as the flash of a new level where the player's own
+// line would lie on it: it rises over them where that leaves it under nothing else and whole on the screen, and else
+// slides down past them with the rest, never to come to lie on them.
 class UnitMessageClearance final : public Component {
     void OnLateFrame() override;
+    float RiseOver(const Rect& resting, const Rect& words) const;
 
     std::vector<Handle<SceneObject>> parts;
     float gap = 8;
+    std::vector<Handle<SceneObject>> keepsOff;
 
     UI::SlidingPlace place;
     std::vector<Rect> panels;
     Handle<UnitWidgetFootprint> footprint;
 
-    ORVANE_FIELDS(parts, gap)
+    ORVANE_FIELDS(parts, gap, keepsOff)
 };
 
 // Forgets what units said when its scene object goes.

@@ -286,6 +286,71 @@ void KeepOffTheFigure(std::span<WidgetPlace> places, std::size_t index, float ga
     }
 }
 
+// In pixels, how far apart two boxes stand on the screen, across or up, whichever is more; 0 where they touch.
+float Apart(const Rect& one, const Rect& other) {
+    const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
+    const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
+    return std::max(across, up);
+}
+
+// Whether a fellow's widget at `at` is read as its own figure's: over or under the middle of that figure, no farther
+// from it than half its own height, and clearly nearer it than the player's figure, by the gap and a quarter of its
+// height: beside the player's chest, over the end of a fox at the player's feet, it read as the player's.
+bool IsByItsFigure(const Rect& at, const Rect& figure, const Rect& ownFigure, float gap) {
+    const float middle = figure.X + figure.Width / 2;
+    const float apart = Apart(at, figure);
+    return at.X <= middle && middle <= at.X + at.Width && apart <= at.Height / 2 &&
+           (ownFigure.IsEmpty() || apart + gap + at.Height / 4 <= Apart(at, ownFigure));
+}
+
+// A fellow's widget that the crowd took away from its own figure goes the shortest way from its rest to a place by it
+// that lies on nothing: aside, either way, at the height it rests, or down under the figure's feet, and aside from
+// there.
+void KeepByItsFigure(std::span<WidgetPlace> places, std::size_t index, float gap, std::span<const Rect> keepOuts,
+                     const Rect& screen, std::span<const Rect> placed, const Rect& ownFigure) {
+    WidgetPlace& fellow = places[index];
+    const Rect& figure = fellow.Figure;
+    if (figure.IsEmpty() || fellow.IsCrowdedOut || IsByItsFigure(Raised(fellow), figure, ownFigure, gap)) {
+        return;
+    }
+    const Rect& rest = fellow.OnScreen;
+    const std::span<const Rect> onlyFigure(&ownFigure, ownFigure.IsEmpty() ? 0 : 1);
+    std::optional<Vector2> best;
+    const auto consider = [&](const Vector2& move) {
+        const Rect at{rest.X + move.x, rest.Y + move.y, rest.Width, rest.Height};
+        Rect earlierBox;
+        const bool onTheScreen =
+            screen.IsEmpty() || (at.X >= screen.X && at.Y >= screen.Y && at.X + at.Width <= screen.X + screen.Width &&
+                                 at.Y + at.Height <= screen.Y + screen.Height);
+        if (!onTheScreen || InTheWay(places, index, at, gap, keepOuts, placed, onlyFigure, earlierBox) ||
+            !IsByItsFigure(at, figure, ownFigure, gap)) {
+            return;
+        }
+        if (!best || std::abs(move.x) + std::abs(move.y) < std::abs(best->x) + std::abs(best->y)) {
+            best = move;
+        }
+    };
+    const float down = figure.Y - gap - (rest.Y + rest.Height);
+    const Rect under{rest.X, rest.Y + down, rest.Width, rest.Height};
+    consider({0, down});
+    // Under the feet, a button of the HUD or the arrow that points the way may be in its way: it goes aside from
+    // there as far as it stays under the figure.
+    for (const bool toTheLeft : {true, false}) {
+        for (const auto& [from, lift] : {std::pair{rest, 0.0f}, std::pair{under, down}}) {
+            if (const std::optional<float> across =
+                    SidewaysClear(places, index, from, gap, keepOuts, screen, placed, onlyFigure, toTheLeft)) {
+                consider({*across, lift});
+            }
+        }
+    }
+    if (best) {
+        fellow.Across = best->x;
+        fellow.Lift = best->y;
+        fellow.IsUnderTheTop = false;
+        fellow.IsUnderItsFigure = best->y < 0;
+    }
+}
+
 } // namespace
 
 void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts, const Rect& screen,
@@ -300,6 +365,7 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         rising.Across = 0;
         rising.IsCrowdedOut = false;
         rising.IsUnderTheTop = false;
+        rising.IsUnderItsFigure = false;
         RiseClearOfThePlaced(places, index, gap, rising.IsOwn ? underAll : placed);
         if (rising.IsOwn) {
             continue;
@@ -308,6 +374,7 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         KeepUnderTheTop(places, index, gap, keepOuts, screen, placed);
         if (rising.IsFellow) {
             KeepOffTheFigure(places, index, gap, keepOuts, screen, placed, ownFigure);
+            KeepByItsFigure(places, index, gap, keepOuts, screen, placed, ownFigure);
         }
     }
 }
@@ -448,6 +515,10 @@ private:
         }
         for (WidgetPlace& place : places) {
             place.IsFellow = !place.IsOwn && ownTeam && teams[place.Index] == ownTeam;
+            if (place.IsFellow) {
+                const Owner& owner = owners[place.Index];
+                place.Figure = FigureUnder(*owner.View, owner.Position, place.OnScreen);
+            }
         }
         UI::LabelKeepOut::ShownRects(keepOuts);
         UI::FigureKeepOut::AddShownRects(keepOuts);
@@ -476,12 +547,12 @@ private:
                 continue;
             }
             shown.push_back(owner.Standing);
-            // A widget brought under the top of the screen is lifted by its top edge, and one moved sideways by the
-            // edge it moves away from, at the height it is lifted to: the box grows or shrinks with the height, and
-            // those are the edges set clear of what stands there.
+            // A widget brought under the top of the screen or under its unit's feet is lifted by its top edge, and
+            // one moved sideways by the edge it moves away from, at the height it is lifted to: the box grows or
+            // shrinks with the height, and those are the edges set clear of what stands there.
             const Rect& rest = spread.OnScreen;
             const Vector3 up{0, 1, 0};
-            const Edge top = spread.IsUnderTheTop ? Edge::Top : Edge::Foot;
+            const Edge top = spread.IsUnderTheTop || spread.IsUnderItsFigure ? Edge::Top : Edge::Foot;
             float lift = spread.Lift == 0 ? 0 : MetresTo(EdgeOf(rest, top) + spread.Lift, up, top, {}, owner);
             // The player's own rests just over the head, and rises from there.
             if (spread.IsOwn && spread.Lift == 0) {
@@ -493,8 +564,11 @@ private:
             Lift(owner, *footprint, {across, lift}, step);
             // Eased, a widget that a panel brings down, or one that comes into view under a panel, lay under the
             // panel for a few frames, where the HUD covered it: a mate's name under the pass button's timer. From
-            // under a panel it goes the rest of the way at once.
-            if (step < 1 && LiesUnderAPanel(ShownBoxOnScreen(*footprint))) {
+            // under a panel it goes the rest of the way at once. So does a fellow's from over the player's figure:
+            // eased from one side of it to the other as the fox ran past the player, it lay on the player in frames
+            // where its place did not.
+            const Rect easedTo = ShownBoxOnScreen(*footprint);
+            if (step < 1 && (LiesUnderAPanel(easedTo) || (spread.IsFellow && easedTo.Overlaps(OwnFigure())))) {
                 Lift(owner, *footprint, {across, lift}, 1);
             }
         }
@@ -587,6 +661,23 @@ private:
             high.y = std::max(high.y, bar.Y);
         }
         return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    }
+
+    // The figure of a unit standing at `feet` on ground as wide and as deep as a player's, up to the foot of its widget
+    // where it rests: the look of each kind of unit sets its widget just over its head. Its foot is the front of that
+    // ground, which a long body such as the fox's reaches as it runs at the camera.
+    Rect FigureUnder(const Canvas::UICanvas& canvas, const Vector3& feet, const Rect& resting) const {
+        const Vector3 side = right * (figureWidth / 2);
+        const Vector3 ahead = glm::normalize(glm::cross(right, Vector3{0, 1, 0})) * (figureWidth / 2);
+        Vector2 low(std::numeric_limits<float>::infinity());
+        Vector2 high(-std::numeric_limits<float>::infinity());
+        for (const Vector3& corner :
+             {feet - side - ahead, feet - side + ahead, feet + side - ahead, feet + side + ahead}) {
+            const Vector2 point = canvas.WorldToScreen(corner);
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        return resting.Y > low.y ? Rect{low.x, low.y, high.x - low.x, resting.Y - low.y} : Rect{};
     }
 
     // The edge of a widget's box by which a move along the screen is measured.

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/animation/animation_loader_utils.h"
@@ -19,19 +22,27 @@ using AnimationLoaderUtils::HasAsset;
 using Core::ContentExtensions::IsKeyValid;
 using Core::ContentExtensions::LoadAssetSafeWithGCAsync;
 
-// Loads the clips of an attack, or takes those it holds, and hands them to the animation.
+// Loads the clips of an attack, or takes those it holds, and hands them to the animation. A unit that alternates its
+// attacks would load a clip it had already loaded at each of them, so it keeps those of its last few attacks: an
+// attack whose clips it holds is sent at once, as the one before it was, and allocates nothing.
 class AttackAnimationLoader final : public ObjectComponent {
+    static constexpr std::size_t MostHeldClips = 8;
+
     void OnAttackAnimation(const AttackAnimation& attack) {
         pending.Stop();
+        attackClipRef = attack.Animations.AttackClipRef;
+        returnClipRef = attack.Animations.ReturnClipRef;
         const bool serial = attack.Parameters.AnimationType == UnitAttackAnimationType::Serial;
-        if (AreEqual(attack.Animations.AttackClipRef, attackClipRef) && HasAsset(attackClipRef) && attackClip &&
-            (!serial ||
-             (AreEqual(attack.Animations.ReturnClipRef, returnClipRef) && HasAsset(returnClipRef) && returnClip))) {
+        const Ref<Animation::Clip>* heldAttack = Held(attackClipRef);
+        const Ref<Animation::Clip>* heldReturn = serial ? Held(returnClipRef) : nullptr;
+        if (heldAttack && (!serial || heldReturn)) {
+            attackClip = *heldAttack;
+            if (serial) {
+                returnClip = *heldReturn;
+            }
             SendLoaded(attack.Parameters);
             return;
         }
-        attackClipRef = attack.Animations.AttackClipRef;
-        returnClipRef = attack.Animations.ReturnClipRef;
         pending = Load(attack.Parameters);
     }
 
@@ -40,11 +51,13 @@ class AttackAnimationLoader final : public ObjectComponent {
             co_return;
         }
         attackClip = co_await LoadAssetSafeWithGCAsync<Animation::Clip>(attackClipRef);
+        Hold(attackClipRef, attackClip);
         if (parameters.AnimationType == UnitAttackAnimationType::Serial) {
             if (!IsKeyValid(returnClipRef)) {
                 co_return;
             }
             returnClip = co_await LoadAssetSafeWithGCAsync<Animation::Clip>(returnClipRef);
+            Hold(returnClipRef, returnClip);
         }
         SendLoaded(parameters);
     }
@@ -57,11 +70,33 @@ class AttackAnimationLoader final : public ObjectComponent {
         }
     }
 
+    // The clip of the reference, when one of the last attacks loaded it and its asset is still loaded. The reference
+    // that was loaded knows that, not the copy that an attack brings.
+    const Ref<Animation::Clip>* Held(const AssetReference& reference) const {
+        for (const auto& [held, clip] : heldClips) {
+            if (clip && AreEqual(held, reference) && HasAsset(held)) {
+                return &clip;
+            }
+        }
+        return nullptr;
+    }
+
+    void Hold(const AssetReference& reference, const Ref<Animation::Clip>& clip) {
+        if (!clip || Held(reference)) {
+            return;
+        }
+        if (heldClips.size() == MostHeldClips) {
+            heldClips.erase(heldClips.begin());
+        }
+        heldClips.emplace_back(reference, clip);
+    }
+
     AssetReference attackClipRef;
     AssetReference returnClipRef;
     Ref<Animation::Clip> attackClip;
     Ref<Animation::Clip> returnClip;
     Routine pending;
+    std::vector<std::pair<AssetReference, Ref<Animation::Clip>>> heldClips;
 
     ORVANE_HANDLERS(OnAttackAnimation)
 };

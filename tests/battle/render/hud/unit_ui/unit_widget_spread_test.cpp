@@ -290,6 +290,39 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
     }
 }
 
+// The player stands at 150..200 wide and 0..80 high, under its bar; a fellow's figure at 260..300 reaches from 30 up to
+// 70, where its bar rests on the player's and would rise over it, 34 px over the figure. It goes the shortest way from
+// its rest to a place over or under its own figure, clear of the player: aside where that is on the screen, else down
+// under the figure's feet; where neither is, it keeps the lift. Without a figure it rises as before.
+TEST(UnitWidgetSpread, AFellowsBarThatTheCrowdTakesFromItsFigureGoesBackByIt) {
+    const Rect playersFigure{150, 0, 50, 80};
+    const Rect ownBar{130, 80, 100, 20};
+    const Rect fellowsFigure{260, 30, 40, 40};
+    struct Case {
+        const char* Name;
+        Rect Figure;
+        Rect Screen;
+        float Lift;
+        float Across;
+    };
+    const Case cases[] = {
+        {"aside, over its figure", fellowsFigure, {0, 0, 1000, 400}, 0, 230 + Gap - 220},
+        {"down, with no room aside", fellowsFigure, {0, 0, 320, 400}, 30 - Gap - 90, 0},
+        {"risen, with no room aside or under it", fellowsFigure, {0, 10, 320, 400}, 100 + Gap - 70, 0},
+        {"risen, with no figure known", {}, {0, 0, 1000, 400}, 100 + Gap - 70, 0},
+    };
+    for (const Case& each : cases) {
+        std::vector<WidgetPlace> places{
+            {.OnScreen = ownBar, .Distance = 5, .IsOwn = true},
+            {.OnScreen = {220, 70, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true, .Figure = each.Figure}};
+        SpreadWidgets(places, Gap, {}, each.Screen, {}, playersFigure);
+        ASSERT_EQ(places[1].Index, 1);
+        EXPECT_FLOAT_EQ(places[1].Lift, each.Lift) << each.Name;
+        EXPECT_FLOAT_EQ(places[1].Across, each.Across) << each.Name;
+        EXPECT_EQ(places[1].IsUnderItsFigure, each.Lift < 0) << each.Name;
+    }
+}
+
 // What is laid first, such as the arrow that points the way at the player's feet, lies under every bar: the player's
 // own rises clear of it as the others do, though of no other placed label, whose plates keep off the player's bar.
 TEST(UnitWidgetSpread, EveryBarThePlayersOwnAmongThemRisesClearOfWhatIsLaidFirst) {

@@ -181,11 +181,26 @@ std::optional<float> ShorterSideways(std::span<const WidgetPlace> places, std::s
     return left ? left : right;
 }
 
+// As ShorterSideways, clear of `figure` as well where the screen leaves room for that, and otherwise as it was.
+std::optional<float> ShorterSidewaysOffTheFigure(std::span<const WidgetPlace> places, std::size_t index, const Rect& at,
+                                                 float gap, std::span<const Rect> keepOuts, const Rect& screen,
+                                                 std::span<const Rect> placed, const Rect& figure) {
+    if (!figure.IsEmpty()) {
+        if (const std::optional<float> across =
+                ShorterSideways(places, index, at, gap, keepOuts, screen, placed, std::span<const Rect>(&figure, 1))) {
+            return across;
+        }
+    }
+    return ShorterSideways(places, index, at, gap, keepOuts, screen, placed);
+}
+
 // A panel of the screen goes before the crowd: a widget that it brings down goes on down past the nearer widgets
 // rather than lie on them, and the farther ones are placed round it where it ends. One that can pass the panel neither
-// below nor above moves sideways out from under it.
+// below nor above moves sideways out from under it, and on past the player's `figure` where there is room: moved off
+// its own unit, a name that came to lie on the figure would be read as the player's.
 void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index, float gap,
-                               std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed) {
+                               std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed,
+                               const Rect& figure) {
     WidgetPlace& rising = places[index];
     const Rect raised = Raised(rising);
     const float down = UI::DownOutFrom(raised, keepOuts, gap);
@@ -201,7 +216,7 @@ void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index,
     if (up > 0) {
         rising.Lift += up;
     } else if (const std::optional<float> across =
-                   ShorterSideways(places, index, raised, gap, keepOuts, screen, placed)) {
+                   ShorterSidewaysOffTheFigure(places, index, raised, gap, keepOuts, screen, placed, figure)) {
         // Out of a column of controls at the height it stands, clear of what stands there too: rising over another
         // label there could take it under the column again.
         rising.Across += *across;
@@ -355,7 +370,7 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         if (rising.IsOwn) {
             continue;
         }
-        KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed);
+        KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed, ownFigure);
         KeepUnderTheTop(places, index, gap, keepOuts, screen, placed);
         if (rising.IsFellow) {
             KeepOffTheFigure(places, index, gap, keepOuts, screen, placed, ownFigure);

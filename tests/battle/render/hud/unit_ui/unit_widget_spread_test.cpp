@@ -130,6 +130,32 @@ TEST(UnitWidgetSpread, ABarThatCannotComeDownRisesOverThePanelOrMovesSidewaysOut
     EXPECT_FLOAT_EQ(beside[1].Across, 1960 - Gap - 100 - 2120);
 }
 
+// A bar that a column of controls sends sideways, as a visitor's who runs by the quick slots, goes on past the player's
+// figure where the shorter way out would leave it there: a name on the figure would be read as the player's. Where
+// nothing beside the column clears the figure too, it moves out of the column as before.
+TEST(UnitWidgetSpread, ABarSentSidewaysOutOfTheColumnKeepsOffThePlayersFigure) {
+    const Rect screen{0, 0, 2400, 1080};
+    const std::vector<Rect> column = {{2000, 0, 400, 1080}};
+    const WidgetPlace visitor = Bar(1, 2030, 540, 6);
+    struct Case {
+        const char* Name;
+        Rect Figure;
+        float Across;
+    };
+    const Case cases[] = {
+        {"the figure just out of the column", {1850, 480, 60, 120}, 1850 - Gap - 2130},
+        {"the figure clear of the way out", {1500, 480, 60, 120}, 2000 - Gap - 2130},
+        {"no room beside the figure", {0, 480, 1996, 120}, 2000 - Gap - 2130},
+    };
+    for (const Case& each : cases) {
+        std::vector<WidgetPlace> places = {visitor};
+        SpreadWidgets(places, Gap, column, screen, {}, each.Figure);
+        EXPECT_FLOAT_EQ(places[0].Lift, 0) << each.Name;
+        EXPECT_FLOAT_EQ(places[0].Across, each.Across) << each.Name;
+        EXPECT_FALSE(places[0].IsCrowdedOut) << each.Name;
+    }
+}
+
 // A bar that rises over a plate by the top of the screen, as a traveller's over the plate of the character who speaks,
 // comes down under the top and moves the shorter way sideways to where it lies on no plate, panel or nearer bar; where
 // there is none on the screen, it is crowded out. A bar that rose nowhere near the top, and one that stood partly past

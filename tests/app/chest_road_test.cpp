@@ -971,8 +971,10 @@ void ChestRoad::ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of) {
     ASSERT_NO_FATAL_FAILURE(Through({{1, 0, 0}, {1, 0, 3}, {1, 0, 6}}));
     ASSERT_NO_FATAL_FAILURE(FellAll({"skeleton", "cultist", "golem"}));
 
-    // The last foe fallen, the crypt's final chest comes to stand beside the player, who may have ended the fight by
-    // the shrine's way out: asked to leave, the player stays.
+    // The last of the crypt's own foes fallen, its final chest comes to stand beside the player, who may have ended the
+    // fight by the shrine's way out: asked to leave, the player stays. A skeleton woken by the hall's tombs is not one
+    // of them: the chest may stand where the player felled the shrine's last foe, rooms away from the player who has
+    // gone back since to fell the woken one, and is walked up to round the rooms' walls.
     for (int frame = 0; frame < 900 && !Find<Battle::SelfFinalContainer>(); ++frame) {
         StayWhenAskedToLeave();
         StepFrame();
@@ -984,6 +986,7 @@ void ChestRoad::ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of) {
     const Vector3 fromMiddle = Vector3{3, 0, 10} - at;
     const Vector3 front =
         glm::length(fromMiddle) > 0.5f ? glm::normalize(fromMiddle) : glm::normalize(PlayerPosition() - at);
+    GoRoundTo(at + front * 1.2f);
     WalkTo(at + front * 1.2f, 6);
     StayWhenAskedToLeave();
     // A plate over the chest names its owner.
@@ -1030,7 +1033,11 @@ void ChestRoad::ClearTheCryptFromItsHallUpToItsFinalChest(const ClassCase& of) {
         WalkTo(at + aside * 1.1f, 4);
         StayWhenAskedToLeave();
     }
-    ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered: " << DescribeTarget() << offered;
+    ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered: " << DescribeTarget() << offered
+                                      << "; the chest stands at " << At(at) << ", where the first walk to it was "
+                                      << At(at + front * 1.2f) << ", "
+                                      << fmt::format("{0:.1f}", glm::length(PlayerPosition() - at))
+                                      << " m from the player";
     // Closed, it is opened: its button shows a key.
     EXPECT_EQ(Target()->InteractionId, Core::IdOf<Core::InteractionId>("open_chest"));
     ASSERT_NO_FATAL_FAILURE(Use());

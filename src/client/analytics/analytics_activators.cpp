@@ -29,7 +29,7 @@ namespace {
 std::string ClusterOf(IStore& store) {
     const Ref<Model::ServerSelectionState> selection = store.Get<Model::ServerSelectionState>();
     if (!selection || !selection->IsSelected) {
-        return "not_selected";
+        return std::string(AnalyticsValues::NotSelected);
     }
     return ToLower(EnumToString(selection->DataCenter));
 }
@@ -71,7 +71,7 @@ Task<> SendLoginOrRegisterAnalyticsActivator::ActivateAsync(CancellationTokenSou
     namespace Keys = AnalyticsParameters::Registration;
     if (storage->CurrentUserAuthResult.IsRegister) {
         const std::optional<Model::GeoInfo> geo = co_await geoService->GetGeoInfoAsync();
-        const std::string country = geo ? geo->CountryCode : "Unknown";
+        const std::string country = geo ? geo->CountryCode : std::string(AnalyticsValues::UnknownCountry);
         const std::string deviceId = ToUpper(Device::UniqueIdentifier());
         AnalyticsEventBuilder::CreateEmpty(Events::EventGroups::Application)
             .SetEventId(Events::UserRegistered)
@@ -96,7 +96,10 @@ Task<> SendLoginOrRegisterAnalyticsActivator::ActivateAsync(CancellationTokenSou
 
 std::string SendLoginOrRegisterAnalyticsActivator::GetInstaller() {
     const std::string& installer = Device::Info().InstallerName;
-    return std::ranges::find(AllowedInstallers, installer) != AllowedInstallers.end() ? installer : "unknown";
+    if (std::ranges::find(AllowedInstallers, installer) == AllowedInstallers.end()) {
+        return std::string(AnalyticsValues::UnknownInstaller);
+    }
+    return installer;
 }
 
 PurchaseAnalyticsParametersActivator::PurchaseAnalyticsParametersActivator(Ref<Model::IGeoService> geoService,

@@ -61,7 +61,7 @@ void AnalyticsControllerBase::SendEvent(std::string_view eventGroup, std::string
         .SetUserClass(classId, level)
         .SetUserSex(sex)
         .SetMatchId(matchId)
-        .SetCustom("game_type", GetGameType())
+        .SetCustom(AnalyticsParameters::GameType, GetGameType())
         .SetUtcTime()
         .SetClientVersion(Application::Version)
         .SetUserId(*userStorage)

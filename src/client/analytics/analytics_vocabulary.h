@@ -628,6 +628,12 @@ namespace AnalyticsValues {
 inline constexpr std::string_view Solo = "solo";
 inline constexpr std::string_view Group = "group";
 inline constexpr std::string_view FastParty = "fast_party";
+// The data centre of a loading event that came before the choice of one.
+inline constexpr std::string_view NotSelected = "not_selected";
+// An installer that is not among the known stores.
+inline constexpr std::string_view UnknownInstaller = "unknown";
+// A registration whose geo look-up gave no answer.
+inline constexpr std::string_view UnknownCountry = "Unknown";
 
 namespace AltarDesires {
 inline constexpr std::string_view Source = "desires_altar";

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/render/hud/config/hud_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "client/global_map/location_panel/module.h"
+#include "client/match_flow/location_exit_confirm_notification.h"
 #include "client/match_flow/location_exit_notification.h"
 #include "client/match_flow/module.h"
 #include "client/tutorial/module.h"
@@ -87,10 +91,17 @@ struct ExitWindow : Testing::UITest {
         reputation = DefineNew<KeepReputation>();
         tutorialTiers = DefineNew<TutorialTiers>();
         DefineNew<Testing::TestTime>();
-        DefineNew<Configuration::LocalizationProvider>(
-            Configuration::LocalizationProvider::Table{{Core::IdOf<Core::UILocalizationId>("camp"), "Camp"},
-                                                       {Core::IdOf<Core::UILocalizationId>("keep"), "Keep"},
-                                                       {Core::IdOf<Core::UILocalizationId>("exit.global_map"), "Map"}});
+        DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {Core::IdOf<Core::UILocalizationId>("camp"), "Camp"},
+            {Core::IdOf<Core::UILocalizationId>("keep"), "Keep"},
+            {Core::IdOf<Core::UILocalizationId>("exit.global_map"), "Map"},
+            {Core::IdOf<Core::UILocalizationId>("exit.confirm.header"), "Leave?"},
+            {Core::IdOf<Core::UILocalizationId>("exit.confirm.header_chest"), "Chest?"},
+            {Core::IdOf<Core::UILocalizationId>("exit.confirm.solo"), "Alone"},
+            {Core::IdOf<Core::UILocalizationId>("exit.confirm.group"), "Together"},
+            {Core::IdOf<Core::UILocalizationId>("exit.confirm.complete"), "Cleared"},
+            {Core::IdOf<Core::UILocalizationId>("exit.confirm.chest"), "Open it"},
+            {Core::IdOf<Core::UILocalizationId>("exit.confirm.leave"), "Leave"}});
         location = MakeRef<State::PlayerLocationState>();
         location->CurrentLocationId = Camp;
         store->Dispatch(InitializeState(location), InitializeState(MakeRef<State::GlobalMapState>()),
@@ -221,6 +232,71 @@ TEST_F(ExitWindow, TheBackKeyClosesTheOpenWindow) {
     EXPECT_EQ(Notification(), NotificationType::None);
     EXPECT_FALSE(IsShown("View"));
     EXPECT_TRUE(BackTrace().empty());
+}
+
+// The question before rewards are left behind, over the same places.
+struct ExitConfirmation : ExitWindow {
+    ExitConfirmation() {
+        TypeRegistry::AddModule("orvane.client.global_map.location_panel", &GlobalMap::RegisterLocationPanelTypes);
+        Configure<Configuration::ItemRegistry>();
+        Configure<Rules::ItemVisualRegistry>();
+        Configure<Battle::FractionVisualRegistry>();
+        Configure<Battle::TierVisualRegistry>();
+        Configure<Rules::ItemStatEnchantRegistry>();
+        Configure<Rules::ItemStatsRegistry>();
+        Configure<Rules::StatVisualRegistry>();
+        Configure<Rules::ElementalRegistry>();
+        Configure<Battle::HiddenRewardVisualRegistry>();
+        group->Define(Testing::MakeSingletonRegistry<Rules::RankVisualRegistry>());
+        Configure<Rules::RarityVisualRegistry>(R"({"common": {"BackgroundColor": "#35324d"}})");
+        Configure<Configuration::RarityRegistry>(R"({"common": {"RarityType": "Common"}})");
+        Build<Rules::RarityProvider>();
+        group->Define(Model::BattleTicket{});
+        store->Dispatch(InitializeState::Of<Model::LocationProgressState>(),
+                        InitializeState::Of<Model::CustomPartyState>());
+        Show(R"(<Use from="ui/match_flow/location_exit_confirm"/>)");
+    }
+
+    // The header shown, or none, and the words below it.
+    std::pair<std::string, std::string> Asked() {
+        store->Dispatch(
+            Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::LocationExitConfirm});
+        StepFrame();
+        const SceneObject& panel = Named("LocationExitConfirm");
+        const SceneObject& header = *panel.FindChild("View/Panel/Header");
+        return {header.IsActiveInHierarchy() ? header.FindChild("Question")->GetComponent<Canvas::Text>()->GetText()
+                                             : std::string(),
+                panel.FindChild("View/Panel/Description")->GetComponent<Canvas::Text>()->GetText()};
+    }
+    void Join(int members) {
+        for (int member = 0; member < members; ++member) {
+            store->Dispatch(Model::CustomPartyMemberAddedEvent{.UserId = Core::UserId(Guid::New())});
+        }
+    }
+};
+
+// The members of the party are the others: one other still leaves the player alone in the location. A chest that
+// waits is told of before the rest, and a place cleared with nothing waiting only says so.
+TEST_F(ExitConfirmation, TellsWhatIsLeftBehindAloneTogetherOrWithTheChestWaiting) {
+    using Asked = std::pair<std::string, std::string>;
+    EXPECT_EQ(this->Asked(), (Asked{"Leave?", "Alone"}));
+    Join(1);
+    EXPECT_EQ(this->Asked(), (Asked{"Leave?", "Alone"})) << "one other member is a group";
+    Join(1);
+    EXPECT_EQ(this->Asked(), (Asked{"Leave?", "Together"}));
+
+    store->Dispatch(Model::LocationCanTakeRewardsStateChangedEvent{.Value = true});
+    EXPECT_EQ(this->Asked(), (Asked{"Chest?", "Open it"}));
+    store->Dispatch(Model::LocationCompleteStateChangedEvent{.IsCompleted = true});
+    EXPECT_EQ(this->Asked(), (Asked{"Chest?", "Open it"})) << "a cleared place hid its waiting chest";
+    store->Dispatch(Model::LocationIsRewardsInteractedStateChangedEvent{.Value = true});
+    EXPECT_EQ(this->Asked(), (Asked{"", "Cleared"}));
+    EXPECT_FALSE(Named("LocationExitConfirm").FindChild("View/Panel/Rewards")->IsActiveInHierarchy())
+        << "a place that is no raid previews rewards";
+
+    Testing::Player::TapText("Leave");
+    StepFrame();
+    EXPECT_EQ(Notification(), NotificationType::LocationExit) << "yes does not lead on to where to go";
 }
 
 } // namespace

@@ -1,14 +1,18 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/core/match/stage_switch_state.h"
 #include "battle/locations/scene/location_groups.h"
+#include "battle/locations/scene/location_loading.h"
 #include "battle/locations/setup/location_markers.h"
 #include "battle/locations/setup/module.h"
 #include "client/match_flow/location_part_doors.h"
 #include "client/match_flow/module.h"
 #include "client/match_flow/stage_switch.h"
+#include "core/container/markers.h"
 #include "core/container/static_group.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
@@ -20,6 +24,7 @@
 #include "state/player/player_location_state.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
+#include "support/rooms/recording_switcher.h"
 #include "support/time/test_time.h"
 
 namespace Orvane::Client::MatchFlow {
@@ -90,13 +95,12 @@ struct DirectTransition : Testing::ContainerTest {
         popups = Add<Heard<Model::PopupMessageAddedEvent>>();
     }
 
-    Handle<SceneObject> Place(int spawnPointId) {
-        const std::string name = "tests/transition" + std::to_string(spawnPointId);
-        Catalog::Get().AddFile(name + ".blueprint", R"(<LocationGroup><Object name="Spawner"
-            with="LocationTransitionSpawner" LocationTransitionSpawner.spawnPointId=")" +
-                                                        std::to_string(spawnPointId) + R"(">
-            <Object name="Way" with="LocationDirectTransitionController"
-                LocationDirectTransitionController.killEnemiesToGoFurtherId="locked"/></Object></LocationGroup>)");
+    Handle<SceneObject> Place(int spawnPointId, std::string_view controller = "LocationDirectTransitionController") {
+        const std::string name = fmt::format("tests/transition_{0}_{1}", controller, spawnPointId);
+        Catalog::Get().AddFile(name + ".blueprint", fmt::format(R"(<LocationGroup><Object name="Spawner"
+            with="LocationTransitionSpawner" LocationTransitionSpawner.spawnPointId="{0}">
+            <Object name="Way" with="{1}" {1}.killEnemiesToGoFurtherId="locked"/></Object></LocationGroup>)",
+                                                                spawnPointId, controller));
         const Handle<SceneObject> spawner =
             Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(name)), group);
         StepFrame();
@@ -136,6 +140,33 @@ TEST_F(DirectTransition, AWayThatNamesNoKnownPlaceIgnoresItsUse) {
     StepSeconds(1);
     EXPECT_TRUE(popups->Events.empty()) << "a way to nowhere says that it is shut";
     EXPECT_TRUE(toLocation->Events.empty());
+}
+
+// Loads nothing: a stage of local play is asked for as a match, which the orchestrator takes on.
+class NoLocationLoader final : public Battle::ILocationLoader {
+    Task<Handle<Battle::BattleGroup>> LoadLocationAsync(Core::LocationId, Rules::LocationEntry) override { return {}; }
+};
+
+// Alone there is no room to vote in: the way to the next stage asks for it as a match of its own, and no relay hears
+// of it.
+TEST_F(DirectTransition, AWayToTheNextStageInLocalPlayAsksForItsLocation) {
+    DefineNew<Core::NoServer>();
+    DefineNew<Testing::RecordingSwitcher>();
+    DefineNew<NoLocationLoader>();
+    store->Dispatch(InitializeState::Of<Model::PlayerInGameState>(),
+                    InitializeState(MakeRef<Model::LocationProgressState>()));
+    Add<GoToStageController>();
+    const auto stages = Add<Heard<Model::RequestGoToStage>>();
+    Place(4, "LocationStageTransitionController");
+
+    group->Send(Battle::ObjectInteracted::Instance());
+    StepSeconds(0.3);
+    EXPECT_TRUE(stages->Events.empty()) << "the way left before its half second";
+    StepSeconds(0.5);
+    ASSERT_EQ(stages->Events.size(), 1u);
+    EXPECT_EQ(stages->Events[0].LocationId, Core::LocationId{2});
+    ASSERT_EQ(toLocation->Events.size(), 1u) << "the stage was not asked for as a match";
+    EXPECT_EQ(toLocation->Events[0].LocationId, Core::LocationId{2});
 }
 
 TEST(StageSwitchStateExtensions, VotesAreReadFromTheFirstSlotsOnly) {

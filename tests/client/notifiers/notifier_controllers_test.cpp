@@ -140,6 +140,44 @@ TEST_F(NotifierControllers, AStationsNewTierLightsItsRecipesAndChoosingOneTakesB
     EXPECT_TRUE(Attributes(Station).empty());
 }
 
+// What the player is given keeps its dot until it is looked at: a customization until it is tried on, an NPC shop's
+// upgrade until the shop is chosen (none for the shop open as it comes), a recipe until it is selected.
+TEST_F(NotifierControllers, WhatIsGivenKeepsItsDotUntilItIsLookedAt) {
+    constexpr NotifierSectionId Looks{7}, Shops{8}, Crafts{9};
+    Configure<Rules::RecipeRegistry>();
+    Configure<Rules::ItemVisualRegistry>();
+    store->Dispatch(InitializeState::Of<Model::SelectedNpcShopState>());
+    Show(
+        R"(<Object with="CustomizationNotifiersController NpcShopUpgradeNotifiersController PlayerCraftNotifiersController"
+        CustomizationNotifiersController.newElementNotifierId="7" NpcShopUpgradeNotifiersController.npcShopId="8"
+        PlayerCraftNotifiersController.craftingSection="9"/>)");
+
+    store->Dispatch(State::CustomizationUnlockedEvent{.CustomizationId = Core::UnitCustomizationId(11)},
+                    State::CustomizationUnlockedEvent{.CustomizationId = Core::UnitCustomizationId(12)},
+                    State::CustomizationUnlockedEvent{.CustomizationId = Core::UnitCustomizationId(11)});
+    EXPECT_EQ(Attributes(Looks), (std::vector<std::int64_t>{11, 12}));
+    Model::PreviewCustomizationSuitSelectedEvent triedOn;
+    triedOn.Id = Core::UnitCustomizationId(12);
+    store->Dispatch(triedOn);
+    EXPECT_EQ(Attributes(Looks), std::vector<std::int64_t>{11});
+
+    store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = Core::NpcShopId(21)});
+    group->Send(Model::NpcShopUpgradesUnpacked{
+        .UpgradedNpcShops = {{.ShopId = Core::NpcShopId(21), .Tier = 2}, {.ShopId = Core::NpcShopId(22), .Tier = 2}}});
+    EXPECT_EQ(Attributes(Shops), std::vector<std::int64_t>{22}) << "the shop open as it is upgraded has no dot";
+    store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = Core::NpcShopId(22)});
+    EXPECT_TRUE(Attributes(Shops).empty());
+
+    const auto revision = store->GetSnapshot<State::ActiveNotifiersState>().Revision;
+    group->Send(Model::PlayerCraftRecipesUnpacked{});
+    EXPECT_EQ(store->GetSnapshot<State::ActiveNotifiersState>().Revision, revision) << "no recipe, no dispatch";
+    group->Send(Model::PlayerCraftRecipesUnpacked{.UnpackedRecipeIds = {Core::RecipeId(31), Core::RecipeId(32)}});
+    EXPECT_EQ(Attributes(Crafts), (std::vector<std::int64_t>{31, 32}));
+    store->Dispatch(Model::PlayerCraftRecipeSelectionChangedEvent{.RecipeId = Core::RecipeId(31)},
+                    Model::PlayerCraftRecipeSelectionChangedEvent{.RecipeId = Core::RecipeId(40)});
+    EXPECT_EQ(Attributes(Crafts), std::vector<std::int64_t>{32});
+}
+
 TEST_F(NotifierControllers, ATutorialStepOpensItsSectionsAndAnotherStepNone) {
     Configure<Rules::NotifierSectionsRegistry>();
     Show(

@@ -18,18 +18,20 @@ constexpr Core::LocationId Keep{1};
 
 struct GearScore : Testing::PlayerItemsTest {
     GearScore() {
-        // A tier-1 item scores 3 a rank step, a tier-2 item 5.
+        // A tier-1 item scores 3 a rank step, a tier-2 item 5, a tier-9 item nothing.
         gearScores = Testing::MakeSingletonRegistry<Rules::LocationGearScoreRegistry>(R"({
             "TierMultipliers": {"DefaultValue": 1, "Intervals": [
                 {"Interval": {"IncludeStartIndex": 1, "ExcludeEndIndex": 2}, "Value": 3},
-                {"Interval": {"IncludeStartIndex": 2, "ExcludeEndIndex": 9}, "Value": 5}]},
+                {"Interval": {"IncludeStartIndex": 2, "ExcludeEndIndex": 9}, "Value": 5},
+                {"Interval": {"IncludeStartIndex": 9, "ExcludeEndIndex": 10}, "Value": 0}]},
             "GearScoreWarnings": {"Warnings": [
                 {"MinValueInclude": 0, "MaxValueExclude": 0.5, "MessageId": 1},
                 {"MinValueInclude": 0.25, "MaxValueExclude": 1, "MessageId": 2},
                 {"MinValueInclude": 1, "MaxValueExclude": 100, "MessageId": 3}]}})");
         recommended = Testing::MakeRegistry<Battle::LocationRecommendedParametersRegistry>(R"({
             "1": {"Parameters": [{"Tier": 1, "ParametersByRank": [{"Tier": 1, "Level": 1}, {"Tier": 2, "Level": 3}]}]},
-            "2": {"Parameters": [{"Tier": 1, "ParametersByRank": [{"Tier": 0, "Level": 0}]}]}})");
+            "2": {"Parameters": [{"Tier": 1, "ParametersByRank": [{"Tier": 0, "Level": 0}]}]},
+            "4": {"Parameters": [{"Tier": 1, "ParametersByRank": [{"Tier": 9, "Level": 0}]}]}})");
         group->Define(gearScores);
         group->Define(recommended);
         provider = Build<LocationGearScoreProvider>();
@@ -90,15 +92,12 @@ TEST_F(GearScore, TheRatioPicksTheFirstBandThatHoldsIt) {
     EXPECT_EQ(band(100), 0);
     EXPECT_EQ(band(-1), 0);
     EXPECT_EQ(band(std::numeric_limits<float>::infinity()), 0);
-    EXPECT_EQ(band(std::nanf("")), 1) << "not a number is skipped by no band";
+    EXPECT_EQ(band(std::nanf("")), 0) << "not a number lies in no band";
 }
 
 TEST_F(GearScore, TheWarningSetsTheEquipmentAgainstTheRecommendation) {
     EXPECT_EQ(WarningAt(Keep, 0), 1) << "nothing worn: 0 of 6";
-    const auto zeroOfZero = provider->TryGetGearScoreWarning(Core::LocationId(2), 1, 0);
-    ASSERT_TRUE(zeroOfZero) << "0 of 0 is not a number and takes the first band";
-    EXPECT_EQ(zeroOfZero->Warning->MessageId.Value, 1);
-    EXPECT_EQ(zeroOfZero->Parameters, (Battle::LocationRecommendedParameters{.Tier = 0, .Level = 0}));
+    EXPECT_EQ(WarningAt(Core::LocationId(4), 0), 0) << "0 of 0 warns of nothing, least of all of being far too weak";
 
     player.Put(InPreset(Slot::Weapon), ItemOf("sword", 1, 1));
     EXPECT_EQ(WarningAt(Keep, 0), 2) << "3 of 6 is 0.5";

@@ -56,10 +56,12 @@ TryGetLocationRecommendedGearScore(const Rules::LocationGearScoreEntry& entry, C
                                 .Parameters = atRank};
 }
 
+// A band holds the ratios from its start up to its end. Not a number, as nothing set against a recommendation of
+// nothing gives, lies in no band: it would otherwise fall into the first, which tells the player to be far too weak.
 const Rules::GearScoreWarning* TryGetWarning(const Rules::GearScoreWarnings& warnings, float ratio) {
     for (const Rules::GearScoreWarning& warning : warnings.Warnings) {
-        const bool skipped = ratio < warning.MinValueInclude || ratio >= warning.MaxValueExclude;
-        if (!skipped) {
+        const bool holds = ratio >= warning.MinValueInclude && ratio < warning.MaxValueExclude;
+        if (holds) {
             return &warning;
         }
     }

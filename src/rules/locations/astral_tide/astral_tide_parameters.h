@@ -15,7 +15,10 @@ struct AstralTideLocationParameters {
     Core::Mask64 Ranks;
     std::vector<Core::LocationModifierId> LocationModifierIds;
 
-    bool Includes(int tier, std::uint16_t rank) const { return Tiers.Contains(tier) && Ranks.Contains(rank); }
+    // A tier or rank past the 64 that a mask holds is in none: taken modulo 64, rank 65 would count as rank 1.
+    bool Includes(int tier, std::uint16_t rank) const {
+        return Tiers.AnyInRange(tier, tier) && Ranks.AnyInRange(rank, rank);
+    }
 
     bool operator==(const AstralTideLocationParameters&) const = default;
 };

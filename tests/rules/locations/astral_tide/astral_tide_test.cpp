@@ -49,6 +49,8 @@ TEST(AstralTide, TheCurrentSeasonWinsAndTheFirstLocationOfTheTierDecides) {
     EXPECT_TRUE(TryGetAvailableRanksInRange(*provider, At(9), ids, {0, 1, 0, 1}).empty());
     EXPECT_TRUE(IsAstralTideTarget(*provider, At(9), ids, {0, 1, 0, 1}));
     EXPECT_TRUE(IsAstralTideTarget(*provider, At(9), ids, 1, 5));
+    EXPECT_FALSE(IsAstralTideTarget(*provider, At(9), ids, 1, 64 + 5)) << "a rank past the mask is not rank 5";
+    EXPECT_FALSE(IsAstralTideTarget(*provider, At(9), ids, 64 + 1, 5)) << "nor a tier past it tier 1";
     EXPECT_FALSE(IsAstralTideTarget(*provider, At(5), ids, 1, 5));
 }
 

@@ -90,8 +90,9 @@ TEST_F(LocationModifiers, ComeFromTheSeasonTheMazeAndTheTierInThatOrder) {
     group->Cast<AstralTideProvider>()->SetData({.CurrentParameters = season});
 
     const DateTime during = DateTime::FromUnixSeconds(15);
-    EXPECT_EQ(IdsFor({inMaze, 1, 70, during}), (std::vector{40, 50, 40}));
-    EXPECT_EQ(IdsFor({inMaze, 1, 70, season.End}), (std::vector{50, 40}));
+    EXPECT_EQ(IdsFor({inMaze, 1, 6, during}), (std::vector{40, 50, 40}));
+    EXPECT_EQ(IdsFor({inMaze, 1, 6, season.End}), (std::vector{50, 40}));
+    EXPECT_EQ(IdsFor({inMaze, 1, 64 + 6, during}), (std::vector{50, 40})) << "a rank past the mask is not rank 6";
     EXPECT_EQ(IdsFor({inMaze, 2, 6, during}), (std::vector{50, 7}));
     EXPECT_TRUE(IdsFor({Cave, 1, 6, during}).empty());
 }

@@ -2483,6 +2483,12 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
             const Rect widget = DrawnWidget(held->Traveller);
             hidden += widget.IsEmpty() ? 1 : 0;
             ++measured;
+            // Shown, it stands over or under its traveller, or just beside, never sent along the screen away from it.
+            const float aside = std::max({0.0f, widget.X - feet.x, feet.x - (widget.X + widget.Width)});
+            EXPECT_TRUE(widget.IsEmpty() || aside <= widget.Height)
+                << "the traveller's widget " << widget.X << ", " << widget.Y << ", " << widget.Width << " x "
+                << widget.Height << " stands away from its feet at " << feet.x << ", " << feet.y << " at " << width
+                << "x1080";
             for (const Rect& shown : controls) {
                 EXPECT_FALSE(widget.Overlaps(shown))
                     << "the traveller's widget " << widget.X << ", " << widget.Y << ", " << widget.Width << " x "
@@ -2495,8 +2501,11 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
             }
         }
         EXPECT_GE(underAControl, 3) << "the traveller was seldom held under a control at " << width;
-        // A name with no room left between the controls is hidden, but not every name under them.
-        EXPECT_LT(hidden, measured) << "the traveller's name was hidden each time at " << width;
+        // A name with no room left by its traveller between the controls is hidden until there is: at 2400 one has
+        // room over a quick slot, at 1920 the way out of each is sideways along the column.
+        if (width == 2400) {
+            EXPECT_LT(hidden, measured) << "the traveller's name was hidden each time at " << width;
+        }
         std::printf("The traveller's name was hidden %d times of %d at %d.\n", hidden, measured, width);
         Testing::Picture::Take(fmt::format("npc_road_market_traveller_{}", width));
     }

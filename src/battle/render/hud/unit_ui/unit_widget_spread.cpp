@@ -305,9 +305,11 @@ bool IsByItsFigure(const Rect& at, const Rect& figure, const Rect& ownFigure, fl
 
 // A fellow's widget that the crowd took away from its own figure goes the shortest way from its rest to a place by it
 // that lies on nothing: aside, either way, at the height it rests, or down under the figure's feet, and aside from
-// there.
+// there. Where there is none and it was `sentAway` sideways out from under a column of controls, it is hidden until
+// there is one: under the quick slots and skill buttons the way out left a visitor's name and bar some
+// 500 px off its fox, where it read as nobody's, or as the player's.
 void KeepByItsFigure(std::span<WidgetPlace> places, std::size_t index, float gap, std::span<const Rect> keepOuts,
-                     const Rect& screen, std::span<const Rect> placed, const Rect& ownFigure) {
+                     const Rect& screen, std::span<const Rect> placed, const Rect& ownFigure, bool sentAway) {
     WidgetPlace& fellow = places[index];
     const Rect& figure = fellow.Figure;
     if (figure.IsEmpty() || fellow.IsCrowdedOut || IsByItsFigure(Raised(fellow), figure, ownFigure, gap)) {
@@ -348,6 +350,8 @@ void KeepByItsFigure(std::span<WidgetPlace> places, std::size_t index, float gap
         fellow.Lift = best->y;
         fellow.IsUnderTheTop = false;
         fellow.IsUnderItsFigure = best->y < 0;
+    } else if (sentAway) {
+        fellow.IsCrowdedOut = true;
     }
 }
 
@@ -371,10 +375,12 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
             continue;
         }
         KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed, ownFigure);
+        // Brought down or up out from under a panel, it stays over its own unit; sideways, it can go far from it.
+        const bool sentAway = rising.Across != 0;
         KeepUnderTheTop(places, index, gap, keepOuts, screen, placed);
         if (rising.IsFellow) {
             KeepOffTheFigure(places, index, gap, keepOuts, screen, placed, ownFigure);
-            KeepByItsFigure(places, index, gap, keepOuts, screen, placed, ownFigure);
+            KeepByItsFigure(places, index, gap, keepOuts, screen, placed, ownFigure, sentAway);
         }
     }
 }
@@ -543,7 +549,12 @@ private:
             }
             footprint->SetCrowdedOut(spread.IsCrowdedOut);
             if (spread.IsCrowdedOut) {
-                // Hidden where it stands, it comes back from there once there is room.
+                // Hidden where it stands, it comes back from there once there is room. A fellow's waits hidden on its
+                // own unit instead: from where the way out from under the controls took it, far off its unit, it
+                // would cross the screen to the place by its figure once one is free.
+                if (spread.IsFellow) {
+                    Lift(owner, *footprint, {}, 1);
+                }
                 continue;
             }
             shown.push_back(owner.Standing);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -321,6 +322,66 @@ TEST(UnitWidgetSpread, AFellowsBarThatTheCrowdTakesFromItsFigureGoesBackByIt) {
         EXPECT_FLOAT_EQ(places[1].Across, each.Across) << each.Name;
         EXPECT_EQ(places[1].IsUnderItsFigure, each.Lift < 0) << each.Name;
     }
+}
+
+// The market at 1920 x 1080 and 2400 x 1080: the quick slots and skill buttons stand in a column at the right from the
+// foot of the screen up to 700, and the map over it to the top, so that a widget under the column passes it neither
+// below nor above and goes sideways to its left, some 550 px off a fox under the skill buttons. A fellow's waits hidden
+// there until a place by its fox is free, as at the column's edge, where it shows again at once; a foe's, and a
+// fellow's whose figure is not known, go sideways as before.
+TEST(UnitWidgetSpread, AFellowsBarSentFarOutFromUnderTheControlsWaitsHiddenForAPlaceByItsFigure) {
+    struct Case {
+        const char* Name;
+        Rect Figure; // at 1920; the controls and the figure stand as far from the right edge at 2400
+        bool IsFellow;
+        bool IsCrowdedOut;
+        float Across;
+    };
+    const Case cases[] = {
+        {"under the skill buttons", {1700, 150, 80, 60}, true, true, 0},
+        {"under the quick slots", {1450, 520, 80, 60}, true, true, 0},
+        {"at the column's edge", {1290, 300, 80, 60}, true, false, 1340 - Gap - 290 - 1185},
+        {"a foe under the skill buttons", {1700, 150, 80, 60}, false, false, 1340 - Gap - 290 - 1595},
+        {"a fellow with no figure known", {}, true, false, 1340 - Gap - 290 - 1595},
+    };
+    for (const float width : {1920.0f, 2400.0f}) {
+        const float right = width - 1920;
+        const Rect screen{0, 0, width, 1080};
+        const std::vector<Rect> controls = {{1340 + right, 0, 580, 700}, {1550 + right, 700, 340, 380}};
+        const Rect playersFigure{width / 2 - 60, 300, 120, 260};
+        const Rect ownBar{width / 2 - 145, 560, 290, 60};
+        for (const Case& each : cases) {
+            const std::string name = std::string(each.Name) + " at " + std::to_string(static_cast<int>(width));
+            const Rect figure = each.Figure.IsEmpty() ? Rect{1700 + right, 150, 80, 60}
+                                                      : Rect{each.Figure.X + right, each.Figure.Y, 80, 60};
+            // The widget rests over the middle of its figure, on its top.
+            const Rect rest{figure.X + 40 - 145, figure.Y + 64, 290, 60};
+            std::vector<WidgetPlace> places{{.OnScreen = ownBar, .Distance = 5, .IsOwn = true},
+                                            {.OnScreen = rest,
+                                             .Distance = 6,
+                                             .Index = 1,
+                                             .IsFellow = each.IsFellow,
+                                             .Figure = each.Figure.IsEmpty() ? Rect{} : figure}};
+            SpreadWidgets(places, Gap, controls, screen, {}, playersFigure);
+            ASSERT_EQ(places[1].Index, 1);
+            EXPECT_EQ(places[1].IsCrowdedOut, each.IsCrowdedOut) << name;
+            if (!each.IsCrowdedOut) {
+                EXPECT_FLOAT_EQ(places[1].Lift, 0) << name;
+                EXPECT_FLOAT_EQ(places[1].Across, each.Across) << name;
+            }
+        }
+    }
+    // The first spread after the fox comes out to the column's edge shows its widget by it.
+    const std::vector<Rect> controls = {{1340, 0, 580, 700}, {1550, 700, 340, 380}};
+    std::vector<WidgetPlace> places{
+        {.OnScreen = {1595, 214, 290, 60}, .Distance = 6, .IsFellow = true, .Figure = {1700, 150, 80, 60}}};
+    SpreadWidgets(places, Gap, controls, {0, 0, 1920, 1080}, {}, {900, 300, 120, 260});
+    EXPECT_TRUE(places[0].IsCrowdedOut);
+    places[0].OnScreen = {1185, 364, 290, 60};
+    places[0].Figure = {1290, 300, 80, 60};
+    SpreadWidgets(places, Gap, controls, {0, 0, 1920, 1080}, {}, {900, 300, 120, 260});
+    EXPECT_FALSE(places[0].IsCrowdedOut);
+    EXPECT_FLOAT_EQ(places[0].Across, 1340 - Gap - 290 - 1185);
 }
 
 // What is laid first, such as the arrow that points the way at the player's feet, lies under every bar: the player's

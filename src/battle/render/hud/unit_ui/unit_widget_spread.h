@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/core/world/ecs_world.h"
+#include "battle/render/hud/unit_ui/widget_place.h"
 #include "platform/base/math/rect.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
@@ -11,22 +12,6 @@
 #include "ui/layout/sliding_place.h"
 
 namespace Orvane::Battle {
-
-// Where the widget over one unit stands on the screen before it is lifted, and how far it rises.
-struct WidgetPlace {
-    Rect OnScreen;                 // in pixels, y up
-    float Distance = 0;            // of its unit from the camera
-    bool IsOwn = false;            // over the local player's own unit
-    int Index = 0;                 // the caller's
-    float Lift = 0;                // in pixels; written by SpreadWidgets
-    float Across = 0;              // in pixels, to the right; written by SpreadWidgets
-    bool IsCrowdedOut = false;     // with no room left on the screen; written by SpreadWidgets
-    bool IsUnderTheTop = false;    // brought down to stand by the top of the screen; written by SpreadWidgets
-    bool IsUnderItsFigure = false; // brought down under its unit's feet; written by SpreadWidgets
-    bool IsFellow = false;         // over a unit of the player's own side, which keeps off the player's figure
-    // In pixels, y up, the figure of a fellow's unit, from its feet up to where its widget rests; empty where unknown.
-    Rect Figure;
-};
 
 // Keeps the widgets of a crowd from piling on one another. The player's own widget is placed first and the others by
 // the distance of their units, the nearest first: each stays where it is unless it overlaps one placed before it, and

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,27 @@ std::vector<float> LiftsByIndex(std::vector<WidgetPlace> places) {
     }
     return lifts;
 }
+
+// The player standing on `Figure` under its own `Bar`, and one other unit's widget by them: the set-up of the cases of
+// a fellow's widget and the player's figure.
+struct ByThePlayer {
+    Rect Figure;
+    Rect Bar;
+
+    // The widget of a unit farther off than the player, at `onScreen` over its own `figure` where that is known.
+    static WidgetPlace Other(const Rect& onScreen, bool isFellow = true, const Rect& figure = {}) {
+        return {.OnScreen = onScreen, .Distance = 6, .Index = 1, .IsFellow = isFellow, .Figure = figure};
+    }
+
+    // Where `other` ends once the two are spread on `screen`, under `panels` and among `placed`.
+    WidgetPlace Spread(const WidgetPlace& other, const Rect& screen, std::span<const Rect> placed = {},
+                       std::span<const Rect> panels = {}) const {
+        std::vector<WidgetPlace> places{{.OnScreen = Bar, .Distance = 5, .IsOwn = true}, other};
+        SpreadWidgets(places, Gap, panels, screen, placed, Figure);
+        EXPECT_EQ(places[1].Index, 1) << "the player's own is not placed first";
+        return places[1];
+    }
+};
 
 TEST(UnitWidgetSpread, TheNearerBarKeepsItsPlaceAndTheOthersRiseJustClearOfIt) {
     struct Case {
@@ -248,8 +270,7 @@ TEST(UnitWidgetSpread, ALiftThatRoundsShortOfTheBarBelowEndsTheSpread) {
 // companion's name on the player goes the shorter way clear of the figure, up over it and over what stands over it, or
 // aside, to where it lies on nothing else; where neither way is free, the figure gives way. A foe's stays over the foe.
 TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesStays) {
-    const Rect figure{200, 0, 60, 80};
-    const Rect ownBar{180, 80, 100, 20};
+    const ByThePlayer player{.Figure = {200, 0, 60, 80}, .Bar = {180, 80, 100, 20}};
     const Rect plateOverTheBar{170, 104, 120, 30};
     struct Case {
         const char* Name;
@@ -259,8 +280,8 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
         float Lift;
         float Across;
     };
-    const WidgetPlace onTheHead{.OnScreen = {180, 50, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true};
-    const WidgetPlace onTheChest{.OnScreen = {150, 30, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true};
+    const WidgetPlace onTheHead = ByThePlayer::Other({180, 50, 100, 20});
+    const WidgetPlace onTheChest = ByThePlayer::Other({150, 30, 100, 20});
     const Rect screen{0, 0, 1000, 400};
     const Case cases[] = {
         {"a fellow on the head rises over the bar", onTheHead, {}, screen, 104 - 50, 0},
@@ -268,25 +289,16 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
         {"a plate over the bar makes the way up the longer", onTheHead, {plateOverTheBar}, screen, 0, 200 - Gap - 280},
         {"the top of the screen leaves only the way aside", onTheHead, {}, {0, 0, 1000, 120}, 0, 200 - Gap - 280},
         {"with neither way free, the figure gives way", onTheHead, {}, {150, 0, 160, 120}, 0, 0},
-        {"a fellow beside the figure",
-         {.OnScreen = {300, 50, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true},
-         {},
-         screen,
-         0,
-         0},
-        {"a foe on the head", {.OnScreen = {180, 50, 100, 20}, .Distance = 6, .Index = 1}, {}, screen, 0, 0},
+        {"a fellow beside the figure", ByThePlayer::Other({300, 50, 100, 20}), {}, screen, 0, 0},
+        {"a foe on the head", ByThePlayer::Other({180, 50, 100, 20}, false), {}, screen, 0, 0},
     };
     for (const Case& each : cases) {
-        std::vector<WidgetPlace> places{{.OnScreen = ownBar, .Distance = 5, .IsOwn = true}, each.Other};
-        SpreadWidgets(places, Gap, {}, each.Screen, each.Placed, figure);
-        ASSERT_EQ(places[1].Index, 1);
-        EXPECT_FLOAT_EQ(places[1].Lift, each.Lift) << each.Name;
-        EXPECT_FLOAT_EQ(places[1].Across, each.Across) << each.Name;
-        const Rect& rest = places[1].OnScreen;
-        const Rect at{rest.X + places[1].Across, rest.Y + places[1].Lift, rest.Width, rest.Height};
-        EXPECT_FALSE(at.Overlaps(ownBar)) << each.Name;
+        const WidgetPlace spread = player.Spread(each.Other, each.Screen, each.Placed);
+        EXPECT_FLOAT_EQ(spread.Lift, each.Lift) << each.Name;
+        EXPECT_FLOAT_EQ(spread.Across, each.Across) << each.Name;
+        EXPECT_FALSE(Raised(spread).Overlaps(player.Bar)) << each.Name;
         for (const Rect& plate : each.Placed) {
-            EXPECT_FALSE(at.Overlaps(plate)) << each.Name;
+            EXPECT_FALSE(Raised(spread).Overlaps(plate)) << each.Name;
         }
     }
 }
@@ -296,8 +308,7 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
 // its rest to a place over or under its own figure, clear of the player: aside where that is on the screen, else down
 // under the figure's feet; where neither is, it keeps the lift. Without a figure it rises as before.
 TEST(UnitWidgetSpread, AFellowsBarThatTheCrowdTakesFromItsFigureGoesBackByIt) {
-    const Rect playersFigure{150, 0, 50, 80};
-    const Rect ownBar{130, 80, 100, 20};
+    const ByThePlayer player{.Figure = {150, 0, 50, 80}, .Bar = {130, 80, 100, 20}};
     const Rect fellowsFigure{260, 30, 40, 40};
     struct Case {
         const char* Name;
@@ -313,14 +324,11 @@ TEST(UnitWidgetSpread, AFellowsBarThatTheCrowdTakesFromItsFigureGoesBackByIt) {
         {"risen, with no figure known", {}, {0, 0, 1000, 400}, 100 + Gap - 70, 0},
     };
     for (const Case& each : cases) {
-        std::vector<WidgetPlace> places{
-            {.OnScreen = ownBar, .Distance = 5, .IsOwn = true},
-            {.OnScreen = {220, 70, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true, .Figure = each.Figure}};
-        SpreadWidgets(places, Gap, {}, each.Screen, {}, playersFigure);
-        ASSERT_EQ(places[1].Index, 1);
-        EXPECT_FLOAT_EQ(places[1].Lift, each.Lift) << each.Name;
-        EXPECT_FLOAT_EQ(places[1].Across, each.Across) << each.Name;
-        EXPECT_EQ(places[1].IsUnderItsFigure, each.Lift < 0) << each.Name;
+        const WidgetPlace spread =
+            player.Spread(ByThePlayer::Other({220, 70, 100, 20}, true, each.Figure), each.Screen);
+        EXPECT_FLOAT_EQ(spread.Lift, each.Lift) << each.Name;
+        EXPECT_FLOAT_EQ(spread.Across, each.Across) << each.Name;
+        EXPECT_EQ(spread.IsUnderItsFigure, each.Lift < 0) << each.Name;
     }
 }
 
@@ -348,26 +356,19 @@ TEST(UnitWidgetSpread, AFellowsBarSentFarOutFromUnderTheControlsWaitsHiddenForAP
         const float right = width - 1920;
         const Rect screen{0, 0, width, 1080};
         const std::vector<Rect> controls = {{1340 + right, 0, 580, 700}, {1550 + right, 700, 340, 380}};
-        const Rect playersFigure{width / 2 - 60, 300, 120, 260};
-        const Rect ownBar{width / 2 - 145, 560, 290, 60};
+        const ByThePlayer player{.Figure = {width / 2 - 60, 300, 120, 260}, .Bar = {width / 2 - 145, 560, 290, 60}};
         for (const Case& each : cases) {
             const std::string name = std::string(each.Name) + " at " + std::to_string(static_cast<int>(width));
             const Rect figure = each.Figure.IsEmpty() ? Rect{1700 + right, 150, 80, 60}
                                                       : Rect{each.Figure.X + right, each.Figure.Y, 80, 60};
             // The widget rests over the middle of its figure, on its top.
             const Rect rest{figure.X + 40 - 145, figure.Y + 64, 290, 60};
-            std::vector<WidgetPlace> places{{.OnScreen = ownBar, .Distance = 5, .IsOwn = true},
-                                            {.OnScreen = rest,
-                                             .Distance = 6,
-                                             .Index = 1,
-                                             .IsFellow = each.IsFellow,
-                                             .Figure = each.Figure.IsEmpty() ? Rect{} : figure}};
-            SpreadWidgets(places, Gap, controls, screen, {}, playersFigure);
-            ASSERT_EQ(places[1].Index, 1);
-            EXPECT_EQ(places[1].IsCrowdedOut, each.IsCrowdedOut) << name;
+            const WidgetPlace spread = player.Spread(
+                ByThePlayer::Other(rest, each.IsFellow, each.Figure.IsEmpty() ? Rect{} : figure), screen, {}, controls);
+            EXPECT_EQ(spread.IsCrowdedOut, each.IsCrowdedOut) << name;
             if (!each.IsCrowdedOut) {
-                EXPECT_FLOAT_EQ(places[1].Lift, 0) << name;
-                EXPECT_FLOAT_EQ(places[1].Across, each.Across) << name;
+                EXPECT_FLOAT_EQ(spread.Lift, 0) << name;
+                EXPECT_FLOAT_EQ(spread.Across, each.Across) << name;
             }
         }
     }

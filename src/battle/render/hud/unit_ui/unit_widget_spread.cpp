@@ -137,8 +137,9 @@ std::optional<float> ShorterSidewaysOffTheFigure(std::span<const WidgetPlace> pl
 // A panel of the screen goes before the crowd: a widget that it brings down goes on down past the nearer widgets
 // rather than lie on them, and the farther ones are placed round it where it ends. One that can pass the panel neither
 // below nor above moves sideways out from under it, and on past the player's `figure` where there is room: moved off
-// its own unit, a name that came to lie on the figure would be read as the player's.
-void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index, float gap,
+// its own unit, a name that came to lie on the figure would be read as the player's. Answers whether it rose over a
+// panel or moved aside from under one, and so may stand far from its unit; brought down, it stays over it.
+bool KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index, float gap,
                                std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed,
                                const Rect& figure) {
     WidgetPlace& rising = places[index];
@@ -147,10 +148,10 @@ void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index,
     if (down > 0) {
         rising.Lift -= down;
         SinkClearOfThePlaced(places, index, gap, placed);
-        return;
+        return false;
     }
     if (screen.IsEmpty() || std::ranges::none_of(keepOuts, [&](const Rect& panel) { return raised.Overlaps(panel); })) {
-        return;
+        return false;
     }
     const float up = UI::UpOutFrom(raised, keepOuts, gap, screen.Y + screen.Height);
     if (up > 0) {
@@ -160,7 +161,7 @@ void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index,
         // Out of a column of controls at the height it stands, clear of what stands there too: rising over another
         // label there could take it under the column again.
         rising.Across += *across;
-        return;
+        return true;
     } else {
         rising.Across = UI::AcrossOutFrom(raised, keepOuts, gap, screen);
     }
@@ -168,6 +169,7 @@ void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index,
     // Still under a panel, or risen over another label back under one, it has no room left.
     const Rect risen = Raised(rising);
     rising.IsCrowdedOut = std::ranges::any_of(keepOuts, [&](const Rect& panel) { return risen.Overlaps(panel); });
+    return true;
 }
 
 // A widget that rising has taken past the top of the screen, as over the plate of a character who speaks by the top
@@ -228,9 +230,10 @@ void KeepOffTheFigure(std::span<WidgetPlace> places, std::size_t index, float ga
 
 // A fellow's widget that the crowd took away from its own figure goes the shortest way from its rest to a place by it
 // that lies on nothing: aside, either way, at the height it rests, or down under the figure's feet, and aside from
-// there. Where there is none and it was `sentAway` sideways out from under a column of controls, it is hidden until
-// there is one: under the quick slots and skill buttons the way out left a visitor's name and bar some
-// 500 px off its fox, where it read as nobody's, or as the player's.
+// there. Where there is none and it was `sentAway` from under a panel, over it or sideways out from under a column of
+// controls, it is hidden until there is one: under the quick slots and skill buttons the way out left a visitor's name
+// and bar some 500 px off its fox, and over the skill buttons some 200 px over it, where it read as nobody's, or as the
+// player's.
 void KeepByItsFigure(std::span<WidgetPlace> places, std::size_t index, float gap, std::span<const Rect> keepOuts,
                      const Rect& screen, std::span<const Rect> placed, const Rect& ownFigure, bool sentAway) {
     WidgetPlace& fellow = places[index];
@@ -267,9 +270,7 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         if (rising.IsOwn) {
             continue;
         }
-        KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed, ownFigure);
-        // Brought down or up out from under a panel, it stays over its own unit; sideways, it can go far from it.
-        const bool sentAway = rising.Across != 0;
+        const bool sentAway = KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed, ownFigure);
         KeepUnderTheTop(places, index, gap, keepOuts, screen, placed);
         if (rising.IsFellow) {
             KeepOffTheFigure(places, index, gap, keepOuts, screen, placed, ownFigure);

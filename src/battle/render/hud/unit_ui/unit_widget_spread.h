@@ -30,8 +30,9 @@ namespace Orvane::Battle {
 // A fellow's widget that all this takes away from its own `Figure`, as the fox's beside the player would rise over the
 // player's bar far over the fox, where it reads as nobody's, takes instead the shortest way from its rest to a place
 // by that figure, over or under it across and clearly nearer it than the player's figure: aside at the height it
-// rests, or down under its feet. Where there is none, it keeps the place the crowd gave it, unless the way sideways out
-// from under a panel took it there: then it is crowded out until there is one.
+// rests, or down under its feet (PlaceByItsFigure, widget_place_search.h). Where there is none, it keeps the place the
+// crowd gave it, unless a panel took it there, over the panel or sideways out from under it: then it is crowded out
+// until there is one.
 // The first `laidFirst` of `placed`, such as the arrow at the player's feet that points the way (UI::AddShownWayMarks),
 // lie under every widget: the player's own rises clear of them as well, though of nothing else.
 // Sorts the places in that order; allocates nothing.

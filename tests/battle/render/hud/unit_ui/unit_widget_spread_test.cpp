@@ -385,6 +385,47 @@ TEST(UnitWidgetSpread, AFellowsBarSentFarOutFromUnderTheControlsWaitsHiddenForAP
     EXPECT_FLOAT_EQ(places[0].Across, 1340 - Gap - 290 - 1185);
 }
 
+// At 1920 x 1080 the skill buttons stand at the foot of the screen on the right, up to 400: a widget under them cannot
+// come down and rises over them, which takes a fox's 190 px over the fox, where it reads as nobody's. A fellow's then
+// goes aside by its fox where that is free, as by the buttons' edge, and else waits hidden until it is; one that rises
+// just over a low button stays over its fox, and a foe's, and a fellow's whose figure is not known, rise as before.
+TEST(UnitWidgetSpread, AFellowsBarRisenFarOverTheControlsWaitsHiddenForAPlaceByItsFigure) {
+    const ByThePlayer player{.Figure = {900, 300, 120, 260}, .Bar = {815, 560, 290, 60}};
+    const Rect screen{0, 0, 1920, 1080};
+    const std::vector<Rect> buttons = {{1500, 0, 420, 400}};
+    const std::vector<Rect> lowButton = {{1500, 0, 420, 230}};
+    const Rect underTheButtons{1700, 150, 80, 60};
+    const Rect byTheEdge{1440, 100, 80, 60};
+    struct Case {
+        const char* Name;
+        std::vector<Rect> Controls;
+        Rect Figure;
+        bool IsFellow;
+        bool IsCrowdedOut;
+        float Lift;
+        float Across;
+    };
+    const Case cases[] = {
+        {"under the buttons", buttons, underTheButtons, true, true, 0, 0},
+        {"by the buttons' edge, aside", buttons, byTheEdge, true, false, 0, 1500 - Gap - 290 - 1335},
+        {"just over a low button", lowButton, underTheButtons, true, false, 230 + Gap - 214, 0},
+        {"a foe under the buttons", buttons, underTheButtons, false, false, 400 + Gap - 214, 0},
+        {"a fellow with no figure known", buttons, {}, true, false, 400 + Gap - 214, 0},
+    };
+    for (const Case& each : cases) {
+        const Rect figure = each.Figure.IsEmpty() ? underTheButtons : each.Figure;
+        // The widget rests over the middle of its figure, on its top.
+        const Rect rest{figure.X + 40 - 145, figure.Y + 64, 290, 60};
+        const WidgetPlace spread =
+            player.Spread(ByThePlayer::Other(rest, each.IsFellow, each.Figure), screen, {}, each.Controls);
+        EXPECT_EQ(spread.IsCrowdedOut, each.IsCrowdedOut) << each.Name;
+        if (!each.IsCrowdedOut) {
+            EXPECT_FLOAT_EQ(spread.Lift, each.Lift) << each.Name;
+            EXPECT_FLOAT_EQ(spread.Across, each.Across) << each.Name;
+        }
+    }
+}
+
 // What is laid first, such as the arrow that points the way at the player's feet, lies under every bar: the player's
 // own rises clear of it as the others do, though of no other placed label, whose plates keep off the player's bar.
 TEST(UnitWidgetSpread, EveryBarThePlayersOwnAmongThemRisesClearOfWhatIsLaidFirst) {

@@ -2290,6 +2290,18 @@ Rect DrawnWidget(Ecs::Entity unit) {
     return footprint && !footprint->IsCrowdedOut() ? Battle::ShownBoxOnScreen(*footprint) : Rect{};
 }
 
+// How far, in pixels up the screen, the spread has lifted a unit's widget over where it rests on the unit standing at
+// `feet`.
+float RisenOnTheScreen(Ecs::Entity unit, const Vector3& feet) {
+    const auto* widget = Road::World().Find<Battle::UnitUIReference>(unit);
+    const auto* footprint = widget ? Road::World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    if (!footprint || !camera) {
+        return 0;
+    }
+    return camera->WorldToScreen(feet + Vector3(0, footprint->Lift, 0)).y - camera->WorldToScreen(feet).y;
+}
+
 // Where the ring of what a unit uses is drawn now; empty while it is hidden.
 Rect DrawnRing(Ecs::Entity unit) {
     const auto* widget = Road::World().Find<Battle::UnitUIReference>(unit);
@@ -2461,28 +2473,48 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
         int underAControl = 0;
         int hidden = 0;
         int measured = 0;
+        // Under a button at the foot of the screen, where the way out from under it is over it.
+        int underAButton = 0;
+        int hiddenBehindAButton = 0;
+        int measuredBehindAButton = 0;
         for (const Rect& control : atRest) {
             // The controls at the side of the screen, above its lowest third, where a unit stands as far off as
-            // the player or farther.
-            if (control.X + control.Width / 2 < static_cast<float>(width) * 0.75f || control.Y < 360) {
+            // the player or farther, and the buttons at the foot of the screen, which the traveller stands behind.
+            const bool atTheFoot = control.Y + control.Height <= 500;
+            if (!atTheFoot && (control.X + control.Width / 2 < static_cast<float>(width) * 0.75f || control.Y < 360)) {
                 continue;
             }
-            const Render::Ray ray = camera->ScreenRay({control.X + control.Width / 2, control.Y - overTheFeet});
+            // Behind a button, the traveller's feet stay in view.
+            const float restsAt = atTheFoot ? std::max(control.Y + control.Height / 2, overTheFeet + 16) : control.Y;
+            const Render::Ray ray = camera->ScreenRay({control.X + control.Width / 2, restsAt - overTheFeet});
             if (ray.Direction.y >= 0) {
                 continue;
             }
             const std::optional<Held> held = holdTheTravellerAt(ray.PointAt((ground - ray.Origin.y) / ray.Direction.y));
             ASSERT_TRUE(held) << "the traveller did not come again";
             const Vector3 feet = camera->WorldToScreen(held->Feet);
-            underAControl += feet.x > control.X && feet.x < control.X + control.Width ? 1 : 0;
+            const bool under = feet.x > control.X && feet.x < control.X + control.Width;
+            (atTheFoot ? underAButton : underAControl) += under ? 1 : 0;
             // A traveller whose feet are out of view may have its name out of view as well.
             if (feet.x < 0 || feet.x > static_cast<float>(width) || feet.y < 0 || feet.y > 1080) {
                 continue;
             }
             UI::LabelKeepOut::ShownRects(controls);
             const Rect widget = DrawnWidget(held->Traveller);
-            hidden += widget.IsEmpty() ? 1 : 0;
-            ++measured;
+            (atTheFoot ? hiddenBehindAButton : hidden) += widget.IsEmpty() ? 1 : 0;
+            ++(atTheFoot ? measuredBehindAButton : measured);
+            // Shown, it stands over or under its traveller, or just beside, never sent along the screen away from it,
+            // nor risen far over it.
+            const float aside = std::max({0.0f, widget.X - feet.x, feet.x - (widget.X + widget.Width)});
+            EXPECT_TRUE(widget.IsEmpty() || aside <= widget.Height)
+                << "the traveller's widget " << widget.X << ", " << widget.Y << ", " << widget.Width << " x "
+                << widget.Height << " stands away from its feet at " << feet.x << ", " << feet.y << " at " << width
+                << "x1080";
+            const float risen = RisenOnTheScreen(held->Traveller, held->Feet);
+            EXPECT_TRUE(widget.IsEmpty() || risen <= widget.Height / 2)
+                << "the traveller's widget " << widget.X << ", " << widget.Y << ", " << widget.Width << " x "
+                << widget.Height << " stands " << risen << " px over its rest, its feet at " << feet.x << ", " << feet.y
+                << " at " << width << "x1080";
             for (const Rect& shown : controls) {
                 EXPECT_FALSE(widget.Overlaps(shown))
                     << "the traveller's widget " << widget.X << ", " << widget.Y << ", " << widget.Width << " x "
@@ -2494,9 +2526,15 @@ TEST_F(CampShopsRoad, TheMarketsLabelsKeepOffTheSpeakersFaceThePlayerAndTheHUD) 
                 Testing::Picture::Take(fmt::format("npc_road_market_traveller_under_{}_{}", width, underAControl));
             }
         }
+        EXPECT_GE(underAButton, 3) << "the traveller was seldom held behind a button at the foot at " << width;
+        std::printf("The traveller's name was hidden %d times of %d behind the buttons at %d.\n", hiddenBehindAButton,
+                    measuredBehindAButton, width);
         EXPECT_GE(underAControl, 3) << "the traveller was seldom held under a control at " << width;
-        // A name with no room left between the controls is hidden, but not every name under them.
-        EXPECT_LT(hidden, measured) << "the traveller's name was hidden each time at " << width;
+        // A name with no room left by its traveller between the controls is hidden until there is: at 2400 one has
+        // room over a quick slot, at 1920 the way out of each is sideways along the column.
+        if (width == 2400) {
+            EXPECT_LT(hidden, measured) << "the traveller's name was hidden each time at " << width;
+        }
         std::printf("The traveller's name was hidden %d times of %d at %d.\n", hidden, measured, width);
         Testing::Picture::Take(fmt::format("npc_road_market_traveller_{}", width));
     }

@@ -11,6 +11,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/unit_ui/declarations.h"
+#include "battle/render/hud/unit_ui/widget_place_search.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/container/group_component.h"
 #include "core/ids/ids.h"
@@ -30,11 +31,6 @@
 namespace Orvane::Battle {
 
 namespace {
-
-bool Crowds(const Rect& rising, const Rect& placed, float gap) {
-    return rising.X < placed.X + placed.Width && placed.X < rising.X + rising.Width &&
-           rising.Y < placed.Y + placed.Height + gap && placed.Y < rising.Y + rising.Height + gap;
-}
 
 struct OwnUnitWidget {
     Rect Box;
@@ -59,15 +55,6 @@ Rect& OwnFigure() {
 std::vector<Rect>& LastShown() {
     return ProcessState::Get<OwnUnitWidget>().Shown;
 }
-
-Rect Raised(const WidgetPlace& place) {
-    return {place.OnScreen.X + place.Across, place.OnScreen.Y + place.Lift, place.OnScreen.Width,
-            place.OnScreen.Height};
-}
-
-} // namespace
-
-namespace {
 
 // Asks `pushedBy` of every widget placed before the one at `index` and of every label of `fixed`, and again while any
 // of them moved it.
@@ -121,53 +108,6 @@ void SinkClearOfThePlaced(std::span<WidgetPlace> places, std::size_t index, floa
     }
 }
 
-// What the widget at `index` would lie on at `at`: a panel, a placed label, a box of `also` or a widget placed before
-// it, the gap clear; null when it lies on none.
-const Rect* InTheWay(std::span<const WidgetPlace> places, std::size_t index, const Rect& at, float gap,
-                     std::span<const Rect> keepOuts, std::span<const Rect> placed, std::span<const Rect> also,
-                     Rect& earlierBox) {
-    for (const Rect& panel : keepOuts) {
-        if (at.Overlaps(panel)) {
-            return &panel;
-        }
-    }
-    for (const std::span<const Rect> labels : {placed, also}) {
-        for (const Rect& label : labels) {
-            if (Crowds(at, label, gap)) {
-                return &label;
-            }
-        }
-    }
-    for (std::size_t earlier = 0; earlier < index; ++earlier) {
-        earlierBox = Raised(places[earlier]);
-        if (Crowds(at, earlierBox, gap)) {
-            return &earlierBox;
-        }
-    }
-    return nullptr;
-}
-
-// How far a widget standing at `at` moves one way, `toTheLeft` or right, to lie on nothing; absent where that leaves
-// it partly off the screen.
-std::optional<float> SidewaysClear(std::span<const WidgetPlace> places, std::size_t index, const Rect& at, float gap,
-                                   std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed,
-                                   std::span<const Rect> also, bool toTheLeft) {
-    Rect earlierBox;
-    float across = 0;
-    for (std::size_t passed = 0; passed <= keepOuts.size() + placed.size() + also.size() + index; ++passed) {
-        const Rect moved{at.X + across, at.Y, at.Width, at.Height};
-        if (moved.X < screen.X || moved.X + moved.Width > screen.X + screen.Width) {
-            return std::nullopt;
-        }
-        const Rect* blocking = InTheWay(places, index, moved, gap, keepOuts, placed, also, earlierBox);
-        if (!blocking) {
-            return across;
-        }
-        across = toTheLeft ? blocking->X - gap - (at.X + at.Width) : blocking->X + blocking->Width + gap - at.X;
-    }
-    return std::nullopt;
-}
-
 // How far a widget standing at `at` moves the shorter way sideways to lie on nothing, the boxes of `also` among it,
 // and stay whole on the screen; absent where neither way does.
 std::optional<float> ShorterSideways(std::span<const WidgetPlace> places, std::size_t index, const Rect& at, float gap,
@@ -197,8 +137,9 @@ std::optional<float> ShorterSidewaysOffTheFigure(std::span<const WidgetPlace> pl
 // A panel of the screen goes before the crowd: a widget that it brings down goes on down past the nearer widgets
 // rather than lie on them, and the farther ones are placed round it where it ends. One that can pass the panel neither
 // below nor above moves sideways out from under it, and on past the player's `figure` where there is room: moved off
-// its own unit, a name that came to lie on the figure would be read as the player's.
-void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index, float gap,
+// its own unit, a name that came to lie on the figure would be read as the player's. Answers whether it rose over a
+// panel or moved aside from under one, and so may stand far from its unit; brought down, it stays over it.
+bool KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index, float gap,
                                std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed,
                                const Rect& figure) {
     WidgetPlace& rising = places[index];
@@ -207,10 +148,10 @@ void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index,
     if (down > 0) {
         rising.Lift -= down;
         SinkClearOfThePlaced(places, index, gap, placed);
-        return;
+        return false;
     }
     if (screen.IsEmpty() || std::ranges::none_of(keepOuts, [&](const Rect& panel) { return raised.Overlaps(panel); })) {
-        return;
+        return false;
     }
     const float up = UI::UpOutFrom(raised, keepOuts, gap, screen.Y + screen.Height);
     if (up > 0) {
@@ -220,7 +161,7 @@ void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index,
         // Out of a column of controls at the height it stands, clear of what stands there too: rising over another
         // label there could take it under the column again.
         rising.Across += *across;
-        return;
+        return true;
     } else {
         rising.Across = UI::AcrossOutFrom(raised, keepOuts, gap, screen);
     }
@@ -228,6 +169,7 @@ void KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index,
     // Still under a panel, or risen over another label back under one, it has no room left.
     const Rect risen = Raised(rising);
     rising.IsCrowdedOut = std::ranges::any_of(keepOuts, [&](const Rect& panel) { return risen.Overlaps(panel); });
+    return true;
 }
 
 // A widget that rising has taken past the top of the screen, as over the plate of a character who speaks by the top
@@ -286,68 +228,26 @@ void KeepOffTheFigure(std::span<WidgetPlace> places, std::size_t index, float ga
     }
 }
 
-// In pixels, how far apart two boxes stand on the screen, across or up, whichever is more; 0 where they touch.
-float Apart(const Rect& one, const Rect& other) {
-    const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
-    const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
-    return std::max(across, up);
-}
-
-// Whether a fellow's widget at `at` is read as its own figure's: over or under the middle of that figure, no farther
-// from it than half its own height, and clearly nearer it than the player's figure, by the gap and a quarter of its
-// height: beside the player's chest, over the end of a fox at the player's feet, it read as the player's.
-bool IsByItsFigure(const Rect& at, const Rect& figure, const Rect& ownFigure, float gap) {
-    const float middle = figure.X + figure.Width / 2;
-    const float apart = Apart(at, figure);
-    return at.X <= middle && middle <= at.X + at.Width && apart <= at.Height / 2 &&
-           (ownFigure.IsEmpty() || apart + gap + at.Height / 4 <= Apart(at, ownFigure));
-}
-
 // A fellow's widget that the crowd took away from its own figure goes the shortest way from its rest to a place by it
 // that lies on nothing: aside, either way, at the height it rests, or down under the figure's feet, and aside from
-// there.
+// there. Where there is none and it was `sentAway` from under a panel, over it or sideways out from under a column of
+// controls, it is hidden until there is one: under the quick slots and skill buttons the way out left a visitor's name
+// and bar some 500 px off its fox, and over the skill buttons some 200 px over it, where it read as nobody's, or as the
+// player's.
 void KeepByItsFigure(std::span<WidgetPlace> places, std::size_t index, float gap, std::span<const Rect> keepOuts,
-                     const Rect& screen, std::span<const Rect> placed, const Rect& ownFigure) {
+                     const Rect& screen, std::span<const Rect> placed, const Rect& ownFigure, bool sentAway) {
     WidgetPlace& fellow = places[index];
-    const Rect& figure = fellow.Figure;
-    if (figure.IsEmpty() || fellow.IsCrowdedOut || IsByItsFigure(Raised(fellow), figure, ownFigure, gap)) {
+    if (fellow.Figure.IsEmpty() || fellow.IsCrowdedOut ||
+        IsByItsFigure(Raised(fellow), fellow.Figure, ownFigure, gap)) {
         return;
     }
-    const Rect& rest = fellow.OnScreen;
-    const std::span<const Rect> onlyFigure(&ownFigure, ownFigure.IsEmpty() ? 0 : 1);
-    std::optional<Vector2> best;
-    const auto consider = [&](const Vector2& move) {
-        const Rect at{rest.X + move.x, rest.Y + move.y, rest.Width, rest.Height};
-        Rect earlierBox;
-        const bool onTheScreen =
-            screen.IsEmpty() || (at.X >= screen.X && at.Y >= screen.Y && at.X + at.Width <= screen.X + screen.Width &&
-                                 at.Y + at.Height <= screen.Y + screen.Height);
-        if (!onTheScreen || InTheWay(places, index, at, gap, keepOuts, placed, onlyFigure, earlierBox) ||
-            !IsByItsFigure(at, figure, ownFigure, gap)) {
-            return;
-        }
-        if (!best || std::abs(move.x) + std::abs(move.y) < std::abs(best->x) + std::abs(best->y)) {
-            best = move;
-        }
-    };
-    const float down = figure.Y - gap - (rest.Y + rest.Height);
-    const Rect under{rest.X, rest.Y + down, rest.Width, rest.Height};
-    consider({0, down});
-    // Under the feet, a button of the HUD or the arrow that points the way may be in its way: it goes aside from
-    // there as far as it stays under the figure.
-    for (const bool toTheLeft : {true, false}) {
-        for (const auto& [from, lift] : {std::pair{rest, 0.0f}, std::pair{under, down}}) {
-            if (const std::optional<float> across =
-                    SidewaysClear(places, index, from, gap, keepOuts, screen, placed, onlyFigure, toTheLeft)) {
-                consider({*across, lift});
-            }
-        }
-    }
-    if (best) {
-        fellow.Across = best->x;
-        fellow.Lift = best->y;
+    if (const std::optional<Vector2> move = PlaceByItsFigure(places, index, gap, keepOuts, screen, placed, ownFigure)) {
+        fellow.Across = move->x;
+        fellow.Lift = move->y;
         fellow.IsUnderTheTop = false;
-        fellow.IsUnderItsFigure = best->y < 0;
+        fellow.IsUnderItsFigure = move->y < 0;
+    } else if (sentAway) {
+        fellow.IsCrowdedOut = true;
     }
 }
 
@@ -370,11 +270,11 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rec
         if (rising.IsOwn) {
             continue;
         }
-        KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed, ownFigure);
+        const bool sentAway = KeepOutFromUnderThePanels(places, index, gap, keepOuts, screen, placed, ownFigure);
         KeepUnderTheTop(places, index, gap, keepOuts, screen, placed);
         if (rising.IsFellow) {
             KeepOffTheFigure(places, index, gap, keepOuts, screen, placed, ownFigure);
-            KeepByItsFigure(places, index, gap, keepOuts, screen, placed, ownFigure);
+            KeepByItsFigure(places, index, gap, keepOuts, screen, placed, ownFigure, sentAway);
         }
     }
 }
@@ -543,7 +443,12 @@ private:
             }
             footprint->SetCrowdedOut(spread.IsCrowdedOut);
             if (spread.IsCrowdedOut) {
-                // Hidden where it stands, it comes back from there once there is room.
+                // Hidden where it stands, it comes back from there once there is room. A fellow's waits hidden on its
+                // own unit instead: from where the way out from under the controls took it, far off its unit, it
+                // would cross the screen to the place by its figure once one is free.
+                if (spread.IsFellow) {
+                    Lift(owner, *footprint, {}, 1);
+                }
                 continue;
             }
             shown.push_back(owner.Standing);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/core/world/ecs_world.h"
+#include "battle/render/hud/unit_ui/widget_place.h"
 #include "platform/base/math/rect.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
@@ -11,22 +12,6 @@
 #include "ui/layout/sliding_place.h"
 
 namespace Orvane::Battle {
-
-// Where the widget over one unit stands on the screen before it is lifted, and how far it rises.
-struct WidgetPlace {
-    Rect OnScreen;                 // in pixels, y up
-    float Distance = 0;            // of its unit from the camera
-    bool IsOwn = false;            // over the local player's own unit
-    int Index = 0;                 // the caller's
-    float Lift = 0;                // in pixels; written by SpreadWidgets
-    float Across = 0;              // in pixels, to the right; written by SpreadWidgets
-    bool IsCrowdedOut = false;     // with no room left on the screen; written by SpreadWidgets
-    bool IsUnderTheTop = false;    // brought down to stand by the top of the screen; written by SpreadWidgets
-    bool IsUnderItsFigure = false; // brought down under its unit's feet; written by SpreadWidgets
-    bool IsFellow = false;         // over a unit of the player's own side, which keeps off the player's figure
-    // In pixels, y up, the figure of a fellow's unit, from its feet up to where its widget rests; empty where unknown.
-    Rect Figure;
-};
 
 // Keeps the widgets of a crowd from piling on one another. The player's own widget is placed first and the others by
 // the distance of their units, the nearest first: each stays where it is unless it overlaps one placed before it, and
@@ -45,7 +30,9 @@ struct WidgetPlace {
 // A fellow's widget that all this takes away from its own `Figure`, as the fox's beside the player would rise over the
 // player's bar far over the fox, where it reads as nobody's, takes instead the shortest way from its rest to a place
 // by that figure, over or under it across and clearly nearer it than the player's figure: aside at the height it
-// rests, or down under its feet. Where there is none, it keeps the place the crowd gave it.
+// rests, or down under its feet (PlaceByItsFigure, widget_place_search.h). Where there is none, it keeps the place the
+// crowd gave it, unless a panel took it there, over the panel or sideways out from under it: then it is crowded out
+// until there is one.
 // The first `laidFirst` of `placed`, such as the arrow at the player's feet that points the way (UI::AddShownWayMarks),
 // lie under every widget: the player's own rises clear of them as well, though of nothing else.
 // Sorts the places in that order; allocates nothing.

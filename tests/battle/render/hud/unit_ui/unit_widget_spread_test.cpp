@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <span>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -24,6 +26,27 @@ std::vector<float> LiftsByIndex(std::vector<WidgetPlace> places) {
     }
     return lifts;
 }
+
+// The player standing on `Figure` under its own `Bar`, and one other unit's widget by them: the set-up of the cases of
+// a fellow's widget and the player's figure.
+struct ByThePlayer {
+    Rect Figure;
+    Rect Bar;
+
+    // The widget of a unit farther off than the player, at `onScreen` over its own `figure` where that is known.
+    static WidgetPlace Other(const Rect& onScreen, bool isFellow = true, const Rect& figure = {}) {
+        return {.OnScreen = onScreen, .Distance = 6, .Index = 1, .IsFellow = isFellow, .Figure = figure};
+    }
+
+    // Where `other` ends once the two are spread on `screen`, under `panels` and among `placed`.
+    WidgetPlace Spread(const WidgetPlace& other, const Rect& screen, std::span<const Rect> placed = {},
+                       std::span<const Rect> panels = {}) const {
+        std::vector<WidgetPlace> places{{.OnScreen = Bar, .Distance = 5, .IsOwn = true}, other};
+        SpreadWidgets(places, Gap, panels, screen, placed, Figure);
+        EXPECT_EQ(places[1].Index, 1) << "the player's own is not placed first";
+        return places[1];
+    }
+};
 
 TEST(UnitWidgetSpread, TheNearerBarKeepsItsPlaceAndTheOthersRiseJustClearOfIt) {
     struct Case {
@@ -247,8 +270,7 @@ TEST(UnitWidgetSpread, ALiftThatRoundsShortOfTheBarBelowEndsTheSpread) {
 // companion's name on the player goes the shorter way clear of the figure, up over it and over what stands over it, or
 // aside, to where it lies on nothing else; where neither way is free, the figure gives way. A foe's stays over the foe.
 TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesStays) {
-    const Rect figure{200, 0, 60, 80};
-    const Rect ownBar{180, 80, 100, 20};
+    const ByThePlayer player{.Figure = {200, 0, 60, 80}, .Bar = {180, 80, 100, 20}};
     const Rect plateOverTheBar{170, 104, 120, 30};
     struct Case {
         const char* Name;
@@ -258,8 +280,8 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
         float Lift;
         float Across;
     };
-    const WidgetPlace onTheHead{.OnScreen = {180, 50, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true};
-    const WidgetPlace onTheChest{.OnScreen = {150, 30, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true};
+    const WidgetPlace onTheHead = ByThePlayer::Other({180, 50, 100, 20});
+    const WidgetPlace onTheChest = ByThePlayer::Other({150, 30, 100, 20});
     const Rect screen{0, 0, 1000, 400};
     const Case cases[] = {
         {"a fellow on the head rises over the bar", onTheHead, {}, screen, 104 - 50, 0},
@@ -267,25 +289,16 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
         {"a plate over the bar makes the way up the longer", onTheHead, {plateOverTheBar}, screen, 0, 200 - Gap - 280},
         {"the top of the screen leaves only the way aside", onTheHead, {}, {0, 0, 1000, 120}, 0, 200 - Gap - 280},
         {"with neither way free, the figure gives way", onTheHead, {}, {150, 0, 160, 120}, 0, 0},
-        {"a fellow beside the figure",
-         {.OnScreen = {300, 50, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true},
-         {},
-         screen,
-         0,
-         0},
-        {"a foe on the head", {.OnScreen = {180, 50, 100, 20}, .Distance = 6, .Index = 1}, {}, screen, 0, 0},
+        {"a fellow beside the figure", ByThePlayer::Other({300, 50, 100, 20}), {}, screen, 0, 0},
+        {"a foe on the head", ByThePlayer::Other({180, 50, 100, 20}, false), {}, screen, 0, 0},
     };
     for (const Case& each : cases) {
-        std::vector<WidgetPlace> places{{.OnScreen = ownBar, .Distance = 5, .IsOwn = true}, each.Other};
-        SpreadWidgets(places, Gap, {}, each.Screen, each.Placed, figure);
-        ASSERT_EQ(places[1].Index, 1);
-        EXPECT_FLOAT_EQ(places[1].Lift, each.Lift) << each.Name;
-        EXPECT_FLOAT_EQ(places[1].Across, each.Across) << each.Name;
-        const Rect& rest = places[1].OnScreen;
-        const Rect at{rest.X + places[1].Across, rest.Y + places[1].Lift, rest.Width, rest.Height};
-        EXPECT_FALSE(at.Overlaps(ownBar)) << each.Name;
+        const WidgetPlace spread = player.Spread(each.Other, each.Screen, each.Placed);
+        EXPECT_FLOAT_EQ(spread.Lift, each.Lift) << each.Name;
+        EXPECT_FLOAT_EQ(spread.Across, each.Across) << each.Name;
+        EXPECT_FALSE(Raised(spread).Overlaps(player.Bar)) << each.Name;
         for (const Rect& plate : each.Placed) {
-            EXPECT_FALSE(at.Overlaps(plate)) << each.Name;
+            EXPECT_FALSE(Raised(spread).Overlaps(plate)) << each.Name;
         }
     }
 }
@@ -295,8 +308,7 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
 // its rest to a place over or under its own figure, clear of the player: aside where that is on the screen, else down
 // under the figure's feet; where neither is, it keeps the lift. Without a figure it rises as before.
 TEST(UnitWidgetSpread, AFellowsBarThatTheCrowdTakesFromItsFigureGoesBackByIt) {
-    const Rect playersFigure{150, 0, 50, 80};
-    const Rect ownBar{130, 80, 100, 20};
+    const ByThePlayer player{.Figure = {150, 0, 50, 80}, .Bar = {130, 80, 100, 20}};
     const Rect fellowsFigure{260, 30, 40, 40};
     struct Case {
         const char* Name;
@@ -312,14 +324,105 @@ TEST(UnitWidgetSpread, AFellowsBarThatTheCrowdTakesFromItsFigureGoesBackByIt) {
         {"risen, with no figure known", {}, {0, 0, 1000, 400}, 100 + Gap - 70, 0},
     };
     for (const Case& each : cases) {
-        std::vector<WidgetPlace> places{
-            {.OnScreen = ownBar, .Distance = 5, .IsOwn = true},
-            {.OnScreen = {220, 70, 100, 20}, .Distance = 6, .Index = 1, .IsFellow = true, .Figure = each.Figure}};
-        SpreadWidgets(places, Gap, {}, each.Screen, {}, playersFigure);
-        ASSERT_EQ(places[1].Index, 1);
-        EXPECT_FLOAT_EQ(places[1].Lift, each.Lift) << each.Name;
-        EXPECT_FLOAT_EQ(places[1].Across, each.Across) << each.Name;
-        EXPECT_EQ(places[1].IsUnderItsFigure, each.Lift < 0) << each.Name;
+        const WidgetPlace spread =
+            player.Spread(ByThePlayer::Other({220, 70, 100, 20}, true, each.Figure), each.Screen);
+        EXPECT_FLOAT_EQ(spread.Lift, each.Lift) << each.Name;
+        EXPECT_FLOAT_EQ(spread.Across, each.Across) << each.Name;
+        EXPECT_EQ(spread.IsUnderItsFigure, each.Lift < 0) << each.Name;
+    }
+}
+
+// The market at 1920 x 1080 and 2400 x 1080: the quick slots and skill buttons stand in a column at the right from the
+// foot of the screen up to 700, and the map over it to the top, so that a widget under the column passes it neither
+// below nor above and goes sideways to its left, some 550 px off a fox under the skill buttons. A fellow's waits hidden
+// there until a place by its fox is free, as at the column's edge, where it shows again at once; a foe's, and a
+// fellow's whose figure is not known, go sideways as before.
+TEST(UnitWidgetSpread, AFellowsBarSentFarOutFromUnderTheControlsWaitsHiddenForAPlaceByItsFigure) {
+    struct Case {
+        const char* Name;
+        Rect Figure; // at 1920; the controls and the figure stand as far from the right edge at 2400
+        bool IsFellow;
+        bool IsCrowdedOut;
+        float Across;
+    };
+    const Case cases[] = {
+        {"under the skill buttons", {1700, 150, 80, 60}, true, true, 0},
+        {"under the quick slots", {1450, 520, 80, 60}, true, true, 0},
+        {"at the column's edge", {1290, 300, 80, 60}, true, false, 1340 - Gap - 290 - 1185},
+        {"a foe under the skill buttons", {1700, 150, 80, 60}, false, false, 1340 - Gap - 290 - 1595},
+        {"a fellow with no figure known", {}, true, false, 1340 - Gap - 290 - 1595},
+    };
+    for (const float width : {1920.0f, 2400.0f}) {
+        const float right = width - 1920;
+        const Rect screen{0, 0, width, 1080};
+        const std::vector<Rect> controls = {{1340 + right, 0, 580, 700}, {1550 + right, 700, 340, 380}};
+        const ByThePlayer player{.Figure = {width / 2 - 60, 300, 120, 260}, .Bar = {width / 2 - 145, 560, 290, 60}};
+        for (const Case& each : cases) {
+            const std::string name = std::string(each.Name) + " at " + std::to_string(static_cast<int>(width));
+            const Rect figure = each.Figure.IsEmpty() ? Rect{1700 + right, 150, 80, 60}
+                                                      : Rect{each.Figure.X + right, each.Figure.Y, 80, 60};
+            // The widget rests over the middle of its figure, on its top.
+            const Rect rest{figure.X + 40 - 145, figure.Y + 64, 290, 60};
+            const WidgetPlace spread = player.Spread(
+                ByThePlayer::Other(rest, each.IsFellow, each.Figure.IsEmpty() ? Rect{} : figure), screen, {}, controls);
+            EXPECT_EQ(spread.IsCrowdedOut, each.IsCrowdedOut) << name;
+            if (!each.IsCrowdedOut) {
+                EXPECT_FLOAT_EQ(spread.Lift, 0) << name;
+                EXPECT_FLOAT_EQ(spread.Across, each.Across) << name;
+            }
+        }
+    }
+    // The first spread after the fox comes out to the column's edge shows its widget by it.
+    const std::vector<Rect> controls = {{1340, 0, 580, 700}, {1550, 700, 340, 380}};
+    std::vector<WidgetPlace> places{
+        {.OnScreen = {1595, 214, 290, 60}, .Distance = 6, .IsFellow = true, .Figure = {1700, 150, 80, 60}}};
+    SpreadWidgets(places, Gap, controls, {0, 0, 1920, 1080}, {}, {900, 300, 120, 260});
+    EXPECT_TRUE(places[0].IsCrowdedOut);
+    places[0].OnScreen = {1185, 364, 290, 60};
+    places[0].Figure = {1290, 300, 80, 60};
+    SpreadWidgets(places, Gap, controls, {0, 0, 1920, 1080}, {}, {900, 300, 120, 260});
+    EXPECT_FALSE(places[0].IsCrowdedOut);
+    EXPECT_FLOAT_EQ(places[0].Across, 1340 - Gap - 290 - 1185);
+}
+
+// At 1920 x 1080 the skill buttons stand at the foot of the screen on the right, up to 400: a widget under them cannot
+// come down and rises over them, which takes a fox's 190 px over the fox, where it reads as nobody's. A fellow's then
+// goes aside by its fox where that is free, as by the buttons' edge, and else waits hidden until it is; one that rises
+// just over a low button stays over its fox, and a foe's, and a fellow's whose figure is not known, rise as before.
+TEST(UnitWidgetSpread, AFellowsBarRisenFarOverTheControlsWaitsHiddenForAPlaceByItsFigure) {
+    const ByThePlayer player{.Figure = {900, 300, 120, 260}, .Bar = {815, 560, 290, 60}};
+    const Rect screen{0, 0, 1920, 1080};
+    const std::vector<Rect> buttons = {{1500, 0, 420, 400}};
+    const std::vector<Rect> lowButton = {{1500, 0, 420, 230}};
+    const Rect underTheButtons{1700, 150, 80, 60};
+    const Rect byTheEdge{1440, 100, 80, 60};
+    struct Case {
+        const char* Name;
+        std::vector<Rect> Controls;
+        Rect Figure;
+        bool IsFellow;
+        bool IsCrowdedOut;
+        float Lift;
+        float Across;
+    };
+    const Case cases[] = {
+        {"under the buttons", buttons, underTheButtons, true, true, 0, 0},
+        {"by the buttons' edge, aside", buttons, byTheEdge, true, false, 0, 1500 - Gap - 290 - 1335},
+        {"just over a low button", lowButton, underTheButtons, true, false, 230 + Gap - 214, 0},
+        {"a foe under the buttons", buttons, underTheButtons, false, false, 400 + Gap - 214, 0},
+        {"a fellow with no figure known", buttons, {}, true, false, 400 + Gap - 214, 0},
+    };
+    for (const Case& each : cases) {
+        const Rect figure = each.Figure.IsEmpty() ? underTheButtons : each.Figure;
+        // The widget rests over the middle of its figure, on its top.
+        const Rect rest{figure.X + 40 - 145, figure.Y + 64, 290, 60};
+        const WidgetPlace spread =
+            player.Spread(ByThePlayer::Other(rest, each.IsFellow, each.Figure), screen, {}, each.Controls);
+        EXPECT_EQ(spread.IsCrowdedOut, each.IsCrowdedOut) << each.Name;
+        if (!each.IsCrowdedOut) {
+            EXPECT_FLOAT_EQ(spread.Lift, each.Lift) << each.Name;
+            EXPECT_FLOAT_EQ(spread.Across, each.Across) << each.Name;
+        }
     }
 }
 

@@ -17,41 +17,45 @@ void Reader::Update(std::span<S2CCommand> commands) {
     createdObjectsInUpdate.Clear();
 
     batch = commands;
-    for (const S2CCommand& command : batch) {
-        Process(command);
+    isConstructionField.assign(batch.size(), false);
+    for (std::size_t index = 0; index < batch.size(); ++index) {
+        isConstructionField[index] = Process(batch[index]);
     }
 }
 
-void Reader::Process(const S2CCommand& command) {
+bool Reader::Process(const S2CCommand& command) {
     const S2CCommandUnion& payload = command.Payload;
     switch (command.Type) {
     case CommandType::CreateObject:
         BeginObject(payload.CreateObject);
-        break;
+        return false;
     case CommandType::CreatedObject:
         createdObjectsInUpdate.Add(payload.CreatedObject.ObjectId);
-        break;
+        return false;
     case CommandType::SetLong:
         if (auto* constructor = FindConstructor(payload.SetLong.ObjectId)) {
             constructor->longs[payload.SetLong.FieldId] = payload.SetLong.Value;
+            return true;
         }
-        break;
+        return false;
     case CommandType::SetDouble:
         if (auto* constructor = FindConstructor(payload.SetDouble.ObjectId)) {
             constructor->doubles[payload.SetDouble.FieldId] = payload.SetDouble.Value;
+            return true;
         }
-        break;
+        return false;
     case CommandType::SetStructure:
         if (auto* constructor = FindConstructor(payload.BinaryField.ObjectId)) {
             const auto bytes = payload.BinaryField.Value.Bytes();
             constructor->structures[payload.BinaryField.FieldId].assign(bytes.begin(), bytes.end());
+            return true;
         }
-        break;
+        return false;
     case CommandType::DeleteObject:
         ForgetObject(payload.DeleteObject.ObjectId);
-        break;
+        return false;
     default:
-        break;
+        return false;
     }
 }
 
@@ -94,8 +98,9 @@ void Reader::CollectCreatedObjectsInCurrentUpdate(std::uint16_t objectTemplate,
 
 std::vector<NetworkCommand<std::int64_t>> Reader::GetModifiedLongs(FieldId::Long field) const {
     std::vector<NetworkCommand<std::int64_t>> changes;
-    for (const auto& [type, payload] : batch) {
-        if (type == CommandType::SetLong && IsModification(payload.SetLong, field.Id)) {
+    for (std::size_t index = 0; index < batch.size(); ++index) {
+        const auto& [type, payload] = batch[index];
+        if (type == CommandType::SetLong && IsModification(index, payload.SetLong, field.Id)) {
             changes.push_back({payload.SetLong.ObjectId, payload.SetLong.Value});
         }
     }
@@ -104,8 +109,9 @@ std::vector<NetworkCommand<std::int64_t>> Reader::GetModifiedLongs(FieldId::Long
 
 std::vector<NetworkCommand<double>> Reader::GetModifiedDoubles(FieldId::Double field) const {
     std::vector<NetworkCommand<double>> changes;
-    for (const auto& [type, payload] : batch) {
-        if (type == CommandType::SetDouble && IsModification(payload.SetDouble, field.Id)) {
+    for (std::size_t index = 0; index < batch.size(); ++index) {
+        const auto& [type, payload] = batch[index];
+        if (type == CommandType::SetDouble && IsModification(index, payload.SetDouble, field.Id)) {
             changes.push_back({payload.SetDouble.ObjectId, payload.SetDouble.Value});
         }
     }
@@ -114,12 +120,13 @@ std::vector<NetworkCommand<double>> Reader::GetModifiedDoubles(FieldId::Double f
 
 std::vector<NetworkCommand<NetworkBuffer*>> Reader::Select(FieldId field) const {
     std::vector<NetworkCommand<NetworkBuffer*>> selected;
-    for (auto& [type, payload] : batch) {
+    for (std::size_t index = 0; index < batch.size(); ++index) {
+        auto& [type, payload] = batch[index];
         if (type == CommandType::SendEvent && FieldId::Event(payload.Event.FieldId) == field) {
             selected.push_back({payload.Event.ObjectId, &payload.Event.EventData});
         } else if ((type == CommandType::AddItem && FieldId::Items(payload.BinaryField.FieldId) == field) ||
                    (type == CommandType::SetStructure && field.Type == FieldType::Structure &&
-                    IsModification(payload.BinaryField, field.Id))) {
+                    IsModification(index, payload.BinaryField, field.Id))) {
             selected.push_back({payload.BinaryField.ObjectId, &payload.BinaryField.Value});
         }
     }

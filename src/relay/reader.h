@@ -99,12 +99,15 @@ private:
     }
     static void ReportUndecodable(FieldId field, const NetworkObjectId& objectId);
 
+    // A field command changes a live object only when its object was under construction neither when it came nor
+    // now: an object that comes and goes within one batch leaves its creation's fields in the batch.
     template <typename Payload>
-    bool IsModification(const Payload& payload, std::uint16_t field) const {
-        return payload.FieldId == field && !creatingObjects.contains(payload.ObjectId);
+    bool IsModification(std::size_t index, const Payload& payload, std::uint16_t field) const {
+        return payload.FieldId == field && !isConstructionField[index] && !creatingObjects.contains(payload.ObjectId);
     }
 
-    void Process(const S2CCommand& command);
+    // Whether the command went into a constructor.
+    bool Process(const S2CCommand& command);
     void BeginObject(const S2CCommands::CreateObject& creation);
     void ForgetObject(const NetworkObjectId& objectId);
     NetworkObjectConstructor* FindConstructor(const NetworkObjectId& objectId) const;
@@ -112,6 +115,7 @@ private:
 
     Ref<CodecRegistry> codecRegistry;
     std::span<S2CCommand> batch;
+    std::vector<bool> isConstructionField;
     std::unordered_map<NetworkObjectId, std::uint16_t> templateByObject;
     std::unordered_map<NetworkObjectId, std::uint16_t> templateByDeletedObject;
     std::unordered_map<NetworkObjectId, Ref<NetworkObjectConstructor>> creatingObjects;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,7 +40,6 @@
 #include "model/screens/notification_state.h"
 #include "platform/audio/audio.h"
 #include "platform/base/clock.h"
-#include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
@@ -475,33 +475,81 @@ std::vector<Vector3> OthersToUseNear(const Vector3& at) {
     return others;
 }
 
-// Spots round the object on the player's side, the one where the object is nearest compared with everything else
-// that can be used first.
-std::vector<Vector3> SpotsRound(const Vector3& at, const Vector3& from) {
-    const std::vector<Vector3> others = OthersToUseNear(at);
-    std::vector<std::pair<float, Vector3>> spots;
-    constexpr int Count = 16;
-    constexpr float Radius = 1.2f;
-    for (int step = 0; step < Count; ++step) {
-        const float angle = 2 * glm::pi<float>() * static_cast<float>(step) / Count;
-        const Vector3 spot = at + Vector3{std::cos(angle), 0, std::sin(angle)} * Radius;
-        if (glm::dot(spot - at, Vector3{from.x - at.x, 0, from.z - at.z}) < 0) {
-            continue;
-        }
-        float margin = std::numeric_limits<float>::max();
-        for (const Vector3& other : others) {
-            margin = std::min(margin, FlatDistance(spot, other) - Radius);
-        }
-        spots.emplace_back(margin, spot);
+// What the button would use, as a player who sees its ring tells it: the kind, the place, and whether it can be used.
+std::string Described(Ecs::World& world, Ecs::Entity object) {
+    const Vector3 place = world.Get<Ecs::LocalTransform>(object).Position;
+    // The kinds by their numbers (model/battle/interactable_object_type.h).
+    std::string described =
+        fmt::format("a thing of kind {0} at ({1}, {2})",
+                    static_cast<int>(world.Get<Battle::InteractableObject>(object).Type), place.x, place.z);
+    if (const auto* stage = world.Find<Battle::InteractableObjectStage>(object)) {
+        described += fmt::format(", stage {0}", static_cast<int>(stage->Stage));
     }
-    StableSortByDescending(spots, &std::pair<float, Vector3>::first);
-    std::vector<Vector3> sorted;
-    sorted.reserve(spots.size());
-    for (const auto& [margin, spot] : spots) {
-        sorted.push_back(spot);
+    if (const auto* active = world.Find<Battle::IsActive>(object); active && !active->Value) {
+        described += ", inactive";
     }
-    return sorted;
+    if (world.Has<Battle::InteractionBlocked>(object) && world.IsEnabled<Battle::InteractionBlocked>(object)) {
+        described += ", blocked";
+    }
+    return described;
 }
+
+// The button's target, and everything that can be used within a few metres of the object, itself included.
+std::string WhatIsAimedAtNear(const Vector3& at) {
+    Ecs::World& world = Testing::TutorialClient::World();
+    const auto& target = world.Get<Battle::InteractTarget>(Testing::TutorialClient::PlayerUnit());
+    std::string told = target.HasTarget && world.Has<Battle::InteractableObject>(target.Value)
+                           ? fmt::format("it aims at {0}", Described(world, target.Value))
+                           : std::string("it aims at nothing");
+    for (const auto [object, transform] :
+         Ecs::Query<Ecs::Entity, Ecs::LocalTransform, Ecs::With<Battle::InteractableObject>>(world)) {
+        if (FlatDistance(transform.Position, at) < 5) {
+            told += fmt::format("; near it, {0}", Described(world, object));
+        }
+    }
+    return told;
+}
+
+// The spots round the object on the player's side, one by one: each time the one not stood on yet where the object is
+// nearest compared with everything else that can be used, as those lie now. The remains of the foes that fall as the
+// player walks up come after the first look round.
+class SpotsRound {
+public:
+    SpotsRound(const Vector3& at, const Vector3& from) : at(at) {
+        for (int step = 0; step < Count; ++step) {
+            const float angle = 2 * glm::pi<float>() * static_cast<float>(step) / Count;
+            const Vector3 spot = at + Vector3{std::cos(angle), 0, std::sin(angle)} * Radius;
+            if (glm::dot(spot - at, Vector3{from.x - at.x, 0, from.z - at.z}) >= 0) {
+                left.push_back(spot);
+            }
+        }
+    }
+
+    std::optional<Vector3> Next() {
+        if (left.empty()) {
+            return std::nullopt;
+        }
+        const std::vector<Vector3> others = OthersToUseNear(at);
+        const auto margin = [&](const Vector3& spot) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const Vector3& other : others) {
+                nearest = std::min(nearest, FlatDistance(spot, other) - Radius);
+            }
+            return nearest;
+        };
+        const auto best = std::ranges::max_element(left, {}, margin);
+        const Vector3 spot = *best;
+        left.erase(best);
+        return spot;
+    }
+
+private:
+    static constexpr int Count = 16;
+    static constexpr float Radius = 1.2f;
+
+    Vector3 at;
+    std::vector<Vector3> left;
+};
 
 } // namespace
 
@@ -517,15 +565,16 @@ void MazeRoad::UseWhatStandsAt(const Vector3& at, const std::function<bool()>& d
     const Vector3 from = PlayerPosition();
     const Vector3 toward{at.x - from.x, 0, at.z - from.z};
     standAt(from + toward * ((glm::length(toward) - 1.6f) / glm::length(toward)));
-    // The button uses whatever is nearest, such as the remains of a foe that fell by the object. A player who sees the
-    // target's ring on the wrong thing steps round the object until the ring is on it.
-    const std::vector<Vector3> spots = IsAimedAt(at) ? std::vector<Vector3>() : SpotsRound(at, from);
-    for (std::size_t tried = 0; tried < 3 && tried < spots.size() && !IsAimedAt(at); ++tried) {
-        standAt(spots[tried]);
+    // The button uses whatever is nearest, such as the remains of a foe that fell by the object: a big object, whose
+    // middle the player cannot come close to, gives way to remains that lie by its side. A player who sees the target's
+    // ring on the wrong thing steps round the object until the ring is on it.
+    SpotsRound spots(at, from);
+    for (std::optional<Vector3> spot; !IsAimedAt(at) && (spot = spots.Next());) {
+        standAt(*spot);
     }
     ASSERT_TRUE(IsAimedAt(at)) << "the interact button aims at something else in " << Scenes::Active().Name()
-                               << fmt::format(", the player at ({0}, {1}) and {2} other things to use near it",
-                                              PlayerPosition().x, PlayerPosition().z, OthersToUseNear(at).size());
+                               << fmt::format(", the player at ({0}, {1}): {2}", PlayerPosition().x, PlayerPosition().z,
+                                              WhatIsAimedAtNear(at));
     Testing::Player::Press(*interact);
     const double end = Clock::PreciseTime() + 3;
     while (Clock::PreciseTime() < end && !(done && done())) {

@@ -2,6 +2,8 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <sstream>
+#include <string>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -223,8 +225,8 @@ TEST_F(VoteClient, DISABLED_FirstVoter) {
     ASSERT_NO_FATAL_FAILURE(ArriveInTheDepths());
 }
 
-// The second: with the settings open, sees the first's vote over them, says yes by its button there, closes them and
-// goes down with the first.
+// The second: with the settings open, sees the first's vote over them, and once the first has seen it too, says yes by
+// its button there, closes them and goes down with the first.
 TEST_F(VoteClient, DISABLED_SecondVoter) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(SecondVoter));
     WaitForTheGo("first searching");
@@ -233,6 +235,9 @@ TEST_F(VoteClient, DISABLED_SecondVoter) {
     ASSERT_NO_FATAL_FAILURE(OpenFromTheSideMenu("Settings"));
     ClientProcessChild::Reached("settings open");
     ASSERT_NO_FATAL_FAILURE(SeeTheVote(FirstVoter));
+    // The yes ends the vote, and the asker is to see it still going.
+    WaitForTheGo("asked");
+    ASSERT_TRUE(VoteShown()) << "the vote ended before the yes";
     ASSERT_TRUE(Shown("View/Panel/Buttons/Accept")) << "the vote offers no yes";
     EXPECT_FALSE(Store()->Get<Client::MatchFlow::NextStageSwitchState>()->HasAccepted);
     Testing::Player::Tap(*Vote()->Owner().FindChild("View/Panel/Buttons/Accept"));
@@ -249,6 +254,19 @@ TEST_F(VoteClient, DISABLED_SecondVoter) {
     StepFrames(3);
     ClientProcessChild::Reached("said yes");
     ASSERT_NO_FATAL_FAILURE(ArriveInTheDepths());
+}
+
+// What a client's log holds of the relay's objects gone wrong across the stages, whether or not its road went on: a
+// field that could not be read, a change kept for a unit that never came, a part of the road used before it was there.
+// A warning fails no client's test by itself.
+void ExpectNoTroubleOfTheStagesIn(const ClientProcess& client) {
+    std::istringstream log(client.Log());
+    for (std::string line; std::getline(log, line);) {
+        for (const std::string_view trouble :
+             {"cannot be decoded", "could not find entity", "command buffer overflow", "is not set"}) {
+            EXPECT_EQ(line.find(trouble), std::string::npos) << client.Name() << ": " << line;
+        }
+    }
 }
 
 struct TogetherRaidRoad : TogetherBackend {
@@ -324,6 +342,9 @@ TEST_F(TogetherRaidRoad, TwoInARaidVoteTheirWayDownIntoTheDepths) {
         if (second.HasReached("settings open")) {
             GiveTheGo(device / "clients", "settings open");
         }
+        if (first.HasReached("asked")) {
+            GiveTheGo(device / "clients", "asked");
+        }
     })) << "the clients did not end in time";
     for (ClientProcess* client : {&first, &second}) {
         EXPECT_TRUE(client->Passed()) << client->Log();
@@ -331,6 +352,9 @@ TEST_F(TogetherRaidRoad, TwoInARaidVoteTheirWayDownIntoTheDepths) {
     }
     EXPECT_TRUE(first.HasReached("asked"));
     EXPECT_TRUE(second.HasReached("said yes"));
+    for (const ClientProcess* client : {&first, &second}) {
+        ExpectNoTroubleOfTheStagesIn(*client);
+    }
 }
 
 } // namespace

@@ -93,6 +93,26 @@ TEST_F(RelayReader, DeletionsAreMatchedByTemplateForOneUpdate) {
     EXPECT_THAT(reader.GetDeletedObjects(), IsEmpty());
 }
 
+// A stage's objects are shown again to a member that comes to the next one; one whose owner deletes it as it leaves
+// that stage may come and go within one batch. Its first fields are of its creation, in their creation's form, and
+// changed nothing.
+TEST_F(RelayReader, TheFieldsOfAnObjectThatComesAndGoesInOneBatchAreNoChanges) {
+    Update({SetLong{Second, 1, 4}, CreateObject{First, 1337}, SetLong{First, 1, 5}, SetStructure{First, 2, {1, 2}},
+            CreatedObject{First}, SetLong{First, 1, 6}, DeleteObject{First}, SetLong{Second, 1, 7}});
+    EXPECT_THAT(Created(1337), IsEmpty());
+    EXPECT_THAT(reader.GetModifiedLongs(Level),
+                ElementsAre(NetworkCommand<std::int64_t>{Second, 4}, NetworkCommand<std::int64_t>{Second, 7}));
+    EXPECT_THAT(reader.GetModifiedStructures<std::int32_t>(Mood), IsEmpty());
+    EXPECT_THAT(reader.GetDeletedObjects(1337), ElementsAre(First));
+
+    // Begun again in the same batch, a live object takes its fields from the creation alone.
+    Update({CreateObject{Second, 100}, CreatedObject{Second}});
+    Update({SetLong{Second, 1, 8}, DeleteObject{Second}, CreateObject{Second, 100}, SetLong{Second, 1, 9},
+            CreatedObject{Second}});
+    EXPECT_THAT(reader.GetModifiedLongs(Level), IsEmpty());
+    EXPECT_EQ(Created(100).at(0)->Get(Level), 9);
+}
+
 TEST_F(RelayReader, TheDeletionOfAnUnknownObjectDoesNotCostTheBatch) {
     Update({DeleteObject{Second}, CreateObject{First, 100}, CreatedObject{First}});
     EXPECT_THAT(reader.GetDeletedObjects(0), ElementsAre(Second));

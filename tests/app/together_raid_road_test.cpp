@@ -334,7 +334,13 @@ TEST_F(TogetherRaidRoad, TwoInNoPartyMeetInTheCryptsRaidAsOneParty) {
 // first asks for the depths, both see who asked and a slot for each, the second's yes makes it unanimous, and the room
 // takes both down, where its member computes the depths.
 TEST_F(TogetherRaidRoad, TwoInARaidVoteTheirWayDownIntoTheDepths) {
-    backend.Get<Testing::BackendGroupSearch>().ComputesTheRaids = true;
+    auto& search = backend.Get<Testing::BackendGroupSearch>();
+    search.ComputesTheRaids = true;
+    // The room moves its foes on the machine's clock: the crypt's skeletons patrol near where the players come in, and
+    // while a client slowed by the machine's load is still finding the other in the party panel, one may come upon the
+    // players and knock one down, who can then open no side menu. The vote is not about the fight, so the foes fall,
+    // by the game's own rules, as soon as both players stand in the stage.
+    search.FellsTheFoesFor = 2;
     ClientProcess first(std::string(FirstVoter), "VoteClient.DISABLED_FirstVoter", backend, device / "clients");
     ClientProcess second(std::string(SecondVoter), "VoteClient.DISABLED_SecondVoter", backend, device / "clients");
     EXPECT_TRUE(ServeTheRaiders(first, second, [&] {

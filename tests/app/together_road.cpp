@@ -421,7 +421,9 @@ void TogetherClient::OpenFromTheSideMenu(std::string_view button) {
     const Handle<SceneObject> found =
         Scenes::FindComponent<Client::SideMenu::SideMenuNotificationRootUIComponent>()->Owner().FindChild(
             fmt::format("View/Panel/{0}", button));
-    ASSERT_TRUE(found && found->IsActiveInHierarchy()) << "the side menu has no " << button;
+    ASSERT_TRUE(found && found->IsActiveInHierarchy())
+        << "the side menu has no " << button << "; the player is "
+        << (Store()->Get<State::PlayerState>()->LifeStatus == State::LifeStatus::Knockdown ? "knocked down" : "up");
     Tap(*found);
     StepFrames(10);
     EXPECT_TRUE(Store()->Get<Model::ScreenState>()->ActiveScreen != Rules::ScreenType::None ||

@@ -155,7 +155,14 @@ void CustomPartyRootUIComponent::OnCreate() {
         }};
     leaveButton->OnClick.Subscribe(this, &CustomPartyRootUIComponent::OnLeaveClick);
     joinButton->OnClick.Subscribe(this, &CustomPartyRootUIComponent::OnJoinClick);
-    viewToggler->ForceSetVisible(false);
+    // A panel whose object first comes on once the members are known, as the row beside a location's task does, has
+    // rendered itself shown by now: it starts hidden only when that render did not show it.
+    viewToggler->ForceSetVisible(IsShown());
+}
+
+bool CustomPartyRootUIComponent::IsShown() const {
+    const bool hasMembers = currentState.MembersState && !currentState.MembersState->MemberStates.empty();
+    return hasMembers && currentState.TutorialState && State::IsStepComplete(*currentState.TutorialState, stepToUnlock);
 }
 
 void CustomPartyRootUIComponent::OnStateChanges() {
@@ -187,11 +194,9 @@ void CustomPartyRootUIComponent::OnStateChanges() {
 }
 
 void CustomPartyRootUIComponent::OnRender() {
-    const bool hasMembers = currentState.MembersState && !currentState.MembersState->MemberStates.empty();
-    const bool isUnlocked =
-        currentState.TutorialState && State::IsStepComplete(*currentState.TutorialState, stepToUnlock);
-    viewToggler->SetVisible(hasMembers && isUnlocked);
-    if (!hasMembers || !isUnlocked) {
+    const bool isShown = IsShown();
+    viewToggler->SetVisible(isShown);
+    if (!isShown) {
         return;
     }
     const bool inParty = currentState.PartyState && Model::HasMembers(*currentState.PartyState);

@@ -174,6 +174,8 @@ private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
+    // With members to show, once the tutorial has come to the step that unlocks the panel.
+    bool IsShown() const;
     Task<> JoinAsync();
     void ShowTextPopup(const std::string& text);
 

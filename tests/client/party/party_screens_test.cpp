@@ -150,6 +150,21 @@ TEST_F(PartyScreens, ThePanelListsTheMembersWithWhereTheyAreAndFollowsOneIntoIts
     EXPECT_TRUE(IsShown("Dead"));
 }
 
+// The row beside a location's task comes on only when the task shows, often after the members came: it shows them at
+// once, and unfolds to list them.
+TEST_F(PartyScreens, ARowThatComesOnAfterTheMembersShowsThem) {
+    const Handle<SceneObject> canvas = Show(R"(<UICanvas name="Task" order="36">
+            <Use from="ui/party/party_panel_on_the_map" name="TaskPartyPanel" active="false"/></UICanvas>)");
+    SceneObject& row = *canvas->FindChild("TaskPartyPanel");
+    Join(Bob, "Bob", Crypt);
+    row.SetActive(true);
+    StepFrame();
+    ASSERT_TRUE(canvas->FindChild("TaskPartyPanel/PanelView")->IsActiveInHierarchy());
+    Testing::Player::Tap(*canvas->FindChild("TaskPartyPanel/PanelView/Row/Fold"));
+    StepFrame();
+    EXPECT_TRUE(canvas->FindChild("TaskPartyPanel/PanelView/Unfolded/Members")->IsActiveInHierarchy());
+}
+
 // A maze has no icon of its own and shows the one of battles, where it could not be shown at all.
 TEST_F(PartyScreens, AMemberInTheMazeShowsTheIconOfBattles) {
     const auto where = ShowWidget<CustomPartyMemberLocationUIComponent>(

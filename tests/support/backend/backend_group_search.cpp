@@ -138,6 +138,7 @@ void BackendGroupSearch::SeatTheRaidsMember(std::int32_t location, std::uint16_t
     memberClients.push_back(client);
     raidMembers.push_back(
         std::make_unique<RaidRoomMember>(backend.Get<BackendRules>(), client, Core::LocationId{location}));
+    raidMembers.back()->FellTheFoesOnceThereAre(FellsTheFoesFor);
 }
 
 // A client returns to a battle through the room service of its location's match type, so a group that the search

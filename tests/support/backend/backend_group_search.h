@@ -39,6 +39,10 @@ public:
     // Whether a raid's room formed from now on takes a member that computes its stages; without one its world stands
     // still and no vote for the next stage is counted.
     bool ComputesTheRaids = false;
+    // With a member, the foes that each stage counts fall as soon as this many players stand in it (none while 0): for
+    // a road whose story is not the fight, where foes that the member moves on the machine's clock would otherwise
+    // reach a player whose client runs slowly.
+    int FellsTheFoesFor = 0;
 
     // By their ids, which are the backend's bytes.
     std::map<std::string, Ticket> Tickets;

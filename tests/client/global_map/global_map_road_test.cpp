@@ -488,6 +488,58 @@ TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
     StepFrames(2);
 }
 
+// The reputation that reveals the raid's crypt lifts the far east's fog. The crypt's rank flags, below its name, are
+// the first of it that the rising clouds leave: they come only as the fog has gone and the place is out, not before the
+// rest of it, at either width and wherever the camera looks at it from.
+TEST_F(GlobalMapRoad, ARankComesOutOnlyAsItsNodesFogHasGone) {
+    OpenTheMap();
+    const Handle<GlobalMapNodeUIComponent> crypt = Node("ember_crypt");
+    ASSERT_TRUE(crypt);
+    const Core::GlobalMapNodeId id = crypt->SpawnPointId();
+    const auto nodeState = [&] { return Store()->Get<State::GlobalMapState>()->NodeStates.At(id); };
+    ASSERT_NE(nodeState().Rank, 0) << "the crypt has no rank to show";
+    const std::vector<HeldFog> held = HoldTheFogsShut();
+    const auto east = std::ranges::find(held, "East", [](const HeldFog& fog) { return fog.Fog->Owner().Name(); });
+    ASSERT_NE(east, held.end());
+    for (const HeldFog& fog : held) {
+        fog.Fog->SetEnabled(true);
+    }
+    const auto rankSeen = [&](std::span<const Handle<Render::MeshCollider>> clouds) {
+        std::vector<std::string> seen = SeenPast(*crypt, clouds);
+        std::erase_if(
+            seen, [](const std::string& point) { return !point.starts_with("Rank ") && !point.starts_with("Star "); });
+        return seen;
+    };
+    std::vector<Vector3> places = CameraPlaces(3, 2);
+    places.push_back(crypt->Owner().GetTransform().Position());
+
+    // As the reputation gate does on the map's opening: revealed, locked and under its fog, at its own rank.
+    Store()->Dispatch(
+        State::NodeInitEvent{.NodeId = id, .StartRank = nodeState().Rank, .IsLocked = true, .IsEnabled = true});
+    const Handle<SceneObject> clouds = east->Fog->Owner().FindChild("Clouds");
+    for (int moment = 0; moment < 60 && clouds->IsActiveInHierarchy(); ++moment) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(1);
+            for (const Vector3& place : places) {
+                MapCamera()->CameraTargetTransform->SetPosition(place);
+                EXPECT_THAT(rankSeen(east->Clouds), testing::IsEmpty())
+                    << "the crypt's rank shows out of its fog at " << clouds->GetTransform().LocalScale().x
+                    << " of the clouds' size, at " << width << " with the camera over " << place.x << "," << place.z;
+            }
+        }
+    }
+    EXPECT_FALSE(clouds->IsActiveInHierarchy()) << "the far east's fog does not lift";
+    StepFrames(2);
+    EXPECT_TRUE(nodeState().IsFogDisabled) << "the fog has gone and the crypt is still under it";
+    MapCamera()->CameraTargetTransform->SetPosition(places.back());
+    StepFrames(2);
+    EXPECT_THAT(rankSeen({}), testing::Not(testing::IsEmpty())) << "the crypt's rank does not show once it is out";
+    LetTheFogsGo(held);
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
 // Dragged as far as it goes towards each corner of its area, at either width, the map keeps a node on the screen, clear
 // of the hub along its edges: the corners of the area lie beyond the last nodes.
 TEST_F(GlobalMapRoad, DraggedIntoEachCornerTheMapKeepsANodeOnTheScreen) {

@@ -540,6 +540,51 @@ TEST_F(GlobalMapRoad, ARankComesOutOnlyAsItsNodesFogHasGone) {
     StepFrames(2);
 }
 
+// A node stands on the land with its name and its rank flags above the ground: the land's low rises, which the flags
+// below the name lean into, hide no part of either, for any node at a rank, at either width.
+TEST_F(GlobalMapRoad, ANodesNameAndRankStandClearOfTheLand) {
+    OpenTheMap();
+    std::vector<Handle<Render::MeshCollider>> land;
+    for (const Handle<Component>& drawn : Scenes::FindComponents(TypeId<Render::MeshRenderer>())) {
+        bool isCloud = false;
+        for (Handle<SceneObject> above = drawn->Owner().Parent(); above && !isCloud; above = above->Parent()) {
+            isCloud = above->GetComponent<FogController>().IsSet();
+        }
+        if (!isCloud && !drawn->Owner().GetComponent<Render::Collider>()) {
+            land.push_back(drawn->Owner().AddComponent<Render::MeshCollider>());
+        }
+    }
+    // Every node out of its fog and at a rank, as a player comes to see each of them.
+    for (const auto& [id, node] : Nodes()->Nodes) {
+        Store()->Dispatch(State::NodeInitEvent{.NodeId = id, .StartRank = 3, .IsEnabled = true, .IsFogDisabled = true});
+    }
+    const auto nearTheGround = [](std::vector<std::string> points) {
+        std::erase_if(points, [](const std::string& point) {
+            return !point.starts_with("Rank ") && !point.starts_with("Star ") && !point.starts_with("Text ");
+        });
+        return points;
+    };
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const auto& [id, node] : Nodes()->Nodes) {
+            MapCamera()->CameraTargetTransform->SetPosition(node->Owner().GetTransform().Position());
+            StepFrames(2);
+            std::vector<std::string> hidden = nearTheGround(SeenPast(*node, {}));
+            ASSERT_FALSE(hidden.empty()) << node->Owner().Name() << " shows no name or rank";
+            std::erase_if(hidden, [past = SeenPast(*node, land)](const std::string& point) {
+                return std::ranges::find(past, point) != past.end();
+            });
+            EXPECT_THAT(hidden, testing::IsEmpty())
+                << "the land hides some of " << node->Owner().Name() << " at " << width;
+        }
+    }
+    for (const Handle<Render::MeshCollider>& collider : land) {
+        collider->DestroyComponentNow();
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
 // Dragged as far as it goes towards each corner of its area, at either width, the map keeps a node on the screen, clear
 // of the hub along its edges: the corners of the area lie beyond the last nodes.
 TEST_F(GlobalMapRoad, DraggedIntoEachCornerTheMapKeepsANodeOnTheScreen) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -399,6 +400,22 @@ std::vector<Vector3> CameraPlaces(int columns, int rows) {
     return places;
 }
 
+// Steps a lifting fog on until its clouds are gone, or for so many looks, and each few frames looks from every place at
+// either width.
+void LookWhileItLifts(const SceneObject& clouds, int looks, int framesALook, std::span<const Vector3> places,
+                      const std::function<void(int width, const Vector3& place)>& look) {
+    for (int moment = 0; moment < looks && clouds.IsActiveInHierarchy(); ++moment) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            GlobalMapRoad::StepFrames(framesALook);
+            for (const Vector3& place : places) {
+                GlobalMapRoad::MapCamera()->CameraTargetTransform->SetPosition(place);
+                look(width, place);
+            }
+        }
+    }
+}
+
 // Under a fog that has not lifted a node is not to be seen: every picture, mark and word that it draws, its lock, its
 // renown, its name and its rank flags, lies behind that fog's clouds, at either width and wherever in its area the
 // camera stands.
@@ -461,25 +478,18 @@ TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
         animator->SetSpeed(3);
         animator->SetTrigger(Animation::NameId("IsOpen"));
         const Handle<SceneObject> clouds = fog.Fog->Owner().FindChild("Clouds");
-        for (int moment = 0; moment < 30 && clouds->IsActiveInHierarchy(); ++moment) {
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepFrames(3);
-                for (const Vector3& place : places) {
-                    MapCamera()->CameraTargetTransform->SetPosition(place);
-                    for (const Handle<GlobalMapNodeUIComponent>& node : inSight) {
-                        std::vector<std::string> hidden = SeenPast(*node, {});
-                        std::erase_if(hidden, [past = SeenPast(*node, fog.Clouds)](const std::string& point) {
-                            return std::ranges::find(past, point) != past.end();
-                        });
-                        EXPECT_THAT(hidden, testing::IsEmpty())
-                            << "the " << fog.Fog->Owner().Name() << " fog passes over " << node->Owner().Name()
-                            << " as it lifts, at " << clouds->GetTransform().LocalScale().x << " of its size, at "
-                            << width << " with the camera over " << place.x << "," << place.z;
-                    }
-                }
+        LookWhileItLifts(*clouds, 30, 3, places, [&](int width, const Vector3& place) {
+            for (const Handle<GlobalMapNodeUIComponent>& node : inSight) {
+                std::vector<std::string> hidden = SeenPast(*node, {});
+                std::erase_if(hidden, [past = SeenPast(*node, fog.Clouds)](const std::string& point) {
+                    return std::ranges::find(past, point) != past.end();
+                });
+                EXPECT_THAT(hidden, testing::IsEmpty())
+                    << "the " << fog.Fog->Owner().Name() << " fog passes over " << node->Owner().Name()
+                    << " as it lifts, at " << clouds->GetTransform().LocalScale().x << " of its size, at " << width
+                    << " with the camera over " << place.x << "," << place.z;
             }
-        }
+        });
         EXPECT_FALSE(clouds->IsActiveInHierarchy()) << "the " << fog.Fog->Owner().Name() << " fog does not lift";
         animator->SetSpeed(1);
     }
@@ -517,18 +527,11 @@ TEST_F(GlobalMapRoad, ARankComesOutOnlyAsItsNodesFogHasGone) {
     Store()->Dispatch(
         State::NodeInitEvent{.NodeId = id, .StartRank = nodeState().Rank, .IsLocked = true, .IsEnabled = true});
     const Handle<SceneObject> clouds = east->Fog->Owner().FindChild("Clouds");
-    for (int moment = 0; moment < 60 && clouds->IsActiveInHierarchy(); ++moment) {
-        for (const int width : {1920, 2400}) {
-            Render::Screen::SetSize(width, 1080);
-            StepFrames(1);
-            for (const Vector3& place : places) {
-                MapCamera()->CameraTargetTransform->SetPosition(place);
-                EXPECT_THAT(rankSeen(east->Clouds), testing::IsEmpty())
-                    << "the crypt's rank shows out of its fog at " << clouds->GetTransform().LocalScale().x
-                    << " of the clouds' size, at " << width << " with the camera over " << place.x << "," << place.z;
-            }
-        }
-    }
+    LookWhileItLifts(*clouds, 60, 1, places, [&](int width, const Vector3& place) {
+        EXPECT_THAT(rankSeen(east->Clouds), testing::IsEmpty())
+            << "the crypt's rank shows out of its fog at " << clouds->GetTransform().LocalScale().x
+            << " of the clouds' size, at " << width << " with the camera over " << place.x << "," << place.z;
+    });
     EXPECT_FALSE(clouds->IsActiveInHierarchy()) << "the far east's fog does not lift";
     StepFrames(2);
     EXPECT_TRUE(nodeState().IsFogDisabled) << "the fog has gone and the crypt is still under it";

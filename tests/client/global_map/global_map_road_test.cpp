@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -399,6 +400,22 @@ std::vector<Vector3> CameraPlaces(int columns, int rows) {
     return places;
 }
 
+// Steps a lifting fog on until its clouds are gone, or for so many looks, and each few frames looks from every place at
+// either width.
+void LookWhileItLifts(const SceneObject& clouds, int looks, int framesALook, std::span<const Vector3> places,
+                      const std::function<void(int width, const Vector3& place)>& look) {
+    for (int moment = 0; moment < looks && clouds.IsActiveInHierarchy(); ++moment) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            GlobalMapRoad::StepFrames(framesALook);
+            for (const Vector3& place : places) {
+                GlobalMapRoad::MapCamera()->CameraTargetTransform->SetPosition(place);
+                look(width, place);
+            }
+        }
+    }
+}
+
 // Under a fog that has not lifted a node is not to be seen: every picture, mark and word that it draws, its lock, its
 // renown, its name and its rank flags, lies behind that fog's clouds, at either width and wherever in its area the
 // camera stands.
@@ -461,29 +478,112 @@ TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
         animator->SetSpeed(3);
         animator->SetTrigger(Animation::NameId("IsOpen"));
         const Handle<SceneObject> clouds = fog.Fog->Owner().FindChild("Clouds");
-        for (int moment = 0; moment < 30 && clouds->IsActiveInHierarchy(); ++moment) {
-            for (const int width : {1920, 2400}) {
-                Render::Screen::SetSize(width, 1080);
-                StepFrames(3);
-                for (const Vector3& place : places) {
-                    MapCamera()->CameraTargetTransform->SetPosition(place);
-                    for (const Handle<GlobalMapNodeUIComponent>& node : inSight) {
-                        std::vector<std::string> hidden = SeenPast(*node, {});
-                        std::erase_if(hidden, [past = SeenPast(*node, fog.Clouds)](const std::string& point) {
-                            return std::ranges::find(past, point) != past.end();
-                        });
-                        EXPECT_THAT(hidden, testing::IsEmpty())
-                            << "the " << fog.Fog->Owner().Name() << " fog passes over " << node->Owner().Name()
-                            << " as it lifts, at " << clouds->GetTransform().LocalScale().x << " of its size, at "
-                            << width << " with the camera over " << place.x << "," << place.z;
-                    }
-                }
+        LookWhileItLifts(*clouds, 30, 3, places, [&](int width, const Vector3& place) {
+            for (const Handle<GlobalMapNodeUIComponent>& node : inSight) {
+                std::vector<std::string> hidden = SeenPast(*node, {});
+                std::erase_if(hidden, [past = SeenPast(*node, fog.Clouds)](const std::string& point) {
+                    return std::ranges::find(past, point) != past.end();
+                });
+                EXPECT_THAT(hidden, testing::IsEmpty())
+                    << "the " << fog.Fog->Owner().Name() << " fog passes over " << node->Owner().Name()
+                    << " as it lifts, at " << clouds->GetTransform().LocalScale().x << " of its size, at " << width
+                    << " with the camera over " << place.x << "," << place.z;
             }
-        }
+        });
         EXPECT_FALSE(clouds->IsActiveInHierarchy()) << "the " << fog.Fog->Owner().Name() << " fog does not lift";
         animator->SetSpeed(1);
     }
     LetTheFogsGo(held);
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
+// The reputation that reveals the raid's crypt lifts the far east's fog. The crypt's rank flags, below its name, are
+// the first of it that the rising clouds leave: they come only as the fog has gone and the place is out, not before the
+// rest of it, at either width and wherever the camera looks at it from.
+TEST_F(GlobalMapRoad, ARankComesOutOnlyAsItsNodesFogHasGone) {
+    OpenTheMap();
+    const Handle<GlobalMapNodeUIComponent> crypt = Node("ember_crypt");
+    ASSERT_TRUE(crypt);
+    const Core::GlobalMapNodeId id = crypt->SpawnPointId();
+    const auto nodeState = [&] { return Store()->Get<State::GlobalMapState>()->NodeStates.At(id); };
+    ASSERT_NE(nodeState().Rank, 0) << "the crypt has no rank to show";
+    const std::vector<HeldFog> held = HoldTheFogsShut();
+    const auto east = std::ranges::find(held, "East", [](const HeldFog& fog) { return fog.Fog->Owner().Name(); });
+    ASSERT_NE(east, held.end());
+    for (const HeldFog& fog : held) {
+        fog.Fog->SetEnabled(true);
+    }
+    const auto rankSeen = [&](std::span<const Handle<Render::MeshCollider>> clouds) {
+        std::vector<std::string> seen = SeenPast(*crypt, clouds);
+        std::erase_if(
+            seen, [](const std::string& point) { return !point.starts_with("Rank ") && !point.starts_with("Star "); });
+        return seen;
+    };
+    std::vector<Vector3> places = CameraPlaces(3, 2);
+    places.push_back(crypt->Owner().GetTransform().Position());
+
+    // As the reputation gate does on the map's opening: revealed, locked and under its fog, at its own rank.
+    Store()->Dispatch(
+        State::NodeInitEvent{.NodeId = id, .StartRank = nodeState().Rank, .IsLocked = true, .IsEnabled = true});
+    const Handle<SceneObject> clouds = east->Fog->Owner().FindChild("Clouds");
+    LookWhileItLifts(*clouds, 60, 1, places, [&](int width, const Vector3& place) {
+        EXPECT_THAT(rankSeen(east->Clouds), testing::IsEmpty())
+            << "the crypt's rank shows out of its fog at " << clouds->GetTransform().LocalScale().x
+            << " of the clouds' size, at " << width << " with the camera over " << place.x << "," << place.z;
+    });
+    EXPECT_FALSE(clouds->IsActiveInHierarchy()) << "the far east's fog does not lift";
+    StepFrames(2);
+    EXPECT_TRUE(nodeState().IsFogDisabled) << "the fog has gone and the crypt is still under it";
+    MapCamera()->CameraTargetTransform->SetPosition(places.back());
+    StepFrames(2);
+    EXPECT_THAT(rankSeen({}), testing::Not(testing::IsEmpty())) << "the crypt's rank does not show once it is out";
+    LetTheFogsGo(held);
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+}
+
+// A node stands on the land with its name and its rank flags above the ground: the land's low rises, which the flags
+// below the name lean into, hide no part of either, for any node at a rank, at either width.
+TEST_F(GlobalMapRoad, ANodesNameAndRankStandClearOfTheLand) {
+    OpenTheMap();
+    std::vector<Handle<Render::MeshCollider>> land;
+    for (const Handle<Component>& drawn : Scenes::FindComponents(TypeId<Render::MeshRenderer>())) {
+        bool isCloud = false;
+        for (Handle<SceneObject> above = drawn->Owner().Parent(); above && !isCloud; above = above->Parent()) {
+            isCloud = above->GetComponent<FogController>().IsSet();
+        }
+        if (!isCloud && !drawn->Owner().GetComponent<Render::Collider>()) {
+            land.push_back(drawn->Owner().AddComponent<Render::MeshCollider>());
+        }
+    }
+    // Every node out of its fog and at a rank, as a player comes to see each of them.
+    for (const auto& [id, node] : Nodes()->Nodes) {
+        Store()->Dispatch(State::NodeInitEvent{.NodeId = id, .StartRank = 3, .IsEnabled = true, .IsFogDisabled = true});
+    }
+    const auto nearTheGround = [](std::vector<std::string> points) {
+        std::erase_if(points, [](const std::string& point) {
+            return !point.starts_with("Rank ") && !point.starts_with("Star ") && !point.starts_with("Text ");
+        });
+        return points;
+    };
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const auto& [id, node] : Nodes()->Nodes) {
+            MapCamera()->CameraTargetTransform->SetPosition(node->Owner().GetTransform().Position());
+            StepFrames(2);
+            std::vector<std::string> hidden = nearTheGround(SeenPast(*node, {}));
+            ASSERT_FALSE(hidden.empty()) << node->Owner().Name() << " shows no name or rank";
+            std::erase_if(hidden, [past = SeenPast(*node, land)](const std::string& point) {
+                return std::ranges::find(past, point) != past.end();
+            });
+            EXPECT_THAT(hidden, testing::IsEmpty())
+                << "the land hides some of " << node->Owner().Name() << " at " << width;
+        }
+    }
+    for (const Handle<Render::MeshCollider>& collider : land) {
+        collider->DestroyComponentNow();
+    }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(2);
 }

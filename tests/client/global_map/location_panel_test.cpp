@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/config/hud_visual_registries.h"
@@ -18,6 +20,7 @@
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/content/content.h"
@@ -165,10 +168,10 @@ struct LocationPanel : Testing::UITest {
     }
 
     // A season now that opens ranks 2, 4 and 9 of the ruins at tier 1.
-    void StartATide() {
+    void StartATide(std::initializer_list<int> ranks = {2, 4, 9}) {
         Rules::AstralTideLocationParameters ruins{.LocationId = Core::LocationId(901)};
         ruins.Tiers.Set(1);
-        for (const int rank : {2, 4, 9}) {
+        for (const int rank : ranks) {
             ruins.Ranks.Set(rank);
         }
         const DateTime now = group->Cast<Core::ITimeProvider>()->Current();
@@ -330,7 +333,7 @@ TEST_F(LocationPanel, AnAstralTideOffersItsRanksInADropDown) {
     EXPECT_FALSE(Shown("HardMode"));
     EXPECT_TRUE(Shown("Picture/AstralTide")) << "the tide reaches the ruins at rank 4";
     EXPECT_EQ(SelectedRank(), 4) << "the highest of the tide's ranks up to the node's rank 8";
-    EXPECT_TRUE(Shown("Selector/Button/Arrow"));
+    EXPECT_TRUE(Shown("Selector/Button/Choice"));
     EXPECT_FALSE(Shown("Selector/Variants"));
 
     Tap(At("Selector/Button"));
@@ -346,6 +349,29 @@ TEST_F(LocationPanel, AnAstralTideOffersItsRanksInADropDown) {
     EXPECT_EQ(SelectedRank(), 2);
     EXPECT_FALSE(Shown("Selector/Variants"));
     EXPECT_EQ(store->Get<Model::GlobalMapSelectionState>()->GlobalMapNodeToSelectedRank.At(Node), 2);
+}
+
+// A tide that reaches the node at one rank offers no choice: the rank reads as the words beside it do, its stars in
+// full colour with no button's plate or arrow, and a tap on it opens nothing.
+TEST_F(LocationPanel, ATidesSingleRankReadsAsALabel) {
+    StartATide({4, 9});
+    Open();
+    ASSERT_TRUE(Shown("DropDown"));
+    EXPECT_EQ(SelectedRank(), 4) << "rank 9 is beyond the node's rank";
+    EXPECT_TRUE(Shown("Selector/Button/Stars"));
+    EXPECT_FALSE(Shown("Selector/Button/Choice")) << "the single rank lies on a button's plate";
+    const Canvas::Button& button = *At("Selector/Button").GetComponent<Canvas::Button>();
+    EXPECT_FALSE(button.IsInteractable()) << "the single rank takes a press as a button does";
+    for (const char* star : {"Star1", "Star2", "Star3"}) {
+        const Canvas::Graphic& shown = *At("Selector/Button/Stars").FindChild(star)->GetComponent<Canvas::Graphic>();
+        EXPECT_EQ(shown.CurrentTint(), Colors::White) << star << " is dimmed as a button's that is off";
+    }
+    Testing::Picture::Take("client/global_map/rank_single");
+
+    Tap(At("Selector/Button"));
+    StepFrame();
+    EXPECT_FALSE(Shown("Selector/Variants"));
+    EXPECT_EQ(SelectedRank(), 4);
 }
 
 TEST_F(LocationPanel, ShowsTheNextRanksBonusesTheDropsTheChestAndTheGearWarning) {

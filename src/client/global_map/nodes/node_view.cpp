@@ -285,7 +285,9 @@ void GlobalMapNodeDetailsUIComponent::OnRender() {
     button->SetDisabled(!currentState.NodeState.IsEnabled);
     nameText->SetText(
         currentState.Context->LocalizationProvider->GetLocalizedString(internalState.GlobalMapNodeVisualEntry->NameId));
-    rankRoot->SetActive(currentState.NodeState.Rank != 0);
+    // The rank's flags stand lowest on the node, where the clouds of its fog let go first: they come out with the
+    // rest of the node once its fog has lifted, and not through the gaps of a fog still over it.
+    rankRoot->SetActive(currentState.NodeState.Rank != 0 && currentState.NodeState.IsFogDisabled);
     const bool isQuest = internalState.IsQuestLocation || internalState.HasMazeSeasonReward;
     questIndicator->SetActive(isQuest);
     questVfx->SetActive(isQuest);

@@ -71,6 +71,8 @@ void GlobalMapRanksSelectorContainerUIComponent::OnRender() {
     }
     const bool hasChoice = currentState.GlobalMapNodeData.AvailableRanks.size() > 1;
     selectIndicatorRoot->SetVisible(hasChoice);
+    // A single rank opens nothing, so it takes no press either: no click, no pressed look.
+    button->SetInteractable(hasChoice);
     if (!hasChoice && internalState.IsOpened) {
         internalState.IsOpened = false;
     }

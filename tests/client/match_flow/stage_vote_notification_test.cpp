@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/lookup/units/unit_states.h"
@@ -9,9 +11,12 @@
 #include "client/match_making/module.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/party/battle_party_state.h"
+#include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
+#include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
 
 namespace Orvane::Client::MatchFlow {
@@ -54,16 +59,21 @@ struct StageVoteNotification : Testing::UITest {
                         InitializeState(MakeRef<Model::BattlePartyState>()),
                         InitializeState(MakeRef<NextStageSwitchState>()));
         store->Dispatch(Model::BattlePartyMemberAddedEvent{.ObjectId = Them});
+        group->Define(Testing::BuiltEnglishTexts());
         Show(R"(<Use from="ui/match_flow/party_next_stage"/>)");
     }
 
-    void Begin(Relay::NetworkObjectId initiator, std::vector<PlayerVote> votes) {
-        StageSwitchState vote{StageSwitchStep::GatheringVotes, 5, 10, static_cast<int>(votes.size())};
+    static StageSwitchState Vote(StageSwitchStep step, std::vector<PlayerVote> votes) {
+        StageSwitchState vote{step, 5, 10, static_cast<int>(votes.size())};
         for (std::size_t slot = 0; slot < votes.size(); ++slot) {
             vote.PlayerVotes.Set(static_cast<int>(slot), votes[slot]);
         }
+        return vote;
+    }
+
+    void Begin(Relay::NetworkObjectId initiator, std::vector<PlayerVote> votes) {
         store->Dispatch(StageSwitchInitiatedEvent{.StartTime = 0, .EndTime = 10, .InitiatorId = initiator},
-                        StageSwitchStateChangedEvent{.Value = vote});
+                        StageSwitchStateChangedEvent{.Value = Vote(StageSwitchStep::GatheringVotes, votes)});
         StepFrame();
     }
 
@@ -92,6 +102,32 @@ TEST_F(StageVoteNotification, AVoteOfOneIsNotShownAndAnUnknownInitiatorIsSomeone
     Begin(Relay::NetworkObjectId::CreateMemberObjectId(3, 1, 1), {{3, true}, {1, false}});
     ASSERT_TRUE(IsShown("View"));
     EXPECT_TRUE(Testing::Player::FindText("Someone"));
+}
+
+// The room shows for a while that all said yes before it moves the party, and then ends the vote.
+TEST_F(StageVoteNotification, AYesShowsThatThePartyGoesOnUntilTheVoteEnds) {
+    Begin(Them, {{2, true}, {1, false}});
+    ASSERT_TRUE(IsShown("Buttons"));
+    store->Dispatch(
+        StageSwitchStateChangedEvent{.Value = Vote(StageSwitchStep::ShowingResult, {{2, true}, {1, true}})});
+    for (const int width : {1920, 2400}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        ASSERT_TRUE(IsShown("View"));
+        EXPECT_TRUE(IsShown("Result"));
+        EXPECT_TRUE(Testing::Player::FindText("The party goes on"));
+        for (const std::string_view gone : {"Progress", "Buttons", "Wait"}) {
+            EXPECT_FALSE(IsShown(gone)) << gone << " stays over the result";
+        }
+        EXPECT_EQ(SlotsWithAClass(), (std::vector<bool>{true, true}));
+        EXPECT_THAT(Testing::Player::FindTextFaults(Named("Panel")), testing::IsEmpty());
+        Testing::Picture::Take(fmt::format("stage_vote_result_{0}", width));
+    }
+
+    store->Dispatch(StageSwitchStateChangedEvent{.Value = StageSwitchState{}});
+    StepFrame();
+    EXPECT_FALSE(IsShown("View")) << "the ended vote stays shown";
 }
 
 } // namespace

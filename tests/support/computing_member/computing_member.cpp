@@ -18,11 +18,17 @@ namespace {
 using namespace Battle;
 
 constexpr float SecondsToVote = 30;
+// How long the members see that the party goes on before the room moves it.
+constexpr float SecondsToShowTheResult = 2;
 
 // A singleton, from OpenMatch on.
 struct OpenedMatch {
     Relay::NetworkObjectId Object;
     StageSwitchState Vote;
+    // World time at which the vote's current step ends.
+    double StepEndsAt = 0;
+    // The stage the last vote that said yes has moved the match to; none until one has.
+    std::optional<Core::LocationId> MovedTo;
 };
 
 template <class Request>
@@ -61,29 +67,72 @@ class AnswerRequestsSystem final : public ReceiveSystemBase {
     }
 };
 
+bool IsUnanimous(const StageSwitchState& vote) {
+    for (int slot = 0; slot < vote.PlayerCount; ++slot) {
+        if (!vote.PlayerVotes.Get<PlayerVote>(slot).HasAccepted) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A vote gathers yeses until all have said yes, when it shows for a while that the party goes on and then ends, or
+// until its time runs out, when it ends at once: the members have one text for a result, and it is the yes. A member
+// keeps the vote it last heard from one stage to the next and takes a vote to begin only after an ended one, so the
+// room writes the end together with the move to the stage, where the member leaving the stage still reads it.
 class CountVotesSystem final : public ReceiveSystem<SwitchStageNetworkEvent> {
     void OnCreate() override { Require<OpenedMatch>(); }
 
-    void Set(CommandBuffer&, Entity player, const SwitchStageNetworkEvent& event) override {
-        auto& [object, vote] = WriteSingleton<OpenedMatch>();
-        if (vote.Step != StageSwitchStep::GatheringVotes) {
-            vote = NewVote(event.TargetLocationId);
+    void OnUpdate() override {
+        ReceiveSystem::OnUpdate();
+        OpenedMatch& match = WriteSingleton<OpenedMatch>();
+        if (match.Vote.Step == StageSwitchStep::Inactive || ElapsedTime() < match.StepEndsAt) {
+            return;
         }
-        bool isUnanimous = true;
+        End(match);
+        Writer().SetStructure(match.Object, MatchTemplate::StageSwitchState, match.Vote);
+    }
+
+    void Set(CommandBuffer&, Entity player, const SwitchStageNetworkEvent& event) override {
+        OpenedMatch& match = WriteSingleton<OpenedMatch>();
+        if (match.Vote.Step == StageSwitchStep::ShowingResult) {
+            return;
+        }
+        if (match.Vote.Step == StageSwitchStep::Inactive) {
+            match.Vote = NewVote(event.TargetLocationId);
+            match.StepEndsAt = ElapsedTime() + SecondsToVote;
+        }
+        StageSwitchState& vote = match.Vote;
         for (int slot = 0; slot < vote.PlayerCount; ++slot) {
             auto ballot = vote.PlayerVotes.Get<PlayerVote>(slot);
             ballot.HasAccepted |= ballot.MemberId == ObjectIdOf(*this, player).MemberId();
             vote.PlayerVotes.Set(slot, ballot);
-            isUnanimous &= ballot.HasAccepted;
         }
-
-        Relay::Writer& writer = Singleton<NetworkClientComponent>().Value->Writer;
-        if (isUnanimous) {
-            vote.Step = StageSwitchStep::ShowingResult;
-            writer.SetLong(object, MatchTemplate::StageId, vote.TargetLocationId);
+        if (IsUnanimous(vote)) {
+            ShowTheResult(match);
         }
-        writer.SetStructure(object, MatchTemplate::StageSwitchState, vote);
+        // Nobody else sees how a vote of one went: it moves on at once.
+        if (vote.Step == StageSwitchStep::ShowingResult && vote.PlayerCount <= 1) {
+            End(match);
+        }
+        Writer().SetStructure(match.Object, MatchTemplate::StageSwitchState, vote);
     }
+
+    void ShowTheResult(OpenedMatch& match) const {
+        match.Vote.Step = StageSwitchStep::ShowingResult;
+        match.Vote.SecondsLeft = SecondsToShowTheResult;
+        match.StepEndsAt = ElapsedTime() + SecondsToShowTheResult;
+    }
+
+    void End(OpenedMatch& match) const {
+        if (IsUnanimous(match.Vote)) {
+            match.MovedTo = Core::LocationId(match.Vote.TargetLocationId);
+            Writer().SetLong(match.Object, MatchTemplate::StageId, match.MovedTo->Value);
+        }
+        match.Vote = StageSwitchState{};
+    }
+
+    Relay::Writer& Writer() const { return Singleton<NetworkClientComponent>().Value->Writer; }
 
     StageSwitchState NewVote(int locationId) const {
         StageSwitchState vote{StageSwitchStep::GatheringVotes, locationId, SecondsToVote};
@@ -116,10 +165,7 @@ void ComputingMember::OpenMatch(Core::LocationId stage) {
 
 std::optional<Core::LocationId> ComputingMember::AgreedStage() const {
     const auto* match = world.FindSingleton<OpenedMatch>();
-    if (!match || match->Vote.Step != StageSwitchStep::ShowingResult) {
-        return std::nullopt;
-    }
-    return Core::LocationId(match->Vote.TargetLocationId);
+    return match ? match->MovedTo : std::nullopt;
 }
 
 void ComputingMember::DeleteOwnObjects() const {

@@ -23,10 +23,11 @@ public:
 
     Ecs::World& World() const { return world; }
 
-    // Creates the match object. A vote moves the match on once every player has accepted it.
+    // Creates the match object. A vote moves the match on a while after every player has accepted it, and ends without
+    // a move once its time runs out.
     void OpenMatch(Core::LocationId stage);
 
-    // The stage that the vote has moved the match to, once every player has accepted it.
+    // The stage that the last vote to say yes has moved the match to.
     std::optional<Core::LocationId> AgreedStage() const;
 
     // Deletes the relay objects of this world and the match's, as a member that leaves the stage does.

@@ -449,9 +449,10 @@ TEST_F(GlobalMapRoad, AClosedFogHidesEachOfItsNodesWhole) {
 
 // A fog lifts where it lies: its clouds thin and rise over its own nodes, and on their way they pass over no node that
 // is in sight, at either width and wherever the camera stands. The fogs lift in the order the land opens: the north as
-// the map first opens, the west once the crypt's road reveals the tower, the far east with the raid.
-TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
-    OpenTheMap();
+// the map first opens, the west once the crypt's road reveals the tower, the far east with the raid. Each fog is looked
+// at in a test of its own, the fogs before it lifted unlooked at.
+void LiftLookingAt(GlobalMapRoad& road, std::string_view lifted) {
+    road.OpenTheMap();
     const std::vector<HeldFog> held = HoldTheFogsShut();
     std::vector<HeldFog> fogs;
     for (const std::string_view name : {"North", "West", "East"}) {
@@ -463,9 +464,22 @@ TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
     const std::vector<Vector3> places = CameraPlaces(3, 2);
     for (std::size_t lifting = 0; lifting < fogs.size(); ++lifting) {
         const HeldFog& fog = fogs[lifting];
+        const Handle<Animation::Animator> animator = fog.Fog->Owner().GetComponent<Animation::Animator>();
+        const Handle<SceneObject> clouds = fog.Fog->Owner().FindChild("Clouds");
+        if (fog.Fog->Owner().Name() != lifted) {
+            // A fog before the one looked at opens at ten times its pace, unlooked at.
+            animator->SetSpeed(10);
+            animator->SetTrigger(Animation::NameId("IsOpen"));
+            for (int frame = 0; frame < 600 && clouds->IsActiveInHierarchy(); ++frame) {
+                GlobalMapRoad::StepFrames(1);
+            }
+            ASSERT_FALSE(clouds->IsActiveInHierarchy()) << "the " << fog.Fog->Owner().Name() << " fog does not lift";
+            animator->SetSpeed(1);
+            continue;
+        }
         // In sight are the nodes under no fog that is still shut.
         std::vector<Handle<GlobalMapNodeUIComponent>> inSight;
-        for (const auto& [id, node] : Nodes()->Nodes) {
+        for (const auto& [id, node] : GlobalMapRoad::Nodes()->Nodes) {
             const auto covers = [&](const HeldFog& shut) {
                 return std::ranges::find(shut.Fog->NodeIds(), id) != shut.Fog->NodeIds().end();
             };
@@ -474,10 +488,8 @@ TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
             }
         }
         // The opening is played at three times its pace: its clouds take the same way, looked at every ninth frame.
-        const Handle<Animation::Animator> animator = fog.Fog->Owner().GetComponent<Animation::Animator>();
         animator->SetSpeed(3);
         animator->SetTrigger(Animation::NameId("IsOpen"));
-        const Handle<SceneObject> clouds = fog.Fog->Owner().FindChild("Clouds");
         LookWhileItLifts(*clouds, 30, 3, places, [&](int width, const Vector3& place) {
             for (const Handle<GlobalMapNodeUIComponent>& node : inSight) {
                 std::vector<std::string> hidden = SeenPast(*node, {});
@@ -492,10 +504,23 @@ TEST_F(GlobalMapRoad, ALiftingFogPassesOverNoNodeInSight) {
         });
         EXPECT_FALSE(clouds->IsActiveInHierarchy()) << "the " << fog.Fog->Owner().Name() << " fog does not lift";
         animator->SetSpeed(1);
+        break;
     }
     LetTheFogsGo(held);
     Render::Screen::SetSize(1920, 1080);
-    StepFrames(2);
+    GlobalMapRoad::StepFrames(2);
+}
+
+TEST_F(GlobalMapRoad, TheNorthsLiftingFogPassesOverNoNodeInSight) {
+    LiftLookingAt(*this, "North");
+}
+
+TEST_F(GlobalMapRoad, TheWestsLiftingFogPassesOverNoNodeInSight) {
+    LiftLookingAt(*this, "West");
+}
+
+TEST_F(GlobalMapRoad, TheEastsLiftingFogPassesOverNoNodeInSight) {
+    LiftLookingAt(*this, "East");
 }
 
 // The reputation that reveals the raid's crypt lifts the far east's fog. The crypt's rank flags, below its name, are

@@ -28,6 +28,7 @@
 #include "battle/core/world/battle_group.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
+#include "client/drawn_start.h"
 #include "client/driver_time.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/start/content_start_activators.h"
@@ -385,10 +386,7 @@ void DrawThePlayedTutorial(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
         const int width = FromVariable(DrawnWidthVariable, 1920);
-        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = width, .Height = width * 9 / 16});
-        run.Start();
-        ClientRun::StepUntilFirstScene();
-        run.EnterTheTutorial();
+        EnterTheKeepDrawn(run, width, width * 9 / 16);
         ClientRun::FillToThirtyUnits();
         DriverTimeSampler sampler;
         const int count = FromVariable(DrawnFramesVariable, 600);
@@ -604,10 +602,7 @@ BENCHMARK(OpenThePassAndTheDiary)->Unit(benchmark::kMillisecond)->Iterations(1)-
 void FollowTheCompass(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
-        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = 1920, .Height = 1080});
-        run.Start();
-        ClientRun::StepUntilFirstScene();
-        run.EnterTheTutorial();
+        EnterTheKeepDrawn(run);
         const auto noWindow = [] {
             return ClientRun::Store()->Get<Model::NotificationState>()->ActiveNotification ==
                    Rules::NotificationType::None;
@@ -637,10 +632,7 @@ constexpr std::size_t MostMarketFrames = 1800; // 30 seconds
 void VisitTheMarket(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
-        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = 1920, .Height = 1080});
-        run.Start();
-        ClientRun::StepUntilFirstScene();
-        run.EnterTheTutorial();
+        EnterTheKeepDrawn(run);
         ClientRun::Store()->Dispatch(State::TutorialCompletedEvent{});
         const Handle<Battle::BattleGroup> left = ClientRun::CurrentBattle();
         StaticGroup::Instance()->Send(

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "client/drawn_start.h"
 #include "client/driver_time.h"
 #include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -192,8 +193,8 @@ struct MapRun final : Testing::TutorialClient {
 void OpenAndPanTheMap(benchmark::State& state) {
     for (auto _ : state) {
         MapRun run;
-        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = 1920, .Height = 1080});
-        run.StartInTheKeep();
+        EnterTheKeepDrawn(run);
+        MapRun::StepSeconds(1);
         MapRun::OpenTheMap();
         MapRun::StepSeconds(1);
         const MapRun::Opening second = MapRun::OpenTheMap();
@@ -219,8 +220,8 @@ void OpenANodesPanel(benchmark::State& state) {
     const std::string prefix = width == 1920 ? "client.map_panel_" : fmt::format("client.map_panel_{0}_", width);
     for (auto _ : state) {
         MapRun run;
-        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = width, .Height = 1080});
-        run.StartInTheKeep();
+        EnterTheKeepDrawn(run, width);
+        MapRun::StepSeconds(1);
         MapRun::OpenTheMap();
         MapRun::StepSeconds(1);
         DriverTimeSampler sampler;

@@ -261,6 +261,16 @@ struct CryptDepthsRoad : MapRoad {
         }
     }
 
+    // A new player past the tutorial, home for the day's reward and on into the crypt, until the fox has come.
+    void GoIntoTheCryptWithTheFox() {
+        StartInTheKeep();
+        CompleteTheTutorial();
+        ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+        ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+        ASSERT_NO_FATAL_FAILURE(GoTo(IdOf<Core::LocationId>("ember_crypt"), "ember_crypt"));
+        StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
+    }
+
     // Every foe of the stage falls, those that come later too.
     static void FellTheStagesFoes() {
         for (int frame = 0; frame < 1200 && !IsTheStageWon(); ++frame) {
@@ -363,12 +373,7 @@ TEST_F(CryptDepthsRoad, AWardenGoesDownIntoTheDepthsAloneAndIsAskedBeforeLeaving
 // its name and bar, which would rise over the warden's bar some 100 px over the fox, stand by the fox, over or under
 // it, clearly nearer it than the warden, and still lie on neither the warden's figure nor the warden's bar.
 TEST_F(CryptDepthsRoad, TheFoxsNameAndBarStandByTheFoxBesideTheWarden) {
-    StartInTheKeep();
-    CompleteTheTutorial();
-    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
-    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
-    ASSERT_NO_FATAL_FAILURE(GoTo(IdOf<Core::LocationId>("ember_crypt"), "ember_crypt"));
-    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
+    ASSERT_NO_FATAL_FAILURE(GoIntoTheCryptWithTheFox());
     const auto described = [](const Rect& box) {
         return fmt::format("{0:.0f}..{1:.0f} across, {2:.0f}..{3:.0f} up", box.X, box.X + box.Width, box.Y,
                            box.Y + box.Height);
@@ -410,12 +415,7 @@ TEST_F(CryptDepthsRoad, TheFoxsNameAndBarStandByTheFoxBesideTheWarden) {
 // other, at both widths: its name and bar, eased from one side of the warden to the other, lie on the warden in no
 // frame.
 TEST_F(CryptDepthsRoad, TheFoxsNameAndBarNeverCrossTheWardenAsTheFoxRunsPast) {
-    StartInTheKeep();
-    CompleteTheTutorial();
-    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
-    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
-    ASSERT_NO_FATAL_FAILURE(GoTo(IdOf<Core::LocationId>("ember_crypt"), "ember_crypt"));
-    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
+    ASSERT_NO_FATAL_FAILURE(GoIntoTheCryptWithTheFox());
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         for (const float back : {-1.0f, -0.5f, 1.0f}) {

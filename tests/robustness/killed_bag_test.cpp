@@ -33,6 +33,15 @@ namespace {
 using Testing::Holdings;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 
+// Where each stack and piece lies in the pockets and the backpack: its item and count, or "-" where a slot is empty.
+std::string LayoutOf(const State::PlayerInventoryState& inventory) {
+    std::string layout;
+    for (const State::Slot& slot : inventory.Pockets.Items) {
+        layout += slot ? fmt::format("{0}x{1} ", slot->Id.Value, slot->Count) : "- ";
+    }
+    return layout;
+}
+
 struct KilledInTheBag : Testing::SignedInKillTest {
     // Stacks and gear for the pockets and the backpack, given once, between the first two starts.
     void Supply(Core::UserId player) {
@@ -68,11 +77,16 @@ TEST_F(KilledInTheBag, EveryPieceIsHeldOnceAfterEachKill) {
         EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(meta(), round.User)), Testing::ToString(accounted))
             << "a move killed half way lost or doubled a piece";
     };
+    // Moves that lay the pockets otherwise than the start found them have reached the backend.
+    const auto moved = [&](const Testing::KillRound& round) {
+        return round.Said("pockets") != LayoutOf(*meta().Get<State::PlayerInventoryState>(round.User));
+    };
     const Testing::KillRounds rounds{.Child = "bag",
                                      .Test = "KilledBagChild.DISABLED_MovesThingsInTheBagAgainAndAgain",
                                      .Folder = device / "bag",
                                      .Working = "moving",
-                                     .Shortest = 0.2};
+                                     .Shortest = 0.2,
+                                     .Enough = moved};
     KillAgainAndAgain("bag kill moments", rounds, started, killed, [&](const Testing::KillRound& round) {
         if (round.IsFirst()) {
             Supply(round.User);
@@ -90,11 +104,7 @@ TEST(KilledBagChild, DISABLED_MovesThingsInTheBagAgainAndAgain) {
     Mover client;
     ASSERT_NO_FATAL_FAILURE(Testing::SignedInChild::Begin(client));
     const bool isHome = Testing::SignedInChild::ArriveAndSayWhatIsHeld();
-    std::string layout;
-    for (const State::Slot& slot : Mover::Store()->Get<State::PlayerInventoryState>()->Pockets.Items) {
-        layout += slot ? fmt::format("{0}x{1} ", slot->Id.Value, slot->Count) : "- ";
-    }
-    ClientProcessChild::Reached("pockets " + layout);
+    ClientProcessChild::Reached("pockets " + LayoutOf(*Mover::Store()->Get<State::PlayerInventoryState>()));
     Testing::KillRoundChild::WaitForTheGoAhead();
     ASSERT_TRUE(isHome) << "the player is not at home";
 

@@ -212,6 +212,7 @@ TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheRe
     };
     rounds.Killed = [&](const Testing::KillRound& round) {
         earned += Worth(round.User) - worthAtTheStart;
+        worthAtTheStart = Worth(round.User);
         ASSERT_EQ(earned % TomeExperience, 0) << "the class holds experience that no whole tome brought";
         Holdings expected = given;
         expected[Tome()] -= earned / TomeExperience;
@@ -228,13 +229,25 @@ TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheRe
         ExpectTheStartSkillsOnce(round.User, round.Said("scene").value_or(""));
         BeforeTheOpenings(round.User);
     };
+    const auto donated = [&] {
+        return std::ranges::count_if(meta().Stored, [](const StoreEvent& event) {
+            const auto* stored = EventView(event).As<State::PlayerClassRankExperienceChangedEvent>();
+            return stored && stored->ExperienceDelta == TomeExperience * TomesDonated;
+        });
+    };
+    // Every kind of work that the checks below ask for, in this start or those before.
+    rounds.Enough = [&](const Testing::KillRound& round) {
+        const std::int64_t tomes = (earned + Worth(round.User) - worthAtTheStart) / TomeExperience;
+        const auto donations = donated();
+        const bool isOpened = opened > 0 || Rules::ClassUtils::IsClassOpened(
+                                                *meta().Get<State::PlayerClassState>(round.User), Lamplighter());
+        return donations > 0 && tomes > donations * static_cast<std::int64_t>(TomesDonated) && classes.Resets > 0 &&
+               classes.Skips > 0 && classes.Multiclasses > 0 && isOpened;
+    };
     KillAgainAndAgain("class kill moments", rounds);
     EXPECT_GT(earned, 0) << "no tome was used";
     EXPECT_GT(classes.Resets, 0) << "the stats were never reset";
-    const auto donations = std::ranges::count_if(meta().Stored, [](const StoreEvent& event) {
-        const auto* stored = EventView(event).As<State::PlayerClassRankExperienceChangedEvent>();
-        return stored && stored->ExperienceDelta == TomeExperience * TomesDonated;
-    });
+    const auto donations = donated();
     EXPECT_GT(donations, 0) << "no tome was donated on the rank screen";
     EXPECT_GT(earned / TomeExperience, donations * static_cast<std::int64_t>(TomesDonated)) << "no tome was a token";
     EXPECT_GT(classes.Skips, 0) << "the multiclass's quest was never skipped";
@@ -266,8 +279,8 @@ TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
         return now.contains(Tome()) && now.at(Tome()) >= LeastTomes && now.contains(Gold()) &&
                Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) == 1;
     });
-    // The starts take turns at whether a tome as a token or a donation comes first; the first start, which runs
-    // longest, begins with a token, so that each round of kills meets both.
+    // The starts take turns at whether a tome as a token or a donation comes first, the first start with a token, so
+    // that each round of kills meets both.
     const Path startsFile = ClientProcessChild::Folder() / "starts";
     const std::optional<std::string> startsBefore = File::TryRead(startsFile);
     const int starts = startsBefore ? std::stoi(*startsBefore) : 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -193,12 +194,19 @@ TEST_F(KilledAtTheFinalChest, EveryKeyGemAndRewardIsHeldOnceAfterEachKill) {
         ++killedAt[round.Said("step").value_or("before opening")];
         HoldAgainstTheOpenings(round);
     };
+    // The backend has answered an opening with the chest's rewards.
+    const auto answeredAnOpening = [&](const Testing::KillRound&) {
+        return std::ranges::any_of(
+            backend.Get<Testing::BackendFinalContainer>().Opens,
+            [](const Rules::OpenResult& open) { return open.Error == Rules::FinalContainerOpenError::None; });
+    };
     KillAgainAndAgain("final chest kill moments",
                       {.Child = "final_chest",
                        .Test = "KilledFinalChestChild.DISABLED_OpensTheChestAndTakesItsRewards",
                        .Folder = device / "final_chest",
                        .Working = "opening",
-                       .Longest = 1.2},
+                       .Longest = 1.2,
+                       .Enough = answeredAnOpening},
                       started, killed, [&](const Testing::KillRound& round) { Ready(round.User); });
     EXPECT_GT(opened, 0u) << "the chest was never opened";
     std::cout << opened << " openings answered (" << refused << " refused), " << untaken

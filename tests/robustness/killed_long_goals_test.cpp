@@ -74,12 +74,13 @@ TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGra
         EXPECT_EQ(Testing::HoldingsOf(meta(), round.User), expected)
             << "something was lost, paid twice, or given unearned";
     };
+    const auto passes = [&] { return backend.Get<Testing::BackendBattlePass>().Collections; };
+    const auto diaries = [&] { return backend.Get<Testing::BackendDiaries>().Collections; };
+    rounds.Enough = [&](const Testing::KillRound&) { return passes() > 0 && diaries() > 0; };
     KillAgainAndAgain("collection kill moments", rounds);
-    const int passes = backend.Get<Testing::BackendBattlePass>().Collections;
-    const int diaries = backend.Get<Testing::BackendDiaries>().Collections;
-    EXPECT_GT(passes, 0) << "no reward of the pass was collected";
-    EXPECT_GT(diaries, 0) << "no reward of the diary was collected";
-    std::cout << passes << " collections of the pass and " << diaries << " of the diary\n";
+    EXPECT_GT(passes(), 0) << "no reward of the pass was collected";
+    EXPECT_GT(diaries(), 0) << "no reward of the diary was collected";
+    std::cout << passes() << " collections of the pass and " << diaries() << " of the diary\n";
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, goes home past the tutorial on the

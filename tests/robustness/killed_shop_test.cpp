@@ -135,6 +135,10 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         }
         EXPECT_LE(gifts, giftsBegun) << "the backend holds more gifts than the client was given";
     };
+    // Something bought, the wheel turned and a gift seen stored, in this start or those before.
+    rounds.Enough = [&](const Testing::KillRound& round) {
+        return shop.Purchases + shop.Openings > 0 && shop.Spins > 0 && giftsStored + SaidCount(round, "gifted") > 0;
+    };
     KillAgainAndAgain("shop kill moments", rounds);
     EXPECT_GT(shop.Purchases + shop.Openings, 0) << "nothing was bought";
     EXPECT_GT(shop.Spins, 0) << "the wheel was never turned";

@@ -95,13 +95,18 @@ TEST_F(KilledAtTheVault, EachOpeningIsPaidAndRewardedWholeOrNotAtAll) {
         EXPECT_EQ(round.Said("scene"), "hollow_crypt") << "the start did not reach the crypt";
         return true;
     };
+    // An opening has been stored whole before, or the backend now holds other than was accounted for.
+    const auto storedAnOpening = [&](const Testing::KillRound& round) {
+        return storedOpens > 0 || Testing::HoldingsOf(meta(), round.User) != accounted;
+    };
     KillAgainAndAgain(
         "vault kill moments",
         {.Child = "vault",
          .Test = "KilledVaultChild.DISABLED_OpensTheVaultAgainAndAgain",
          .Folder = device / "vault",
          .Working = "opening",
-         .Shortest = 0.2},
+         .Shortest = 0.2,
+         .Enough = storedAnOpening},
         started, [&](const Testing::KillRound& round) { HoldAgainstTheOpenings(round.User); },
         [&](const Testing::KillRound& round) { Supply(round.User); });
     EXPECT_GT(storedOpens, 0u) << "the vault was never opened";

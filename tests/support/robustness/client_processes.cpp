@@ -137,11 +137,15 @@ bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::secon
 }
 
 bool ServeUntilReached(ClientProcess& client, std::string_view step) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    while (!client.HasReached(step) && !client.HasEnded() && std::chrono::steady_clock::now() < limit) {
+    return ServeUntil(client, [&] { return client.HasReached(step); });
+}
+
+bool ServeUntil(ClientProcess& client, const std::function<bool()>& condition, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition() && !client.HasEnded() && std::chrono::steady_clock::now() < end) {
         TestBackend::Serve(std::chrono::milliseconds(5));
     }
-    return client.HasReached(step);
+    return condition();
 }
 
 void ServeFor(double seconds) {

@@ -55,6 +55,9 @@ bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::secon
 // Lets the backends of this process serve until the client says that it reached the step, or has ended, or a few
 // minutes of the machine's time have passed.
 bool ServeUntilReached(ClientProcess& client, std::string_view step);
+// The same until the condition holds, or the limit of the machine's time has passed; false when it still does not.
+bool ServeUntil(ClientProcess& client, const std::function<bool()>& condition,
+                std::chrono::seconds limit = std::chrono::minutes(3));
 void ServeFor(double seconds);
 // What the client said of itself after "[reached] KEY "; empty when it said nothing of the kind.
 std::optional<std::string> Said(const ClientProcess& client, std::string_view key);

@@ -1,5 +1,9 @@
 #include "support/robustness/kill_rounds.h"
 
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +16,8 @@ namespace {
 
 constexpr std::string_view GoAheadFile = "go_ahead";
 constexpr std::string_view SeedFile = "seed";
+// How many starts the loop adds at the most, past the kills asked for, for `Enough`.
+constexpr int MostStartsMore = 5;
 
 // The player whom the start signed in as, which must be the first start's.
 Core::UserId SignedInAs(const ClientProcess& client, std::optional<Core::UserId>& first) {
@@ -40,7 +46,10 @@ void CheckHeldAtTheStart(BackendMetaStore& meta, const KillRound& round, Holding
 
 void KillAgainAndAgain(const TestBackend& backend, const KillRounds& rounds, std::mt19937_64& random) {
     std::optional<Core::UserId> first;
-    for (int index = 0; index <= rounds.Kills && !::testing::Test::HasFailure(); ++index) {
+    // Whether `Enough` has held after a kill, and the last start.
+    bool enough = !rounds.Enough;
+    int last = rounds.Kills;
+    for (int index = 0; index <= last && !::testing::Test::HasFailure(); ++index) {
         SCOPED_TRACE(fmt::format("start {0}", index));
         File::CreateDirectories(rounds.Folder);
         File::Delete(rounds.Folder / GoAheadFile);
@@ -48,12 +57,21 @@ void KillAgainAndAgain(const TestBackend& backend, const KillRounds& rounds, std
         ClientProcess client(rounds.Child, rounds.Test, backend, rounds.Folder);
         ASSERT_TRUE(ServeUntilReached(client, "started")) << client.Log();
         const KillRound round{.Index = index, .Client = client, .User = SignedInAs(client, first)};
-        if (rounds.Started(round)) {
+        const bool works = rounds.Started(round);
+        if (works) {
             File::Write(rounds.Folder / GoAheadFile, "");
             ASSERT_TRUE(ServeUntilReached(client, rounds.Working)) << client.Log();
+            if (!enough) {
+                const auto begun = std::chrono::steady_clock::now();
+                const bool seen = ServeUntil(client, [&] { return rounds.Enough(round); }, rounds.Patience);
+                const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+                std::cout << fmt::format("start {0}: the backend saw {1} of its work after {2:.2f} s\n", index,
+                                         seen ? "enough" : "not enough", waited);
+            }
             const double seconds =
-                round.IsFirst() ? rounds.Longest
-                                : std::uniform_real_distribution<double>(rounds.Shortest, rounds.Longest)(random);
+                round.IsFirst() && !rounds.Enough
+                    ? rounds.Longest
+                    : std::uniform_real_distribution<double>(rounds.Shortest, rounds.Longest)(random);
             if (rounds.Work) {
                 rounds.Work(round, seconds);
             } else {
@@ -64,6 +82,14 @@ void KillAgainAndAgain(const TestBackend& backend, const KillRounds& rounds, std
         client.Kill();
         ServeFor(0.2);
         rounds.Killed(round);
+        // A start may not get as far as the checks ask, or what the backend had seen before the seconds began may have
+        // been undone by what reached it after, such as a move back; then one more start works for it.
+        if (!enough && works && rounds.Enough(round)) {
+            enough = true;
+            last = std::max(last, index + 1);
+        } else if (!enough && index == last && last < rounds.Kills + MostStartsMore) {
+            ++last;
+        }
     }
 }
 

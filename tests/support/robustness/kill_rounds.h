@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,10 +39,17 @@ struct KillRounds {
     int Kills = 3;
     // What the child says once it begins the work that is killed.
     std::string_view Working;
-    // The seconds of work before the kill, drawn at random; the first start works the longest, so that something is
-    // done at all.
+    // The seconds of work before the kill, drawn at random; without `Enough`, the first start works the longest, so
+    // that something is done at all.
     double Shortest = 0;
     double Longest = 2;
+    // Whether the backend has seen all the work that the test's checks at the end ask for. Where it is given, each
+    // start that works before it has held after a kill is served until it holds, for `Patience` at the most, and only
+    // then for the drawn seconds; and up to five starts more than `Kills` follow, until one has found what the kill
+    // that made it hold left. So some kill falls inside work that reached the backend on every run, and not only when
+    // the machine is fast.
+    std::function<bool(const KillRound&)> Enough;
+    std::chrono::seconds Patience{30};
     // The work of those seconds on the test's side; by default the backend is served.
     std::function<void(const KillRound&, double seconds)> Work;
     // Checks what the start found against what the backend keeps, and readies the backend for the work: false kills
@@ -52,9 +60,9 @@ struct KillRounds {
 };
 
 // Each start of the child, until the first failure: served until it says "started", having said "user GUID" before;
-// `Started`; the go-ahead; served until it says `Working`; killed at a random moment; served a little longer, so that
-// what reached the backend whole before the kill is still answered; `Killed`. Each start finds a seed of its own from
-// `random`, which also draws the moments.
+// `Started`; the go-ahead; served until it says `Working`, and until `Enough` holds while it has not yet; killed at a
+// random moment; served a little longer, so that what reached the backend whole before the kill is still answered;
+// `Killed`. Each start finds a seed of its own from `random`, which also draws the moments.
 void KillAgainAndAgain(const TestBackend& backend, const KillRounds& rounds, std::mt19937_64& random);
 
 // At a start after the first: the child must have found what the backend keeps, and the start must change nothing of

@@ -815,10 +815,9 @@ TEST_F(KeepGolem, ANoteSaidAsTheGolemWindsUpLeavesTheSlamInSight) {
                 Testing::Picture::Take(fmt::format("keep_golem_note_over_the_slam_{0}_{1}", width, looked));
             }
             const Rect shown = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{note});
-            EXPECT_FALSE(shown.Overlaps(*reach))
-                << fmt::format("the note ({0}, {1}, {2} x {3}) lies over the slam's reach ({4}, {5}, {6} x {7}) at {8}",
-                               shown.X, shown.Y, shown.Width, shown.Height, reach->X, reach->Y, reach->Width,
-                               reach->Height, width);
+            EXPECT_FALSE(shown.Overlaps(*reach)) << fmt::format(
+                "the note ({0}, {1}, {2} x {3}) lies over the slam's reach ({4}, {5}, {6} x {7}) at {8}", shown.X,
+                shown.Y, shown.Width, shown.Height, reach->X, reach->Y, reach->Width, reach->Height, width);
         }
         StopWalking();
     }

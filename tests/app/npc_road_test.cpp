@@ -165,6 +165,25 @@ struct CampRoad : Road {
         return std::max(across, up);
     }
 
+    // Expects every plate of the folk that is seen to stand a gap from the compass's arrow drawn at `arrow`, the player
+    // standing `where`; the number of plates seen.
+    static int ExpectThePlatesAGapFromTheArrow(const Rect& arrow, const std::string& where) {
+        int seen = 0;
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+            const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
+            if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
+                continue;
+            }
+            ++seen;
+            EXPECT_GE(Apart(plate, arrow), 4.0f) << fmt::format(
+                "the plate of {0} ({1}, {2}, {3} x {4}) touches the compass's arrow ({5}, {6}, {7} x {8}), {9}",
+                npc->Owner().Name(), plate.X, plate.Y, plate.Width, plate.Height, arrow.X, arrow.Y, arrow.Width,
+                arrow.Height, where);
+        }
+        return seen;
+    }
+
     // Whether a plate is shown and lies on the screen of this width.
     static bool OnTheScreen(const Rect& plate, int width) {
         return !plate.IsEmpty() && plate.Overlaps(Rect{0, 0, static_cast<float>(width), 1080});
@@ -916,18 +935,7 @@ TEST_F(CampRoad, TheCompassLeavesTheOldChestAndItsMarksInSight) {
                                                << ") lies on the chest (" << body.X << ", " << body.Y << "), " << where;
             EXPECT_FALSE(drawn.Overlaps(ring)) << "the compass's arrow (" << drawn.X << ", " << drawn.Y
                                                << ") lies on the ring round the chest, " << where;
-            for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
-                if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
-                    continue;
-                }
-                ++plates;
-                EXPECT_GE(Apart(plate, drawn), 4.0f)
-                    << "the plate of " << npc->Owner().Name() << " (" << plate.X << ", " << plate.Y << ", "
-                    << plate.Width << " x " << plate.Height << ") touches the compass's arrow (" << drawn.X << ", "
-                    << drawn.Y << ", " << drawn.Width << " x " << drawn.Height << "), " << where;
-            }
+            plates += ExpectThePlatesAGapFromTheArrow(drawn, where);
         });
     EXPECT_GT(looked, 20) << "the compass was too seldom seen round the chest";
     EXPECT_GT(plates, 20) << "the folk's plates were too seldom seen with the compass round the chest";
@@ -937,37 +945,27 @@ TEST_F(CampRoad, TheCompassLeavesTheOldChestAndItsMarksInSight) {
 // camp's tutorial under way, the player stands at places round the arrival, at 16:9 and 20:9; wherever the arrow is
 // seen, every plate of the folk that is seen stands a gap from it.
 struct CampPlatesByTheArrow : CampRoad {
-    void ExpectThePlatesAGapFromTheArrow(std::string_view quest) {
+    void LookRoundTheArrival(std::string_view quest) {
         GoHome(Core::IdOf<Core::QuestId>(quest));
         StepSeconds(1);
         LeaveTheDialogue();
         int plates = 0;
         LookAtTheCompassFromRound(
             PlayerPosition(), {-4.0f, 4.0f, 1.0f}, {-3.0f, 5.0f, 1.0f}, [&](const Rect& drawn, const StoodAt& stood) {
-                for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                    const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                    const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
-                    if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
-                        continue;
-                    }
-                    ++plates;
-                    EXPECT_GE(Apart(plate, drawn), 4.0f) << fmt::format(
-                        "the plate of {0} ({1}, {2}, {3} x {4}) touches the compass's arrow ({5}, {6}, {7} x {8}), "
-                        "the player {9} m across and {10} m along from the arrival at {11}",
-                        npc->Owner().Name(), plate.X, plate.Y, plate.Width, plate.Height, drawn.X, drawn.Y, drawn.Width,
-                        drawn.Height, stood.Across, stood.Along, stood.Width);
-                }
+                plates += ExpectThePlatesAGapFromTheArrow(
+                    drawn, fmt::format("the player {0} m across and {1} m along from the arrival at {2}", stood.Across,
+                                       stood.Along, stood.Width));
             });
         EXPECT_GT(plates, 20) << "the folk's plates were too seldom seen with the compass";
     }
 };
 
 TEST_F(CampPlatesByTheArrow, OnTheWayToTheElder) {
-    ExpectThePlatesAGapFromTheArrow("speak_with_the_elder");
+    LookRoundTheArrival("speak_with_the_elder");
 }
 
 TEST_F(CampPlatesByTheArrow, OnTheWayToTheOldChest) {
-    ExpectThePlatesAGapFromTheArrow("mend_the_chest");
+    LookRoundTheArrival("mend_the_chest");
 }
 
 // By the old stone, with the smith below the player on the screen, the compass points down to the workbench past the

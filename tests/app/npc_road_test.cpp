@@ -970,8 +970,8 @@ TEST_F(CampPlatesByTheArrow, OnTheWayToTheOldChest) {
 
 // By the old stone, with the smith below the player on the screen, the compass points down to the workbench past the
 // smith, and his name lay on its arrow. The player stands at places round the stone, at 16:9 and 20:9; wherever the
-// arrow is seen, no character's plate that is seen, and no name and bar over a unit, the player's own among them,
-// lies on it.
+// arrow is seen, every character's plate that is seen stands a gap from it, and no name and bar over a unit, the
+// player's own among them, lies on it.
 TEST_F(CampRoad, ByTheOldStoneNoPlateOrBarLiesOnTheCompasssArrow) {
     GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
     StepSeconds(1);
@@ -983,17 +983,7 @@ TEST_F(CampRoad, ByTheOldStoneNoPlateOrBarLiesOnTheCompasssArrow) {
         at, {-2.0f, 2.0f, 1.0f}, {-2.0f, 1.0f, 1.0f}, [&](const Rect& drawn, const StoodAt& stood) {
             const std::string where = fmt::format("the player {0} m across and {1} m along from the stone at {2}",
                                                   stood.Across, stood.Along, stood.Width);
-            for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
-                if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
-                    continue;
-                }
-                ++plates;
-                EXPECT_FALSE(plate.Overlaps(drawn))
-                    << "the plate of " << npc->Owner().Name() << " (" << plate.X << ", " << plate.Y
-                    << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << "), " << where;
-            }
+            plates += ExpectThePlatesAGapFromTheArrow(drawn, where);
             for (const Rect& bar : Battle::ShownUnitWidgetBoxes()) {
                 EXPECT_FALSE(bar.Overlaps(drawn))
                     << "a unit's bar (" << bar.X << ", " << bar.Y << ") lies on the compass's arrow (" << drawn.X

@@ -240,7 +240,7 @@ void CampTutorials::ExpectPointedAt(int station) {
     const auto controller = battle.GetComponentInChildren<Client::Quests::QuestTargetController>();
     ASSERT_TRUE(controller && controller->Compass()) << "the player has no quest compass";
     const float distance = glm::distance(Flatten(Road::PlayerPosition()), place);
-    EXPECT_EQ(controller->Compass()->IsShown(), distance >= 2)
+    EXPECT_EQ(controller->Compass()->IsShown(), distance >= controller->DistanceThreshold())
         << "the compass is wrong " << distance << " m from station " << station;
     // As the elder and the old stone are, the station is marked on the minimap and by the quest's mark over it.
     const auto questIcon = Core::IdOf<Core::MinimapIconId>("quest");

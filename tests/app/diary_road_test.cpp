@@ -22,6 +22,7 @@
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/items_received/items_received_popup.h"
 #include "client/minimap/minimap_hints.h"
+#include "client/npc/npc_spawning.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/party/custom_party_popups.h"
 #include "configuration/core/currency_item.h"
@@ -44,6 +45,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic_effect.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
@@ -161,6 +163,45 @@ struct DiaryRoad : Road {
         StepFrames(3);
     }
 };
+
+// Past the tutorial, the followed diary sends the player from the elder to the trader, and the compass leads to her:
+// her name touched the tail of its arrow, resting just clear of it. The player stands at places up and down the
+// screen from her, at 16:9 and 20:9; wherever the arrow and her plate are both seen, they stand a gap apart.
+TEST_F(DiaryRoad, TheTradersPlateKeepsAGapFromTheArrowThatLeadsToHer) {
+    GoHome();
+    CloseTheUnlockWindow();
+    TalkTo("camp_elder");
+    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    StepUntil([] { return Active() == NotificationType::None && Screen() == ScreenType::None; }, 900);
+    Handle<SceneObject> trader;
+    for (const Handle<Client::Npc::NpcGroup>& npc :
+         CurrentBattle()->Owner().GetComponentsInChildren<Client::Npc::NpcGroup>()) {
+        if (npc->Cast<Client::Npc::NpcIdProvider>()->Id == IdOf<Core::NpcId>("camp_trader")) {
+            trader = &npc->Owner();
+        }
+    }
+    ASSERT_TRUE(trader) << "the camp has no trader";
+    const Handle<SceneObject> view = trader->FindChild("Ui/Canvas/Plate/View");
+    ASSERT_TRUE(view);
+    int looked = 0;
+    LookAtTheCompassFromRound(
+        trader->GetTransform().Position(), {-3.0f, 3.0f, 1.0f}, {-7.0f, 7.0f, 1.0f},
+        [&](const Rect& drawn, const StoodAt& stood) {
+            const Rect plate = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view});
+            if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
+                return;
+            }
+            ++looked;
+            const float across = std::max({0.0f, drawn.X - (plate.X + plate.Width), plate.X - (drawn.X + drawn.Width)});
+            const float up = std::max({0.0f, drawn.Y - (plate.Y + plate.Height), plate.Y - (drawn.Y + drawn.Height)});
+            EXPECT_GE(std::max(across, up), 4.0f)
+                << fmt::format("her plate ({0}, {1}, {2} x {3}) touches the compass's arrow ({4}, {5}, {6} x "
+                               "{7}), the player {8} m across and {9} m along from her at {10}",
+                               plate.X, plate.Y, plate.Width, plate.Height, drawn.X, drawn.Y, drawn.Width, drawn.Height,
+                               stood.Across, stood.Along, stood.Width);
+        });
+    EXPECT_GT(looked, 20) << "her plate and the compass were too seldom seen together";
+}
 
 // The wardens' and the lantern folk's diaries open with the end of the tutorial, the first of them announced and
 // followed. Speaking with the camp's folk moves the wardens' diary on, quest by quest, and each chain that ends shows

@@ -38,6 +38,7 @@
 #include "battle/render/units/unit_visual_components.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/dialogs/message_popup.h"
 #include "client/dialogs/popups.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/quests/quest_target_compass.h"
@@ -62,6 +63,7 @@
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/on_screen.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
@@ -753,10 +755,6 @@ TEST_F(KeepGolem, TheGolemsFigureKeepsWithinItsBody) {
 // 0.7 s of its wind-up and then walks out of it as a player does, away and round toward the open hall, is outside
 // when it lands and takes nothing. The warden walks the slowest of the classes, and it casts nothing, for its
 // charge would break the wind-up off.
-// The slam's warning is its promise: a player who stands and trades blows with the golem, sees the ring only after
-// 0.7 s of its wind-up and then walks out of it as a player does, away and round toward the open hall, is outside
-// when it lands and takes nothing. The warden walks the slowest of the classes, and it casts nothing, for its
-// charge would break the wind-up off.
 TEST_F(KeepGolem, ASlamSeenLateIsStillWalkedOutOf) {
     MeetTheGolemAs(Warden.Preview, 1.0f);
     int slams = 0;
@@ -783,6 +781,48 @@ TEST_F(KeepGolem, ASlamSeenLateIsStillWalkedOutOf) {
     }
     EXPECT_EQ(slams, 3) << "the golem slammed fewer times than the test waits for";
     EXPECT_EQ(landed, 0);
+}
+
+// A note said while the golem winds up a slam, as that a quick slot is empty when the player reaches for a potion,
+// stood at its place 57% down the screen, right over the slam's ring, for the nine seconds it lasts: the player read
+// it and could not see where the slam would land. At 16:9 and 20:9, in every frame of a slam's wind-up while the note
+// is seen, it lies off the slam's whole reach on the screen.
+TEST_F(KeepGolem, ANoteSaidAsTheGolemWindsUpLeavesTheSlamInSight) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    const Handle<Client::Dialogs::MessagePopupRootUIComponent> popup =
+        Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>();
+    ASSERT_TRUE(popup);
+    const Handle<SceneObject> note = popup->Owner().FindChild("View/Popup");
+    ASSERT_TRUE(note);
+    int looked = 0;
+    // One note lasts over two slams: the second is looked at on the wider screen.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        ASSERT_TRUE(TradeBlowsUntilASlam(40)) << "the golem did not slam at " << width;
+        if (width == 1920) {
+            Store()->Dispatch(Model::PopupMessageAddedEvent{
+                .Message = {.Position = Model::MessagePopupPosition::Default,
+                            .Message = "This quick slot is empty: drag a potion onto it in the loadout"}});
+        }
+        while (IsSlamming()) {
+            Walk(Away(), 1.0 / 60);
+            const std::optional<Rect> reach = Render::BoundsOnScreen(
+                *Render::Camera::Main(), Bounds{PositionOf(golem), Vector3(SlamReach - 1.2f, 0.1f, SlamReach - 1.2f)});
+            if (!reach || !Testing::Player::IsSeen(*note)) {
+                continue;
+            }
+            if (++looked % 40 == 1) {
+                Testing::Picture::Take(fmt::format("keep_golem_note_over_the_slam_{0}_{1}", width, looked));
+            }
+            const Rect shown = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{note});
+            EXPECT_FALSE(shown.Overlaps(*reach)) << fmt::format(
+                "the note ({0}, {1}, {2} x {3}) lies over the slam's reach ({4}, {5}, {6} x {7}) at {8}", shown.X,
+                shown.Y, shown.Width, shown.Height, reach->X, reach->Y, reach->Width, reach->Height, width);
+        }
+        StopWalking();
+    }
+    Render::Screen::SetSize(1920, 1080);
+    EXPECT_GT(looked, 30) << "the note was too seldom seen while the golem wound up";
 }
 
 // Nor is a wall a trap. The hall is deeper than the slam is wide: a player driven to its east wall, or into either of

@@ -359,8 +359,8 @@ TEST_F(KeepTask, AtTheGateTheCompassPointingUpTheScreenLiesClearOfThePlayersBar)
 
 // The compass points at the nearest foe of the first quest. Standing down the screen from the player, a foe has its
 // name and bar where the arrow lies two metres out, and they hid the arrow that points at it. The player stands at
-// places up the screen from the nearest foe, held where it stands and hurt, at 16:9 and 20:9; wherever the arrow is
-// seen, no foe's name and bar lies on it.
+// places up the screen from the nearest foe, beyond where the compass hides, the foe held where it stands and hurt,
+// at 16:9 and 20:9; wherever the arrow is seen, no foe's name and bar lies on it.
 TEST_F(KeepTask, TheFoesBarsKeepOffTheCompasssArrowThatPointsAtThem) {
     StartInTheKeep();
     StepUntil([] { return !NoWindow(); }, 300);
@@ -383,7 +383,7 @@ TEST_F(KeepTask, TheFoesBarsKeepOffTheCompasssArrowThatPointsAtThem) {
     const Vector3 at = World().Get<Ecs::LocalTransform>(nearest).Position;
     int looked = 0;
     const int shown = LookAtTheCompassFromRound(
-        at, {-2.0f, 2.0f, 1.0f}, {2.5f, 5.0f, 0.5f}, [&](const Rect& drawn, const StoodAt& stood) {
+        at, {-2.0f, 2.0f, 1.0f}, {4.5f, 7.0f, 0.5f}, [&](const Rect& drawn, const StoodAt& stood) {
             for (const Ecs::Entity foe : foes) {
                 const auto* widget = World().Find<Battle::UnitUIReference>(foe);
                 const auto* footprint = widget ? World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;

@@ -61,6 +61,7 @@
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/on_screen.h"
 #include "platform/render/ray.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -162,6 +163,25 @@ struct CampRoad : Road {
         const float across = std::max({0.0f, other.X - (one.X + one.Width), one.X - (other.X + other.Width)});
         const float up = std::max({0.0f, other.Y - (one.Y + one.Height), one.Y - (other.Y + other.Height)});
         return std::max(across, up);
+    }
+
+    // Expects every plate of the folk that is seen to stand a gap from the compass's arrow drawn at `arrow`, the player
+    // standing `where`; the number of plates seen.
+    static int ExpectThePlatesAGapFromTheArrow(const Rect& arrow, const std::string& where) {
+        int seen = 0;
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+            const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
+            if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
+                continue;
+            }
+            ++seen;
+            EXPECT_GE(Apart(plate, arrow), 4.0f) << fmt::format(
+                "the plate of {0} ({1}, {2}, {3} x {4}) touches the compass's arrow ({5}, {6}, {7} x {8}), {9}",
+                npc->Owner().Name(), plate.X, plate.Y, plate.Width, plate.Height, arrow.X, arrow.Y, arrow.Width,
+                arrow.Height, where);
+        }
+        return seen;
     }
 
     // Whether a plate is shown and lies on the screen of this width.
@@ -886,10 +906,72 @@ TEST_F(CampRoad, TheSmithsPlateKeepsOffTheCompasssArrow) {
     EXPECT_GT(looked, 12) << "the smith's plate and the compass were too seldom seen together";
 }
 
+// The compass leads to the old chest by the trader's bench, and hides before its arrow, which lies two metres out,
+// comes onto the chest: it lay on the chest with the ring round its feet under it, the mark that tells the player it is
+// the one to use. Wherever the player stands round the chest, at 16:9 and 20:9, the arrow, where it is seen, lies off
+// the chest as it is drawn, its quest mark over it and the ring round its feet, and no plate of the folk comes nearer
+// it than a gap: the trader's name touched the arrow's tail.
+TEST_F(CampRoad, TheCompassLeavesTheOldChestAndItsMarksInSight) {
+    GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
+    StepSeconds(1);
+    LeaveTheDialogue();
+    Handle<SceneObject> chest;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+        if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == CampTutorials::Chest) {
+            chest = &found->Owner();
+        }
+    }
+    ASSERT_TRUE(chest) << "the camp has no chest";
+    const Vector3 at = chest->GetTransform().Position();
+    int plates = 0;
+    const int looked = LookAtTheCompassFromRound(
+        at, {-4.0f, 4.0f, 1.0f}, {-4.0f, 4.0f, 1.0f}, [&](const Rect& drawn, const StoodAt& stood) {
+            const std::string where = fmt::format("the player {0} m across and {1} m along from the chest at {2}",
+                                                  stood.Across, stood.Along, stood.Width);
+            const Rect body = DrawnOnTheScreen(*chest, TypeId<Render::MeshRenderer>());
+            const Rect ring = Render::BoundsOnScreen(*Render::Camera::Main(), Bounds{at, Vector3(0.9f, 0.05f, 0.9f)})
+                                  .value_or(Rect{});
+            EXPECT_FALSE(drawn.Overlaps(body)) << "the compass's arrow (" << drawn.X << ", " << drawn.Y
+                                               << ") lies on the chest (" << body.X << ", " << body.Y << "), " << where;
+            EXPECT_FALSE(drawn.Overlaps(ring)) << "the compass's arrow (" << drawn.X << ", " << drawn.Y
+                                               << ") lies on the ring round the chest, " << where;
+            plates += ExpectThePlatesAGapFromTheArrow(drawn, where);
+        });
+    EXPECT_GT(looked, 20) << "the compass was too seldom seen round the chest";
+    EXPECT_GT(plates, 20) << "the folk's plates were too seldom seen with the compass round the chest";
+}
+
+// The trader's name touched the tail of the compass's arrow, where it rested just clear of it. With a quest of the
+// camp's tutorial under way, the player stands at places round the arrival, at 16:9 and 20:9; wherever the arrow is
+// seen, every plate of the folk that is seen stands a gap from it.
+struct CampPlatesByTheArrow : CampRoad {
+    void LookRoundTheArrival(std::string_view quest) {
+        GoHome(Core::IdOf<Core::QuestId>(quest));
+        StepSeconds(1);
+        LeaveTheDialogue();
+        int plates = 0;
+        LookAtTheCompassFromRound(
+            PlayerPosition(), {-4.0f, 4.0f, 1.0f}, {-3.0f, 5.0f, 1.0f}, [&](const Rect& drawn, const StoodAt& stood) {
+                plates += ExpectThePlatesAGapFromTheArrow(
+                    drawn, fmt::format("the player {0} m across and {1} m along from the arrival at {2}", stood.Across,
+                                       stood.Along, stood.Width));
+            });
+        EXPECT_GT(plates, 20) << "the folk's plates were too seldom seen with the compass";
+    }
+};
+
+TEST_F(CampPlatesByTheArrow, OnTheWayToTheElder) {
+    LookRoundTheArrival("speak_with_the_elder");
+}
+
+TEST_F(CampPlatesByTheArrow, OnTheWayToTheOldChest) {
+    LookRoundTheArrival("mend_the_chest");
+}
+
 // By the old stone, with the smith below the player on the screen, the compass points down to the workbench past the
 // smith, and his name lay on its arrow. The player stands at places round the stone, at 16:9 and 20:9; wherever the
-// arrow is seen, no character's plate that is seen, and no name and bar over a unit, the player's own among them,
-// lies on it.
+// arrow is seen, every character's plate that is seen stands a gap from it, and no name and bar over a unit, the
+// player's own among them, lies on it.
 TEST_F(CampRoad, ByTheOldStoneNoPlateOrBarLiesOnTheCompasssArrow) {
     GoHome(Core::IdOf<Core::QuestId>("mend_the_chest"));
     StepSeconds(1);
@@ -901,17 +983,7 @@ TEST_F(CampRoad, ByTheOldStoneNoPlateOrBarLiesOnTheCompasssArrow) {
         at, {-2.0f, 2.0f, 1.0f}, {-2.0f, 1.0f, 1.0f}, [&](const Rect& drawn, const StoodAt& stood) {
             const std::string where = fmt::format("the player {0} m across and {1} m along from the stone at {2}",
                                                   stood.Across, stood.Along, stood.Width);
-            for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
-                const Handle<SceneObject> view = npc->Owner().FindChild("Ui/Canvas/Plate/View");
-                const Rect plate = view ? Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{view}) : Rect{};
-                if (plate.IsEmpty() || !Testing::Player::IsSeen(*view)) {
-                    continue;
-                }
-                ++plates;
-                EXPECT_FALSE(plate.Overlaps(drawn))
-                    << "the plate of " << npc->Owner().Name() << " (" << plate.X << ", " << plate.Y
-                    << ") lies on the compass's arrow (" << drawn.X << ", " << drawn.Y << "), " << where;
-            }
+            plates += ExpectThePlatesAGapFromTheArrow(drawn, where);
             for (const Rect& bar : Battle::ShownUnitWidgetBoxes()) {
                 EXPECT_FALSE(bar.Overlaps(drawn))
                     << "a unit's bar (" << bar.X << ", " << bar.Y << ") lies on the compass's arrow (" << drawn.X

@@ -978,7 +978,7 @@ void Road::ExpectTheCompassHiddenNearItsTarget() {
     ASSERT_TRUE(controller && controller->Compass() && provider && provider->ClosestQuestTarget());
     const Vector3 feet = controller->Compass()->GetTransform().Position();
     const float distance = glm::distance(Flatten(feet), Flatten(provider->ClosestQuestTarget()->Position()));
-    if (distance < 2) {
+    if (distance < controller->DistanceThreshold()) {
         EXPECT_FALSE(controller->Compass()->IsShown()) << "the compass shows " << distance << " m from its target";
     } else {
         EXPECT_TRUE(controller->Compass()->IsShown()) << "the compass hides " << distance << " m from its target";

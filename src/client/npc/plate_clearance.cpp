@@ -77,15 +77,18 @@ Plates& AllPlates() {
 }
 
 // The labels' place that `placeThem` finds clear of `obstacles` with `marks` among them, such as the arrow at the
-// player's feet that points the way, as every label keeps off them where it has room. Where they have none, or where
-// `mayLieOnThem` still says so once placed, they are placed as if the marks were not there: a call with no room is
-// held, and one held for as long as the player stood still by the arrow was never said.
+// player's feet that points the way, as every label keeps off them where it has room, `gap` clear: a label that
+// rests where it lies on nothing stays there, and the trader's plate so rested touching the arrow's tail. Where they
+// have none, or where `mayLieOnThem` still says so once placed, they are placed as if the marks were not there: a call
+// with no room is held, and one held for as long as the player stood still by the arrow was never said.
 template <typename PlaceThem, typename MayLieOnThem>
-std::optional<Vector2> OffTheWayMarks(std::vector<Rect>& obstacles, std::span<const Rect> marks,
+std::optional<Vector2> OffTheWayMarks(std::vector<Rect>& obstacles, std::span<const Rect> marks, float gap,
                                       const PlaceThem& placeThem, const MayLieOnThem& mayLieOnThem) {
     std::optional<Vector2> pixels;
     if (!marks.empty()) {
-        obstacles.insert(obstacles.end(), marks.begin(), marks.end());
+        for (const Rect& mark : marks) {
+            obstacles.push_back({mark.X - gap, mark.Y - gap, mark.Width + 2 * gap, mark.Height + 2 * gap});
+        }
         pixels = placeThem();
         obstacles.resize(obstacles.size() - marks.size());
     }
@@ -248,7 +251,7 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             // takes to be clear of everything, and where nothing is, it stays where it rests.
             const std::span<const Rect> whole(&restingBox, 1);
             pixels = OffTheWayMarks(
-                ownObstacles, marks,
+                ownObstacles, marks, gap,
                 [&] {
                     std::optional<Vector2> clear = Clearance(restingBox, whole, ownObstacles, restingBox, farthest);
                     return clear ? clear
@@ -268,7 +271,7 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             const Vector2 middle = restingBox.Center();
             const Rect atRest{middle.x, middle.y, 0, 0};
             pixels = OffTheWayMarks(
-                ownObstacles, marks,
+                ownObstacles, marks, gap,
                 [&] {
                     return Clearance(restingBox, std::span<const Rect>(&atRest, 1), ownObstacles, atRest, farthest, {},
                                      {}, true);
@@ -306,7 +309,7 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
             ownObstacles.push_back(own);
         }
         const std::optional<Vector2> pixels = OffTheWayMarks(
-            ownObstacles, marks, [&] { return PlaceByTheFigure(own, ownObstacles, panels, rivals); },
+            ownObstacles, marks, gap, [&] { return PlaceByTheFigure(own, ownObstacles, panels, rivals); },
             [&] { return call && call->IsShowing() && !isCallSeen; });
         // With nothing of them seen, the labels keep where they stand and take no room.
         if (!pixels) {

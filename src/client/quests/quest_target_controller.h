@@ -36,6 +36,8 @@ public:
     static constexpr float TargetUpdateInterval = 0.2f;
 
     Handle<QuestTargetCompass> Compass() const { return compass; }
+    // Metres from its target within which the compass hides.
+    float DistanceThreshold() const { return distanceThreshold; }
 
 private:
     void Init() override;

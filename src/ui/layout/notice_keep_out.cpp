@@ -41,6 +41,15 @@ void NoticeKeepOut::ShownRects(std::vector<Rect>& rects) {
     ShownRectsOf<NoticeKeepOut>(rects);
 }
 
+void DangerKeepOut::AddShownRects(std::vector<Rect>& rects) {
+    for (const Handle<DangerKeepOut>& warning : EnabledList<DangerKeepOut>::Live()) {
+        const Rect box = warning->ShownBox();
+        if (!box.IsEmpty()) {
+            rects.push_back(box);
+        }
+    }
+}
+
 void NoticeWords::ShownRects(std::vector<Rect>& rects) {
     ShownRectsOf<NoticeWords>(rects);
 }
@@ -55,6 +64,7 @@ void NoticeClearance::OnLateFrame() {
     bool placed = true;
     if (const std::optional<RestingBox> resting = place.Resting(parts)) {
         NoticeKeepOut::ShownRects(panels);
+        DangerKeepOut::AddShownRects(panels);
         AddActedOn(panels);
         const float clear = gap * resting->PixelsPerUnit;
         float down = DownOutFrom(resting->Box, panels, clear);

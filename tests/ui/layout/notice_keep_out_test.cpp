@@ -14,6 +14,13 @@ namespace {
 
 namespace Player = Testing::Player;
 
+// A warning over the world, such as a foe's slam winding up, whose box on the screen the test sets.
+struct Warning final : DangerKeepOut {
+    Rect ShownBox() const override { return Box; }
+
+    Rect Box;
+};
+
 struct NoticeKeepOuts : Testing::UITest {
     // The note's banner at its own place, over the middle of the 1280x720 screen.
     static inline const Rect Resting{240, 430, 800, 100};
@@ -39,6 +46,30 @@ TEST_F(NoticeKeepOuts, ANoteSlidesDownPastAnInstructionWhileItIsSeen) {
     Named("Tip").SetActive(false);
     StepFrame();
     EXPECT_EQ(Box("Banner"), Resting) << "the note does not come back to its place";
+}
+
+// A foe's slam winding up round the middle of the screen, where a note said at that moment would lie: the note
+// slides down past the whole reach of the warning while it is shown, and comes back once the slam has landed.
+TEST_F(NoticeKeepOuts, ANoteSlidesDownPastAWarningOfDangerWhileItIsShown) {
+    Show(fmt::format(R"(<Object anchor="Stretch" with="RectTransform">
+              <Object name="Slam"/>{0}
+            </Object>)",
+                     Note));
+    StepFrame();
+    ASSERT_EQ(Box("Banner"), Resting);
+    const Handle<Warning> slam = Named("Slam").AddComponent<Warning>();
+    slam->Box = {500, 420, 280, 200};
+    StepFrame();
+    EXPECT_EQ(Box("Banner"), (Rect{240, 420 - 12 - 100, 800, 100})) << "the note is not just below the slam's reach";
+
+    slam->Box = {};
+    StepFrame();
+    EXPECT_EQ(Box("Banner"), Resting) << "the note does not come back once the slam has landed";
+
+    slam->Box = {500, 420, 280, 200};
+    Named("Slam").SetActive(false);
+    StepFrame();
+    EXPECT_EQ(Box("Banner"), Resting) << "a warning put away moves the note";
 }
 
 // A window whose rows and footer reach nearly to the foot of the screen, as the storage's do: the banner cannot pass

@@ -14,6 +14,7 @@
 #include "battle/render/vfx/attacks/damage_effects.h"
 #include "battle/render/vfx/attacks/damage_flash.h"
 #include "battle/render/vfx/attacks/weapon_attack_vfx_emitter.h"
+#include "battle/render/vfx/danger_warning.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "battle/render/vfx/effects/systems/module.h"
 #include "battle/render/vfx/firearms/firearm_vfx.h"
@@ -54,7 +55,7 @@ void RegisterVFXTypes(Module& module) {
     module.Add<MaterialAnimationProxy, FogMaterialPropertyOverride, MagmaMaterialPropertiesOverride,
                ClamSineAnimatedParameterOverride, SendObjectPosition, VFXParticleSystemCenter, LightningBoltVFX,
                LookAtUp, VFXElementParentComponent, FillObstacle, Face2Camera, HighlightedObject>();
-    module.Add<PlayerAimRangeVFXAuthoring, VFXPreviewBench>();
+    module.Add<PlayerAimRangeVFXAuthoring, VFXPreviewBench, DangerWarningKeepOut>();
     module.Add<GUI_IconHighlightMaterialController, GUI_IconHighlight_RarityUpgradePropertiesOverride,
                GUI_LootboxBackgroundMaterialController, GUI_PolarDistortionPropertiesOverride,
                GUI_PolarProceduralPropertiesOverride, GUI_PolarProceduralTextureHalfGradientPropertiesOverride,

@@ -560,7 +560,12 @@ void MazeRoad::UseWhatStandsAt(const Vector3& at, const std::function<bool()>& d
     const Handle<SceneObject> interact = hud->Owner().FindChild("Root/Interaction/View");
     const auto standAt = [&](const Vector3& spot) {
         WalkTo(spot, 10);
-        StepUntil([&] { return interact->IsActiveInHierarchy(); }, 120);
+        // The button comes on once what stands in reach is known, which online comes from the room: a spot where it
+        // stays off is one where nothing is in reach, and the next spot is tried.
+        const double end = Clock::PreciseTime() + 5;
+        while (!interact->IsActiveInHierarchy() && Clock::PreciseTime() < end) {
+            StepFrame();
+        }
     };
     const Vector3 from = PlayerPosition();
     const Vector3 toward{at.x - from.x, 0, at.z - from.z};

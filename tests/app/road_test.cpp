@@ -2044,7 +2044,7 @@ TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     EXPECT_EQ(TextInPanel("View/Panel/Header/Title/Name"), "Hollow Crypt");
     EXPECT_TRUE(ShownInPanel("View/Panel/Header/Stars"));
     EXPECT_TRUE(ShownInPanel("View/Panel/Header/Parameters/Values")) << "no bonuses of the rank";
-    EXPECT_TRUE(ShownInPanel("View/Panel/Description/Battle/Drops")) << "no drops of the rank";
+    EXPECT_TRUE(ShownInPanel("View/Panel/Description/Battle/Rewards/Drops")) << "no drops of the rank";
     EXPECT_TRUE(ShownInPanel("View/Panel/Header/Battle/Block/Warnings/Line")) << "no word on the player's gear";
     EXPECT_FALSE(TextInPanel("View/Panel/Header/Battle/Block/Warnings/Line/Message").empty());
     Testing::Picture::Take("road_warden_crypt_panel");
@@ -2207,8 +2207,8 @@ TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
         ASSERT_FALSE(note.IsEmpty()) << "the note went at " << width;
         for (const std::string_view part :
              {"View/Panel/Footer/Enter", "View/Panel/Header/Battle/Block/Warnings/Line/Message",
-              "View/Panel/Header/Battle/Block/Mode", "View/Panel/Description/Battle/Drops/List",
-              "View/Panel/Description/Battle/FinalChest/Root/Button"}) {
+              "View/Panel/Header/Battle/Block/Mode", "View/Panel/Description/Battle/Rewards/Drops/List",
+              "View/Panel/Description/Battle/Rewards/FinalChest/Root/Button"}) {
             const Rect box = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&InPanel(part))});
             EXPECT_FALSE(note.Overlaps(box)) << "the note lies on " << part << " at " << width;
         }
@@ -2520,7 +2520,7 @@ TEST_F(MapRoad, TheWatchtowerWaitsForTheWardensFavourThatTheDiariesBring) {
     EXPECT_FALSE(notice()) << "the notice came again with the favour earned";
     EXPECT_FALSE(mark("View/Button/Icon/Marks/Reputation")) << "the unlocked tower still shows the favour it asked";
     EXPECT_EQ(TextInPanel("View/Panel/Header/Title/Name"), "Old Watchtower");
-    EXPECT_TRUE(ShownInPanel("View/Panel/Description/Battle/Drops")) << "no drops of the rank";
+    EXPECT_TRUE(ShownInPanel("View/Panel/Description/Battle/Rewards/Drops")) << "no drops of the rank";
     LookAtBothSizes("road_watchtower_panel");
 
     EnterFromThePanel("old_watchtower");

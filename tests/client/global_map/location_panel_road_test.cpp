@@ -1,5 +1,7 @@
 #include <array>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/render/objects/location_visuals.h"
@@ -238,6 +240,39 @@ TEST_F(LocationPanelRoad, TheKeepsPanelTellsOfItsRankAndGearAndEntersTheKeep) {
     WaitForTheLocation();
     EXPECT_EQ(Store()->Get<State::PlayerLocationState>()->CurrentLocationId,
               Configuration::LocationConstant::TutorialCatacombId);
+}
+
+// Every place of the map that opens the panel fills it with what it has: a block that the place lacks leaves no empty
+// band behind, and a box is as high as what it holds, at both widths.
+TEST_F(LocationPanelRoad, EachPlacesPanelHoldsWhatItHasWithNoHole) {
+    OpenTheMap();
+    int opened = 0;
+    for (const auto& [id, node] : Nodes()->Nodes) {
+        if (Find<Rules::GlobalMapNodeVisualRegistry>()->Get(id).OpenScreen != Rules::ScreenType::LocationInfo) {
+            continue;
+        }
+        Store()->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = id},
+                          Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
+        StepFrames(3);
+        ASSERT_TRUE(ShownIn("View")) << node->Owner().Name();
+        ++opened;
+        const std::string name(node->Owner().Name());
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(2);
+            for (const char* column : {"View/Panel/Header", "View/Panel/Description"}) {
+                EXPECT_THAT(Testing::Player::FindEmptyBands(InPanel(column), 80), testing::IsEmpty())
+                    << name << " at " << width;
+            }
+            EXPECT_THAT(Testing::Player::FindTextFaults(InPanel("View/Panel")), testing::IsEmpty())
+                << name << " at " << width;
+            Testing::Picture::Take(fmt::format("client/global_map/panel_{0}{1}", name, width == 2400 ? "_wide" : ""));
+        }
+        Render::Screen::SetSize(1920, 1080);
+        Testing::Player::Tap(InPanel("View/Panel/Close"));
+        StepFrames(2);
+    }
+    EXPECT_GE(opened, 6) << "the keep, the camp, the crypts, the pines, the market and the watchtower";
 }
 
 } // namespace

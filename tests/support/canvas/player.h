@@ -63,6 +63,10 @@ Handle<Canvas::Text> FindTextBeginning(std::string_view start);
 std::vector<std::string> FindTextFaults(const SceneObject& root);
 // Whether a player could see the object: switched on and not wholly faded out.
 bool IsSeen(const SceneObject& object);
+// The bands across `column` in which nothing is drawn, higher than `most` pixels: between what is drawn in it, and in
+// each framed box of it (an image of a sliced sprite) between its edges and what is drawn over it. A block that leaves
+// its place empty, or a box much higher than what it holds, shows as one; each is said with its place and height.
+std::vector<std::string> FindEmptyBands(const SceneObject& column, float most);
 // Where the rectangle of an object lies on the screen, in pixels from the bottom left corner, once the layout is done.
 Rect ScreenRectOf(const SceneObject& object);
 // Where the letters of a text lie on the screen, as much of them as masks let through, once the layout is done.

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <ranges>
 
 #include "platform/base/text/unicode.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_list.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/layout.h"
 #include "platform/canvas/mask.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "support/canvas/player.h"
 
 namespace Orvane::Testing::Player {
@@ -66,7 +69,83 @@ bool IsVisible(Text& text) {
            CanvasGroup::TotalAt(&text.Owner()).Alpha > 0 && ShownPartOf(text).Overlaps(ScreenArea());
 }
 
+// What a player sees of a graphic: the letters of a text, the whole rectangle of anything else; empty when nothing.
+Rect DrawnPartOf(Graphic& graphic) {
+    if (auto* text = dynamic_cast<Text*>(&graphic)) {
+        return IsVisible(*text) ? ShownPartOf(*text) : Rect();
+    }
+    if (!graphic.IsSwitchedOn() || graphic.GetColor().a * graphic.CurrentTint().a <= 0 ||
+        CanvasGroup::TotalAt(&graphic.Owner()).Alpha <= 0) {
+        return {};
+    }
+    return OnScreen(graphic.GetRect(), graphic.GetRect().LocalRect());
+}
+
+bool IsFrame(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && image->GetSprite() && image->GetSprite()->Border != Vector4{};
+}
+
+struct Span {
+    float Low;
+    float High;
+};
+
+// Says each stretch of [low, high] higher than `most` that the spans leave uncovered; the stretches before the first
+// span and after the last only when `edges` counts.
+void SayEmptyBands(std::vector<std::string>& bands, const std::string& where, Span whole, std::vector<Span> spans,
+                   bool edges, float most) {
+    std::ranges::sort(spans, {}, &Span::Low);
+    if (spans.empty() && !edges) {
+        return;
+    }
+    float covered = edges || spans.empty() ? whole.Low : spans.front().Low;
+    const auto say = [&](float from, float to) {
+        if (to - from > most) {
+            bands.push_back(fmt::format("{0} is empty over {1:.0f} pixels from {2:.0f}", where, to - from, from));
+        }
+    };
+    for (const Span& span : spans) {
+        say(covered, span.Low);
+        covered = Max(covered, span.High);
+    }
+    if (edges) {
+        say(covered, whole.High);
+    }
+}
+
 } // namespace
+
+std::vector<std::string> FindEmptyBands(const SceneObject& column, float most) {
+    Layout::Flush();
+    std::vector<std::pair<Handle<Graphic>, Rect>> drawn;
+    for (const Handle<Graphic>& graphic : column.GetComponentsInChildren<Graphic>()) {
+        const Rect part = DrawnPartOf(*graphic);
+        if (!part.IsEmpty()) {
+            drawn.emplace_back(graphic, part);
+        }
+    }
+    const Rect area = ScreenRectOf(column);
+    std::vector<Span> all;
+    for (const auto& [graphic, part] : drawn) {
+        all.push_back({part.Y, part.Max().y});
+    }
+    std::vector<std::string> bands;
+    SayEmptyBands(bands, column.Path(), {area.Y, area.Max().y}, all, false, most);
+    for (const auto& [frame, box] : drawn) {
+        if (!IsFrame(*frame)) {
+            continue;
+        }
+        std::vector<Span> held;
+        for (const auto& [graphic, part] : drawn) {
+            if (graphic != frame && Encloses(box, part) && !Encloses(part, box)) {
+                held.push_back({part.Y, part.Max().y});
+            }
+        }
+        SayEmptyBands(bands, "the box " + frame->Owner().Path(), {box.Y, box.Max().y}, held, true, most);
+    }
+    return bands;
+}
 
 std::vector<Handle<Text>> VisibleTexts() {
     Layout::Flush();

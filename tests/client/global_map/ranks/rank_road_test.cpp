@@ -419,7 +419,8 @@ TEST_F(RankRoad, ARefusedWayInLeavesTheRaisedCryptsWordsInSight) {
         for (const std::string_view part :
              {"View/Panel/Footer/Enter", "View/Panel/Header/Battle/Block/Warnings/Line/Message",
               "View/Panel/Header/Battle/Block/Mode", "View/Panel/Header/Parameters",
-              "View/Panel/Description/Battle/Drops/List", "View/Panel/Description/Battle/FinalChest/Root/Button",
+              "View/Panel/Description/Battle/Rewards/Drops/List",
+              "View/Panel/Description/Battle/Rewards/FinalChest/Root/Button",
               "View/Panel/Description/Battle/PaidChests"}) {
             const Rect box = Testing::Player::ScreenRectOf(In<GlobalMapLocationInfoRootUIComponent>(part));
             EXPECT_FALSE(banner.Overlaps(box))
@@ -454,7 +455,7 @@ TEST_F(RankRoad, ARefusedWayInLeavesTheRaisedCryptsWordsInSight) {
               std::string_view("View/Panel/Footer/Ranks/Root/DropDown/Selector/Variants"),
               std::string_view("View/Panel/Header/Battle/Block/Warnings/Line/Message"),
               std::string_view("View/Panel/Header/Battle/Block/Mode"), std::string_view("View/Panel/Header/Parameters"),
-              std::string_view("View/Panel/Description/Battle/Drops/List"),
+              std::string_view("View/Panel/Description/Battle/Rewards/Drops/List"),
               std::string_view("View/Panel/Description/Battle/PaidChests")}) {
             const Rect box = Testing::Player::ScreenRectOf(In<GlobalMapLocationInfoRootUIComponent>(part));
             EXPECT_FALSE(moved.Overlaps(box))

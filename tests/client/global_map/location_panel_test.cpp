@@ -34,7 +34,6 @@
 #include "rules/maze/maze_registry.h"
 #include "rules/quests/tutorial_quest_chain_restrictions.h"
 #include "services/global_map/node_data_provider.h"
-#include "services/grpc/rpc_exception.h"
 #include "services/party/party_service_stubs.h"
 #include "services/player_items/player_items.h"
 #include "state/classes/player_class_state.h"
@@ -45,6 +44,7 @@
 #include "support/configuration/registries.h"
 #include "support/container/heard.h"
 #include "support/expected_log.h"
+#include "support/party/scripted_match_service.h"
 #include "support/player_items/test_player.h"
 #include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
@@ -83,32 +83,6 @@ constexpr const char* Locations = R"({
             "LocationParts": [{"Id": 1, "RequiredRank": 2}, {"Id": 2, "RequiredRank": 9}]},
     "902": {"MatchType": "Solo", "LocationType": "Battle", "LocationKind": "dungeon",
             "LocationParts": [{"Id": 1, "RequiredRank": 2}, {"Id": 2, "RequiredRank": 9}]}})";
-
-// Answers a join of a party member's match as the test sets, or fails on the way there; the party's own stub stands for
-// the rest.
-class ScriptedJoins final : public Services::ICustomPartyMatchService {
-public:
-    Task<Services::SendInvitesToGroupResponse> SendInviteAsync(Core::LocationId, std::uint8_t, std::uint16_t,
-                                                               Model::CustomPartyServiceMatchAttachment) override {
-        co_return {};
-    }
-    Task<> DeclineInviteAsync(Model::InviteToMatchGuid, DeclineAttachment) override { return {}; }
-    void AddIncomeInviteListener(IncomeInviteToMatchListener) override {}
-    void AddMatchStartResultListener(MatchStartResultListener) override {}
-    void AddDeclineMatchListener(OnMatchDeclineListener) override {}
-    void AddJoinFailedListener(JoinFailedListener) override {}
-    Task<Services::JoinMatchStatusGrpc> JoinMatchAsync() override {
-        ++Joins;
-        if (!Status) {
-            throw Services::RpcException(Services::StatusCode::Unavailable, "no route to the backend");
-        }
-        co_return *Status;
-    }
-
-    // None fails the call.
-    std::optional<Services::JoinMatchStatusGrpc> Status = Services::JoinMatchStatusGrpc::MatchNotFound;
-    int Joins = 0;
-};
 
 struct LocationPanel : Testing::UITest {
     LocationPanel() {
@@ -213,7 +187,7 @@ struct LocationPanel : Testing::UITest {
         DefineNew<Testing::TestTime>();
         DefineNew<Testing::OpenReputation>(std::uint8_t{1});
         DefineNew<UI::MobileInput>();
-        joins = DefineNew<ScriptedJoins>();
+        joins = DefineNew<Testing::ScriptedMatchService>();
         DefineNew<NoModifiers>();
         DefineNew<ThreeKeys>();
         tide = DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
@@ -280,7 +254,7 @@ struct LocationPanel : Testing::UITest {
 
     Ref<Services::PlayerItems> playerItems;
     Ref<Rules::AstralTideProvider> tide;
-    Ref<ScriptedJoins> joins;
+    Ref<Testing::ScriptedMatchService> joins;
     Handle<Testing::Heard<Model::LocationMatchMakingRequest>> requests;
 };
 

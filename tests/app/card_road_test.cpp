@@ -235,7 +235,8 @@ TEST_F(CardRoad, ALeaderboardRowOpensTheCardThatReportsModeratesAndUnfriends) {
     OpenTheSideMenu();
     Tap(InTheBattleScreens("BattleScreens/SideMenu/View/Panel/Leaderboard"));
     StepWithBackendUntil([] { return static_cast<bool>(FindText("Bram")); });
-    const Handle<SceneObject> row = FindText("Bram")->Owner().Parent()->Parent();
+    // The row look, over the name under its profile button.
+    const Handle<SceneObject> row = FindText("Bram")->Owner().Parent()->Parent()->Parent();
     EXPECT_TRUE(FindText("+5")) << "the first of the place's six rewards, and how many more";
     Tap(*row->FindChild("Reward/Packs/Cells/Reward"));
     StepFrames(3);
@@ -374,13 +375,14 @@ struct LocalCardRoad : Road {
     }
 };
 
-// In local play the players of the made-up boards are players too: a tap on a row of the wardens' board opens that
-// player's card, with the row's class, level and name, and its buttons answer.
+// In local play the players of the made-up boards are players too: a tap on a row of the wardens' board, on its
+// player's name as on the class, opens that player's card, with the row's class, level and name, and its buttons
+// answer.
 TEST_F(LocalCardRoad, ARowOfTheMadeUpBoardOpensItsPlayersCard) {
     OpenTheBoardInTheKeep();
     StepUntil([] { return static_cast<bool>(FindText("user3")); });
     StepUntil([] { return !UI::LoadingNotificationScope::IsActive(Store()); });
-    Tap(*FindText("user3")->Owner().Parent()->Parent()->FindChild("Profile"));
+    TapText("user3");
     StepUntil([] { return CardRoad::ShownCard() && FindText("Report"); });
     StepFrames(3);
     const Ref<Client::Tooltips::PlayerTooltipData> card = CardRoad::ShownCard();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -108,6 +109,52 @@ TEST_F(CryptWardRoad, ThePricesOverTheVaultAndTheLeverStayClearOfTheHUD) {
         EXPECT_EQ(shown, 2) << "the vault's and the lever's prices at " << width;
         Testing::Picture::Take(fmt::format("crypt_prices_{}", width));
     }
+    Render::Screen::SetSize(1920, 1080);
+}
+
+// About the crypt's arrival the ore vault stands by the right edge of the view, under the quick slots and beside the
+// skill buttons, and the lever by the player's panel: wherever the player stands round there, at both shapes of the
+// screen, neither price lies on a control, and each stands clear of them, where it would read as a control's own
+// caption: tucked under the quick slots, the vault's read as a fifth slot.
+TEST_F(CryptWardRoad, ThePricesStandClearOfTheControlsRoundTheArrival) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    ASSERT_NO_FATAL_FAILURE(GoTo(Crypt, "hollow_crypt"));
+    const Vector3 arrival = PlayerPosition();
+    constexpr float Clear = 16;
+    std::vector<Rect> controls;
+    std::vector<std::string> crossed;
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (float east = -2; east <= 2; east += 1) {
+            for (float north = -2; north <= 2; north += 1) {
+                WalkTo(arrival + Vector3{east, 0, north}, 3);
+                StepFrames(2);
+                UI::LabelKeepOut::ShownRects(controls);
+                for (const Handle<Component>& found :
+                     Scenes::FindComponents(TypeId<Client::ItemWidgets::InteractionCostUIComponent>())) {
+                    const Rect box = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&found->Owner())});
+                    if (box.IsEmpty() || !Testing::Player::IsSeen(found->Owner())) {
+                        continue;
+                    }
+                    for (const Rect& control : controls) {
+                        const Rect around{control.X - Clear, control.Y - Clear, control.Width + 2 * Clear,
+                                          control.Height + 2 * Clear};
+                        if (box.Overlaps(around)) {
+                            crossed.push_back(fmt::format("standing {0} m east and {1} m north of the arrival at {2}, "
+                                                          "a price at {3}, {4} is within {5} px of the control at "
+                                                          "{6}, {7}",
+                                                          east, north, width, box.X, box.Y, Clear, control.X,
+                                                          control.Y));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(crossed, testing::IsEmpty());
     Render::Screen::SetSize(1920, 1080);
 }
 

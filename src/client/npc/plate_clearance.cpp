@@ -248,17 +248,32 @@ void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles, std::s
         std::optional<Vector2> pixels;
         if (keepsOffPricePanels) {
             // A price is read by where it rests, and must be read on the way up to its thing: it goes as far as it
-            // takes to be clear of everything, and where nothing is, it stays where it rests.
+            // takes to be clear of everything, and where nothing is, it stays where it rests. Made way for the
+            // screen's panels, it stands half its height clear of them where it can: tucked 14 px under the quick
+            // slots at 16:9, the crypt's vault's "0/3" read as a fifth slot. Where it finds no place off them at all,
+            // it waits unseen rather than lie on a control.
             const std::span<const Rect> whole(&restingBox, 1);
-            pixels = OffTheWayMarks(
-                ownObstacles, marks, gap,
-                [&] {
-                    std::optional<Vector2> clear = Clearance(restingBox, whole, ownObstacles, restingBox, farthest);
-                    return clear ? clear
-                                 : Clearance(restingBox, whole, ownObstacles, restingBox,
-                                             std::numeric_limits<float>::infinity());
-                },
-                never);
+            const std::size_t near = ownObstacles.size();
+            const float margin = restingBox.Height / 2;
+            for (std::size_t panel = 0; panel < panels.size() + pricePanels.size(); ++panel) {
+                const Rect& kept = panel < panels.size() ? panels[panel] : pricePanels[panel - panels.size()];
+                ownObstacles.push_back(
+                    {kept.X - margin, kept.Y - margin, kept.Width + 2 * margin, kept.Height + 2 * margin});
+            }
+            const auto clearOf = [&](float distance) {
+                return OffTheWayMarks(
+                    ownObstacles, marks, gap,
+                    [&] { return Clearance(restingBox, whole, ownObstacles, restingBox, distance); }, never);
+            };
+            const float anyDistance = std::numeric_limits<float>::infinity();
+            pixels = clearOf(farthest);
+            pixels = pixels ? pixels : clearOf(anyDistance);
+            ownObstacles.resize(near);
+            pixels = pixels ? pixels : clearOf(anyDistance);
+            Show(pixels.has_value(), true);
+            if (!pixels) {
+                return;
+            }
         } else {
             // The plate of a thing, as a chest's or a station's, moved farther than `reach` from where it rests,
             // however wide its canvas, is read as the label of whatever it then stands by; with no bubble over it, it

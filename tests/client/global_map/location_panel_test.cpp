@@ -46,6 +46,8 @@
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
 #include "support/container/heard.h"
+#include "support/expected_log.h"
+#include "support/party/scripted_match_service.h"
 #include "support/player_items/test_player.h"
 #include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
@@ -188,7 +190,7 @@ struct LocationPanel : Testing::UITest {
         DefineNew<Testing::TestTime>();
         DefineNew<Testing::OpenReputation>(std::uint8_t{1});
         DefineNew<UI::MobileInput>();
-        DefineNew<Services::CustomPartyMatchServiceStub>();
+        joins = DefineNew<Testing::ScriptedMatchService>();
         DefineNew<NoModifiers>();
         DefineNew<ThreeKeys>();
         tide = DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
@@ -255,6 +257,7 @@ struct LocationPanel : Testing::UITest {
 
     Ref<Services::PlayerItems> playerItems;
     Ref<Rules::AstralTideProvider> tide;
+    Ref<Testing::ScriptedMatchService> joins;
     Handle<Testing::Heard<Model::LocationMatchMakingRequest>> requests;
 };
 
@@ -471,6 +474,59 @@ TEST_F(LocationPanel, AGroupSearchLeavesTheButtonFaintButStillAsksForTheFee) {
     Tap(At("Enter/Content/Button/Price/Button"));
     EXPECT_EQ(Messages(), std::vector<std::string>{"You cannot pay the way in"});
     EXPECT_TRUE(requests->Events.empty());
+}
+
+// A raid of its own node, the catacombs, in which a member of the player's party fights: the way in joins the member's
+// match, and a join that the backend refuses, or that fails on its way there, is told at the bottom of the screen.
+TEST_F(LocationPanel, TheWayIntoAMembersRaidJoinsItAndAFailedJoinIsTold) {
+    constexpr Core::GlobalMapNodeId Catacombs{905};
+    constexpr Core::LocationId Raid{903};
+    Configure<Rules::LocationRegistry>(
+        R"({"903": {"MatchType": "Raid", "LocationType": "Battle", "LocationKind": "dungeon"}})");
+    Configure<Rules::GlobalMapNodeRegistry>(R"({"905": {"Fraction": "wardens", "StartTier": 1, "StartRank": 1,
+        "IsEnabled": true, "LocationByRank": {"DefaultValue": 903}}})");
+    Configure<Rules::LocationVisualRegistry>(R"({"903": {"NameId": "location_panel.rank",
+        "LocationInfoTemplateId": "battle_theme", "TierToDescriptions": [{"Tier": 1, "BonusesPreviewPresetId": 910}]}})");
+    Configure<Rules::GlobalMapNodeRankRegistry>(R"({"905": {"LocationMaxRank": [{"Tier": 1, "MaxRank": 9}]}})");
+    Configure<Battle::LocationRecommendedParametersRegistry>(
+        R"({"903": {"Parameters": [{"Tier": 1, "ParametersByRank": [{"Tier": 2, "Level": 4}]}]}})");
+    const Core::UserId member(Guid::Parse("0b0b0b0b-0000-0000-0000-000000000001"));
+    store->Dispatch(State::NodeInitEvent{.NodeId = Catacombs, .StartRank = 1},
+                    Model::CustomPartyMemberAddedEvent{.UserId = member},
+                    Party::CustomPartyMemberStateAddedEvent{
+                        .UserId = member, .MemberState = {.Name = "Bob", .LocationState = {.LocationId = Raid}}});
+
+    struct Case {
+        std::string_view What;
+        std::optional<Services::JoinMatchStatusGrpc> Status;
+        std::vector<std::string> Told;
+    };
+    for (const auto& [what, status, told] : {
+             Case{"joined", Services::JoinMatchStatusGrpc::Ok, {}},
+             Case{"a full match", Services::JoinMatchStatusGrpc::MatchIsFull, {"Their match is full"}},
+             Case{"a failed call", std::nullopt, {"Their match could not be reached"}},
+         }) {
+        store->Dispatch(InitializeState::Of<Model::PopupState>(),
+                        Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Catacombs},
+                        Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
+        StepFrames(2);
+        ASSERT_EQ(Screen(), Rules::ScreenType::LocationInfo) << what;
+        joins->Status = status;
+        const int before = joins->Joins;
+        {
+            std::optional<Testing::ExpectedLog> warned;
+            if (!status) {
+                warned.emplace(LogLevel::Warning, "no route");
+            }
+            Tap(At("Enter/Content/Button/Price/Button"));
+            StepFrame();
+        }
+        EXPECT_EQ(joins->Joins, before + 1) << what;
+        EXPECT_EQ(Screen(), Rules::ScreenType::None) << what << ": the panel stays open";
+        EXPECT_EQ(Messages(), told) << what;
+        EXPECT_TRUE(requests->Events.empty()) << what << ": a join asks for no match of its own";
+        EXPECT_TRUE(store->Get<State::LocationEnterPriceState>()->LocationEnterPrices.empty()) << what;
+    }
 }
 
 } // namespace

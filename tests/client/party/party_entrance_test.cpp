@@ -20,6 +20,7 @@
 #include "support/analytics/analytics_fixture.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
+#include "support/party/scripted_match_service.h"
 #include "support/rooms/recording_switcher.h"
 
 namespace Orvane::Client::Party {
@@ -31,23 +32,6 @@ using testing::HasSubstr;
 
 constexpr Core::LocationId Raid{20};
 const Core::UserId Bob(Guid::Parse("0b0b0b0b-0000-0000-0000-000000000001"));
-
-// Keeps the listener of match starts, so that the test plays the match service's report.
-class ReportingMatchService final : public Services::ICustomPartyMatchService {
-public:
-    Task<Services::SendInvitesToGroupResponse> SendInviteAsync(Core::LocationId, std::uint8_t, std::uint16_t,
-                                                               Model::CustomPartyServiceMatchAttachment) override {
-        co_return {};
-    }
-    Task<> DeclineInviteAsync(Model::InviteToMatchGuid, DeclineAttachment) override { return {}; }
-    void AddIncomeInviteListener(IncomeInviteToMatchListener) override {}
-    void AddMatchStartResultListener(MatchStartResultListener listener) override { Started = std::move(listener); }
-    void AddDeclineMatchListener(OnMatchDeclineListener) override {}
-    void AddJoinFailedListener(JoinFailedListener) override {}
-    Task<Services::JoinMatchStatusGrpc> JoinMatchAsync() override { co_return Services::JoinMatchStatusGrpc::Ok; }
-
-    MatchStartResultListener Started;
-};
 
 class RecordingReconnect final : public Model::IReconnectService {
 public:
@@ -74,7 +58,7 @@ struct PartyEntrance : Testing::ContainerTest {
 // After a Join button press no request is pending, and only the match service knows the tier and rank.
 TEST_F(PartyEntrance, TheMatchIsEnteredAtTheTierAndRankThatTheMatchServiceReports) {
     group->Define(Relay::CodecRegistryBuilder::Build());
-    const auto matches = DefineNew<ReportingMatchService>();
+    const auto matches = DefineNew<Testing::ScriptedMatchService>();
     const auto switcher = DefineNew<RecordingSwitcher>();
     const auto reconnect = DefineNew<RecordingReconnect>();
     Add<CustomPartyLocationEntranceController>();

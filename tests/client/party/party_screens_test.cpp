@@ -23,6 +23,7 @@
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/container/heard.h"
+#include "support/party/scripted_match_service.h"
 #include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
@@ -41,27 +42,6 @@ const LocationId Crypt = IdOf<LocationId>("ember_crypt");
 const LocationId Pines = IdOf<LocationId>("whispering_pines");
 const Core::UserId Bob(Guid::Parse("0b0b0b0b-0000-0000-0000-000000000001"));
 const Core::UserId Cleo(Guid::Parse("0c1e0c1e-0000-0000-0000-000000000002"));
-
-// Answers every join with the status the test sets, and counts the joins.
-class ScriptedMatchService final : public Services::ICustomPartyMatchService {
-public:
-    Task<Services::SendInvitesToGroupResponse> SendInviteAsync(LocationId, std::uint8_t, std::uint16_t,
-                                                               Model::CustomPartyServiceMatchAttachment) override {
-        co_return {};
-    }
-    Task<> DeclineInviteAsync(Model::InviteToMatchGuid, DeclineAttachment) override { return {}; }
-    void AddIncomeInviteListener(IncomeInviteToMatchListener) override {}
-    void AddMatchStartResultListener(MatchStartResultListener) override {}
-    void AddDeclineMatchListener(OnMatchDeclineListener) override {}
-    void AddJoinFailedListener(JoinFailedListener) override {}
-    Task<JoinMatchStatusGrpc> JoinMatchAsync() override {
-        ++Joins;
-        co_return Status;
-    }
-
-    JoinMatchStatusGrpc Status = JoinMatchStatusGrpc::MatchIsFull;
-    int Joins = 0;
-};
 
 class Player final : public Model::IUserIdProvider {
 public:
@@ -123,7 +103,12 @@ struct PartyScreens : Testing::UITest {
 
     std::string Popup() const { return store->Get<Model::TextPopupState>()->Text; }
 
-    const Ref<ScriptedMatchService> matches = MakeRef<ScriptedMatchService>();
+    // A join is refused: the match is full.
+    const Ref<Testing::ScriptedMatchService> matches = [] {
+        auto scripted = MakeRef<Testing::ScriptedMatchService>();
+        scripted->Status = JoinMatchStatusGrpc::MatchIsFull;
+        return scripted;
+    }();
     Ref<Testing::TestTime> time;
     Handle<Testing::Heard<Model::TryLeaveCustomParty>> leaves;
     Handle<Testing::Heard<Model::CustomPartyInvitationResult>> answers;

@@ -23,6 +23,8 @@
 #include "model/party/custom_party_events.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/exception.h"
+#include "platform/base/log.h"
 #include "platform/base/text/format.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
@@ -347,8 +349,19 @@ void GlobalMapLocationInfoRootUIComponent::OnEnterClick() {
     }
 }
 
+// The panel has closed by now. A join that fails on its way, as when the backend cannot be reached, is told as a
+// refused one is: the player would otherwise wait on the map for a battle that never comes.
 Task<> GlobalMapLocationInfoRootUIComponent::JoinMatchAsync() {
-    const Services::JoinMatchStatusGrpc status = co_await matchService->JoinMatchAsync();
+    Services::JoinMatchStatusGrpc status = Services::JoinMatchStatusGrpc::Ok;
+    try {
+        status = co_await matchService->JoinMatchAsync();
+    } catch (const OperationCanceledException&) {
+        co_return;
+    } catch (...) {
+        Log::Warning("The party's match was not joined: {0}", Describe(std::current_exception()));
+        ShowMessage(localizationProvider->GetLocalizedString(joinFailedId));
+        co_return;
+    }
     if (status != Services::JoinMatchStatusGrpc::Ok) {
         ShowMessage(Party::CustomPartyLocalizationUtils::GetLocalizedString(status, *localizationProvider));
     }

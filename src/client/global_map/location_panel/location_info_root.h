@@ -212,6 +212,8 @@ private:
     Core::UILocalizationId waitMembersId;
     Core::UILocalizationId notEnoughReputationMaskId;
     Core::UILocalizationId notEnoughItemsId;
+    // Told when a join of a party member's match fails before the backend answers it.
+    Core::UILocalizationId joinFailedId;
 
     Ref<LocationPanelContext> context;
     // The nodes that the hidden panel has been filled with.
@@ -228,7 +230,7 @@ private:
                   experienceMultiplierProvider, opponentLevelAppendixProvider, tutorialRestrictionProvider,
                   itemPreviewRegistries, nodeVisualRegistry, globalMapProvider, viewToggler, header, infoDescription,
                   enterButton, rankSelection, closeButton, backgroundCloseButton, waitMembersId,
-                  notEnoughReputationMaskId, notEnoughItemsId)
+                  notEnoughReputationMaskId, notEnoughItemsId, joinFailedId)
     ORVANE_METHODS(Back, OnEnterClick)
 };
 

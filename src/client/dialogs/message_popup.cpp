@@ -15,7 +15,16 @@ using Model::MessagePopupPosition;
 
 void MessagePopupRootUIComponent::OnCreate() {
     waitShow = showDuration + revealDuration + hideDuration;
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+        return;
+    }
+    // A message that waited when the popup was made began its showing in the first render, before its length was
+    // known: it begins again, whole.
+    if (showing.IsRunning()) {
+        showing.Stop();
+        showing = Show();
+    }
 }
 
 void MessagePopupRootUIComponent::OnStateChanges() {

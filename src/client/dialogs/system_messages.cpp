@@ -20,7 +20,9 @@ void SystemMessagesNotificationController::OnMessageReceived(const Model::System
 }
 
 void SystemMessagesNotificationRootUIComponent::OnCreate() {
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
 }
 
 void SystemMessagesNotificationRootUIComponent::OnDefined() {

@@ -161,7 +161,9 @@ void DiaryRewardNotificationStageContainerUIComponent::OnStateChanges() {
 
 void DiaryRewardNotificationRootUIComponent::OnCreate() {
     CloseOnClick({backgroundButton, closeButton});
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
     diaryRewardNotificationStage->InitState().OnItemClick = {this,
                                                              &DiaryRewardNotificationRootUIComponent::OnItemClick};
     diaryPremium->InitState().OnBuyPremiumClick = {this, &DiaryRewardNotificationRootUIComponent::OnBuyPremiumClick};

@@ -71,9 +71,12 @@ void GiftController::OnGiftReceived(const Model::GiftReceived& gift) {
 }
 
 void GiftNotificationRootUIComponent::OnCreate() {
-    toggler->ForceSetVisible(false);
     CloseOnClick({backButton});
     containerUIComponent->InitState().OnItemClick = {this, &GiftNotificationRootUIComponent::OnItemClick};
+    if (internalState.IsActive) {
+        return;
+    }
+    toggler->ForceSetVisible(false);
     if (keepsake) {
         keepsake->Owner().SetActive(false);
     }

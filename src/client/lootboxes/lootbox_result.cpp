@@ -92,7 +92,9 @@ void LootBoxResultItemsContainerUIComponent::OnStateChanges() {
 }
 
 void LootBoxResultNotificationRootUIComponent::OnCreate() {
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
     if (signalReceiver) {
         signalReceiver->On(changeItemSignal).Subscribe(this, &LootBoxResultNotificationRootUIComponent::ChangeItem);
     }

@@ -105,7 +105,9 @@ Task<> LootBoxRootUIComponent::GetGeoInfo() {
 }
 
 void LootBoxRootUIComponent::OnCreate() {
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
     {
         auto& state = preview->InitState();
         state.OnInfoClick = {this, &LootBoxRootUIComponent::OnInfoClick};

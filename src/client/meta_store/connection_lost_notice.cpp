@@ -9,7 +9,9 @@ Notification ConnectionLostRootUIComponent::Shown() const {
 }
 
 void ConnectionLostRootUIComponent::OnCreate() {
-    viewToggler->SetVisible(false);
+    if (Shown() == Notification::None) {
+        viewToggler->SetVisible(false);
+    }
 }
 
 void ConnectionLostRootUIComponent::OnStateChanges() {

@@ -27,7 +27,9 @@ void ShopPurchaseCurrencyNotificationRootUIComponent::OnCreate() {
         currencyItemContainerComponent->InitState().OnClick = {
             this, &ShopPurchaseCurrencyNotificationRootUIComponent::OnItemInfoClick};
     }
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
 }
 
 void ShopPurchaseCurrencyNotificationRootUIComponent::SetActive(bool active) {
@@ -153,7 +155,9 @@ void ShopPurchaseCurrencyNotificationRootUIComponent::OnItemInfoClick(const UI::
 
 void ShopPurchaseFailedNotificationRootUIComponent::OnCreate() {
     backButton->OnClick.Subscribe(this, &ShopPurchaseFailedNotificationRootUIComponent::Back);
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
 }
 
 void ShopPurchaseFailedNotificationRootUIComponent::OnStateChanges() {

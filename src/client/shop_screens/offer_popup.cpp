@@ -31,7 +31,9 @@ void ShopOfferNotificationRootUIComponent::OnCreate() {
         currencyItemContainerComponent->InitState().OnClick = {this,
                                                                &ShopOfferNotificationRootUIComponent::OnItemInfoClick};
     }
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
 }
 
 void ShopOfferNotificationRootUIComponent::OnBackgroundClick() {

@@ -54,7 +54,9 @@ float SecondsUntil(const DateTime& next, const DateTime& now) {
 }
 
 void ShopRootUIComponent::OnCreate() {
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
     tabsContainer->InitState().OnClick = {this, &ShopRootUIComponent::OnTabClick};
     scroll->InitState().OnTabChanged = {this, &ShopRootUIComponent::OnTabClick};
     if (currencyItemContainer) {

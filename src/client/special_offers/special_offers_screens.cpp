@@ -63,7 +63,9 @@ void ShopSpecialOffersPreviewRootUIComponent::OnCreate() {
         currencyItemContainerComponent->InitState().OnClick = {
             this, &ShopSpecialOffersPreviewRootUIComponent::OnItemInfoClick};
     }
-    viewToggler->ForceSetVisible(false);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
 }
 
 void ShopSpecialOffersPreviewRootUIComponent::OnStateChanges() {

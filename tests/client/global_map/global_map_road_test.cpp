@@ -836,35 +836,66 @@ TEST_F(GlobalMapRoad, TheDucksPassUnderTheNodes) {
     StepFrames(2);
 }
 
-// A locked node that a quest leads to shows the quest's sign over its lock: the sign stands whole above the lock, or
-// the ready-to-unlock lock, and neither hides the other, on every node of the map.
-TEST_F(GlobalMapRoad, AQuestsSignOverALockedNodeStandsClearOfTheLock) {
+// A node that a quest leads to shows the quest's sign on top of its disc, where it reads as the node's own: the sign
+// touches the disc's ring, on every node of the map. A locked one shows it over its lock instead: the sign stands whole
+// above the lock, or the ready-to-unlock lock, and neither hides the other.
+TEST_F(GlobalMapRoad, AQuestsSignStandsOnItsNodeAndClearOfItsLock) {
     OpenTheMap();
     int seen = 0;
     for (const auto& [id, node] : Nodes()->Nodes) {
         const Handle<SceneObject> sign = node->Owner().FindChild("View/QuestMark/Sign");
         ASSERT_TRUE(sign) << node->Owner().Name() << " has no quest sign";
         const Handle<SceneObject> mark = node->Owner().FindChild("View/QuestMark");
+        const Handle<SceneObject> ring = node->Owner().FindChild("View/Button/Icon/Preview/Ring");
+        ASSERT_TRUE(ring) << node->Owner().Name() << " has no ring";
+        const std::array locks{node->Owner().FindChild("View/Pointer/Lock"),
+                               node->Owner().FindChild("View/Pointer/Ready")};
+        ASSERT_TRUE(locks[0] && locks[1]) << node->Owner().Name() << " has no lock";
         const bool wasShown = mark->IsActiveSelf();
-        for (const std::string_view lockName : {"View/Pointer/Lock", "View/Pointer/Ready"}) {
-            const Handle<SceneObject> lock = node->Owner().FindChild(lockName);
-            ASSERT_TRUE(lock) << node->Owner().Name() << " has no " << lockName;
-            const bool wasLocked = lock->IsActiveSelf();
+        const std::array wasLocked{locks[0]->IsActiveSelf(), locks[1]->IsActiveSelf()};
+        const auto show = [&](const Handle<SceneObject>& lock) {
             mark->SetActive(true);
-            lock->SetActive(true);
-            const Rect signBox = Canvas::ShownBoxOnScreen(std::array{sign});
-            const Rect lockBox = Canvas::ShownBoxOnScreen(std::array{lock});
-            if (signBox.Height > 0 && lockBox.Height > 0) {
-                ++seen;
-                EXPECT_FALSE(signBox.Overlaps(lockBox))
-                    << "the quest's sign over " << node->Owner().Name() << " lies "
-                    << lockBox.Y + lockBox.Height - signBox.Y << " px behind " << lockName;
+            for (const Handle<SceneObject>& each : locks) {
+                each->SetActive(each == lock);
             }
-            lock->SetActive(wasLocked);
-            mark->SetActive(wasShown);
+            StepFrame();
+        };
+
+        show(Handle<SceneObject>());
+        const Rect signBox = Canvas::ShownBoxOnScreen(std::array{sign});
+        const Rect ringBox = Canvas::ShownBoxOnScreen(std::array{ring});
+        if (signBox.Height > 0 && ringBox.Height > 0) {
+            ++seen;
+            const float gap = signBox.Y - (ringBox.Y + ringBox.Height);
+            EXPECT_LT(gap, 4.0f) << "the quest's sign floats " << gap << " px above " << node->Owner().Name();
+            EXPECT_GT(gap, -signBox.Height / 2) << "the quest's sign sinks into " << node->Owner().Name();
+            EXPECT_TRUE(signBox.X > ringBox.X && signBox.X + signBox.Width < ringBox.X + ringBox.Width)
+                << "the quest's sign stands beside " << node->Owner().Name();
         }
+        if (node->Owner().Name() == "sunken_keep") {
+            Testing::Picture::Take("client/global_map/quest_sign_on_a_node");
+        }
+        for (const Handle<SceneObject>& lock : locks) {
+            show(lock);
+            const Rect overLock = Canvas::ShownBoxOnScreen(std::array{sign});
+            const Rect lockBox = Canvas::ShownBoxOnScreen(std::array{lock});
+            if (overLock.Height > 0 && lockBox.Height > 0) {
+                ++seen;
+                EXPECT_FALSE(overLock.Overlaps(lockBox))
+                    << "the quest's sign over " << node->Owner().Name() << " lies "
+                    << lockBox.Y + lockBox.Height - overLock.Y << " px behind " << lock->Name();
+            }
+            if (node->Owner().Name() == "sunken_keep") {
+                Testing::Picture::Take(fmt::format("client/global_map/quest_sign_over_a_{0}", lock->Name()));
+            }
+        }
+        for (std::size_t index = 0; index < locks.size(); ++index) {
+            locks[index]->SetActive(wasLocked[index]);
+        }
+        mark->SetActive(wasShown);
     }
-    EXPECT_GT(seen, 0) << "no node's sign and lock were seen";
+    StepFrame();
+    EXPECT_GT(seen, 0) << "no node's sign, disc and lock were seen";
 }
 
 // The way that a locked node's notice offers leads to the diary that earns the missing reputation, the furthest one of

@@ -35,6 +35,8 @@
 #include "rules/client_core/rarity_visual_registry.h"
 #include "rules/diaries/diary_registry.h"
 #include "rules/global_map/location_bonus_registries.h"
+#include "rules/locations/modifiers/location_modifier_provider.h"
+#include "rules/locations/modifiers/location_modifier_sources.h"
 #include "rules/locations/modifiers/location_modifier_value_providers.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/ranks/rank_visual_registry.h"
@@ -42,11 +44,13 @@
 #include "support/built_assets/built_assets.h"
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
+#include "support/location/waiting_components.h"
 #include "support/player_items/test_player.h"
 #include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
+#include "ui/images/content_image.h"
 #include "ui/images/rank_preview.h"
 #include "ui/input/screen_input.h"
 #include "ui/notifications/loading_notification.h"
@@ -384,19 +388,81 @@ TEST_F(RankWindows, ARankThatAsksForReputationNamesItAndShowsItsFaction) {
     EXPECT_FALSE(IsShown("TooltipPanel"));
 }
 
-TEST_F(RankWindows, AreDrawnAtBothWidths) {
-    player.Give("gold", 3);
-    store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 2});
+// The windows over a rank of the sample map, with the game's own bonuses, prices, looks and words: the keep's step from
+// rank 1 to 2, which asks gold and bones, and may be lowered again to the keep's start.
+struct SampleRankWindows : Testing::UITest {
+    SampleRankWindows() {
+        Render::Screen::SetSize(1920, 1080);
+        Testing::DefineBuiltContent(*group);
+        player.DefineIn(*group);
+        DefineNew<Testing::OpenReputation>(std::uint8_t{0});
+        DefineNew<Testing::TestTime>();
+        const auto byRegistry = Build<Rules::LocationModifierRegistryProvider>();
+        DefineNew<Rules::LocationModifierProvider>(
+            group->Cast<Rules::LocationModifierRegistry>(), Build<Rules::LocationModifierTriggerChanceMultiplier>(),
+            std::vector<Ref<Rules::ILocationModifierBySourceProvider>>{byRegistry});
+        store->Dispatch(
+            InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::GlobalMapState>(),
+            InitializeState::Of<State::DiariesState>(), InitializeState::Of<State::PlayerLocationState>(),
+            InitializeState::Of<Model::GlobalMapSelectionState>(),
+            InitializeState::Of<Model::QuestTrackingRuntimeState>(),
+            InitializeState::Of<Model::GlobalMapLocationRankChangeNotificationState>(),
+            InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::PopupState>(),
+            InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::LoadingNotificationState>());
+        Build<Rules::LocationModifierExperienceMultiplierProvider>();
+        Build<Rules::LocationModifierOpponentLevelAppendixProvider>();
+        Build<LocationRankBonusesProvider>();
+        Build<Rules::RarityProvider>();
+        DefineNew<UI::MobileInput>();
+        store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+        store->Dispatch(State::NodeInitEvent{.NodeId = Keep, .StartRank = 0},
+                        State::NodeRankChangedEvent{.NodeId = Keep, .Rank = 1},
+                        Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Keep});
+        Show(R"(<Object with="RectTransform" anchor="Stretch">
+                  <Use from="ui/global_map/rank_windows"/>
+                </Object>)");
+        StepFrame();
+    }
+
+    void Open(NotificationType notification) {
+        store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = notification});
+        StepFrames(2);
+    }
+
+    static constexpr Core::GlobalMapNodeId Keep = Core::IdOf<Core::GlobalMapNodeId>("sunken_keep");
+    Testing::TestPlayer player{store};
+    Ref<ScriptedRanks> ranks = DefineNew<ScriptedRanks>(store);
+};
+
+TEST_F(SampleRankWindows, AreDrawnAtBothWidths) {
+    player.Give("gold", 100);
+    player.Put(Testing::InPocket(0), Testing::ItemOf("bone", 4));
     for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
         Render::Screen::SetSize(width, 1080);
+        store->Dispatch(State::NodeRankChangedEvent{.NodeId = Keep, .Rank = 1});
         Open(NotificationType::LocationRankUpgrade);
-        StepFrames(2);
+        EXPECT_EQ(Testing::WaitingComponents(), std::vector<std::string>{});
+        EXPECT_EQ(TextOf("Price"), "40") << "the keep's step from rank 1, in gold";
+        const Handle<SceneObject> coin = Named("RaiseRank").FindChild("Content/Cost/Icon");
+        ASSERT_TRUE(coin && coin->IsActiveInHierarchy()) << "the price stands with its currency's icon";
+        EXPECT_FALSE(coin->GetComponent<UI::ContentImage>()->Reference().AssetGuid().empty());
+        EXPECT_EQ(TextOf("Count"), "4/2") << "and the bones it asks for";
+        EXPECT_TRUE(IsShown("LowerRank"));
+        // The keep's experience grows by a tenth a rank: from a tenth more now to a fifth more then.
+        for (const auto& [shown, part] : {std::pair{"+10%", "Current"}, std::pair{"+20%", "Next"}}) {
+            const Handle<Canvas::Text> text = Testing::Player::FindText(shown);
+            ASSERT_TRUE(text) << shown << " is not shown";
+            EXPECT_EQ(text->Owner().Name(), part) << shown;
+        }
+        EXPECT_EQ(Testing::Player::FindTextFaults(Named("UpgradeView")), std::vector<std::string>{});
         Testing::Picture::Take(fmt::format("client/global_map/rank_upgrade_{0}", name));
         Open(NotificationType::LocationRankDowngradeNotification);
-        StepFrames(2);
         Testing::Picture::Take(fmt::format("client/global_map/rank_downgrade_{0}", name));
-        store->Dispatch(Model::GlobalMapLocationRankChangeNotificationNodeChangedEvent{.NodeId = Node});
-        Open(NotificationType::LocationRankChanged);
+        Open(NotificationType::LocationRankUpgrade);
+        Testing::Player::Tap(Named("RaiseRank"));
+        StepFrames(2);
+        EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification, NotificationType::LocationRankChanged);
+        EXPECT_EQ(store->Get<State::GlobalMapState>()->NodeStates.At(Keep).Rank, 2);
         StepSeconds(1);
         Testing::Picture::Take(fmt::format("client/global_map/rank_changed_{0}", name));
         Open(NotificationType::None);

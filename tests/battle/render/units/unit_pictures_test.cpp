@@ -195,6 +195,17 @@ struct EnemyWidgetHeights : UnitPictures, testing::WithParamInterface<const char
         }
         return R"({"1": )" + entry + "}}";
     }
+
+    // The enemy turned about its middle, seen as the battle's camera sees it, and drawn.
+    Handle<Render::Camera> TurnedInTheBattlesView(Entity enemy, float turn) {
+        LocalTransform place = World().Get<LocalTransform>(enemy);
+        place.Rotation = RotationAround(Axis::Up, turn);
+        World().Set(enemy, place);
+        const Vector3 at = PositionOf(enemy);
+        const auto camera = Testing::AddCamera(at + Vector3(0, 13, -9), at, 40);
+        Step();
+        return camera;
+    }
 };
 
 // In the battle's view, at 16:9 and at 20:9, the bar over an enemy clears its head and weapon whichever way it faces,
@@ -211,12 +222,8 @@ TEST_P(EnemyWidgetHeights, HangJustOverTheHead) {
         // In pixels, from the bar's bottom edge down to the top of the figure.
         float closest = 1000;
         for (const float turn : {0.0f, 90.0f, 180.0f}) {
-            LocalTransform place = World().Get<LocalTransform>(enemy);
-            place.Rotation = RotationAround(Axis::Up, turn);
-            World().Set(enemy, place);
+            const auto camera = TurnedInTheBattlesView(enemy, turn);
             const Vector3 at = PositionOf(enemy);
-            const auto camera = Testing::AddCamera(at + Vector3(0, 13, -9), at, 40);
-            Step();
             const std::string name = fmt::format("{0}_{1}_{2}", GetParam(), turn, size.x);
             const Testing::Picture picture = Testing::Picture::Take("battle/units/widget_over_" + name);
             const Vector3 barBottom = camera->WorldToScreen(at + offset - halfHeight * camera->GetTransform().Up());
@@ -248,12 +255,7 @@ TEST_P(EnemyWidgetHeights, AnUnhurtOneWearsNoBandOfTheBarsGreen) {
     for (const Vector2Int& size : {Vector2Int(640, 360), Vector2Int(800, 360)}) {
         Render::Screen::SetSize(size.x, size.y);
         for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
-            LocalTransform place = World().Get<LocalTransform>(enemy);
-            place.Rotation = RotationAround(Axis::Up, turn);
-            World().Set(enemy, place);
-            const Vector3 at = PositionOf(enemy);
-            const auto camera = Testing::AddCamera(at + Vector3(0, 13, -9), at, 40);
-            Step();
+            const auto camera = TurnedInTheBattlesView(enemy, turn);
             const Testing::Picture picture =
                 Testing::Picture::Take(fmt::format("battle/units/unhurt_{0}_{1}_{2}", GetParam(), turn, size.x));
             const Color background = picture.At({2, 2});

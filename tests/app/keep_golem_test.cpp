@@ -32,6 +32,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/locations/rooms/room.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
@@ -1455,6 +1456,50 @@ TEST_F(KeepGolem, BothOfTheHallsBraziersAreInSightWhereTheFightIsFought) {
     // And where a player who walks up to it strikes it, before the spot where it waited.
     standAt(waits - Vector3(0, 0, 2));
     lookFrom("before where the golem waited", "golem", true);
+}
+
+} // namespace
+} // namespace Orvane::App
+
+namespace Orvane::App {
+namespace {
+
+// Hurt, the golem shows its bar, which stands over the top of its figure as drawn, at 16:9 and 20:9, whether the golem
+// stands before the warden, nearer the camera, or beyond: nearer, it rises clear of the warden's bar as well.
+TEST_F(KeepGolem, TheHurtGolemsBarStandsOverItsFigure) {
+    MeetTheGolemAs(Warden.Preview, 1.0f);
+    const auto* visual = World().Find<Battle::UnitVisualReference>(golem);
+    const auto* shown = visual ? World().Find<Battle::UnitRendererController>(visual->Value) : nullptr;
+    ASSERT_TRUE(shown && shown->Animator) << "the golem has no figure";
+    const SceneObject& figure = shown->Animator->Owner();
+    const auto* widget = World().Find<Battle::UnitUIReference>(golem);
+    const auto* footprint = widget ? World().Find<Battle::UnitWidgetFootprint>(widget->Entity) : nullptr;
+    ASSERT_TRUE(footprint) << "the golem has no widget";
+    World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+        {.Delta = 300, .HealthChangeType = Battle::HealthChangeType::Damage});
+    // Where the golem stands, from the warden in the middle of its hall.
+    for (const Vector3& by : {Vector3(0, 0, 3), Vector3(0, 0, -1.5f)}) {
+        PutThePlayerAt({HallMiddle.x, 0, HallMiddle.y});
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(golem),
+                                                    Vector3(HallMiddle.x, 0, HallMiddle.y) + by, {});
+        StepSeconds(0.3);
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepSeconds(1);
+            const Rect body = DrawnOnTheScreen(figure, TypeId<Render::Renderer>());
+            const Rect bar = Battle::ShownBoxOnScreen(*footprint);
+            const Rect own = Battle::ShownOwnUnitBarBox();
+            const std::string at = fmt::format(
+                "the golem {0} m beyond the warden at {1}x1080: its figure up to {2:.0f}, its bar {3:.0f}..{4:.0f}, "
+                "the warden's {5:.0f}..{6:.0f}",
+                by.z, width, body.Max().y, bar.Min().y, bar.Max().y, own.Min().y, own.Max().y);
+            ASSERT_FALSE(body.IsEmpty() || bar.IsEmpty()) << at;
+            EXPECT_GE(bar.Min().y, body.Max().y) << "the bar lies on the figure: " << at;
+            EXPECT_LE(bar.Min().y, body.Max().y + 120) << "the bar floats far over the figure: " << at;
+            EXPECT_FALSE(bar.Overlaps(own)) << "the bar lies on the warden's: " << at;
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

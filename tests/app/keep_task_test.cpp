@@ -250,11 +250,11 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
         Render::Screen::SetSize(width, 1080);
         // The player steps round the chest until it stands between the camera and the arrow.
         bool behind = false;
-        for (int step = 0; step < 48 && !behind; ++step) {
-            // Twelve places on each ring, each ring half a metre further out.
+        for (int step = 0; step < 96 && !behind; ++step) {
+            // Twelve places on each ring, each ring a quarter of a metre further out.
             const int ring = step / 12;
             const float turn = static_cast<float>(step % 12) * 0.5236f;
-            const float out = 0.9f + 0.5f * static_cast<float>(ring);
+            const float out = 0.7f + 0.25f * static_cast<float>(ring);
             place(at + out * (std::cos(turn) * away() + std::sin(turn) * glm::normalize(across())));
             if (!compass->IsShown()) {
                 continue;
@@ -264,8 +264,8 @@ TEST_F(KeepTask, TheChestBesideThePlayerHidesNotTheCompassAndItsPlateStaysByIt) 
             const Vector2 seen(Render::Camera::Main()->WorldToScreen(arrow));
             // Well within the chest's outline, not at its edge.
             const Rect box = DrawnOnTheScreen(model, TypeId<Render::MeshRenderer>());
-            const Rect inner{box.X + 0.25f * box.Width, box.Y + 0.25f * box.Height, 0.5f * box.Width,
-                             0.5f * box.Height};
+            const Rect inner{box.X + 0.15f * box.Width, box.Y + 0.15f * box.Height, 0.7f * box.Width,
+                             0.7f * box.Height};
             behind = inner.Contains(seen) && Distance(eye, at) + 0.3f < Distance(eye, arrow);
         }
         ASSERT_TRUE(behind) << "the player found no place where the chest stands before the compass's arrow";

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/device/data_folders.h"
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "support/built_assets/built_assets.h"
 #include "support/render/picture.h"
@@ -179,6 +181,63 @@ TEST_F(SampleModels, TheKit) {
         Advance();
     }
     TakePicture("kit", {0, 50, -50});
+}
+
+// The chest at the end of a location, its lid swung open as its animator leaves it, stands beside a warden as a chest
+// does: seen from the side, the top of its lid stays under the warden's chin.
+TEST_F(SampleModels, AnOpenedFinalChestStandsLowBesideAWarden) {
+    PlacePlayer(Warden, "Idle");
+    heading = 90;
+    const Handle<SceneObject> chest = Place("kit/final_chest");
+    Advance();
+    for (const Handle<Transform>& bone : chest->GetComponentsInChildren<Transform>()) {
+        if (bone->Owner().Name() == "Lid") {
+            bone->SetLocalRotation(RotationFromEuler({-105, 0, 0}));
+        }
+    }
+    const Vector3 warden{0, 0, 0};
+    const Vector3 chestAt = chest->GetTransform().Position();
+    const Vector3 middle = (warden + chestAt) / 2.0f + Vector3(0, 0.3f, 0);
+    const auto camera = AddCamera(middle + Vector3(0, 0, -14), middle, 20);
+    StepFrame();
+    const Picture picture = Picture::Take("content/final_chest_open_by_a_warden");
+    const Color sky = picture.At({2, static_cast<float>(Render::Screen::Height() - 3)});
+    // The height in metres of the highest point drawn over the sky within a metre and a half of `at`.
+    const auto heightAt = [&](const Vector3& at) {
+        const float left = camera->WorldToScreen(at - Vector3(1.5f, 0, 0)).x;
+        const float right = camera->WorldToScreen(at + Vector3(1.5f, 0, 0)).x;
+        float top = -1;
+        for (int y = Render::Screen::Height() - 1; y >= 0 && top < 0; --y) {
+            for (float x = left; x <= right; x += 1) {
+                if (!AreNear(picture.At({x, static_cast<float>(y)}), sky)) {
+                    top = static_cast<float>(y);
+                    break;
+                }
+            }
+        }
+        float low = 0;
+        float high = 4;
+        for (int step = 0; step < 30; ++step) {
+            const float height = (low + high) / 2;
+            (camera->WorldToScreen(at + Vector3(0, height, 0)).y < top ? low : high) = height;
+        }
+        return low;
+    };
+    // The bottom of the warden's head, where the neck ends: the sword held up reaches far over the helm.
+    float chin = 0;
+    for (const Handle<SceneObject>& placed : Scenes::Active().Roots()) {
+        for (const Handle<Transform>& bone : placed->GetComponentsInChildren<Transform>()) {
+            if (bone->Owner().Name() == "Head" && std::abs(bone->Position().x - warden.x) < 1) {
+                chin = std::max(chin, bone->Position().y);
+            }
+        }
+    }
+    const float chestHeight = heightAt(chestAt);
+    EXPECT_GT(chin, 1.2f) << "the warden has no head";
+    EXPECT_GT(heightAt(warden), chin) << "the warden is not drawn whole";
+    EXPECT_GT(chestHeight, 0.5f) << "the chest is not drawn";
+    EXPECT_LE(chestHeight, chin) << "the opened chest stands " << chestHeight
+                                 << " m high beside a warden whose head begins at " << chin << " m";
 }
 
 } // namespace

@@ -195,6 +195,17 @@ struct EnemyWidgetHeights : UnitPictures, testing::WithParamInterface<const char
         }
         return R"({"1": )" + entry + "}}";
     }
+
+    // The enemy turned about its middle, seen as the battle's camera sees it, and drawn.
+    Handle<Render::Camera> TurnedInTheBattlesView(Entity enemy, float turn) {
+        LocalTransform place = World().Get<LocalTransform>(enemy);
+        place.Rotation = RotationAround(Axis::Up, turn);
+        World().Set(enemy, place);
+        const Vector3 at = PositionOf(enemy);
+        const auto camera = Testing::AddCamera(at + Vector3(0, 13, -9), at, 40);
+        Step();
+        return camera;
+    }
 };
 
 // In the battle's view, at 16:9 and at 20:9, the bar over an enemy clears its head and weapon whichever way it faces,
@@ -211,12 +222,8 @@ TEST_P(EnemyWidgetHeights, HangJustOverTheHead) {
         // In pixels, from the bar's bottom edge down to the top of the figure.
         float closest = 1000;
         for (const float turn : {0.0f, 90.0f, 180.0f}) {
-            LocalTransform place = World().Get<LocalTransform>(enemy);
-            place.Rotation = RotationAround(Axis::Up, turn);
-            World().Set(enemy, place);
+            const auto camera = TurnedInTheBattlesView(enemy, turn);
             const Vector3 at = PositionOf(enemy);
-            const auto camera = Testing::AddCamera(at + Vector3(0, 13, -9), at, 40);
-            Step();
             const std::string name = fmt::format("{0}_{1}_{2}", GetParam(), turn, size.x);
             const Testing::Picture picture = Testing::Picture::Take("battle/units/widget_over_" + name);
             const Vector3 barBottom = camera->WorldToScreen(at + offset - halfHeight * camera->GetTransform().Up());
@@ -235,6 +242,46 @@ TEST_P(EnemyWidgetHeights, HangJustOverTheHead) {
         // Ten pixels of a picture 360 high are about a third of a metre here.
         EXPECT_LE(closest, 10) << GetParam() << " at " << size.x << " wide: the bar floats " << closest
                                << " pixels over the head";
+    }
+}
+
+// Unhurt, an enemy shows no bar, so nothing of its own figure may read as one: from the battle's view, at either width
+// and whichever way it faces, no row of it is green, the bar's colour, across more than a fifth of its width.
+TEST_P(EnemyWidgetHeights, AnUnhurtOneWearsNoBandOfTheBarsGreen) {
+    Enter();
+    const Entity enemy = SpawnEnemy({0, 0, 2.5f});
+    StepFor(0.5);
+    const auto isGreen = [](const Color& color) { return color.g > color.r + 0.08f && color.g > color.b + 0.08f; };
+    for (const Vector2Int& size : {Vector2Int(640, 360), Vector2Int(800, 360)}) {
+        Render::Screen::SetSize(size.x, size.y);
+        for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            const auto camera = TurnedInTheBattlesView(enemy, turn);
+            const Testing::Picture picture =
+                Testing::Picture::Take(fmt::format("battle/units/unhurt_{0}_{1}_{2}", GetParam(), turn, size.x));
+            const Color background = picture.At({2, 2});
+            int widest = 0;
+            int longestGreen = 0;
+            for (int y = 0; y < size.y; ++y) {
+                int first = size.x;
+                int last = -1;
+                int green = 0;
+                for (int x = 0; x < size.x; ++x) {
+                    const Color color = picture.At({static_cast<float>(x), static_cast<float>(y)});
+                    if (!Testing::AreNear(color, background)) {
+                        first = std::min(first, x);
+                        last = x;
+                    }
+                    green = isGreen(color) ? green + 1 : 0;
+                    longestGreen = std::max(longestGreen, green);
+                }
+                widest = std::max(widest, last - first + 1);
+            }
+            EXPECT_GT(widest, 10) << GetParam() << " is not drawn";
+            EXPECT_LE(longestGreen * 5, widest) << fmt::format(
+                "{0} turned {1} at {2} wide: a band of green {3} px across a figure {4} px wide reads as its bar",
+                GetParam(), turn, size.x, longestGreen, widest);
+            camera->Owner().Destroy();
+        }
     }
 }
 

@@ -188,10 +188,12 @@ struct QuickGroup : TogetherClient {
     }
 
     // From the camp to the map, by the minimap and "Where to?", until the button shows; first the windows of the pass
-    // that begins on arrival are put away.
+    // that begins on arrival are put away, once the backend has begun it: this client's clock runs on while the
+    // backend of another process answers.
     static void GoToTheMap() {
+        StepUntilTheOther([] { return State::HasBattlePass(*Store()->Get<State::BattlePassState>()); },
+                          "the pass to begin on arrival");
         CloseWhatTheArrivalOpens();
-        ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>())) << "the pass did not begin";
         GoFromTheCampToTheMap("together_quick_group");
         const auto map = Store()->Get<State::GlobalMapState>();
         const State::NodeState* pines = map->NodeStates.Find(Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"));

@@ -49,11 +49,13 @@ namespace Child = Testing::SignedInChild;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 
 // What a tome brings as a token below the class's third rank, where no modifier of the sample game halves it. The
-// child uses tomes only below the second rank, and every start takes the class back to its first.
+// child uses tomes only below that rank, and every start takes the class back to its first.
 constexpr std::int64_t TomeExperience = 60;
-// What the test gives whenever the player runs low.
-constexpr std::int64_t TomesGiven = 6;
-constexpr std::int64_t LeastTomes = 3;
+constexpr int RankOfTheTomes = 3;
+// What the test gives whenever the player has fewer than the most that one start uses on the way to the third rank:
+// a token (2), a donation (3) and a token (2), or a donation (3) and a token (4).
+constexpr std::int64_t TomesGiven = 10;
+constexpr std::int64_t LeastTomes = 7;
 constexpr std::int64_t GoldGiven = 5000;
 constexpr std::int64_t GemsGiven = 500;
 // The tomes of one donation, picked as a stack of three: worth more than the next rank asks for, so that its experience
@@ -259,9 +261,9 @@ TEST_F(KilledWhileRaisingClasses, ChangesTomesAndGoldOnlyByTheExperienceAndTheRe
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, takes a class on the first start, says
-// what it found, and then, until it is killed: uses a tome on its class and donates two more on the rank screen while
-// the class is below its second rank, raises its vitality by a level and has its stats reset, opens the lamplighter
-// as its details' unlock button does, and skips the multiclass's quest and makes the multiclass.
+// what it found, and then, until it is killed: uses tomes as a token on its class and donates three on the rank screen,
+// in turns, while the class is below its third rank, raises its vitality by a level and has its stats reset, opens the
+// lamplighter as its details' unlock button does, and skips the multiclass's quest and makes the multiclass.
 TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
     using Raiser = Child::Child;
     ASSERT_FALSE(ClientProcessChild::Name().empty());
@@ -279,8 +281,9 @@ TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
         return now.contains(Tome()) && now.at(Tome()) >= LeastTomes && now.contains(Gold()) &&
                Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) == 1;
     });
-    // The starts take turns at whether a tome as a token or a donation comes first, the first start with a token, so
-    // that each round of kills meets both.
+    // Each start meets both a token and a donation on the way to the third rank, since neither raises the class past
+    // it at once; the starts take turns at which comes first, the first start with a token, so that the kills fall
+    // after either.
     const Path startsFile = ClientProcessChild::Folder() / "starts";
     const std::optional<std::string> startsBefore = File::TryRead(startsFile);
     const int starts = startsBefore ? std::stoi(*startsBefore) : 0;
@@ -303,7 +306,7 @@ TEST(KilledClassesChild, DISABLED_RaisesAndResetsAgainAndAgain) {
     // A tome as a token and a donation take turns.
     for (bool asToken = starts % 2 == 0;; asToken = !asToken) {
         const Core::ClassId classId = store->Get<State::PlayerClassState>()->CurrentClassId;
-        if (Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) < 2) {
+        if (Rules::ClassUtils::GetCurrentClassRank(*store->Get<State::PlayerClassState>()) < RankOfTheTomes) {
             if (!asToken) {
                 // As the rank screen picks a stack: the amount window asks, and gives back a stack of the chosen count.
                 store->Dispatch(Model::ClassDetailsSelectionChangedEvent{.ClassId = classId},

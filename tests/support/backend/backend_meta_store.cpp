@@ -54,6 +54,16 @@ BackendMetaStore::Key BackendMetaStore::KeyOf(const meta::store::StateKey& key, 
             Guid::FromBytes(key.statetypeguid())};
 }
 
+std::map<Guid, std::uint64_t> BackendMetaStore::Revisions(Core::UserId user) const {
+    std::map<Guid, std::uint64_t> revisions;
+    for (const auto& [key, entry] : states) {
+        if (key.first == user && entry.Revision > 0) {
+            revisions.emplace(key.second, entry.Revision);
+        }
+    }
+    return revisions;
+}
+
 BackendMetaStore::Entry& BackendMetaStore::EntryOf(Core::UserId user, Type stateType) {
     Entry& entry = states[{user, WireTypeOf(stateType)}];
     if (!entry.State) {

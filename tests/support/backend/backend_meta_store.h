@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,6 +41,8 @@ public:
     }
     Ref<IStoredState> Get(Core::UserId user, Type stateType) { return EntryOf(user, stateType).State; }
     std::uint64_t Revision(Core::UserId user, Type stateType) { return EntryOf(user, stateType).Revision; }
+    // The revision of every state that the backend holds of the player, by the state's type.
+    std::map<Guid, std::uint64_t> Revisions(Core::UserId user) const;
 
     // A copy of the state as the backend holds it, for a rule to work on.
     Ref<IStoredState> Copy(Core::UserId user, Type stateType);

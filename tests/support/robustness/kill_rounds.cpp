@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <map>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/guid.h"
+#include "platform/base/text/strings.h"
+#include "platform/base/types/registry.h"
+#include "services/meta_store/server_state.h"
+#include "support/backend/backend_meta_store.h"
 #include "support/client_start/client_start.h"
 
 namespace Orvane::Testing {
@@ -29,6 +34,36 @@ Core::UserId SignedInAs(const ClientProcess& client, std::optional<Core::UserId>
     return user;
 }
 
+// What the backend holds of the player at revisions other than those before: one line of the state's type and its
+// revision for each.
+std::string RevisionsChanged(const std::map<Guid, std::uint64_t>& before, const std::map<Guid, std::uint64_t>& after) {
+    std::string lines;
+    for (const auto& [type, revision] : after) {
+        const auto known = before.find(type);
+        if (known == before.end() || known->second != revision) {
+            lines += fmt::format("{0} {1}\n", type.ToString(), revision);
+        }
+    }
+    return lines;
+}
+
+// Whether the client has been told of each revision that the go-ahead names.
+bool KnowsTheRevisions(std::string_view lines) {
+    const Ref<Services::ServerStateRevisions> known = ClientStartTest::Find<Services::ServerStateRevisions>();
+    for (const std::string_view line : Split(lines, '\n')) {
+        if (line.empty()) {
+            continue;
+        }
+        const std::size_t blank = line.find(' ');
+        const Type type = TypeRegistry::Find(Guid::Parse(line.substr(0, blank)));
+        const std::uint64_t revision = std::stoull(std::string(line.substr(blank + 1)));
+        if (!known || known->Revisions().GetOrDefault(type) < revision) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> KillRound::Said(std::string_view key) const {
@@ -44,7 +79,7 @@ void CheckHeldAtTheStart(BackendMetaStore& meta, const KillRound& round, Holding
     EXPECT_EQ(ToString(held), ToString(accounted)) << "the start changed what the player holds";
 }
 
-void KillAgainAndAgain(const TestBackend& backend, const KillRounds& rounds, std::mt19937_64& random) {
+void KillAgainAndAgain(TestBackend& backend, const KillRounds& rounds, std::mt19937_64& random) {
     std::optional<Core::UserId> first;
     // Whether `Enough` has held after a kill, and the last start.
     bool enough = !rounds.Enough;
@@ -57,9 +92,15 @@ void KillAgainAndAgain(const TestBackend& backend, const KillRounds& rounds, std
         ClientProcess client(rounds.Child, rounds.Test, backend, rounds.Folder);
         ASSERT_TRUE(ServeUntilReached(client, "started")) << client.Log();
         const KillRound round{.Index = index, .Client = client, .User = SignedInAs(client, first)};
+        const auto revisions = [&] {
+            const BackendMetaStore* meta = backend.Find<BackendMetaStore>();
+            return meta ? meta->Revisions(round.User) : std::map<Guid, std::uint64_t>{};
+        };
+        const std::map<Guid, std::uint64_t> before = revisions();
         const bool works = rounds.Started(round);
         if (works) {
-            File::Write(rounds.Folder / GoAheadFile, "");
+            const std::map<Guid, std::uint64_t> after = revisions();
+            File::Write(rounds.Folder / GoAheadFile, RevisionsChanged(before, after));
             ASSERT_TRUE(ServeUntilReached(client, rounds.Working)) << client.Log();
             if (!enough) {
                 const auto begun = std::chrono::steady_clock::now();
@@ -104,6 +145,8 @@ void WaitForTheGoAhead() {
     ClientProcessChild::Reached("started");
     const Path file = ClientProcessChild::Folder() / GoAheadFile;
     ClientStartTest::StepWithBackendUntil([&] { return File::Exists(file); });
+    const std::string revisions = File::TryRead(file).value_or("");
+    ClientStartTest::StepWithBackendUntil([&] { return KnowsTheRevisions(revisions); });
 }
 
 } // namespace KillRoundChild

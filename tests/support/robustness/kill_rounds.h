@@ -53,17 +53,19 @@ struct KillRounds {
     // The work of those seconds on the test's side; by default the backend is served.
     std::function<void(const KillRound&, double seconds)> Work;
     // Checks what the start found against what the backend keeps, and readies the backend for the work: false kills
-    // the start at once, before it works, and `Killed` follows as after any kill.
+    // the start at once, before it works, and `Killed` follows as after any kill. The child does not go ahead before
+    // it has been told of every state that this changed, so that it stores nothing on a revision the backend has left.
     std::function<bool(const KillRound&)> Started;
     // Holds what the backend keeps after the kill against what the rules gave and took.
     std::function<void(const KillRound&)> Killed;
 };
 
 // Each start of the child, until the first failure: served until it says "started", having said "user GUID" before;
-// `Started`; the go-ahead; served until it says `Working`, and until `Enough` holds while it has not yet; killed at a
-// random moment; served a little longer, so that what reached the backend whole before the kill is still answered;
-// `Killed`. Each start finds a seed of its own from `random`, which also draws the moments.
-void KillAgainAndAgain(const TestBackend& backend, const KillRounds& rounds, std::mt19937_64& random);
+// `Started`; the go-ahead, which names the revisions of the states that `Started` changed; served until it says
+// `Working`, and until `Enough` holds while it has not yet; killed at a random moment; served a little longer, so that
+// what reached the backend whole before the kill is still answered; `Killed`. Each start finds a seed of its own from
+// `random`, which also draws the moments.
+void KillAgainAndAgain(TestBackend& backend, const KillRounds& rounds, std::mt19937_64& random);
 
 // At a start after the first: the child must have found what the backend keeps, and the start must change nothing of
 // it. The second start's arrival at home places the camp's stations with what they hold, so what it finds becomes
@@ -74,7 +76,7 @@ namespace KillRoundChild {
 
 // In the child: the seed that the test drew for this start.
 std::uint64_t Seed();
-// Says "started", and waits until the test lets it go on.
+// Says "started", and waits until the test lets it go on and the client knows the revisions that the go-ahead names.
 void WaitForTheGoAhead();
 
 } // namespace KillRoundChild

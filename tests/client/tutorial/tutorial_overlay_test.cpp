@@ -621,7 +621,9 @@ struct TutorialOverlay : Testing::UITest {
             "skip": {"InteractiveArea": "MenuButton", "BlockScreen": true, "Skippable": true},
             "action": {"InteractiveArea": "MenuButton", "BlockScreen": true, "CustomAction": true},
             "late": {"InteractiveArea": "MenuButton", "StartDelay": 2},
-            "aside": {"InteractiveArea": "BackButton"}})");
+            "aside": {"InteractiveArea": "BackButton"},
+            "small": {"InteractiveArea": "MenuButton", "DescriptionTextKeyId": "tip", "DescriptionWidth": 100,
+                      "DescriptionHeight": 60}})");
         Testing::DefineTexts(*group, {{IdOf<Core::UILocalizationId>("tip"), "Open the menu"},
                                       {IdOf<Core::UILocalizationId>("tutorial.continue"), "Tap anywhere to go on"}});
         Add<ActiveTutorialInteractionAreasController>();
@@ -647,6 +649,31 @@ struct TutorialOverlay : Testing::UITest {
     Handle<Pressed> target;
     Handle<Pressed> other;
 };
+
+// The arrow of a box stands in the gap between the box and its target, at a corner as at a side: from the box's edge
+// it points at the target and stops short of it, so that it is not read as a mark of the target's frame.
+TEST_F(TutorialOverlay, TheArrowStandsInTheGapBetweenTheBoxAndItsTarget) {
+    for (const std::string_view step : {"block", "small"}) {
+        Activate(step);
+        const Canvas::RectTransform& root = *Canvas::RectTransform::Of(Named("Step"));
+        const Canvas::RectTransform& arrow = *Canvas::RectTransform::Of(Named("Arrow"));
+        ASSERT_TRUE(Named("Arrow").IsActiveInHierarchy()) << step;
+        const Rect box = Canvas::RectTransform::Of(Named("Box"))->BoundsIn(root);
+        const Rect target = Canvas::RectTransform::Of(Named("Target"))->BoundsIn(root);
+        const Rect drawn = arrow.LocalRect();
+        const auto inRoot = [&](const Vector2& point) {
+            return Vector2(root.PointToLocal(arrow.PointToWorld({drawn.PointAt(point), 0})));
+        };
+        const Vector2 tip = inRoot({1, 0.5f});
+        const Vector2 middle = inRoot({0.5f, 0.5f});
+        EXPECT_FALSE(target.Contains(tip)) << step << ": the arrow reaches into its target";
+        EXPECT_FALSE(box.Contains(tip)) << step << ": the arrow points into its own box";
+        EXPECT_TRUE(Rect::FromCorners(box.Min() - Vector2(1), box.Max() + Vector2(1)).Contains(middle))
+            << step << ": the arrow stands off its box";
+        store->Dispatch(Model::TutorialStepDeactivatedEvent{.StepId = Step(step)});
+        StepFrame();
+    }
+}
 
 TEST_F(TutorialOverlay, ABlockingStepLetsOnlyItsTargetBePressedAndThatEndsIt) {
     Activate("block");

@@ -439,6 +439,30 @@ TEST(TutorialLayout, OverTheWorldABoxStandsApartWhereThatHidesLessThanEveryPlace
     }
 }
 
+// The extraction's list fills the left of the screen at 16:9 under its tabs, and the words of the other panel lie
+// beside its middle:
+// the box that stands apart keeps from the list the gap of a box beside it, and does not lean on the list's frame.
+TEST(TutorialLayout, ABoxApartKeepsTheGapOfABoxBeside) {
+    const Vector2 root{1920, 1080};
+    const Rect list{-900, -480, 845, 740};
+    const Vector2 size{600, 200};
+    const std::vector<TutorialUIUtils::Word> words{
+        {.Box = {-900, 280, 845, 240}, .Weight = 2},
+        {.Box = {50, -80, 800, 260}, .Weight = 2},
+        {.Box = {280, -455, 415, 95}, .Weight = 3, .IsControl = true},
+    };
+    const TutorialUIParamerters layout = GetTutorialParameters(
+        root, list, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Words = words, .MayStandApart = true});
+    const Rect box = BoxOf(layout, size);
+    EXPECT_FALSE(layout.IsArrowActive) << "no place beside the list is free of words";
+    const Rect kept = Rect::FromCorners(list.Min() - Vector2(TutorialUIUtils::DescriptionOffset - 0.5f),
+                                        list.Max() + Vector2(TutorialUIUtils::DescriptionOffset - 0.5f));
+    EXPECT_FALSE(box.Overlaps(kept)) << "the box at " << box.X << "," << box.Y << " leans on the list";
+    for (const TutorialUIUtils::Word& word : words) {
+        EXPECT_FALSE(box.Overlaps(word.Box)) << "the box at " << box.X << "," << box.Y << " hides a word";
+    }
+}
+
 // The skills' screen: the list of skills on the left, the chosen one's name and description, the slots that the step
 // points at with their caption, and the apply button; measured at 16:9. Every place beside the slots lies over some
 // word: the box covers the description, read on the step before, and none of the list's names, the slots' caption,

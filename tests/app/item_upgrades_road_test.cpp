@@ -506,7 +506,7 @@ TEST_F(UpgradeRoad, TheTraderRerollsASwordsModifierAndOnlyThatSlotAgain) {
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemReroll);
     ASSERT_NO_FATAL_FAILURE(ReadTheScreensTutorial({"reroll_items"}, "rerollModificator_tutorial"));
     EXPECT_TRUE(FindText("Reroll a weapon"));
-    EXPECT_TRUE(FindText("Choose an item of rare rarity or above"));
+    EXPECT_TRUE(FindText("Choose a rare item or better"));
     using Root = Client::ItemReroll::RerollModifierRootUIComponent;
     auto rare = Candidate<Root>("iron_sword");
     ASSERT_TRUE(rare);

@@ -273,13 +273,17 @@ DescriptionPlace PlaceDescription(const Vector2& rootSize, const Rect& target, c
     }
     // A box that would cover a kept word wherever it stands beside the target, as the foe that a step about a fight
     // is shown for, stands apart too, also where it may not otherwise: at the place that covers least.
+    // Apart, it keeps at least the gap that a box beside the target keeps: one that came up to the target's edge
+    // would lie on the frame round it and read as its label.
     std::vector<DescriptionPlace> apart;
     PlacesOverTheTarget(rootSize, target, descriptionSize, apart);
     std::optional<DescriptionPlace> cheapestApart;
     float cheapestCost = Word::Kept;
+    const Rect kept =
+        Rect::FromCorners(target.Min() - Vector2(DescriptionOffset), target.Max() + Vector2(DescriptionOffset));
     for (const DescriptionPlace& place : apart) {
         const Rect box = BoxAt(place, descriptionSize);
-        if (box.Overlaps(target)) {
+        if (box.Overlaps(kept)) {
             continue;
         }
         const float cost = CoverCost(box, words);

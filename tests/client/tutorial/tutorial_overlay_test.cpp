@@ -439,6 +439,30 @@ TEST(TutorialLayout, OverTheWorldABoxStandsApartWhereThatHidesLessThanEveryPlace
     }
 }
 
+// The extraction's list fills the left of the screen at 16:9 under its tabs, and the words of the other panel lie
+// beside its middle:
+// the box that stands apart keeps from the list the gap of a box beside it, and does not lean on the list's frame.
+TEST(TutorialLayout, ABoxApartKeepsTheGapOfABoxBeside) {
+    const Vector2 root{1920, 1080};
+    const Rect list{-900, -480, 845, 740};
+    const Vector2 size{600, 200};
+    const std::vector<TutorialUIUtils::Word> words{
+        {.Box = {-900, 280, 845, 240}, .Weight = 2},
+        {.Box = {50, -80, 800, 260}, .Weight = 2},
+        {.Box = {280, -455, 415, 95}, .Weight = 3, .IsControl = true},
+    };
+    const TutorialUIParamerters layout = GetTutorialParameters(
+        root, list, size, TutorialUIUtils::DescriptionPlacement::Anywhere, {.Words = words, .MayStandApart = true});
+    const Rect box = BoxOf(layout, size);
+    EXPECT_FALSE(layout.IsArrowActive) << "no place beside the list is free of words";
+    const Rect kept = Rect::FromCorners(list.Min() - Vector2(TutorialUIUtils::DescriptionOffset - 0.5f),
+                                        list.Max() + Vector2(TutorialUIUtils::DescriptionOffset - 0.5f));
+    EXPECT_FALSE(box.Overlaps(kept)) << "the box at " << box.X << "," << box.Y << " leans on the list";
+    for (const TutorialUIUtils::Word& word : words) {
+        EXPECT_FALSE(box.Overlaps(word.Box)) << "the box at " << box.X << "," << box.Y << " hides a word";
+    }
+}
+
 // The skills' screen: the list of skills on the left, the chosen one's name and description, the slots that the step
 // points at with their caption, and the apply button; measured at 16:9. Every place beside the slots lies over some
 // word: the box covers the description, read on the step before, and none of the list's names, the slots' caption,
@@ -621,7 +645,9 @@ struct TutorialOverlay : Testing::UITest {
             "skip": {"InteractiveArea": "MenuButton", "BlockScreen": true, "Skippable": true},
             "action": {"InteractiveArea": "MenuButton", "BlockScreen": true, "CustomAction": true},
             "late": {"InteractiveArea": "MenuButton", "StartDelay": 2},
-            "aside": {"InteractiveArea": "BackButton"}})");
+            "aside": {"InteractiveArea": "BackButton"},
+            "small": {"InteractiveArea": "MenuButton", "DescriptionTextKeyId": "tip", "DescriptionWidth": 100,
+                      "DescriptionHeight": 60}})");
         Testing::DefineTexts(*group, {{IdOf<Core::UILocalizationId>("tip"), "Open the menu"},
                                       {IdOf<Core::UILocalizationId>("tutorial.continue"), "Tap anywhere to go on"}});
         Add<ActiveTutorialInteractionAreasController>();
@@ -647,6 +673,31 @@ struct TutorialOverlay : Testing::UITest {
     Handle<Pressed> target;
     Handle<Pressed> other;
 };
+
+// The arrow of a box stands in the gap between the box and its target, at a corner as at a side: from the box's edge
+// it points at the target and stops short of it, so that it is not read as a mark of the target's frame.
+TEST_F(TutorialOverlay, TheArrowStandsInTheGapBetweenTheBoxAndItsTarget) {
+    for (const std::string_view step : {"block", "small"}) {
+        Activate(step);
+        const Canvas::RectTransform& root = *Canvas::RectTransform::Of(Named("Step"));
+        const Canvas::RectTransform& arrow = *Canvas::RectTransform::Of(Named("Arrow"));
+        ASSERT_TRUE(Named("Arrow").IsActiveInHierarchy()) << step;
+        const Rect box = Canvas::RectTransform::Of(Named("Box"))->BoundsIn(root);
+        const Rect target = Canvas::RectTransform::Of(Named("Target"))->BoundsIn(root);
+        const Rect drawn = arrow.LocalRect();
+        const auto inRoot = [&](const Vector2& point) {
+            return Vector2(root.PointToLocal(arrow.PointToWorld({drawn.PointAt(point), 0})));
+        };
+        const Vector2 tip = inRoot({1, 0.5f});
+        const Vector2 middle = inRoot({0.5f, 0.5f});
+        EXPECT_FALSE(target.Contains(tip)) << step << ": the arrow reaches into its target";
+        EXPECT_FALSE(box.Contains(tip)) << step << ": the arrow points into its own box";
+        EXPECT_TRUE(Rect::FromCorners(box.Min() - Vector2(1), box.Max() + Vector2(1)).Contains(middle))
+            << step << ": the arrow stands off its box";
+        store->Dispatch(Model::TutorialStepDeactivatedEvent{.StepId = Step(step)});
+        StepFrame();
+    }
+}
 
 TEST_F(TutorialOverlay, ABlockingStepLetsOnlyItsTargetBePressedAndThatEndsIt) {
     Activate("block");

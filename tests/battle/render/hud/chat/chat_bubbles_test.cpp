@@ -106,6 +106,8 @@ struct ChatBubbleTail : Testing::UITest {
                     <Text name="Text"/>
                   </VisualObjectToggler>
                 </UnitMessageUIComponent>)");
+        // Shown as while it says something.
+        Named("View").SetActive(true);
         StepFrames(1);
     }
 
@@ -142,13 +144,12 @@ TEST_F(ChatBubbleTail, PointsFromTheSideThatFacesTheSpeaker) {
         bubble.PointAt(test.Speaker);
         StepFrames(1);
         for (const char* tail : {"TailDown", "TailUp"}) {
-            const std::string path = std::string("View/") + tail;
             const bool wanted = test.Tail && std::string_view(test.Tail) == tail;
-            ASSERT_EQ(IsShown(path), wanted) << tail << " for a speaker " << test.Where;
+            ASSERT_EQ(IsShown(tail), wanted) << tail << " for a speaker " << test.Where;
             if (!wanted) {
                 continue;
             }
-            const Rect shown = BoxOf(path);
+            const Rect shown = BoxOf(tail);
             EXPECT_NEAR(shown.Center().x, test.Across, 0.5f) << test.Where;
             // Just out of the bubble, on the side that faces the speaker.
             const float edge = std::string_view(tail) == "TailDown" ? shown.Y + shown.Height : shown.Y;

@@ -11,6 +11,7 @@
 
 #include "app/road.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/npc/plate_clearance.h"
 #include "client/quest_zones/zone_controllers.h"
@@ -66,7 +67,7 @@ struct CampZoneRoad : Road {
         EXPECT_THAT(CrowdedLabels(), testing::IsEmpty()) << width;
     }
 
-    // The player's line stands clear of the HUD's panels at 16:9 and 20:9.
+    // The player's line stands clear of the HUD's panels at 16:9 and 20:9, and points its tail at the player's bar.
     static void ExpectThePlayersLineClearOfTheHud() {
         for (const int width : {1920, 2400}) {
             Render::Screen::SetSize(width, 1080);
@@ -76,6 +77,7 @@ struct CampZoneRoad : Road {
             const Rect line = Canvas::ShownBoxOnScreen(std::vector<Handle<SceneObject>>{shown->Owner().Parent()});
             std::vector<Rect> panels;
             UI::LabelKeepOut::ShownRects(panels);
+            EXPECT_EQ(TailFault(shown->Owner().Parent(), Battle::ShownOwnUnitWidgetBox()), "") << width;
             for (const Rect& panel : panels) {
                 EXPECT_FALSE(line.Overlaps(panel))
                     << "the player's line " << line.X << ", " << line.Y << " to " << line.X + line.Width << ", "

@@ -1322,6 +1322,8 @@ std::vector<std::string> Road::LabelsAwayFromTheirFigures() {
         std::string Name;
         Rect Figure;
         std::vector<Handle<SceneObject>> Seen;
+        // While it is seen: the call's tail points at it.
+        Rect Plate;
     };
     std::vector<Character> characters;
     for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Npc::NpcPlateClearance>())) {
@@ -1337,6 +1339,9 @@ std::vector<std::string> Road::LabelsAwayFromTheirFigures() {
         for (const Handle<SceneObject>& part : clearance.Parts()) {
             if (part && Testing::Player::IsSeen(*part)) {
                 character.Seen.push_back(part);
+                if (part == name->Parent()) {
+                    character.Plate = Canvas::ShownBoxOnScreen(std::array{part});
+                }
             }
         }
     }
@@ -1360,6 +1365,13 @@ std::vector<std::string> Road::LabelsAwayFromTheirFigures() {
                                              part->Name() == "View" ? part->Parent()->Name() : part->Name(), box.X,
                                              box.X + box.Width, own.X, own.X + own.Width));
             }
+            if (isTheCall) {
+                if (std::string fault = TailFault(
+                        part, character.Plate.IsEmpty() ? Rect{own.Center().x, own.Center().y, 0, 0} : character.Plate);
+                    !fault.empty()) {
+                    faults.push_back(fmt::format("{0}'s call {1}", character.Name, fault));
+                }
+            }
             if (std::max(across, up) > farthest) {
                 faults.push_back(fmt::format("{0}'s {1} at {2}, {3} stands {4} px across and {5} px up or down from "
                                              "the figure at {6}, {7}",
@@ -1376,6 +1388,35 @@ std::vector<std::string> Road::LabelsAwayFromTheirFigures() {
         }
     }
     return faults;
+}
+
+std::string Road::TailFault(const Handle<SceneObject>& call, const Rect& speaker) {
+    const Rect box = Canvas::ShownBoxOnScreen(std::array{call});
+    const Handle<SceneObject> down = call->FindChild("TailDown");
+    const Handle<SceneObject> up = call->FindChild("TailUp");
+    // Where a tail has room between them.
+    constexpr float Room = 16;
+    const bool below = speaker.Y + speaker.Height <= box.Y - Room;
+    const bool above = speaker.Y >= box.Y + box.Height + Room;
+    if (!below && !above) {
+        return {};
+    }
+    const Handle<SceneObject> wanted = below ? down : up;
+    if (!wanted || !Testing::Player::IsSeen(*wanted)) {
+        return fmt::format("at {0}, {1} shows no tail {2} to its speaker at {3}, {4}", box.X, box.Y,
+                           below ? "down" : "up", speaker.X, speaker.Y);
+    }
+    const Handle<SceneObject> other = below ? up : down;
+    if (other && Testing::Player::IsSeen(*other)) {
+        return "shows its tail on both sides";
+    }
+    const auto apart = [&](float x) { return std::abs(x - std::clamp(x, speaker.X, speaker.X + speaker.Width)); };
+    const float tail = Canvas::ShownBoxOnScreen(std::array{wanted}).Center().x;
+    if (apart(tail) > apart(box.Center().x) + 1) {
+        return fmt::format("points its tail at {0}, farther across from its speaker at {1} to {2} than its middle",
+                           tail, speaker.X, speaker.X + speaker.Width);
+    }
+    return {};
 }
 
 bool Road::IsCallSeen(Core::NpcId npc) {

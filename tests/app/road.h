@@ -215,8 +215,13 @@ struct Road : Testing::TutorialClient {
     static std::vector<std::string> CrowdedLabels();
     // Each place where a character's label that a player sees stands farther than a fifth of the screen's height from
     // its own figure, or a call that stands beside it rather than over or under it, where it would be read as
-    // another's, or over another character's figure.
+    // another's, or over another character's figure, or a call whose tail does not point at its figure.
     static std::vector<std::string> LabelsAwayFromTheirFigures();
+    // What is wrong with the tail of the bubble `call` (its shown box) for a speaker at `speaker` on the screen: it
+    // must come out of the side that faces the speaker, wherever the speaker lies wholly over or under the bubble with
+    // room for it between, and stand no farther across from the speaker than the bubble's middle does. Empty when
+    // nothing is.
+    static std::string TailFault(const Handle<SceneObject>& call, const Rect& speaker);
     // Whether the character's line is seen in its bubble.
     static bool IsCallSeen(Core::NpcId npc);
     // Every line that the characters have said is seen in its own bubble within `frames`, a call that has no place by

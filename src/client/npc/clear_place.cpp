@@ -121,7 +121,8 @@ std::optional<Vector2> FindClearPlace(const ClearPlaceSearch& search, std::vecto
     // A plate that reaches past the top or a side of the screen starts from within it.
     Vector2 start{};
     if (resting.Y + resting.Height > size.y - gap) {
-        start.y = size.y - gap - (resting.Y + resting.Height);
+        const float tail = by.Y + by.Height / 2 >= resting.Y + resting.Height ? search.Tail : 0.0f;
+        start.y = size.y - gap - tail - (resting.Y + resting.Height);
     }
     if (resting.X < gap) {
         start.x = gap - resting.X;

@@ -34,6 +34,9 @@ struct ClearPlaceSearch {
     Rect Read;
     Rect PlayerFigure;
     float Gap = 8;
+    // Brought down under the top of the screen, with the middle of `By` over them, the labels come down so much
+    // farther, that the tail of a call among them has room there to point up at its speaker.
+    float Tail = 0;
 };
 
 // The move to the place found; nothing when no such place is near. `ways` holds the moves tried.

@@ -188,6 +188,27 @@ void NpcPlateClearance::LayOutAll() {
         }
     }
     UI::SetPlacedPlates(std::span<const Rect>(plates.Obstacles).subspan(first));
+    for (const Plates::Laid& laid : plates.Order) {
+        laid.Plate->PointTheCall();
+    }
+}
+
+void NpcPlateClearance::PointTheCall() {
+    if (!call) {
+        return;
+    }
+    if (!canvas) {
+        call->PointAt(std::nullopt);
+        return;
+    }
+    if (const Rect plate = isPlateSeen ? ShownBox(true, false, false) : Rect{}; !plate.IsEmpty()) {
+        call->PointAt(plate);
+        return;
+    }
+    // A figure is pointed at by its middle: a call held under the top of the screen may lie over its legs.
+    const Rect whole = figure ? figure->WholeOnScreen() : Rect{};
+    const Vector2 middle = whole.IsEmpty() ? canvas->WorldToScreen(GetTransform().Position()) : whole.Center();
+    call->PointAt(Rect{middle.x, middle.y, 0, 0});
 }
 
 bool NpcPlateClearance::Measure() {
@@ -603,7 +624,8 @@ std::optional<Vector2> NpcPlateClearance::Clearance(const Rect& resting, std::sp
                            .Standing = figure && !panels.empty() ? figure->StandingOnScreen() : Rect{},
                            .Read = readResting,
                            .PlayerFigure = keepsOffThePlayer ? playerFigure : Rect{},
-                           .Gap = gap},
+                           .Gap = gap,
+                           .Tail = call && call->IsShowing() ? call->TailLength() : 0.0f},
                           ways);
 }
 

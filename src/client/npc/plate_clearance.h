@@ -63,6 +63,9 @@ private:
     // `rivals`; the call alone stands over or under the figure, overlapping it across.
     std::optional<Vector2> PlaceByTheFigure(const Rect& own, std::span<const Rect> obstacles,
                                             std::span<const Rect> panels, std::span<const Rect> rivals);
+    // Points the call's tail at what tells whose it is, where it stands now: the plate while it is seen, else the
+    // figure, else the character's feet, which may stand beyond the top of the screen while the call is held under it.
+    void PointTheCall();
     // Draws the plate's parts at `share` of their size, about their middles.
     void DrawPlateAt(float share);
     // Fades the plate and the call as `plateSeen` and `callSeen` say, and holds the call's time while it is unseen.

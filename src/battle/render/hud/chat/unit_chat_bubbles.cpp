@@ -52,6 +52,58 @@ void UnitMessageUIComponent::Hold(bool held) {
     heldSince.reset();
 }
 
+void UnitMessageUIComponent::PointAt(std::optional<Rect> speaker) {
+    bool down = false;
+    bool up = false;
+    Vector2 at{};
+    const Canvas::RectTransform* view = viewToggler ? Canvas::RectTransform::Of(viewToggler->Owner()) : nullptr;
+    const Handle<SceneObject>& either = tailDown ? tailDown : tailUp;
+    const Canvas::RectTransform* tail = either ? Canvas::RectTransform::Of(*either) : nullptr;
+    if (speaker && view && tail) {
+        const std::optional<Vector2> low = view->ScreenToLocal(speaker->Min());
+        const std::optional<Vector2> high = view->ScreenToLocal(speaker->Max());
+        if (low && high) {
+            const Rect box = view->LocalRect();
+            const Vector2 size = tail->Size();
+            const float bottom = std::min(low->y, high->y);
+            const float top = std::max(low->y, high->y);
+            // The tail keeps off the plate's cut corners, as wide again as the tail is high.
+            const float inset = size.x / 2 + size.y;
+            const float middle = (low->x + high->x) / 2;
+            at.x = box.Width > 2 * inset ? std::clamp(middle, box.X + inset, box.X + box.Width - inset) - box.Center().x
+                                         : 0.0f;
+            // Only where the tail has room between them: a bubble that stands right over the name, as a
+            // character's over its own plate, is read by it without.
+            down = top <= box.Y - size.y;
+            up = !down && bottom >= box.Y + box.Height + size.y;
+            at.y = down ? box.Y - size.y / 2 - box.Center().y : box.Y + box.Height + size.y / 2 - box.Center().y;
+        }
+    }
+    for (const auto& [shown, object] : {std::pair{down, &tailDown}, std::pair{up, &tailUp}}) {
+        if (!*object) {
+            continue;
+        }
+        if (shown) {
+            if (Canvas::RectTransform* rect = Canvas::RectTransform::Of(**object); rect) {
+                rect->SetAnchoredPosition(at);
+            }
+        }
+        if ((*object)->IsActiveSelf() != shown) {
+            (*object)->SetActive(shown);
+        }
+    }
+}
+
+float UnitMessageUIComponent::TailLength() const {
+    const Canvas::RectTransform* tail = tailUp ? Canvas::RectTransform::Of(*tailUp) : nullptr;
+    if (!tail) {
+        return 0;
+    }
+    const Rect local = tail->LocalRect();
+    const float high = std::abs(tail->LocalToScreen(local.Max()).y - tail->LocalToScreen(local.Min()).y);
+    return high + 2;
+}
+
 void UnitMessageUIComponent::OnRender() {
     if (messageText) {
         messageText->SetLiteral(currentState.MessageText);
@@ -105,7 +157,7 @@ void UnitMessageClearance::OnLateFrame() {
         const Rect words = Canvas::ShownBoxOnScreen(keepsOff);
         if (!words.IsEmpty()) {
             if (const float up = RiseOver(resting->Box, words); up > 0) {
-                place.SlideTo(*holder, up / resting->PixelsPerUnit);
+                Slide(*holder, up / resting->PixelsPerUnit);
                 return;
             }
             panels.push_back(words);
@@ -143,7 +195,21 @@ void UnitMessageClearance::OnLateFrame() {
         }
         wanted = -down / resting->PixelsPerUnit;
     }
-    place.SlideTo(*holder, wanted);
+    Slide(*holder, wanted);
+}
+
+// Wherever the bubble goes, its tail points at the bar and name that tell whose it is: down at them from over them,
+// up at them once it has slid down past them.
+void UnitMessageClearance::Slide(Canvas::RectTransform& holder, float wanted) {
+    place.SlideTo(holder, wanted);
+    if (!call) {
+        return;
+    }
+    if (!footprint) {
+        footprint = GetComponentInParents<UnitWidgetFootprint>();
+    }
+    const Rect own = footprint ? ShownBoxOnScreen(*footprint) : Rect();
+    call->PointAt(own.IsEmpty() ? std::nullopt : std::optional(own));
 }
 
 // How far the words must rise to stand clear over `words`; 0 where they do not lie on them, or where the risen words

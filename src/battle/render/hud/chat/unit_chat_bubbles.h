@@ -78,6 +78,13 @@ public:
     // that it is shown for the whole of it once let go.
     void Hold(bool held);
     bool IsHeld() const { return heldSince.has_value(); }
+    // Points the bubble's tail at `speaker`, the box on the screen of what tells who speaks (a name, a bar, a figure):
+    // from the edge of the bubble that faces it, across from it as far as the bubble reaches, so that a line held
+    // away from its speaker, as at the top of the screen while the speaker stands beyond it, is still read as theirs.
+    // Where the box lies beside the bubble, or nearer it than the tail is long, or there is none, no tail is shown.
+    void PointAt(std::optional<Rect> speaker);
+    // In pixels of the screen, how far the tail reaches out of the bubble, with a little room beyond; 0 without one.
+    float TailLength() const;
 
 private:
     void OnCreate() override { Hide(); }
@@ -90,10 +97,13 @@ private:
 
     Handle<Canvas::Text> messageText;
     Handle<UI::ViewToggler> viewToggler;
+    // Just out of the bubble's box, under and over it: one points down, the other up.
+    Handle<SceneObject> tailDown;
+    Handle<SceneObject> tailUp;
 
     std::optional<DateTime> heldSince;
 
-    ORVANE_FIELDS(messageText, viewToggler)
+    ORVANE_FIELDS(messageText, viewToggler, tailDown, tailUp)
 };
 
 struct UnitMessageRootCurrentState {
@@ -130,15 +140,19 @@ class UnitMessageClearance final : public Component {
     void OnLateFrame() override;
     float RiseOver(const Rect& resting, const Rect& words) const;
 
+    void Slide(Canvas::RectTransform& holder, float wanted);
+
     std::vector<Handle<SceneObject>> parts;
     float gap = 8;
     std::vector<Handle<SceneObject>> keepsOff;
+    // The bubble among the parts, whose tail points at the bar and name of its unit wherever the bubble goes.
+    Handle<UnitMessageUIComponent> call;
 
     UI::SlidingPlace place;
     std::vector<Rect> panels;
     Handle<UnitWidgetFootprint> footprint;
 
-    ORVANE_FIELDS(parts, gap, keepsOff)
+    ORVANE_FIELDS(parts, gap, keepsOff, call)
 };
 
 // Forgets what units said when its scene object goes.

@@ -1,6 +1,12 @@
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "battle/render/hud/module.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/text/rich_text.h"
 #include "support/configuration/registries.h"
@@ -86,6 +92,70 @@ TEST_F(ChatBubbles, AHeldBubbleKeepsItsShowTime) {
     time->Skipped = TimeSpan::FromSeconds(32.2);
     StepFrames(2);
     EXPECT_FALSE(bubble.IsShowing());
+}
+
+struct ChatBubbleTail : Testing::UITest {
+    ChatBubbleTail() {
+        TypeRegistry::AddModule("orvane.battle.render.hud", &RegisterHudTypes);
+        Show(
+            R"(<UnitMessageUIComponent name="Bubble" messageText="View/Text" viewToggler="View" tailDown="View/TailDown"
+                    tailUp="View/TailUp" size="0 0">
+                  <VisualObjectToggler name="View" size="400 80">
+                    <Image name="TailDown" size="28 14" active="false"/>
+                    <Image name="TailUp" size="28 14" active="false"/>
+                    <Text name="Text"/>
+                  </VisualObjectToggler>
+                </UnitMessageUIComponent>)");
+        // Shown as while it says something.
+        Named("View").SetActive(true);
+        StepFrames(1);
+    }
+
+    Rect BoxOf(std::string_view name) {
+        return Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Named(name))});
+    }
+};
+
+// The tail comes out of the side of the bubble that faces its speaker, as far across towards it as the bubble reaches
+// clear of its cut corners; where the speaker lies beside the bubble or too near it for a tail, or there is none, no
+// tail shows.
+TEST_F(ChatBubbleTail, PointsFromTheSideThatFacesTheSpeaker) {
+    UnitMessageUIComponent& bubble = Get<UnitMessageUIComponent>("Bubble");
+    const Rect box = BoxOf("View");
+    const float tailWide = 28 * box.Width / 400;
+    const float tailHigh = 14 * box.Height / 80;
+    struct Case {
+        const char* Where;
+        std::optional<Rect> Speaker;
+        const char* Tail;
+        float Across;
+    };
+    const float corner = tailWide / 2 + tailHigh;
+    for (const Case& test : {
+             Case{"below, far to the left", Rect{box.X - 300, box.Y - 120, 60, 30}, "TailDown", box.X + corner},
+             Case{"over its middle", Rect{box.Center().x - 20, box.Y + box.Height + 60, 40, 40}, "TailUp",
+                  box.Center().x},
+             Case{"at a point over its right end", Rect{box.X + box.Width + 5, box.Y + box.Height + 30, 0, 0}, "TailUp",
+                  box.X + box.Width - corner},
+             Case{"right under it", Rect{box.X, box.Y - tailHigh / 2 - 8, 100, 8}, nullptr, 0},
+             Case{"beside it", Rect{box.X + box.Width + 20, box.Y + 10, 40, box.Height}, nullptr, 0},
+             Case{"nowhere", std::nullopt, nullptr, 0},
+         }) {
+        bubble.PointAt(test.Speaker);
+        StepFrames(1);
+        for (const char* tail : {"TailDown", "TailUp"}) {
+            const bool wanted = test.Tail && std::string_view(test.Tail) == tail;
+            ASSERT_EQ(IsShown(tail), wanted) << tail << " for a speaker " << test.Where;
+            if (!wanted) {
+                continue;
+            }
+            const Rect shown = BoxOf(tail);
+            EXPECT_NEAR(shown.Center().x, test.Across, 0.5f) << test.Where;
+            // Just out of the bubble, on the side that faces the speaker.
+            const float edge = std::string_view(tail) == "TailDown" ? shown.Y + shown.Height : shown.Y;
+            EXPECT_NEAR(edge, std::string_view(tail) == "TailDown" ? box.Y : box.Y + box.Height, 0.5f) << test.Where;
+        }
+    }
 }
 
 } // namespace

@@ -377,6 +377,33 @@ TEST_F(LocationPanel, ATidesSingleRankReadsAsALabel) {
     EXPECT_EQ(SelectedRank(), 4);
 }
 
+// The header's rank row says what its flags are and counts them among three, as the footer's rank row does: rank 8
+// fills two of the third group's flags, each over a dim one, and the third stays dim, so that a single flag of rank 1
+// reads as the first of three rather than as a stray mark.
+TEST_F(LocationPanel, TheHeadersRankIsNamedAndCountedAmongThreeFlags) {
+    Open();
+    ASSERT_TRUE(Shown("Header/Stars"));
+    EXPECT_EQ(Text("Header/Stars/Label"), "Rank");
+    std::vector<Rect> flags;
+    for (const Ref<SceneObject>& flag : At("Header/Stars/Flags").Children()) {
+        if (flag->IsActiveInHierarchy()) {
+            flags.push_back(Testing::Player::ScreenRectOf(*flag));
+        }
+    }
+    const auto dim = At("Header/Stars/Empty").ChildrenSnapshot();
+    ASSERT_EQ(flags.size(), 2U);
+    ASSERT_EQ(dim.size(), 3U);
+    for (std::size_t index = 0; index < dim.size(); ++index) {
+        const Rect place = Testing::Player::ScreenRectOf(*dim[index]);
+        EXPECT_TRUE(dim[index]->IsActiveInHierarchy()) << "dim flag " << index;
+        if (index < flags.size()) {
+            EXPECT_NEAR(flags[index].Center().x, place.Center().x, 1) << "flag " << index << " is off its place";
+            EXPECT_NEAR(flags[index].Center().y, place.Center().y, 1) << "flag " << index << " is off its place";
+        }
+    }
+    EXPECT_LT(Testing::Player::ScreenRectOf(At("Header/Stars/Label")).Max().x, flags.front().Min().x);
+}
+
 TEST_F(LocationPanel, ShowsTheNextRanksBonusesTheDropsTheChestAndTheGearWarning) {
     Open();
     const auto bonuses = At("RankUpgrade/Root/Next/Bonuses").ChildrenSnapshot();

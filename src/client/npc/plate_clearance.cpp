@@ -17,6 +17,7 @@
 #include "platform/canvas/ui_canvas.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/scene/frame_loop.h"
 #include "platform/scene/scene_object.h"
 #include "ui/layout/figure_keep_out.h"
 #include "ui/layout/label_keep_out.h"
@@ -51,6 +52,8 @@ Rect Joined(const Rect& one, const Rect& other) {
 
 // The plates that are switched on, and this frame's layout of them.
 struct Plates {
+    Plates() { FrameLoop::InsertSystemAfter(Phase::LateUpdate, "PlateLayout", &NpcPlateClearance::LayOutAll); }
+
     struct Laid {
         NpcPlateClearance* Plate = nullptr;
         bool LaidOut = false;
@@ -112,10 +115,6 @@ void NpcPlateClearance::OnDisabled() {
     Show(true, true);
 }
 
-void NpcPlateClearance::OnLateFrame() {
-    LayOutAll();
-}
-
 // A nearer character's label keeps its place and a farther one makes way, so the plates are placed from the bottom of
 // the screen up, each clear of the panels, of the player's own bar and of those placed before it.
 void NpcPlateClearance::LayOutAll() {
@@ -125,6 +124,10 @@ void NpcPlateClearance::LayOutAll() {
     }
     plates.LaidOutFrame = Clock::FrameCount();
     std::erase_if(plates.Enabled, [](const Handle<NpcPlateClearance>& plate) { return !plate; });
+    if (plates.Enabled.empty()) {
+        UI::SetPlacedPlates({});
+        return;
+    }
     plates.Order.clear();
     for (const Handle<NpcPlateClearance>& plate : plates.Enabled) {
         const bool laidOut = plate->Measure();

@@ -43,12 +43,14 @@ public:
     // Where on the screen the labels stood this frame before they made way: over their character or thing.
     const Rect& RestingBox() const { return restingBox; }
 
+    // Runs once a frame after every OnLateFrame, so that each plate is measured as it is drawn: a chest's plate is
+    // turned to the camera and scaled there, and laid out before that, it was drawn where the layout never looked.
+    static void LayOutAll();
+
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnLateFrame() override;
 
-    static void LayOutAll();
     // Where the plate would rest on the screen without its shift; false when it is not laid out, as when nothing of
     // it is shown or it is out of view.
     bool Measure();

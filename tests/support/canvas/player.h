@@ -72,7 +72,7 @@ Rect ScreenRectOf(const SceneObject& object);
 // Where the letters of a text lie on the screen, as much of them as masks let through, once the layout is done.
 Rect ScreenInkOf(Canvas::Text& text);
 // Each of the rectangles of the objects of `front` that covers one of those of `back`, said as "FRONT covers BACK".
-// Objects that are not seen are left out.
+// Objects that are not seen are left out, and so is what lies off the screen.
 std::vector<std::string> FindCoverings(std::span<const Ref<SceneObject>> front, std::span<const Ref<SceneObject>> back);
 
 } // namespace Orvane::Testing::Player

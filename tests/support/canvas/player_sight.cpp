@@ -201,7 +201,9 @@ std::vector<std::string> FindCoverings(std::span<const Ref<SceneObject>> front,
     std::vector<std::string> coverings;
     for (const Ref<SceneObject>& over : front) {
         for (const Ref<SceneObject>& under : back) {
-            if (IsSeen(*over) && IsSeen(*under) && ScreenRectOf(*over).Overlaps(ScreenRectOf(*under))) {
+            // Off the screen nothing is seen to cover anything, as two labels standing at rest beyond its edge.
+            const Rect shown = ScreenRectOf(*over).Intersection(ScreenArea());
+            if (IsSeen(*over) && IsSeen(*under) && shown.Overlaps(ScreenRectOf(*under))) {
                 coverings.push_back(fmt::format("{0} covers {1}", over->Path(), under->Path()));
             }
         }

@@ -1,7 +1,10 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/render/screen.h"
 #include "support/canvas/player.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/layout/label_keep_out.h"
@@ -147,6 +150,29 @@ TEST_F(LabelKeepOuts, ALineGivesWayWhileAPopupIsSeenOverIt) {
     Named("Shown").SetActive(true);
     Canvas::RectTransform::Of(Named("Popup"))->SetAnchoredPosition({0, 300});
     EXPECT_TRUE(seen()) << "the line gives way to a popup that stands above it";
+}
+
+// Two labels resting beyond the screen's right edge, one over the other, as two chests' plates out of view do, and two
+// that overlap at the edge itself: only what a player can see of them is counted as covering.
+TEST_F(LabelKeepOuts, WhatLiesOffTheScreenCoversNothing) {
+    Show(R"(<Object anchor="Stretch" with="RectTransform">
+              <Image name="Beyond" anchor="Right" size="100 50" at="200 0"/>
+              <Image name="BeyondToo" anchor="Right" size="100 50" at="230 10"/>
+              <Image name="AtTheEdge" anchor="Right" size="100 50" at="0 -200"/>
+              <Image name="OverTheEdge" anchor="Right" size="100 50" at="-40 -210"/>
+            </Object>)");
+    const auto covering = [&](std::string_view front, std::string_view back) {
+        const std::array<Ref<SceneObject>, 1> over{Ref<SceneObject>(&Named(front))};
+        const std::array<Ref<SceneObject>, 1> under{Ref<SceneObject>(&Named(back))};
+        return Testing::Player::FindCoverings(over, under);
+    };
+    const Rect beyond = Testing::Player::ScreenRectOf(Named("Beyond"));
+    ASSERT_TRUE(beyond.Overlaps(Testing::Player::ScreenRectOf(Named("BeyondToo"))))
+        << "the two beyond the edge do not lie over each other";
+    ASSERT_GE(beyond.X, static_cast<float>(Render::Screen::Size().x)) << "the first is not beyond the edge";
+    EXPECT_THAT(covering("Beyond", "BeyondToo"), testing::IsEmpty()) << "labels off the screen are counted";
+    EXPECT_THAT(covering("BeyondToo", "Beyond"), testing::IsEmpty()) << "labels off the screen are counted";
+    EXPECT_THAT(covering("AtTheEdge", "OverTheEdge"), testing::SizeIs(1)) << "what is seen at the edge is not counted";
 }
 
 } // namespace

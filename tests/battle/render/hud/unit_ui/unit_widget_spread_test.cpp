@@ -303,6 +303,45 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
     }
 }
 
+// A foe's bar under a panel at the top left comes down no lower than the top of its own figure, which reaches up to
+// where the bar rests: stopped there, it moves the shorter way aside from under the panel, or, with no room aside, it
+// is hidden. A figure that ends well under the panel leaves it room to come down, and one not known lets it down as
+// before.
+TEST(UnitWidgetSpread, AFoesBarThatAPanelBringsDownStopsOverItsFigure) {
+    const ByThePlayer player{.Figure = {800, 0, 60, 80}, .Bar = {780, 80, 100, 20}};
+    const std::vector<Rect> panel = {{0, 300, 400, 100}};
+    const Rect rest{100, 300, 100, 20};
+    struct Case {
+        const char* Name;
+        Rect Figure;
+        Rect Screen;
+        float Lift;
+        float Across;
+        bool IsCrowdedOut;
+    };
+    const Case cases[] = {
+        {"stopped over its figure, aside", {130, 200, 40, 100}, {0, 0, 1000, 400}, 0, 400 + Gap - 100, false},
+        {"stopped, with no room aside", {130, 200, 40, 100}, {0, 0, 420, 400}, 0, 0, true},
+        {"a figure that ends under the panel's way",
+         {130, 200, 40, 50},
+         {0, 0, 1000, 400},
+         300 - Gap - 20 - 300,
+         0,
+         false},
+        {"no figure known", {}, {0, 0, 1000, 400}, 300 - Gap - 20 - 300, 0, false},
+    };
+    for (const Case& each : cases) {
+        const WidgetPlace spread = player.Spread(ByThePlayer::Other(rest, false, each.Figure), each.Screen, {}, panel);
+        EXPECT_FLOAT_EQ(spread.Lift, each.Lift) << each.Name;
+        EXPECT_FLOAT_EQ(spread.Across, each.Across) << each.Name;
+        EXPECT_EQ(spread.IsCrowdedOut, each.IsCrowdedOut) << each.Name;
+        if (!spread.IsCrowdedOut && !each.Figure.IsEmpty()) {
+            EXPECT_GE(Raised(spread).Y, each.Figure.Y + each.Figure.Height) << each.Name;
+        }
+        EXPECT_TRUE(spread.IsCrowdedOut || !Raised(spread).Overlaps(panel[0])) << each.Name;
+    }
+}
+
 // The player stands at 150..200 wide and 0..80 high, under its bar; a fellow's figure at 260..300 reaches from 30 up to
 // 70, where its bar rests on the player's and would rise over it, 34 px over the figure. It goes the shortest way from
 // its rest to a place over or under its own figure, clear of the player: aside where that is on the screen, else down

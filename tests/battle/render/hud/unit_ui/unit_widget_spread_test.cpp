@@ -311,35 +311,24 @@ TEST(UnitWidgetSpread, AFoesBarThatAPanelBringsDownStopsOverItsFigure) {
     const ByThePlayer player{.Figure = {800, 0, 60, 80}, .Bar = {780, 80, 100, 20}};
     const std::vector<Rect> panel = {{0, 300, 400, 100}};
     const Rect rest{100, 300, 100, 20};
-    struct Case {
-        const char* Name;
-        Rect Figure;
-        Rect Screen;
-        float Lift;
-        float Across;
-        bool IsCrowdedOut;
-    };
-    const Case cases[] = {
-        {"stopped over its figure, aside", {130, 200, 40, 100}, {0, 0, 1000, 400}, 0, 400 + Gap - 100, false},
-        {"stopped, with no room aside", {130, 200, 40, 100}, {0, 0, 420, 400}, 0, 0, true},
-        {"a figure that ends under the panel's way",
-         {130, 200, 40, 50},
-         {0, 0, 1000, 400},
-         300 - Gap - 20 - 300,
-         0,
-         false},
-        {"no figure known", {}, {0, 0, 1000, 400}, 300 - Gap - 20 - 300, 0, false},
-    };
-    for (const Case& each : cases) {
-        const WidgetPlace spread = player.Spread(ByThePlayer::Other(rest, false, each.Figure), each.Screen, {}, panel);
-        EXPECT_FLOAT_EQ(spread.Lift, each.Lift) << each.Name;
-        EXPECT_FLOAT_EQ(spread.Across, each.Across) << each.Name;
-        EXPECT_EQ(spread.IsCrowdedOut, each.IsCrowdedOut) << each.Name;
-        if (!spread.IsCrowdedOut && !each.Figure.IsEmpty()) {
-            EXPECT_GE(Raised(spread).Y, each.Figure.Y + each.Figure.Height) << each.Name;
+    const Rect screen{0, 0, 1000, 400};
+    const Rect reaching{130, 200, 40, 100};
+    // Where the foe's bar over `figure` ends on `screen`, and whether it is hidden there.
+    const auto spreads = [&](const char* name, const Rect& screen, const Rect& figure, bool isCrowdedOut, float lift,
+                             float across) {
+        const WidgetPlace spread = player.Spread(ByThePlayer::Other(rest, false, figure), screen, {}, panel);
+        EXPECT_EQ(spread.IsCrowdedOut, isCrowdedOut) << name;
+        EXPECT_FLOAT_EQ(spread.Lift, lift) << name;
+        EXPECT_FLOAT_EQ(spread.Across, across) << name;
+        if (!spread.IsCrowdedOut && !figure.IsEmpty()) {
+            EXPECT_GE(Raised(spread).Y, figure.Y + figure.Height) << name;
         }
-        EXPECT_TRUE(spread.IsCrowdedOut || !Raised(spread).Overlaps(panel[0])) << each.Name;
-    }
+        EXPECT_TRUE(spread.IsCrowdedOut || !Raised(spread).Overlaps(panel[0])) << name;
+    };
+    spreads("stopped over its figure, aside", screen, reaching, false, 0, 400 + Gap - 100);
+    spreads("stopped, with no room aside", {0, 0, 420, 400}, reaching, true, 0, 0);
+    spreads("a figure under the panel's way", screen, {130, 200, 40, 50}, false, 300 - Gap - 20 - 300, 0);
+    spreads("no figure known", screen, {}, false, 300 - Gap - 20 - 300, 0);
 }
 
 // The player stands at 150..200 wide and 0..80 high, under its bar; a fellow's figure at 260..300 reaches from 30 up to

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <span>
 #include <string>
@@ -1465,7 +1464,10 @@ namespace Orvane::App {
 namespace {
 
 // Hurt, the golem shows its bar, which stands over the top of its figure as drawn, at 16:9 and 20:9, whether the golem
-// stands before the warden, nearer the camera, or beyond: nearer, it rises clear of the warden's bar as well.
+// stands before the warden, nearer the camera, or beyond: nearer, it rises clear of the warden's bar as well. Beyond
+// and beside the warden, where the bar rising over the warden's would come under the HUD's buttons and panels, a panel
+// brings it down no lower than where it rests over the figure: from there it moves aside from under the panel, or is
+// hidden until it has a place. Brought on down, it lay some 80 px down the golem's body.
 TEST_F(KeepGolem, TheHurtGolemsBarStandsOverItsFigure) {
     MeetTheGolemAs(Warden.Preview, 1.0f);
     const auto* visual = World().Find<Battle::UnitVisualReference>(golem);
@@ -1477,8 +1479,10 @@ TEST_F(KeepGolem, TheHurtGolemsBarStandsOverItsFigure) {
     ASSERT_TRUE(footprint) << "the golem has no widget";
     World().Write<Battle::HealthChangeRequestElement>(golem).Add(
         {.Delta = 300, .HealthChangeType = Battle::HealthChangeType::Damage});
+    std::vector<Rect> panels;
     // Where the golem stands, from the warden in the middle of its hall.
-    for (const Vector3& by : {Vector3(0, 0, 3), Vector3(0, 0, -1.5f)}) {
+    for (const Vector3& by : {Vector3(0, 0, 3), Vector3(0, 0, -1.5f), Vector3(-3, 0, 1.5f), Vector3(-4, 0, 1.5f)}) {
+        const bool beside = by.x != 0;
         PutThePlayerAt({HallMiddle.x, 0, HallMiddle.y});
         Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(golem),
                                                     Vector3(HallMiddle.x, 0, HallMiddle.y) + by, {});
@@ -1490,13 +1494,27 @@ TEST_F(KeepGolem, TheHurtGolemsBarStandsOverItsFigure) {
             const Rect bar = Battle::ShownBoxOnScreen(*footprint);
             const Rect own = Battle::ShownOwnUnitBarBox();
             const std::string at = fmt::format(
-                "the golem {0} m beyond the warden at {1}x1080: its figure up to {2:.0f}, its bar {3:.0f}..{4:.0f}, "
-                "the warden's {5:.0f}..{6:.0f}",
-                by.z, width, body.Max().y, bar.Min().y, bar.Max().y, own.Min().y, own.Max().y);
-            ASSERT_FALSE(body.IsEmpty() || bar.IsEmpty()) << at;
+                "the golem {0} m across and {1} m beyond the warden at {2}x1080: its figure up to {3:.0f}, its bar "
+                "{4:.0f}..{5:.0f} lifted {6:.2f} m, the warden's {7:.0f}..{8:.0f}",
+                by.x, by.z, width, body.Max().y, bar.Min().y, bar.Max().y, footprint->Lift, own.Min().y, own.Max().y);
+            ASSERT_FALSE(body.IsEmpty()) << at;
+            if (footprint->IsCrowdedOut()) {
+                EXPECT_TRUE(beside) << "the bar is hidden with room over the figure: " << at;
+                continue;
+            }
+            ASSERT_FALSE(bar.IsEmpty()) << at;
+            EXPECT_FALSE(bar.Overlaps(own)) << "the bar lies on the warden's: " << at;
+            panels.clear();
+            UI::LabelKeepOut::ShownRects(panels);
+            EXPECT_TRUE(std::ranges::none_of(panels, [&](const Rect& panel) { return bar.Overlaps(panel); }))
+                << "the bar lies under a panel: " << at;
+            if (beside) {
+                // Beside the warden the golem's figure as drawn reaches over the place where the look rests its bar.
+                EXPECT_GE(footprint->Lift, 0.0f) << "a panel brought the bar down into the figure: " << at;
+                continue;
+            }
             EXPECT_GE(bar.Min().y, body.Max().y) << "the bar lies on the figure: " << at;
             EXPECT_LE(bar.Min().y, body.Max().y + 120) << "the bar floats far over the figure: " << at;
-            EXPECT_FALSE(bar.Overlaps(own)) << "the bar lies on the warden's: " << at;
         }
     }
     Render::Screen::SetSize(1920, 1080);

@@ -134,11 +134,40 @@ std::optional<float> ShorterSidewaysOffTheFigure(std::span<const WidgetPlace> pl
     return ShorterSideways(places, index, at, gap, keepOuts, screen, placed);
 }
 
+// A foe's widget that a panel brought down stops at the top of its own `Figure`: on down, the bar lay on the body it
+// names, as a hurt golem's beside the player under the HUD's buttons, some 80 px down the golem. Stopped there, where
+// it lies on what it came down from, it moves the shorter way sideways to where it lies on nothing, and on past the
+// player's `figure` where there is room; where there is no such place, it is crowded out until there is. Answers
+// whether it moved aside.
+bool StopAtItsFigure(std::span<WidgetPlace> places, std::size_t index, float gap, std::span<const Rect> keepOuts,
+                     const Rect& screen, std::span<const Rect> placed, const Rect& figure) {
+    WidgetPlace& foe = places[index];
+    const Rect& body = foe.Figure;
+    const float overTheBody = body.Y + body.Height - foe.OnScreen.Y;
+    if (foe.IsFellow || body.IsEmpty() || foe.Lift >= overTheBody) {
+        return false;
+    }
+    foe.Lift = overTheBody;
+    const Rect stopped = Raised(foe);
+    Rect earlierBox;
+    if (!InTheWay(places, index, stopped, gap, keepOuts, placed, {}, earlierBox)) {
+        return false;
+    }
+    if (const std::optional<float> across =
+            ShorterSidewaysOffTheFigure(places, index, stopped, gap, keepOuts, screen, placed, figure)) {
+        foe.Across += *across;
+        return true;
+    }
+    foe.IsCrowdedOut = true;
+    return false;
+}
+
 // A panel of the screen goes before the crowd: a widget that it brings down goes on down past the nearer widgets
-// rather than lie on them, and the farther ones are placed round it where it ends. One that can pass the panel neither
-// below nor above moves sideways out from under it, and on past the player's `figure` where there is room: moved off
-// its own unit, a name that came to lie on the figure would be read as the player's. Answers whether it rose over a
-// panel or moved aside from under one, and so may stand far from its unit; brought down, it stays over it.
+// rather than lie on them, and the farther ones are placed round it where it ends, a foe's no lower than the top of
+// its own figure (StopAtItsFigure). One that can pass the panel neither below nor above moves sideways out from under
+// it, and on past the player's `figure` where there is room: moved off its own unit, a name that came to lie on the
+// figure would be read as the player's. Answers whether it rose over a panel or moved aside from under one, and so may
+// stand far from its unit; brought down, it stays over it.
 bool KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index, float gap,
                                std::span<const Rect> keepOuts, const Rect& screen, std::span<const Rect> placed,
                                const Rect& figure) {
@@ -148,7 +177,7 @@ bool KeepOutFromUnderThePanels(std::span<WidgetPlace> places, std::size_t index,
     if (down > 0) {
         rising.Lift -= down;
         SinkClearOfThePlaced(places, index, gap, placed);
-        return false;
+        return StopAtItsFigure(places, index, gap, keepOuts, screen, placed, figure);
     }
     if (screen.IsEmpty() || std::ranges::none_of(keepOuts, [&](const Rect& panel) { return raised.Overlaps(panel); })) {
         return false;
@@ -415,7 +444,7 @@ private:
         }
         for (WidgetPlace& place : places) {
             place.IsFellow = !place.IsOwn && ownTeam && teams[place.Index] == ownTeam;
-            if (place.IsFellow) {
+            if (!place.IsOwn) {
                 const Owner& owner = owners[place.Index];
                 place.Figure = FigureUnder(*owner.View, owner.Position, place.OnScreen);
             }

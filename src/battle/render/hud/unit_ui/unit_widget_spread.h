@@ -18,13 +18,15 @@ namespace Orvane::Battle {
 // then rises by the least that clears them all by the gap. A widget but the player's own that would then lie under one
 // of the screen's panels in `keepOuts` (UI::LabelKeepOut, UI::FigureKeepOut) comes down out from under it instead, the
 // gap clear, as far as it stays on the screen, and on down past the widgets placed before it that it would lie on: a
-// unit by the top edge keeps its name readable, and no plate covers another. Where there is no room below on `screen`,
-// it rises over the panel, and where there is none above either, as under the column of controls at a side of a wide
-// screen, it moves the shorter way sideways out from under it. The `placed` labels, such as the plates of characters,
-// stand before them all: a widget rises clear of them as of the widgets placed before it, and one that a panel brings
-// down goes on down past them. A widget that rising takes past the top of `screen` comes down under it and moves the
-// shorter way sideways to where it lies on none of these; where there is no such place, it is crowded out and hidden.
-// A fellow's widget, such as the name of the companion who runs at the player's heels, that still lies on
+// unit by the top edge keeps its name readable, and no plate covers another. A foe's comes down no lower than the top
+// of its own `Figure`, which it names and would lie on: stopped there, it moves the shorter way sideways to where it
+// lies on nothing, or, where there is no such place, it is crowded out and hidden. Where there is no room below on
+// `screen`, it rises over the panel, and where there is none above either, as under the column of controls at a side of
+// a wide screen, it moves the shorter way sideways out from under it. The `placed` labels, such as the plates of
+// characters, stand before them all: a widget rises clear of them as of the widgets placed before it, and one that a
+// panel brings down goes on down past them. A widget that rising takes past the top of `screen` comes down under it and
+// moves the shorter way sideways to where it lies on none of these; where there is no such place, it is crowded out and
+// hidden. A fellow's widget, such as the name of the companion who runs at the player's heels, that still lies on
 // `ownFigure`, the player's own figure up to its bar, goes the shorter way clear of it, up or aside, to a place that
 // lies on none of these either; where there is none, it stays, and the figure gives way. A foe's stays over the foe.
 // A fellow's widget that all this takes away from its own `Figure`, as the fox's beside the player would rise over the

@@ -16,7 +16,8 @@ struct WidgetPlace {
     bool IsUnderTheTop = false;    // brought down to stand by the top of the screen; written by SpreadWidgets
     bool IsUnderItsFigure = false; // brought down under its unit's feet; written by SpreadWidgets
     bool IsFellow = false;         // over a unit of the player's own side, which keeps off the player's figure
-    // In pixels, y up, the figure of a fellow's unit, from its feet up to where its widget rests; empty where unknown.
+    // In pixels, y up, the figure of its unit, from its feet up to where its widget rests; empty where unknown. A
+    // fellow's keeps by it; a foe's, brought down by a panel, stops over it.
     Rect Figure;
 };
 

@@ -303,6 +303,34 @@ TEST(UnitWidgetSpread, AFellowsBarGoesTheShorterWayOffThePlayersFigureAndAFoesSt
     }
 }
 
+// A foe's bar under a panel at the top left comes down no lower than the top of its own figure, which reaches up to
+// where the bar rests: stopped there, it moves the shorter way aside from under the panel, or, with no room aside, it
+// is hidden. A figure that ends well under the panel leaves it room to come down, and one not known lets it down as
+// before.
+TEST(UnitWidgetSpread, AFoesBarThatAPanelBringsDownStopsOverItsFigure) {
+    const ByThePlayer player{.Figure = {800, 0, 60, 80}, .Bar = {780, 80, 100, 20}};
+    const std::vector<Rect> panel = {{0, 300, 400, 100}};
+    const Rect rest{100, 300, 100, 20};
+    const Rect screen{0, 0, 1000, 400};
+    const Rect reaching{130, 200, 40, 100};
+    // Where the foe's bar over `figure` ends on `screen`, and whether it is hidden there.
+    const auto spreads = [&](const char* name, const Rect& screen, const Rect& figure, bool isCrowdedOut, float lift,
+                             float across) {
+        const WidgetPlace spread = player.Spread(ByThePlayer::Other(rest, false, figure), screen, {}, panel);
+        EXPECT_EQ(spread.IsCrowdedOut, isCrowdedOut) << name;
+        EXPECT_FLOAT_EQ(spread.Lift, lift) << name;
+        EXPECT_FLOAT_EQ(spread.Across, across) << name;
+        if (!spread.IsCrowdedOut && !figure.IsEmpty()) {
+            EXPECT_GE(Raised(spread).Y, figure.Y + figure.Height) << name;
+        }
+        EXPECT_TRUE(spread.IsCrowdedOut || !Raised(spread).Overlaps(panel[0])) << name;
+    };
+    spreads("stopped over its figure, aside", screen, reaching, false, 0, 400 + Gap - 100);
+    spreads("stopped, with no room aside", {0, 0, 420, 400}, reaching, true, 0, 0);
+    spreads("a figure under the panel's way", screen, {130, 200, 40, 50}, false, 300 - Gap - 20 - 300, 0);
+    spreads("no figure known", screen, {}, false, 300 - Gap - 20 - 300, 0);
+}
+
 // The player stands at 150..200 wide and 0..80 high, under its bar; a fellow's figure at 260..300 reaches from 30 up to
 // 70, where its bar rests on the player's and would rise over it, 34 px over the figure. It goes the shortest way from
 // its rest to a place over or under its own figure, clear of the player: aside where that is on the screen, else down

@@ -538,7 +538,7 @@ public:
             return nearest;
         };
         const auto best = std::ranges::max_element(left, {}, margin);
-        const Vector3 spot = *best;
+        Vector3 spot = *best;
         left.erase(best);
         return spot;
     }

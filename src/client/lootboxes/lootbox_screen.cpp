@@ -119,11 +119,12 @@ void LootBoxRootUIComponent::OnCreate() {
     openTenButton->InitState().OnClick = {this, [this] { OnOpenLootBox(10); }};
     tabsContainer->InitState().OnTabClick = {this, &LootBoxRootUIComponent::OnTabClick};
     if (infoTooltip) {
-        infoTooltip->InitState().OnItemClick = {this, [this](Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> item) {
-                                                    if (item) {
-                                                        OnItemClick(*item);
-                                                    }
-                                                }};
+        infoTooltip->InitState().OnItemClick = {
+            this, [this](const Handle<ItemWidgets::ItemPreviewWithInfoUIComponent>& item) {
+                if (item) {
+                    OnItemClick(*item);
+                }
+            }};
     }
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -73,7 +75,7 @@ struct StageVoteNotification : Testing::UITest {
 
     void Begin(Relay::NetworkObjectId initiator, std::vector<PlayerVote> votes) {
         store->Dispatch(StageSwitchInitiatedEvent{.StartTime = 0, .EndTime = 10, .InitiatorId = initiator},
-                        StageSwitchStateChangedEvent{.Value = Vote(StageSwitchStep::GatheringVotes, votes)});
+                        StageSwitchStateChangedEvent{.Value = Vote(StageSwitchStep::GatheringVotes, std::move(votes))});
         StepFrame();
     }
 

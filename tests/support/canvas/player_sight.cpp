@@ -127,6 +127,7 @@ std::vector<std::string> FindEmptyBands(const SceneObject& column, float most) {
     }
     const Rect area = ScreenRectOf(column);
     std::vector<Span> all;
+    all.reserve(drawn.size());
     for (const auto& [graphic, part] : drawn) {
         all.push_back({part.Y, part.Max().y});
     }

@@ -15,6 +15,7 @@
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
+#include "support/configuration/texts.h"
 #include "support/player_items/test_player.h"
 #include "support/render/picture.h"
 #include "support/time/test_time.h"
@@ -91,17 +92,16 @@ struct ExitWindow : Testing::UITest {
         reputation = DefineNew<KeepReputation>();
         tutorialTiers = DefineNew<TutorialTiers>();
         DefineNew<Testing::TestTime>();
-        DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
-            {Core::IdOf<Core::UILocalizationId>("camp"), "Camp"},
-            {Core::IdOf<Core::UILocalizationId>("keep"), "Keep"},
-            {Core::IdOf<Core::UILocalizationId>("exit.global_map"), "Map"},
-            {Core::IdOf<Core::UILocalizationId>("exit.confirm.header"), "Leave?"},
-            {Core::IdOf<Core::UILocalizationId>("exit.confirm.header_chest"), "Chest?"},
-            {Core::IdOf<Core::UILocalizationId>("exit.confirm.solo"), "Alone"},
-            {Core::IdOf<Core::UILocalizationId>("exit.confirm.group"), "Together"},
-            {Core::IdOf<Core::UILocalizationId>("exit.confirm.complete"), "Cleared"},
-            {Core::IdOf<Core::UILocalizationId>("exit.confirm.chest"), "Open it"},
-            {Core::IdOf<Core::UILocalizationId>("exit.confirm.leave"), "Leave"}});
+        Testing::DefineTexts(*group, {{Core::IdOf<Core::UILocalizationId>("camp"), "Camp"},
+                                      {Core::IdOf<Core::UILocalizationId>("keep"), "Keep"},
+                                      {Core::IdOf<Core::UILocalizationId>("exit.global_map"), "Map"},
+                                      {Core::IdOf<Core::UILocalizationId>("exit.confirm.header"), "Leave?"},
+                                      {Core::IdOf<Core::UILocalizationId>("exit.confirm.header_chest"), "Chest?"},
+                                      {Core::IdOf<Core::UILocalizationId>("exit.confirm.solo"), "Alone"},
+                                      {Core::IdOf<Core::UILocalizationId>("exit.confirm.group"), "Together"},
+                                      {Core::IdOf<Core::UILocalizationId>("exit.confirm.complete"), "Cleared"},
+                                      {Core::IdOf<Core::UILocalizationId>("exit.confirm.chest"), "Open it"},
+                                      {Core::IdOf<Core::UILocalizationId>("exit.confirm.leave"), "Leave"}});
         location = MakeRef<State::PlayerLocationState>();
         location->CurrentLocationId = Camp;
         store->Dispatch(InitializeState(location), InitializeState(MakeRef<State::GlobalMapState>()),
